@@ -1,0 +1,16 @@
+# Compiler settings shared by every target of the project.
+add_compile_options(-Wall -Wextra)
+if(ZANDREL_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# zandrel_add_gtest(<name> SOURCES ... LIBS ...): one GoogleTest program registered with CTest.
+# Test programs are named without '-' because the rendering library reads a back-end
+# choice from a suffix of the program name.
+function(zandrel_add_gtest name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endfunction()
