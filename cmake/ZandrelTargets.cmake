@@ -1,5 +1,8 @@
 # Compiler settings shared by every target of the project.
 add_compile_options(-Wall -Wextra)
+if(ZANDREL_WERROR)
+  add_compile_options(-Werror)
+endif()
 if(ZANDREL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
