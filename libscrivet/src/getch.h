@@ -1,0 +1,5 @@
+#pragma once
+// Key input state.
+
+// Empties the push-back slot.
+void getch_reset();
