@@ -235,6 +235,23 @@ SCRIVET_EXPORT extern const cchar_t *const WACS_T_PLUS;
 #define KEY_F5 1349
 #define KEY_BREAK 1360
 
+/* ---- Choosing the back end ---- */
+
+/* Chooses and loads the input back end before anything else: from --interface=NAME or
+ * --interface NAME (taken out of argv, lowering *argc), else the program name's suffix
+ * after its last '-', else the registered back end of highest priority, else "wincon".
+ * Ends the process with status 5 when the choice fails. Later calls do nothing. */
+SCRIVET_EXPORT void initialize_scrivet(int *argc, char **argv);
+/* Marks the back end of that name used, loading libscrivet_<name>.so when none is
+ * registered. 1 when it is now used, 0 when it could not be found or loaded. */
+SCRIVET_EXPORT int scrivet_load_plugin(const char *name);
+/* scrivet_load_plugin, ending the process with status 5 when it fails. */
+SCRIVET_EXPORT void scrivet_load_plugin_or_error(const char *name);
+/* The same for the console back end "wincon". */
+SCRIVET_EXPORT void scrivet_load_default_plugin_or_error(void);
+/* Lets the loaded plug-in libraries go, newest first; run at exit. */
+SCRIVET_EXPORT void unload_dynamic_plugins(void);
+
 /* ---- Screen start and end ---- */
 
 /* Starts the screen: runs the back ends' init hooks and makes stdscr and the two screen
@@ -471,6 +488,39 @@ SCRIVET_EXPORT void scrivet_signal_getch(void);
  * support it). */
 SCRIVET_EXPORT void scrivet_watch_fd(int fd);
 SCRIVET_EXPORT void scrivet_unwatch_fd(int fd);
+
+/* ---- Tile regions, fonts and palettes ----
+ * Back ends that cannot draw them leave these calls without visible effect. */
+
+/* Names the font image of back ends that draw their own characters; the screen size may
+ * change. */
+SCRIVET_EXPORT void set_faketerm_font_file(const char *file);
+/* Names the tile sheet (tiles h by w pixels) for regions made from now on; null clears. */
+SCRIVET_EXPORT void set_tiles_tile_file(const char *file, int h, int w);
+/* The character cells (*h rows, *w columns) that down by across tiles need. */
+SCRIVET_EXPORT void get_tile_dimensions(int down, int across, int *h, int *w);
+/* Gives the window a tile region: tiles_h by tiles_w window cells from cell
+ * (tiles_t, tiles_l) show a grid of char_h by char_w tiles, tile (0, 0) being addressed
+ * at window position (char_t, char_l). Replaces an older region. ERR when a rectangle is
+ * empty or leaves the window, or the back end cannot make the region. */
+SCRIVET_EXPORT int wset_tiles_region(WINDOW *win, int tiles_h, int tiles_w, int tiles_t,
+                                     int tiles_l, int char_h, int char_w, int char_t,
+                                     int char_l);
+SCRIVET_EXPORT int set_tiles_region(int tiles_h, int tiles_w, int tiles_t, int tiles_l,
+                                    int char_h, int char_w, int char_t, int char_l);
+/* Removes the window's tile region, if any; its cells are sent again. OK. */
+SCRIVET_EXPORT int wdelete_tiles_region(WINDOW *win);
+SCRIVET_EXPORT int delete_tiles_region(void);
+/* Draws tile number `tile` at the tile under the window's cursor, which stays. ERR for a
+ * window without region; the mv forms move the cursor first (ERR outside the window). */
+SCRIVET_EXPORT int wset_tiles_tile(WINDOW *win, int tile);
+SCRIVET_EXPORT int set_tiles_tile(int tile);
+SCRIVET_EXPORT int mvwset_tiles_tile(WINDOW *win, int y, int x, int tile);
+SCRIVET_EXPORT int mvset_tiles_tile(int y, int x, int tile);
+/* Replaces the 16 colours of back ends that draw their own; p stays the caller's. */
+SCRIVET_EXPORT void scrivet_set_palette16(const scrivet_palette16 *p);
+/* Returns those back ends to their built-in colours. */
+SCRIVET_EXPORT void scrivet_reset_palette16(void);
 
 /* ---- Text output ----
  * Byte strings write one cell per byte and stop when the window is full; wide strings
