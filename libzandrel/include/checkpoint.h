@@ -1,0 +1,80 @@
+#pragma once
+// The checkpoint through which code at any depth leaves the current engine interface call,
+// and the fatal-error path. Only the outermost call that takes part catches the unwind.
+
+#include <string>
+
+#include "zandrel_types.h"
+
+// Thrown only by terminate(); deliberately not a std::exception, so that no handler for
+// standard exceptions can swallow it.
+struct engine_unwind {
+    int status;  // a zd_play_status
+};
+
+// Frees all game data and closes the data archive (unless a panic is in progress), then
+// unwinds to the outermost checkpoint with status. With no checkpoint armed the process is
+// aborted: every road into game code goes through a checkpointed call.
+[[noreturn]] void terminate(int status);
+
+// Frees all game data and closes the data archive; what terminate() does before it unwinds,
+// and what a creation that gives up without unwinding does itself.
+void release_game_data();
+
+// Fatal internal error in unit `file` ("libzandrel/src/<unit>") at `line`; never returns.
+[[noreturn]] void panic_core(const char *file, int line, const char *fmt, ...)
+    __attribute__((format(printf, 3, 4)));
+
+// Called before an internal error is reported; nothing to do on this platform.
+void nonfatal_dump_core();
+
+// Every engine file names its unit: constexpr const char *this_unit = "libzandrel/src/...";
+#define panic(...) panic_core(this_unit, __LINE__, __VA_ARGS__)
+
+// Counts the nesting of checkpointed calls for as long as it lives.
+class checkpoint_scope {
+public:
+    checkpoint_scope();
+    ~checkpoint_scope();
+    checkpoint_scope(const checkpoint_scope &) = delete;
+    checkpoint_scope &operator=(const checkpoint_scope &) = delete;
+    // Whether this is the outermost checkpointed call, the one that catches the unwind.
+    bool outermost() const { return outermost_; }
+
+private:
+    bool outermost_;
+};
+
+// The nesting depth of checkpointed calls now running; 0 when none is.
+int checkpoint_depth();
+
+namespace checkpoint_detail {
+// A panic for an exception that is not the engine's own; reached after its handler ended.
+[[noreturn]] void panic_on_stray_exception(const std::string &what);
+std::string describe_current_exception();
+}
+
+// Runs body as a checkpointed call. Only when this call is the outermost one does it catch
+// the unwind and turn its status into the call's result with on_unwind(status); a nested
+// call lets the unwind pass to the outermost. Any other exception reaching the outermost call
+// becomes a panic, so that nothing but a result ever crosses the C interface.
+template <typename Body, typename OnUnwind>
+auto run_checkpointed(Body &&body, OnUnwind &&on_unwind) -> decltype(body())
+{
+    checkpoint_scope scope;
+    if (!scope.outermost())
+        return body();
+    try {
+        std::string stray;
+        try {
+            return body();
+        } catch (const engine_unwind &) {
+            throw;
+        } catch (...) {
+            stray = checkpoint_detail::describe_current_exception();
+        }
+        checkpoint_detail::panic_on_stray_exception(stray);
+    } catch (const engine_unwind &unwind) {
+        return on_unwind(unwind.status);
+    }
+}

@@ -1,0 +1,242 @@
+#pragma once
+// Memory files: the growable byte buffers that every saved form of the game is built in, with
+// little-endian integer I/O, record magics, save tags, comparison, and the binary diff that
+// is built on the side while a snapshot is written against the previous one. What each record
+// holds belongs to the code that owns the record.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+// ---- Save tags: what a tagged position holds. The writer of the record picks the tag data.
+
+enum memfile_tagtype : int32_t {
+    MTAG_START = 0,
+    MTAG_WATERLEVEL = 1,
+    MTAG_DUNGEONSTRUCT = 2,
+    MTAG_BRANCH = 3,
+    MTAG_DUNGEON = 4,
+    MTAG_REGION = 5,
+    MTAG_YOU = 6,
+    MTAG_VERSION = 7,
+    MTAG_WORMS = 8,
+    MTAG_ROOMS = 9,
+    MTAG_HISTORY = 10,
+    MTAG_ORACLES = 11,
+    MTAG_TIMER = 12,
+    MTAG_TIMERS = 13,
+    MTAG_LIGHT = 14,
+    MTAG_LIGHTS = 15,
+    MTAG_OBJ = 16,
+    MTAG_TRACK = 17,
+    MTAG_OCLASSES = 18,
+    MTAG_RNDMONST = 19,
+    MTAG_MON = 20,
+    MTAG_STEAL = 21,
+    MTAG_ARTIFACT = 22,
+    MTAG_RNGSTATE = 23,
+    MTAG_LEVEL = 24,
+    MTAG_LEVELS = 25,
+    MTAG_MVITALS = 26,
+    MTAG_GAMESTATE = 27,
+    MTAG_DAMAGE = 28,
+    MTAG_DAMAGEVALUE = 29,
+    MTAG_TRAP = 30,
+    MTAG_FRUIT = 31,
+    MTAG_ENGRAVING = 32,
+    MTAG_FLAGS = 33,
+    MTAG_STAIRWAYS = 34,
+    MTAG_LFLAGS = 35,
+    MTAG_LOCATIONS = 36,
+    MTAG_OPTION = 37,
+    MTAG_OPTIONS = 38,
+    MTAG_AUTOPICKUP_RULE = 39,
+    MTAG_AUTOPICKUP_RULES = 40,
+    MTAG_DUNGEON_TOPOLOGY = 41,
+    MTAG_SPELLBOOK = 42,
+};
+
+inline constexpr int memfile_tagtype_count = 43;
+
+// ---- Record magics: 32-bit values whose little-endian bytes spell the record's name.
+
+// A three-letter name ends in its terminator: the zero byte.
+template <size_t N>
+constexpr uint32_t mfmagic_of(const char (&name)[N])
+{
+    static_assert(N == 4 || N == 5, "a record name has three or four letters");
+    uint32_t magic = 0;
+    for (size_t i = 0; i < 4; i++)
+        magic |= uint32_t(uint8_t(name[i])) << (8 * i);
+    return magic;
+}
+
+inline constexpr uint32_t mfmagic_stat = mfmagic_of("STAT");  // the whole saved game state
+inline constexpr uint32_t mfmagic_levl = mfmagic_of("LEVL");  // one level
+inline constexpr uint32_t mfmagic_trps = mfmagic_of("TRPS");  // a level's trap list
+inline constexpr uint32_t mfmagic_frch = mfmagic_of("FRCH");  // the fruit chain
+inline constexpr uint32_t mfmagic_ochn = mfmagic_of("OCHN");  // an object chain
+inline constexpr uint32_t mfmagic_mchn = mfmagic_of("MCHN");  // a monster chain
+inline constexpr uint32_t mfmagic_obj = mfmagic_of("OBJ");    // one object
+inline constexpr uint32_t mfmagic_ocll = mfmagic_of("OCLL");  // object names and discoveries
+inline constexpr uint32_t mfmagic_dgn = mfmagic_of("DGN");    // the dungeon tree
+inline constexpr uint32_t mfmagic_rdbt = mfmagic_of("RDBT");  // a level's rooms
+inline constexpr uint32_t mfmagic_hist = mfmagic_of("HIST");  // game history
+inline constexpr uint32_t mfmagic_mon = mfmagic_of("MON");    // one monster
+inline constexpr uint32_t mfmagic_regi = mfmagic_of("REGI");  // a level's regions
+inline constexpr uint32_t mfmagic_engr = mfmagic_of("ENGR");  // a level's engravings
+
+// ---- Diff commands, in the order of their values in the stream
+
+enum mdiff_command : int32_t {
+    mdiff_copyedit = 0,
+    mdiff_copy = 1,
+    mdiff_edit = 2,
+    mdiff_seek = 3,
+    mdiff_wider = 4,
+    mdiff_eof = 5,
+    mdiff_coord = 6,
+    mdiff_erase = 7,
+    mdiff_increment = 8,
+    mdiff_copyedit1 = 9,
+    mdiff_eof_crc32 = 10,
+    mdiff_rle = 11,
+    mdiff_command_count = 12,  // the absent command; never written
+};
+
+struct mdiff_command_instance {
+    mdiff_command command;
+    int64_t arg1;
+    uint64_t arg2;
+};
+
+// ---- The memory file
+
+inline constexpr int memfile_bucket_count = 1009;
+// No memory file grows past this, so that every position fits in 32 bits with room to
+// round an allocation up.
+inline constexpr int32_t memfile_max_size = 0x7FFFE000;
+
+struct memfile_tag {
+    int32_t next;  // index in memfile::tag_list of the next tag of the same bucket; -1 ends
+    int32_t tagdata;
+    memfile_tagtype tagtype;
+    int32_t pos;  // the file position at which the tag was set
+};
+
+struct memfile_byte_free {
+    void operator()(uint8_t *bytes) const { std::free(bytes); }
+};
+using memfile_bytes = std::unique_ptr<uint8_t[], memfile_byte_free>;
+
+constexpr std::array<int32_t, memfile_bucket_count> memfile_empty_buckets()
+{
+    std::array<int32_t, memfile_bucket_count> buckets{};
+    buckets.fill(-1);
+    return buckets;
+}
+
+// Owns its buffers, so a memory file alive when a game call unwinds is released with it.
+// Move-only; mclone() makes a copy.
+struct memfile {
+    memfile_bytes buf;
+    int32_t len = 0;       // bytes allocated in buf, a multiple of 4096
+    int32_t pos = 0;       // where the next write or read happens; a written file's length
+    int32_t data_end = 0;  // bytes written or mapped: reads stop here, not at len
+    const memfile *relativeto = nullptr;  // the base file writes are compared with; not owned
+    memfile_bytes diffbuf;                // the diff being built
+    int32_t difflen = 0;                  // bytes allocated in diffbuf
+    int32_t diffpos = 0;                  // bytes of diff written so far
+    int32_t relativepos = 0;              // the base position that corresponds to pos
+    int32_t pending_copies = 0;           // bytes equal to the base not yet encoded
+    int32_t pending_edits = 0;            // bytes different from the base not yet encoded
+    int32_t pending_seeks = 0;            // base jump not yet encoded
+    std::array<mdiff_command, mdiff_command_count> mdiff_command_mru{};
+    int32_t coord_relative_to = 0;  // anchor of the coordinate stride
+    int32_t mon_coord_hint = -2;    // position of the last announced coordinate pair
+    // Head of each bucket's chain of tags (indexes into tag_list), newest first; -1 is empty.
+    std::array<int32_t, memfile_bucket_count> tags = memfile_empty_buckets();
+    std::vector<memfile_tag> tag_list;  // every tag in the order set; the last is the newest
+};
+
+// Makes mf an empty memory file comparing its writes with relativeto (null for a plain
+// file). Whatever mf held is released. The diff starts with its header either way.
+void mnew(memfile *mf, const memfile *relativeto);
+// Releases the buffers and tags of mf; mnew() must be called before it is used again.
+void mfree(memfile *mf);
+// Makes to an independent copy of from: data, diff, tags in the same order, all state.
+void mclone(memfile *to, const memfile *from);
+
+// Writes num bytes at the current position and advances it, growing the buffer; with a base
+// file every byte is also classified for the diff.
+void mwrite(memfile *mf, const void *buf, size_t num);
+void mwrite8(memfile *mf, int8_t value);
+void mwrite16(memfile *mf, int16_t value);
+void mwrite32(memfile *mf, int32_t value);
+void mwrite64(memfile *mf, int64_t value);
+
+// Reads len bytes from the current position and advances it. Reading past the data written
+// copies what remains and panics "Error reading game data.".
+void mread(memfile *mf, void *buf, size_t len);
+int8_t mread8(memfile *mf);
+int16_t mread16(memfile *mf);
+int32_t mread32(memfile *mf);
+int64_t mread64(memfile *mf);
+
+// Makes room for len bytes at offset off, counts them as data, moves pos up to off + len if
+// it was lower and returns buf + off for the caller to fill. Bytes not filled read as zero.
+uint8_t *mmmap(memfile *mf, int32_t len, int32_t off);
+
+// Records a tag for the current position; with a base file the diff jumps to the base's copy
+// of the same tagged record.
+void mtag(memfile *mf, int32_t tagdata, memfile_tagtype tagtype);
+// The bucket of a tag: (tagtype + 619 * tagdata) mod 1009 in 32-bit arithmetic, never negative.
+int32_t mtag_bucket(int32_t tagdata, memfile_tagtype tagtype);
+
+// Writes a record's magic, preceded by four zero bytes when pos is below 4.
+void mfmagic_set(memfile *mf, uint32_t magic);
+// Reads and compares a record's magic by the same rule; a mismatch ends the game call with
+// ERR_RESTORE_FAILED.
+void mfmagic_check(memfile *mf, uint32_t magic);
+
+// True when both files hold the same bytes up to equal positions. With difference_reason set,
+// it receives a description of the first difference, valid until the end of the turn.
+bool mequal(const memfile *mf1, const memfile *mf2, const char **difference_reason);
+
+// Writes bytes 0 to pos of mf to fd, then leaves mf empty without a base. False when a write
+// failed: the file then holds only part of the data and must not be used.
+[[nodiscard]] bool store_mf(int fd, memfile *mf);
+
+// Announces that a monster's coordinate pair is written next.
+void mhint_mon_coordinates(memfile *mf);
+
+// ---- The binary diff (encoder in memfile_diff.cpp, decoder in memfile_diffapply.cpp)
+
+// Encodes the pending run; with eof also ends the stream with the CRC-32 of the new file.
+// The diff is then bytes 0 to diffpos of diffbuf.
+void mdiffflush(memfile *mf, bool eof);
+// Appends one command, its literal bytes taken from the last bytes written to mf. A command
+// of width 0 is not written.
+void mdiffwritecmd(memfile *mf, const mdiff_command_instance *mdci);
+// The command's size in bytes, with the wider prefixes it needs in *widenings; 0 for a
+// command that is not written, -1 when an argument does not fit.
+int mdiffcmd_width(const memfile *mf, const mdiff_command_instance *mdci, int *widenings);
+// The code bits of cmd after `widenings` wider prefixes (prefixes included), their count in
+// *usedbits.
+uint32_t mdiffcmd_mru(const memfile *mf, mdiff_command cmd, int widenings, int *usedbits);
+// Makes (cmd1, cmd2) the best pair when its width plus widthmod is strictly below *bestlen;
+// a pair that does not fit is skipped.
+void mdiff_checklen(const memfile *mf, mdiff_command_instance best[2], int *bestlen, int widthmod,
+                    mdiff_command cmd1, int64_t arg11, uint64_t arg21, mdiff_command cmd2,
+                    int64_t arg12, uint64_t arg22);
+
+// Called with a description of what is wrong with a diff and the diff itself; must not return.
+using mdiff_errfunction = void (*)(const char *message, const void *diff);
+
+// Decodes difflen bytes of diff against diff_base into new_memfile, which the caller has just
+// made empty with mnew() and no base. Any fault of the stream calls errfunction.
+void mdiffapply(const void *diff, int32_t difflen, const memfile *diff_base, memfile *new_memfile,
+                mdiff_errfunction errfunction);

@@ -1,0 +1,169 @@
+#pragma once
+// Saving and restoring the game state: the snapshot's section order, the level record, the
+// object, monster and fruit chains, the countdown encoding, the identifier mapping of bones,
+// and freeing all game data. The records inside a snapshot that other subsystems own are
+// written and read by the functions declared at the end, which each owner defines.
+
+#include <cstdint>
+
+#include "dungeon.h"
+#include "level_types.h"
+#include "memfile.h"
+#include "obj_types.h"
+
+struct monst;
+struct trietable;
+
+// ---- The whole game state
+
+// Appends a whole snapshot to mf.
+void savegame(memfile *mf);
+// Rebuilds the game from the snapshot in mf into an engine whose game data was freed and set
+// up afresh. Reads from position 0 and leaves the position as it found it; false, reading
+// nothing more, when the version stamp is not this build's.
+bool dorecover(memfile *mf);
+
+// ---- Levels by ledger number
+
+void savelev(memfile *mf, int levnum);
+// Reads one level into the empty slot levels[levnum] and returns it; ghostly for bones.
+struct level *getlev(memfile *mf, int levnum, bool ghostly);
+// Frees one level and everything on it, and clears its slot.
+void freelev(int levnum);
+// The lists a level record holds, each with its reader.
+void save_rooms(memfile *mf, struct level *lev, int ledger);
+void rest_rooms(memfile *mf, struct level *lev);
+void save_traps(memfile *mf, struct level *lev, int ledger);
+void rest_traps(memfile *mf, struct level *lev);
+void save_damage(memfile *mf, struct level *lev, int ledger);
+void rest_damage(memfile *mf, struct level *lev, bool ghostly);
+
+// ---- Chains
+
+void saveobjchn(memfile *mf, obj *chain);
+// Reads an object chain and appends it to the chain at *chainloc, whose objects all are on
+// chain `where`; each object gets level lev (contents too) and, with table, is entered there
+// by identifier. Contents are read recursively (frozen inside an ice box).
+void restobjchn(memfile *mf, struct level *lev, bool ghostly, bool frozen, obj **chainloc,
+                int where, trietable **table);
+void savemonchn(memfile *mf, struct monst *chain, struct level *lev);
+// Reads a monster chain and appends it to *chainloc.
+void restmonchn(memfile *mf, struct level *lev, bool ghostly, struct monst **chainloc);
+void savefruitchn(memfile *mf);
+// Replaces the fruit chain with the one read, in saved order.
+void loadfruitchn(memfile *mf);
+// Free a chain with everything in and on it and leave it empty.
+void free_objchn(obj *&chain);
+void free_monchn(struct monst *&chain);
+
+// ---- One object
+
+void save_obj(memfile *mf, obj *o);
+// A new free object read from mf; *has_contents tells whether its contents chain follows.
+obj *restore_obj(memfile *mf, bool *has_contents);
+
+// ---- Small saved forms
+
+void save_coords(memfile *mf, const coord *c, int n);
+void restore_coords(memfile *mf, coord *c, int n);
+// The same for positions that may be unset: -1 is accepted as well.
+void restore_unset_coords(memfile *mf, coord *c, int n);
+// A missing stairway is saved as (0, 0) and read back as missing.
+void save_stairway(memfile *mf, const stairway *stairs);
+void restore_stairway(memfile *mf, stairway *stairs);
+// An all-zero rectangle reads back as unset.
+void save_dest_area(memfile *mf, const dest_area *area);
+void restore_dest_area(memfile *mf, dest_area *area);
+void save_d_level(memfile *mf, const d_level *lev);
+void restore_d_level(memfile *mf, d_level *lev);
+
+// ---- Countdowns: rotated by rel (encoding 1) or rel2 (encoding 2) within the non-zero
+// values of their width, so that a value counting down each turn saves as the same bytes.
+
+uint8_t save_encode_8(uint8_t value, int32_t rel, int32_t rel2);
+uint16_t save_encode_16(uint16_t value, int32_t rel, int32_t rel2);
+uint32_t save_encode_32(uint32_t value, int32_t rel, int32_t rel2);
+uint8_t save_decode_8(uint8_t value, int32_t rel, int32_t rel2);
+uint16_t save_decode_16(uint16_t value, int32_t rel, int32_t rel2);
+uint32_t save_decode_32(uint32_t value, int32_t rel, int32_t rel2);
+
+// ---- Identifier mapping while bones are loaded: old identifier to new
+
+void add_id_mapping(uint32_t gid, uint32_t nid);
+// True with the newest new identifier recorded for gid.
+bool lookup_id_mapping(uint32_t gid, uint32_t *nidp);
+// The number of pairs recorded.
+int32_t n_ids_mapped();
+void clear_id_mapping();
+
+// ---- Game data
+
+// Frees all game data of a loaded game; harmless when none is loaded.
+void freedynamicdata();
+// Uses up every inventory object still marked in use, reporting each unless quietly.
+void inven_inuse(bool quietly);
+// A bones level did not match: tells the player and ends the game as trickery.
+[[noreturn]] void trickery(const char *reason);
+
+// ---- Reading outside input: every failed check is a damaged game record
+
+// Ends the game call through the damaged-record panic, naming the field and the value read.
+[[noreturn]] void damaged_record(const char *what, int64_t value);
+// Reads a signed 32-bit value and requires lo <= value <= hi.
+int32_t mread32_in(memfile *mf, int32_t lo, int32_t hi, const char *what);
+// Reads a signed 8-bit value and requires lo <= value <= hi.
+int8_t mread8_in(memfile *mf, int lo, int hi, const char *what);
+// Reads a count of records of record_bytes each; it must not exceed limit or the data left.
+int32_t mread_count(memfile *mf, int32_t limit, int32_t record_bytes, const char *what);
+// Reads a fixed text field of size bytes into buf and requires a terminating zero.
+void mread_text(memfile *mf, char *buf, int size, const char *what);
+
+// ---- Records owned by other subsystems, in the order a snapshot holds them. Each owner
+// defines its functions; range is timer_range_level for one level's records and
+// timer_range_global for the game-wide ones.
+
+inline constexpr int timer_range_level = 0;
+inline constexpr int timer_range_global = 1;
+
+void save_mon(memfile *mf, const struct monst *mon, const struct level *lev);
+// A new monster read from mf; *has_inventory tells whether its inventory chain follows.
+struct monst *restore_mon(memfile *mf, struct level *lev, bool *has_inventory);
+void save_dungeon(memfile *mf);
+void restore_dungeon(memfile *mf);
+int save_timers(memfile *mf, struct level *lev, int range);
+void restore_timers(memfile *mf, struct level *lev, int range, bool ghostly, int32_t adjust);
+void relink_timers(bool ghostly, struct level *lev, trietable **table);
+int save_light_sources(memfile *mf, struct level *lev, int range);
+void restore_light_sources(memfile *mf, struct level *lev);
+void relink_light_sources(bool ghostly, struct level *lev);
+void save_worm(memfile *mf, struct level *lev);
+void rest_worm(memfile *mf, struct level *lev);
+void save_engravings(memfile *mf, struct level *lev);
+void rest_engravings(memfile *mf, struct level *lev);
+void save_regions(memfile *mf, struct level *lev);
+void rest_regions(memfile *mf, struct level *lev, bool ghostly);
+void save_artifacts(memfile *mf);
+void restore_artifacts(memfile *mf);
+void save_oracles(memfile *mf);
+void restore_oracles(memfile *mf);
+void savenames(memfile *mf);
+void restnames(memfile *mf);
+void save_waterlevel(memfile *mf);
+void restore_waterlevel(memfile *mf, struct level *lev);
+void save_track(memfile *mf);
+void restore_track(memfile *mf);
+void save_rndmonst_state(memfile *mf);
+void restore_rndmonst_state(memfile *mf);
+void save_history(memfile *mf);
+void restore_history(memfile *mf);
+
+// What freeing a level or the game asks of the same owners.
+void free_timers(struct level *lev);
+void free_light_sources(struct level *lev);
+void free_worms(struct level *lev);
+void free_engravings(struct level *lev);
+void free_regions(struct level *lev);
+void free_oracles();
+void freenames();
+void free_waterlevel();
+void free_history();

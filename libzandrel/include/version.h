@@ -1,0 +1,26 @@
+#pragma once
+// The version stamp that heads every saved state, bones level and compiled data file, the
+// checks that refuse files of another build, and the "version" command.
+
+#include "memfile.h"
+#include "version_info.h"
+#include "zandrel_types.h"
+
+// "4.3.0.4".
+const char *version_string();
+
+// Handler of the command "version": shows the fixed version text; takes no time (0).
+int doversion(const zd_cmd_arg *arg);
+
+// Writes the stamp into mf: a tag MTAG_VERSION with id 0, then the three words.
+void store_version(struct memfile *mf);
+// 1 when all three words equal this build's, else 0. With complain, a mismatch is reported
+// on msgc_saveload naming filename: a different incarnation as a version mismatch, any other
+// difference as a configuration incompatibility.
+int check_version(const version_info *version_data, const char *filename, bool complain);
+// Reads a stamp at mf's position and checks it, complaining (under name) only when name is
+// given.
+bool uptodate(struct memfile *mf, const char *name);
+
+// The mail check of every turn: this platform has no mail, so it does nothing.
+void checkformail();

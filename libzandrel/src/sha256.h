@@ -1,0 +1,19 @@
+#pragma once
+// The SHA-256 compression function of FIPS 180-4, the core of the random streams.
+
+#include <cstdint>
+
+struct sha256_state {
+    uint64_t length;    // message length in bits
+    uint32_t state[8];  // the hash words H0 to H7
+    uint32_t curlen;    // bytes waiting in buf
+    unsigned char buf[64];
+};
+
+// Sets the standard's initial hash values, with length and curlen 0.
+void sha256_init(sha256_state *ss);
+// Applies the compression function to one 64-byte block buf, updating ss->state.
+// Uses the processor's SHA instructions when it has them.
+void sha256_compress(sha256_state *ss, const unsigned char *buf);
+// The same with plain integer arithmetic on every processor; tests compare the two.
+void sha256_compress_portable(sha256_state *ss, const unsigned char *buf);

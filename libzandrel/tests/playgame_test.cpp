@@ -1,0 +1,272 @@
+// Playing a game through the scripted client: how each exit ends the call, the zero-time
+// rule, the onlooker filter, replay navigation, the go-to-turn prompt, and the statuses that
+// reach the checkpoint.
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "checkpoint.h"
+#include "gamestate.h"
+#include "replay.h"
+#include "script_client.h"
+#include "zandrel.h"
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+// The recorded commands of a stand-in game log, in order.
+std::vector<std::string> recorded_commands(const std::string &log)
+{
+    std::vector<std::string> names;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty() && line[0] == 'C')
+            names.push_back(line.substr(1));
+    return names;
+}
+
+class PlayGame : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        zd_lib_init(&script_client::procs(), client.paths());
+        game_options opts;
+        opts.set_string("name", "Tester").set_enum("role", 1).set_enum("race", 0);
+        opts.set_enum("gender", 0).set_enum("align", 0);
+        ASSERT_EQ(zd_create_game(file.fd(), opts.get()), ZDCREATE_OK);
+    }
+    void TearDown() override { zd_lib_exit(); }
+
+    std::string paniclog() const
+    {
+        std::ifstream in(client.folder() + "paniclog");
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    script_client client;
+    game_file file{client};
+};
+
+TEST_F(PlayGame, EachExitEndsTheCallWithItsStatus)
+{
+    struct exit_case {
+        int exit_type;
+        zd_play_status status;
+    };
+    constexpr exit_case cases[] = {
+        {EXIT_SAVE, GAME_DETACHED},
+        {EXIT_RESTART, CLIENT_RESTART},
+        {EXIT_PANIC, GAME_DETACHED},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(c.exit_type);
+        client.exit_when_done(c.exit_type);
+        EXPECT_EQ(zd_play_game(file.fd(), FM_PLAY), c.status);
+        EXPECT_EQ(program_state.game_running, 0);
+        EXPECT_EQ(checkpoint_depth(), 0);
+    }
+    EXPECT_THAT(paniclog(), HasSubstr("ui_problem Unspecified UI problem."));
+}
+
+TEST_F(PlayGame, UnknownExitTypeReturnsFalseAndPlayGoesOn)
+{
+    zd_bool answer = 1;
+    client.on_command_request([&] { answer = zd_exit_game(42); }).command("wait");
+    EXPECT_EQ(zd_play_game(file.fd(), FM_PLAY), GAME_DETACHED);
+    EXPECT_EQ(answer, 0);
+    EXPECT_THAT(recorded_commands(file.contents()), ElementsAre("wait"));
+}
+
+TEST_F(PlayGame, QuitEndsTheGameAndAFinishedGameLoadsAsReplay)
+{
+    client.exit_when_done(EXIT_QUIT);
+    EXPECT_EQ(zd_play_game(file.fd(), FM_PLAY), GAME_OVER);
+    EXPECT_EQ(zd_get_savegame_status(file.fd(), nullptr), LS_DONE);
+
+    client.forget_calls();
+    client.exit_when_done(EXIT_QUIT);
+    // A quit while replaying only detaches.
+    EXPECT_EQ(zd_play_game(file.fd(), FM_PLAY), GAME_DETACHED);
+    EXPECT_THAT(client.messages_on(msgc_saveload),
+                ElementsAre("This game ended while you were loading it.",
+                            "Loading in replay mode instead."));
+}
+
+TEST_F(PlayGame, QuitWhileWatchingDetaches)
+{
+    client.exit_when_done(EXIT_QUIT);
+    EXPECT_EQ(zd_play_game(file.fd(), FM_WATCH), GAME_DETACHED);
+    EXPECT_EQ(zd_get_savegame_status(file.fd(), nullptr), LS_SAVED);
+}
+
+TEST_F(PlayGame, ZeroTimeCommandAfterAnActionIsPrecededByInterrupt)
+{
+    client.command("wait").command("inventory").command("redraw").command("wait").command(
+        "inventory");
+    EXPECT_EQ(zd_play_game(file.fd(), FM_PLAY), GAME_DETACHED);
+    // Zero-time commands are not recorded; right after "interrupt" none is needed again.
+    EXPECT_THAT(recorded_commands(file.contents()),
+                ElementsAre("wait", "interrupt", "wait", "interrupt"));
+}
+
+TEST_F(PlayGame, FirstRequestTellsTheClientTheLastActionCompleted)
+{
+    client.command("wait");
+    EXPECT_EQ(zd_play_game(file.fd(), FM_PLAY), GAME_DETACHED);
+    auto requests = client.calls_to(slot::request_command);
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_THAT(requests[0]->values, ElementsAre(0, 1, 0));  // debug, completed, interrupted
+}
+
+TEST_F(PlayGame, OnlookersCanOnlyRunZeroTimeCommands)
+{
+    client.command("wait").command("inventory").command("welcome").command("repeat");
+    EXPECT_EQ(zd_play_game(file.fd(), FM_WATCH), GAME_DETACHED);
+    EXPECT_THAT(client.messages_on(msgc_cancelled),
+                ElementsAre("Command 'wait' is unavailable while watching."));
+    EXPECT_THAT(recorded_commands(file.contents()), ElementsAre());
+
+    client.forget_calls();
+    client.command("wait");
+    EXPECT_EQ(zd_play_game(file.fd(), FM_REPLAY), GAME_DETACHED);
+    EXPECT_THAT(client.messages_on(msgc_cancelled),
+                ElementsAre("Command 'wait' is unavailable while replaying."));
+}
+
+TEST_F(PlayGame, NestedCheckpointedCallUnwindsToPlay)
+{
+    int depth_after_nested_init = -1;
+    client
+        .on_command_request([&] {
+            zd_lib_init(&script_client::procs(), client.paths());
+            depth_after_nested_init = checkpoint_depth();
+        })
+        .on_command_request([] {
+            zd_exit_game(EXIT_RESTART);
+            ADD_FAILURE() << "zd_exit_game returned into the client";
+        });
+    EXPECT_EQ(zd_play_game(file.fd(), FM_PLAY), CLIENT_RESTART);
+    EXPECT_EQ(depth_after_nested_init, 1);
+    EXPECT_EQ(checkpoint_depth(), 0);
+}
+
+TEST_F(PlayGame, StatusesOutsideTheGameRangeAreImpossibleTerminations)
+{
+    struct status_case {
+        int thrown;
+        zd_play_status returned;
+        bool impossible;
+    };
+    constexpr status_case cases[] = {
+        {GAME_OVER, GAME_OVER, false},
+        {ERR_RECOVER_REFUSED, ERR_RECOVER_REFUSED, false},
+        {ERR_NETWORK_ERROR, GAME_DETACHED, true},
+        {GAME_CREATED, GAME_DETACHED, true},
+        {-1, GAME_DETACHED, true},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(c.thrown);
+        client.forget_calls();
+        client.on_command_request([&] { terminate(c.thrown); });
+        EXPECT_EQ(zd_play_game(file.fd(), FM_PLAY), c.returned);
+        // Emergency messages reach the client as raw lines.
+        EXPECT_EQ(client.calls_to(slot::raw_print).size(), c.impossible ? 1u : 0u);
+    }
+    EXPECT_THAT(client.texts_of(slot::raw_print),
+                ElementsAre("Internal error: program terminated in an impossible way."));
+    EXPECT_THAT(paniclog(), HasSubstr("panic impossible program termination"));
+}
+
+TEST_F(PlayGame, RecoverQuitWithoutRecordedCommandsGivesUp)
+{
+    EXPECT_EQ(zd_play_game(file.fd(), FM_RECOVERQUIT), GAME_ALREADY_OVER);
+    EXPECT_TRUE(client.calls_to(slot::request_command).empty());
+    EXPECT_THAT(client.texts_of(slot::raw_print),
+                ElementsAre("Could not recover this game; the game over sequence did not "
+                            "replay correctly."));
+    EXPECT_THAT(paniclog(), HasSubstr("recoverquit FM_RECOVERQUIT needed a command"));
+}
+
+TEST_F(PlayGame, DirectionOutsideTheTableIsNoDirection)
+{
+    // A client can send any number where a direction belongs.
+    zd_cmd_arg wild{};
+    wild.argtype = ARG_DIR;
+    const int forty_two = 42;
+    std::memcpy(&wild.dir, &forty_two, sizeof forty_two);
+    client.command("move", wild)
+        .command_dir("move", DIR_SERVERCANCEL)
+        .command_dir("move", DIR_E);
+    EXPECT_EQ(zd_play_game(file.fd(), FM_PLAY), GAME_DETACHED);
+    EXPECT_THAT(recorded_commands(file.contents()), ElementsAre("move", "move", "move D4"));
+}
+
+class Replay : public PlayGame {
+protected:
+    void SetUp() override
+    {
+        PlayGame::SetUp();
+        client.command("wait").command("wait").command("wait");
+        ASSERT_EQ(zd_play_game(file.fd(), FM_PLAY), GAME_DETACHED);
+        client.forget_calls();
+    }
+};
+
+TEST_F(Replay, EastStepsOneRecordedCommandAndTheEndFinishes)
+{
+    uint32_t turn_seen = 0;
+    client.command_dir("move", DIR_NW)
+        .command_dir("move", DIR_E)
+        .on_command_request([&] { turn_seen = moves; })
+        .command_dir("move", DIR_UP)
+        .command_dir("move", DIR_SW)
+        .command_dir("move", DIR_E);
+    EXPECT_EQ(zd_play_game(file.fd(), FM_REPLAY), REPLAY_FINISHED);
+    EXPECT_EQ(turn_seen, 2u);
+    EXPECT_THAT(client.messages_on(msgc_mispaste),
+                ElementsAre("That direction has no meaning while replaying."));
+    // Replaying records nothing.
+    EXPECT_EQ(recorded_commands(file.contents()).size(), 3u);
+}
+
+TEST_F(Replay, GotoTurnPromptAddsTheHintAndGivesUpAfterTenPrompts)
+{
+    client.command("grope").command("grope");
+    client.line("abc").line("0").line("120");
+    for (int i = 0; i < 10; i++)
+        client.line("never a turn");
+    EXPECT_EQ(zd_play_game(file.fd(), FM_REPLAY), GAME_DETACHED);
+    auto prompts = client.calls_to(slot::getlin);
+    ASSERT_EQ(prompts.size(), 13u);
+    EXPECT_EQ(prompts[0]->text, "To what turn would you like to go to?");
+    EXPECT_EQ(prompts[1]->text,
+              "To what turn would you like to go to? [type a number above 0]");
+}
+
+TEST(GotoTurn, AnswerNamesATurnByItsLeadingDigits)
+{
+    struct answer_case {
+        const char *answer;
+        uint32_t turn;
+    };
+    constexpr answer_case cases[] = {
+        {"120", 120},   {"12 turns", 12}, {"7x", 7},       {"0", 0},
+        {"abc", 0},     {"", 0},          {"-5", 0},       {"4294967295", 4294967295u},
+        {"4294967296", 0}, {"99999999999999999999", 0},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(c.answer);
+        EXPECT_EQ(parse_goto_turn(c.answer), c.turn);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+// The version stamp: its bytes in a memory file, the checks and their two complaints, and
+// the "version" command.
+
+#include <gmock/gmock.h>
+
+#include "core_fixture.h"
+#include "memfile.h"
+#include "version.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class Version : public core_fixture {
+protected:
+    void SetUp() override
+    {
+        core_fixture::SetUp();
+        mnew(&mf, nullptr);
+    }
+    void TearDown() override
+    {
+        mfree(&mf);
+        core_fixture::TearDown();
+    }
+    memfile mf;
+};
+
+TEST_F(Version, StampIsTaggedAndWrittenLittleEndian)
+{
+    store_version(&mf);
+    ASSERT_EQ(mf.pos, 12);
+    const unsigned char expected[12] = {0x00, 0x04, 0x00, 0x03, 0, 0, 0, 0, 0x9d, 0x41, 0x1b, 0x21};
+    EXPECT_TRUE(std::equal(expected, expected + 12, mf.buf.get()));
+    ASSERT_FALSE(mf.tag_list.empty());
+    EXPECT_EQ(mf.tag_list.back().tagtype, MTAG_VERSION);
+    EXPECT_EQ(mf.tag_list.back().tagdata, 0);
+    EXPECT_EQ(mf.tag_list.back().pos, 0);
+}
+
+TEST_F(Version, StoredStampIsUpToDate)
+{
+    store_version(&mf);
+    mf.pos = 0;
+    EXPECT_TRUE(uptodate(&mf, "save"));
+    EXPECT_EQ(mf.pos, 12);
+    EXPECT_THAT(client.messages(), IsEmpty());
+}
+
+struct check_case {
+    version_info stamp;
+    bool complain;
+    int result;
+    const char *message;  // null: none
+};
+
+const check_case check_cases[] = {
+    {current_version, true, 1, nullptr},
+    {{0x03000401, 0, 0x211B419D}, true, 0, "Version mismatch for file \"bones\"."},
+    {{0x03000401, 1, 0}, true, 0, "Version mismatch for file \"bones\"."},
+    {{0x03000400, 1, 0x211B419D}, true, 0, "Configuration incompatibility for file \"bones\"."},
+    {{0x03000400, 0, 0x211B419E}, true, 0, "Configuration incompatibility for file \"bones\"."},
+    {{0x03000400, 1, 0x211B419D}, false, 0, nullptr},
+    {{0x03000401, 0, 0x211B419D}, false, 0, nullptr},
+};
+
+TEST_F(Version, CheckNamesTheKindOfMismatch)
+{
+    for (const check_case &c : check_cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.stamp.incarnation << " "
+                                        << c.stamp.feature_set << " " << c.complain);
+        client.forget_calls();
+        EXPECT_EQ(check_version(&c.stamp, "bones", c.complain), c.result);
+        if (c.message)
+            EXPECT_THAT(client.messages_on(msgc_saveload), ElementsAre(c.message));
+        else
+            EXPECT_THAT(client.messages(), IsEmpty());
+    }
+}
+
+TEST_F(Version, UptodateWithoutANameIsSilent)
+{
+    mwrite32(&mf, 0x03000400);
+    mwrite32(&mf, 1);
+    mwrite32(&mf, 0x211B419D);
+    mf.pos = 0;
+    EXPECT_FALSE(uptodate(&mf, nullptr));
+    mf.pos = 0;
+    EXPECT_FALSE(uptodate(&mf, "dungeon"));
+    EXPECT_THAT(client.messages(),
+                ElementsAre("Configuration incompatibility for file \"dungeon\"."));
+}
+
+TEST_F(Version, VersionCommandShowsTheFixedTextAndTakesNoTime)
+{
+    EXPECT_EQ(doversion(nullptr), 0);
+    EXPECT_THAT(client.messages_on(msgc_info),
+                ElementsAre("Linux Zandrel Oskel tty version 4.3.0.4 (tarball) - last build Sat "
+                            "Apr 07 10:23:46 2018."));
+    EXPECT_STREQ(version_string(), "4.3.0.4");
+}
+
+}  // namespace

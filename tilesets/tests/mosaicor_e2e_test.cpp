@@ -1,0 +1,248 @@
+// mosaicor run as a program on real tileset files: the default tilesets, conversions between
+// the text and binary forms, the command line and its failures.
+#include "textcell.h"
+#include "tiletable.h"
+#include "tilesequence.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct run_result {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string slurp(const fs::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void spit(const fs::path &path, const std::string &content)
+{
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+class Mosaicor : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/mosaicor_e2e.XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Runs mosaicor in the test folder with the arguments, capturing both streams.
+    run_result run(const std::vector<std::string> &args)
+    {
+        std::string command = "cd '" + dir.string() + "' && '" MOSAICOR_PATH "'";
+        for (const auto &a : args)
+            command += " '" + a + "'";
+        command += " >stdout.txt 2>stderr.txt";
+        int status = std::system(command.c_str());
+        run_result r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(dir / "stdout.txt"),
+                     slurp(dir / "stderr.txt")};
+        fs::remove(dir / "stdout.txt");
+        fs::remove(dir / "stderr.txt");
+        return r;
+    }
+
+    std::vector<tile> table_of(const fs::path &file, tile_table_header &header)
+    {
+        std::string bytes = slurp(file);
+        std::vector<tile> refs;
+        EXPECT_EQ(read_tile_table({reinterpret_cast<const uint8_t *>(bytes.data()), bytes.size()},
+                                  header, refs),
+                  tile_table_status::ok);
+        return refs;
+    }
+
+    fs::path dir;
+};
+
+const std::string unicode_source = TILESET_DAT_DIR "/textunicode.txt";
+const std::string ascii_source = TILESET_DAT_DIR "/textascii.txt";
+
+TEST_F(Mosaicor, DefaultTilesetCompilesCleanlyWithEveryBaseTile)
+{
+    run_result r = run({"-W", "-t", "zd4ct", "-o", "textunicode.zd4ct", unicode_source});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out.find("Note:"), std::string::npos) << r.out;
+    tile_table_header header;
+    std::vector<tile> refs = table_of(dir / "textunicode.zd4ct", header);
+    EXPECT_EQ(header.name, "textunicode");
+    EXPECT_EQ(header.width, 0);
+    ASSERT_EQ(refs.size(), static_cast<size_t>(tileseq_count));
+    for (int n = 0; n < tileseq_count; n++) {
+        EXPECT_EQ(refs[n].tilenumber, n);
+        EXPECT_EQ(refs[n].substitution, 0u);
+        EXPECT_LE(cell_fg(refs[n].image_index), cell_fg_disturb) << n;
+        EXPECT_LE(cell_bg(refs[n].image_index), cell_bg_samebg) << n;
+    }
+    // Objects and monsters keep the drawing tables' symbols and colours: a changed table shows
+    // here as a tile that needs a new line in textunicode.txt.
+    for (int n = tileseq_obj_off; n < tileseq_monbranding_off; n++) {
+        if (n != tileseq_invis_off) {
+            EXPECT_EQ(refs[n].image_index, cchar_from_tileno(n)) << name_from_tileno(n);
+        }
+    }
+}
+
+TEST_F(Mosaicor, AsciiVariantHasOnlyAsciiCharacters)
+{
+    run_result r =
+        run({"-W", "-t", "zd4ct", "-o", "textascii.zd4ct", unicode_source, ascii_source});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    tile_table_header header;
+    std::vector<tile> refs = table_of(dir / "textascii.zd4ct", header);
+    EXPECT_EQ(header.name, "textascii");
+    ASSERT_EQ(refs.size(), static_cast<size_t>(tileseq_count));
+    for (const tile &t : refs)
+        EXPECT_LT(cell_char(t.image_index), 0x80u) << name_from_tileno(t.tilenumber);
+}
+
+TEST_F(Mosaicor, TextHexAndBinaryConversionsAreLossless)
+{
+    ASSERT_EQ(run({"-t", "zd4ct", "-o", "a.zd4ct", unicode_source}).status, 0);
+    ASSERT_EQ(run({"-t", "hex", "-o", "b.txt", "a.zd4ct"}).status, 0);
+    ASSERT_EQ(run({"-t", "text", "-o", "c.txt", "b.txt"}).status, 0);
+    ASSERT_EQ(run({"-t", "binary", "-o", "d.bin", "c.txt"}).status, 0);
+    ASSERT_EQ(run({"-t", "text", "-o", "e.txt", "d.bin"}).status, 0);
+    EXPECT_EQ(slurp(dir / "a.zd4ct"), slurp(dir / "d.bin"));
+    EXPECT_EQ(slurp(dir / "c.txt"), slurp(dir / "e.txt"));
+}
+
+TEST_F(Mosaicor, LaterInputsReplaceTheSameTileAndMask)
+{
+    spit(dir / "one.txt", "# name mix\ncorridor: 'a'\nsub lit corridor: 'b'\n");
+    spit(dir / "two.txt", "corridor: 'c'\r\n");
+    run_result r = run({"-t", "hex", "-o", "out.txt", "one.txt", "two.txt"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "Reading 'one.txt'...\nReading 'two.txt'...\n"
+                     "Info: wrote 'out.txt', 2 tile references\n");
+    EXPECT_EQ(slurp(dir / "out.txt"), "# name mix\n# width 0\n# height 0\n"
+                                      "corridor: 0xA2000063\nsub lit corridor: 0xA2000062\n");
+}
+
+TEST_F(Mosaicor, MissingBaseTilesAreWarnedAbout)
+{
+    ASSERT_EQ(run({"-t", "hex", "-o", "full.txt", unicode_source}).status, 0);
+    std::string full = slurp(dir / "full.txt");
+    size_t corridor = full.find("\ncorridor: ");
+    ASSERT_NE(corridor, std::string::npos);
+    std::string gap = full.substr(0, corridor + 1) + full.substr(full.find('\n', corridor + 1) + 1);
+    spit(dir / "gap.txt", gap + "sub lit corridor: 0xA2000023\n");
+    run_result r = run({"-W", "-t", "zd4ct", "-o", "out.zd4ct", "gap.txt"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "Warning: missing base tile 'corridor'\n");
+}
+
+TEST_F(Mosaicor, FailuresLeaveNoOutputFile)
+{
+    spit(dir / "bad.txt", "# name bad\ncorridor: 'x'\nice: nonsense\n");
+    spit(dir / "out.zd4ct", "old content");
+    run_result r = run({"-t", "zd4ct", "-o", "out.zd4ct", "bad.txt"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "line 3: Error: Unknown text description 'nonsense'\n");
+    EXPECT_EQ(slurp(dir / "out.zd4ct"), "old content");
+
+    spit(dir / "nameless.txt", "corridor: 'x'\n");
+    r = run({"-t", "zd4ct", "-o", "new.zd4ct", "nameless.txt"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "Error: Binary tilesets need a name (-n)\n");
+    EXPECT_FALSE(fs::exists(dir / "new.zd4ct"));
+    std::vector<fs::path> left;
+    for (const auto &entry : fs::directory_iterator(dir))
+        left.push_back(entry.path().filename());
+    EXPECT_EQ(left.size(), 3u); // the two inputs and the old output, no temporary file
+}
+
+struct command_case {
+    std::vector<std::string> args;
+    int status;
+    std::string err_start;
+};
+
+TEST_F(Mosaicor, CommandLineErrors)
+{
+    spit(dir / "short.bin", std::string("ZD4TILESET\0\0", 12) + "x");
+    std::string partial = std::string("ZD4TILESET\0\0", 12) + std::string(84, '\0') + "12345";
+    spit(dir / "partial.bin", partial);
+    spit(dir / "empty.txt", "");
+    // clang-format off
+    const command_case cases[] = {
+        {{"-t", "jpeg", "-o", "x"},                    1, "Error: unknown format 'jpeg'\n"},
+        {{"-t", "text", "-o", "x", "-z", "70000", "1"}, 1, "Error: Invalid tileset size\n"},
+        {{"-t", "text", "-o", "x", "-z", "0", "5"},     1, "Error: Invalid tileset size\n"},
+        {{"-t", "text", "-o", "x", "-b", "1", "2", "256"}, 1, "Error: Invalid background color\n"},
+        {{"-t", "text", "-o", "x", "-n", std::string(81, 'n')}, 1, "Error: tileset name too long"},
+        {{"-t", "text", "-o", "x", "-q"},               1, "Error: Unknown option '-q'\nUsage: mosaicor"},
+        {{"-t", "text", "-o"},                          1, "Error: Unknown option '-o'\nUsage: mosaicor"},
+        {{"-o", "x"},                                   1, "Error: No format given (-t)\nUsage: mosaicor"},
+        {{"-t", "text"},                                1, "Error: No output file given (-o)\nUsage: mosaicor"},
+        {{"--help"},                                    0, "Usage: mosaicor options file [file [...]]\n"},
+        {{"-t", "text", "-o", "x"},                     1, "Error: Cannot write out images of unknown size\n"},
+        {{"-t", "text", "-o", "x", "short.bin"},        1, "Binary tileset too short"},
+        {{"-t", "text", "-o", "x", "partial.bin"},      1, "Binary tileset has a partial tile reference"},
+        {{"-t", "text", "-o", "x", "empty.txt"},        1, "Error: empty input file\n"},
+        {{"-t", "text", "-o", "x", "missing.txt"},      1, "missing.txt: No such file or directory\n"},
+        {{"-t", "image", "-o", "x", "-z", "0", "0"},    1, "Error: Cannot write image with no image\n"},
+        {{"-t", "map", "-o", "x", "-z", "0", "0"},      1, "Error: Cannot write map + image with no image\n"},
+    };
+    // clang-format on
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.args.back());
+        run_result r = run(c.args);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.err.substr(0, c.err_start.size()), c.err_start);
+    }
+}
+
+TEST_F(Mosaicor, SizesAndEndOfOptions)
+{
+    run_result r = run({"-z", "0", "0", "-t", "text", "-o", "sizes.txt", "--", "unread.txt"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(slurp(dir / "sizes.txt"), "# width 0\n# height 0\n");
+
+    // A size that the table's 16-bit fields cannot hold is refused, not written truncated.
+    spit(dir / "wide.txt", "# width 65536\n");
+    r = run({"-t", "zd4ct", "-o", "wide.zd4ct", "-n", "w", "wide.txt"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "line 1: Error: Invalid tileset size\n");
+    EXPECT_FALSE(fs::exists(dir / "wide.zd4ct"));
+}
+
+TEST_F(Mosaicor, InconsistentBinaryInputsAreRefused)
+{
+    spit(dir / "a.txt", "# name a\n# width 16\n# height 16\ncorridor: 0x0\n");
+    spit(dir / "b.txt", "# name b\n# width 32\n# height 16\ncorridor: 0x0\n");
+    ASSERT_EQ(run({"-t", "binary", "-o", "a.bin", "a.txt"}).status, 0);
+    ASSERT_EQ(run({"-t", "binary", "-o", "b.bin", "-z", "32", "16", "a.txt"}).status, 1);
+    spit(dir / "b16.txt", "# name b\n# width 32\n# height 16\nice: 0x0\n");
+    ASSERT_EQ(run({"-t", "binary", "-o", "b.bin", "b16.txt"}).status, 0);
+    run_result r = run({"-t", "hex", "-o", "ab.txt", "a.bin", "b.bin"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "Error: inconsistent width (16, 32)\n");
+}
+
+} // namespace

@@ -1,0 +1,76 @@
+// Input sniffing and whole-file reading.
+#include "input.h"
+
+#include "binary_tileset.h"
+#include "diag.h"
+#include "png_sheet.h"
+#include "text_reader.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view png_signature{"\x89PNG\r\n\x1a\n", 8};
+
+struct file_closer {
+    void operator()(FILE *f) const { std::fclose(f); }
+};
+using unique_file = std::unique_ptr<FILE, file_closer>;
+
+// Appends the rest of the stream to data; false on a read error.
+bool read_rest(FILE *in, std::string &data)
+{
+    char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, in)) > 0)
+        data.append(buf, n);
+    return !std::ferror(in);
+}
+
+// The file as text: a carriage return right before a line feed is dropped, as text-mode reading
+// does; any other carriage return stays, for the reader to refuse.
+std::string without_crlf(const std::string &data)
+{
+    std::string text;
+    text.reserve(data.size());
+    for (size_t i = 0; i < data.size(); i++)
+        if (!(data[i] == '\r' && i + 1 < data.size() && data[i + 1] == '\n'))
+            text.push_back(data[i]);
+    return text;
+}
+
+const uint8_t *bytes_of(const std::string &s) { return reinterpret_cast<const uint8_t *>(s.data()); }
+
+} // namespace
+
+bool read_input(compiler_state &st, const char *path)
+{
+    diag_info("Reading '%s'...\n", path);
+    unique_file in(std::fopen(path, "rb"));
+    if (!in) {
+        diag_system_error(path);
+        return false;
+    }
+    std::string data(png_signature.size(), '\0');
+    data.resize(std::fread(data.data(), 1, data.size(), in.get()));
+    if (data == png_signature)
+        return load_png_file(st, in.release());
+    if (!read_rest(in.get(), data)) {
+        diag_system_error(path);
+        return false;
+    }
+    if (data.empty()) {
+        diag_error("Error: empty input file\n");
+        return false;
+    }
+    if (std::string_view(data).starts_with(tile_table_magic))
+        return load_binary_tileset(st, bytes_of(data), data.size());
+    std::string text = without_crlf(data);
+    bool ok = load_text_tileset(st, bytes_of(text), text.size());
+    st.palette_locking = false; // -p applies to the next text tileset only
+    return ok;
+}

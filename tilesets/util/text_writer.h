@@ -1,0 +1,36 @@
+#pragma once
+// The text tileset writer: the spelt-out, hexadecimal, file-position and palette-only forms.
+
+#include "compiler_state.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+enum iiformat {
+    II_HEX = 0,
+    II_SPELTOUT = 1,
+    II_FILEPOS = 2,
+    II_NONE = 3,
+};
+
+// Builds the text of a form; false after printing an error. What the form's Info line says after
+// the file name ("12 tile references\n") goes into *count_message when it is given.
+bool build_text_tileset(compiler_state &st, iiformat iif, std::string &out,
+                        std::string *count_message);
+
+// Writes the form to a new file filename, whole or not at all, then prints its Info line.
+bool write_text_tileset(compiler_state &st, const char *filename, iiformat iif);
+
+// Builds the form and hands its bytes to callback, returning its result (0 on failure). Used to
+// embed the file-position text in a tile sheet.
+int callback_with_text_tileset(compiler_state &st, iiformat iif,
+                               int (*callback)(const unsigned char *data, size_t size));
+
+// Appends one palette key of the given width (1 or 2 characters).
+void write_palette_key(std::string &out, int key, int keywidth);
+
+// The base name of a tile number, the kept unknown name, or "invalid tile number".
+const char *tile_name_wrapper(const compiler_state &st, int tileno);
+
+int compare_tiles_for_image_index(const tile *a, const tile *b);
