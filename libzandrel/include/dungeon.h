@@ -205,3 +205,9 @@ void u_on_dnstairs();
 void u_on_sstairs();
 // Whether (x, y) holds one of the current level's stairways or ladders.
 boolean On_stairs(xchar x, xchar y);
+// The hero goes one level down, or up, through the branch stairs when standing on them and
+// at_stairs is set; climbing out of the top of the dungeon without the Amulet ends the game.
+void next_level(boolean at_stairs);
+void prev_level(boolean at_stairs);
+// The hero goes to the first level of the valley's dungeon.
+void goto_hell(boolean at_stairs, boolean falling);

@@ -40,6 +40,14 @@ void impossible_core(const char *file, int line, const char *fmt, ...)
 // "chaotic", "neutral", "lawful", "unaligned" (-128) or "unknown".
 const char *align_str(aligntyp alignment);
 
+// ---- What probing shows (msgc_info): "Status of <name> (<alignment>):  Level, HP, Def" and
+// the states that apply.
+struct monst;
+void mstatusline(monst *mtmp);
+void ustatusline();
+// The message for a hero who has just become invisible (msgc_statusgood).
+void self_invis_message();
+
 // ---- Message history
 // The last 30 distinct lines shown, each with how many times in a row it was shown.
 

@@ -316,10 +316,10 @@ inline constexpr uint32_t FlScentTracker = 0x400;
 inline constexpr uint32_t FlDisplaces = 0x800;  // the three Riders
 inline constexpr uint32_t FlBlinkAway = 0x1000;
 inline constexpr uint32_t FlVanDmgRduc = 0x2000;  // the minotaur
-// The three bits without a listing name.
-inline constexpr uint32_t FlSkittish = 0x4000;  // darts in and out of melee
+// The three bits the senses read: sight without light, light around the creature, x-ray vision.
+inline constexpr uint32_t FlSeesInDark = 0x4000;
 inline constexpr uint32_t FlEmitsLight = 0x8000;
-inline constexpr uint32_t FlStenchAura = 0x10000;  // the hezrou
+inline constexpr uint32_t FlXray = 0x10000;  // the hezrou
 
 // Resistance bits (`permonst::mresists` and `mconveys`).
 inline constexpr uint8_t MR_FIRE = 0x01;

@@ -59,8 +59,9 @@ void free_monchn(struct monst *&chain);
 // ---- One object
 
 void save_obj(memfile *mf, obj *o);
-// A new free object read from mf; *has_contents tells whether its contents chain follows.
-obj *restore_obj(memfile *mf, bool *has_contents);
+// A new free object read from mf; *has_contents tells whether its contents chain follows
+// and *saved_where which chain the object was saved from (checked by the chain reader).
+obj *restore_obj(memfile *mf, bool *has_contents, int8_t *saved_where);
 
 // ---- Small saved forms
 

@@ -18,7 +18,7 @@
 #include "standin/monsters.h"
 #include "standin/movement.h"
 #include "standin/objects_standin.h"
-#include "standin/persistence.h"
+#include "log.h"
 #include "zandrel.h"
 
 zd_window_procs windowprocs;

@@ -11,7 +11,8 @@
 #include "dlb.h"
 #include "files.h"
 #include "gamestate.h"
-#include "standin/persistence.h"
+#include "save.h"
+#include "log.h"
 
 namespace {
 

@@ -5,8 +5,11 @@
 
 #include "checkpoint.h"
 #include "gamestate.h"
+#include "invent.h"
 #include "level.h"
 #include "rng.h"
+#include "standin/engine_core.h"
+#include "standin/movement.h"
 
 constexpr const char *this_unit = "libzandrel/src/dungeon";
 
@@ -79,4 +82,43 @@ boolean On_stairs(xchar x, xchar y)
     return on_stairway(level->upstair, x, y) || on_stairway(level->dnstair, x, y) ||
            on_stairway(level->dnladder, x, y) || on_stairway(level->upladder, x, y) ||
            on_stairway(level->sstairs, x, y);
+}
+
+namespace {
+
+bool on_branch_stairs()
+{
+    return stairway_exists(level->sstairs) && on_stairway(level->sstairs, u.ux, u.uy);
+}
+
+}  // namespace
+
+void next_level(boolean at_stairs)
+{
+    if (at_stairs && on_branch_stairs()) {
+        goto_level(&level->sstairs.tolev, at_stairs, false, false);
+        return;
+    }
+    d_level below = {u.uz.dnum, static_cast<xchar>(u.uz.dlevel + 1)};
+    goto_level(&below, at_stairs, !at_stairs, false);
+}
+
+void prev_level(boolean at_stairs)
+{
+    if (at_stairs && on_branch_stairs()) {
+        if (u.uz.dnum == 0 && u.uz.dlevel == 1 && !carrying(AMULET_OF_ZADUZI)) {
+            done(ESCAPED, nullptr);
+            return;
+        }
+        goto_level(&level->sstairs.tolev, at_stairs, false, false);
+        return;
+    }
+    d_level above = {u.uz.dnum, static_cast<xchar>(u.uz.dlevel - 1)};
+    goto_level(&above, at_stairs, false, false);
+}
+
+void goto_hell(boolean at_stairs, boolean falling)
+{
+    d_level valley = {gamestate.topology.d_valley_level.dnum, 1};
+    goto_level(&valley, at_stairs, falling, false);
 }

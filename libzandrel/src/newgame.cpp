@@ -19,7 +19,7 @@
 #include "standin/monsters.h"
 #include "standin/movement.h"
 #include "standin/objects_standin.h"
-#include "standin/persistence.h"
+#include "log.h"
 #include "zandrel.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // The saved record of one object ("OBJ"). Every field read back is checked before it is
 // used: a record that does not fit the object table or the object's chain is damaged.
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -65,6 +66,17 @@ bool valid_invlet(char c)
     return c == 0 || c == '$' || c == '#' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
+// Little-endian fields gathered for one write.
+struct record_bytes {
+    std::array<uint8_t, 48> bytes{};
+    size_t used = 0;
+    void put(uint32_t value, int width)
+    {
+        for (int i = 0; i < width; i++)
+            bytes[used++] = uint8_t(value >> (8 * i));
+    }
+};
+
 // A fresh free object with a zeroed tail of tail bytes.
 obj *new_blank_obj(int32_t tail)
 {
@@ -123,20 +135,17 @@ void save_obj(memfile *mf, obj *o)
     }
     mfmagic_set(mf, mfmagic_obj);
     mtag(mf, int32_t(o->o_id), MTAG_OBJ);
-    mwrite32(mf, o->onamelth);
-    mwrite32(mf, int32_t(o->o_id));
-    mwrite32(mf, int32_t(o->owt));
-    mwrite32(mf, o->quan);
-    mwrite32(mf, o->corpsenm);
-    mwrite32(mf, int32_t(o->oeaten));
-    mwrite32(mf, o->age);
-    mwrite32(mf, o->owornmask);
-    mwrite32(mf, int32_t(pack_flags(*o)));
-    mwrite16(mf, o->otyp);
+    // The fixed fields go out in one write: objects are the most numerous records.
+    record_bytes out;
+    for (uint32_t word : {uint32_t(o->onamelth), o->o_id, o->owt, uint32_t(o->quan),
+                          uint32_t(o->corpsenm), o->oeaten, uint32_t(o->age),
+                          uint32_t(o->owornmask), pack_flags(*o)})
+        out.put(word, 4);
+    out.put(uint16_t(o->otyp), 2);
     for (int8_t byte : {o->ox, o->oy, o->spe, int8_t(o->oclass), int8_t(o->invlet),
-                        int8_t(o->oartifact), o->where, o->timed})
-        mwrite8(mf, byte);
-    mwrite8(mf, o->cobj ? 1 : 0);
+                        int8_t(o->oartifact), o->where, o->timed, int8_t(o->cobj ? 1 : 0)})
+        out.put(uint8_t(byte), 1);
+    mwrite(mf, out.bytes.data(), out.used);
     if (o->onamelth)
         mwrite(mf, obj_name(o), size_t(o->onamelth));
     if (o->oattached == ATTACHED_MONSTER && o->oxlth)
@@ -148,7 +157,7 @@ void save_obj(memfile *mf, obj *o)
     }
 }
 
-obj *restore_obj(memfile *mf, bool *has_contents)
+obj *restore_obj(memfile *mf, bool *has_contents, int8_t *saved_where)
 {
     mfmagic_check(mf, mfmagic_obj);
     int32_t namelth = mread32_in(mf, 0, max_name_length, "object name length");
@@ -163,7 +172,7 @@ obj *restore_obj(memfile *mf, bool *has_contents)
     if (!valid_invlet(o->invlet))
         damaged_record("object letter", o->invlet);
     o->oartifact = char(mread8_in(mf, 0, artifact_slots - 1, "object artifact"));
-    o->where = mread8_in(mf, OBJ_FREE, NOBJ_STATES - 1, "object chain");
+    *saved_where = mread8_in(mf, OBJ_FREE, NOBJ_STATES - 1, "object chain");
     o->timed = mread8_in(mf, 0, INT8_MAX, "object timer count");
     *has_contents = mread8_in(mf, 0, 1, "object contents mark") != 0;
     check_against_table(o);

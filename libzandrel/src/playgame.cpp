@@ -17,7 +17,8 @@
 #include "standin/engine_core.h"
 #include "standin/movement.h"
 #include "standin/objects_standin.h"
-#include "standin/persistence.h"
+#include "log.h"
+#include "turnloop.h"
 #include "zandrel.h"
 
 namespace {

@@ -8,14 +8,11 @@
 
 #include "checkpoint.h"
 #include "gamestate.h"
-#include "standin/condition.h"
 #include "files.h"
-#include "standin/persistence.h"
+#include "log.h"
+#include "standin/condition.h"
+#include "turnloop.h"
 #include "xmalloc.h"
-
-// Offers recovery from offset; returns when can_return is set and the player goes on.
-void log_recover_core(int64_t offset, zd_bool can_return, const char *message, const char *file,
-                      int line);
 
 namespace {
 
@@ -51,9 +48,6 @@ void remember_line(const char *line)
     pline_state.toplines_count[pline_state.curline] = 1;
     pline_state.curline = (pline_state.curline + 1) % message_history_lines;
 }
-
-// The hero hears unless asleep or fainted.
-bool hero_can_hear() { return !u_helpless(hm_unconscious); }
 
 // Applies the channels the engine treats itself: the channel to show the line on, or -1
 // when the line is not shown through the history and the client's message window.
@@ -155,7 +149,7 @@ void pline_implied(msg_channel msgc, const char *line, ...)
 
 void You_hear(msg_channel msgc, const char *line, ...)
 {
-    if (!line || !hero_can_hear())
+    if (!line || !canhear())
         return;
     const char *format = msgcat_many("You ", u.uinwater ? "barely " : "", "hear ", line, nullptr);
     va_list args;
@@ -166,7 +160,7 @@ void You_hear(msg_channel msgc, const char *line, ...)
 
 void verbalize(msg_channel msgc, const char *line, ...)
 {
-    if (!line || !hero_can_hear())
+    if (!line || !canhear())
         return;
     const char *format = msgcat_many("\"", line, "\"", nullptr);
     va_list args;

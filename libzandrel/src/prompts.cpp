@@ -14,7 +14,7 @@
 #include "messages.h"
 #include "prompts_loop.h"
 #include "standin/condition.h"
-#include "standin/persistence.h"
+#include "log.h"
 #include "terrain.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "menulist.h"
 #include "messages.h"
 #include "prompts_loop.h"
-#include "standin/persistence.h"
+#include "log.h"
 #include "xmalloc.h"
 
 namespace {

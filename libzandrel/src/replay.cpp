@@ -12,7 +12,7 @@
 #include "gamestate.h"
 #include "messages.h"
 #include "playgame.h"
-#include "standin/persistence.h"
+#include "log.h"
 
 namespace {
 

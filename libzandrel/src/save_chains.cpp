@@ -61,9 +61,10 @@ T **chain_tail(T **head, T *T::*next)
 
 obj *read_chained_object(memfile *mf, int where, bool *has_contents)
 {
-    obj *o = restore_obj(mf, has_contents);
-    if (o->where != where)
-        damaged_record("object chain", o->where);
+    int8_t saved_where = OBJ_FREE;
+    obj *o = restore_obj(mf, has_contents, &saved_where);
+    if (saved_where != where)
+        damaged_record("object chain", saved_where);
     if (on_map_grid(o) && !isok_position(o->ox, o->oy))
         damaged_record("object position", o->ox * 256 + o->oy);
     // The new object is the free chain's first; it leaves it at once.

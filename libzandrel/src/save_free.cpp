@@ -1,6 +1,7 @@
 // Freeing game data: one level with everything on it, or the whole game; and the two ways a
 // saved state is cut short: objects left in use, and a bones level that does not match.
 
+#include "display_effects.h"
 #include "gamestate.h"
 #include "messages.h"
 #include "objclass.h"
@@ -62,6 +63,7 @@ void freedynamicdata()
     free_objchn(invent);
     free_objchn(u.magicchestobjs);
     free_monchn(migrating_mons);
+    tmpsym_freeall();
     free_oracles();
     free_fruit_chain();
     freenames();

@@ -156,7 +156,8 @@ zd_autopickup_rules *rest_autopickup_rules(memfile *mf)
 
 // ---- Hero record
 
-std::array<uint32_t *, 51> hero_words(you &h)
+// Every 32-bit field of the hero record but ustuck and usteed, which follow as identifiers.
+std::array<uint32_t *, 49> hero_words(you &h)
 {
     return {word_of(h.uhp),          word_of(h.uhpmax),         word_of(h.uen),
             word_of(h.uenmax),       word_of(h.ulevel),         word_of(h.umoney0),
@@ -174,10 +175,8 @@ std::array<uint32_t *, 51> hero_words(you &h)
             word_of(h.urideturns),   word_of(h.umortality),     word_of(h.ugrave_arise),
             word_of(h.weapon_slots), word_of(h.skills_advanced), word_of(h.initrole),
             word_of(h.initrace),     word_of(h.initgend),       word_of(h.initalign),
-            word_of(h.upantheon),    nullptr,                   nullptr};
+            word_of(h.upantheon)};
 }
-// The last two words are the identifiers of ustuck and usteed.
-constexpr int ustuck_word = 49;
 
 bool is_encoded_word(you &h, const uint32_t *field)
 {
@@ -185,7 +184,7 @@ bool is_encoded_word(you &h, const uint32_t *field)
            field == word_of(h.umconf) || field == word_of(h.ublesscnt);
 }
 
-std::array<uint8_t *, 27> hero_bytes(you &h)
+std::array<uint8_t *, 26> hero_bytes(you &h)
 {
     return {byte_of(h.ux),         byte_of(h.uy),         byte_of(h.tx),
             byte_of(h.ty),         byte_of(h.ux0),        byte_of(h.uy0),
@@ -195,9 +194,8 @@ std::array<uint8_t *, 27> hero_bytes(you &h)
             byte_of(h.uluck),      byte_of(h.moreluck),   byte_of(h.uhitinc),
             byte_of(h.udaminc),    byte_of(h.uac),        byte_of(h.uspellprot),
             byte_of(h.usptime),    byte_of(h.uspmtime),   byte_of(h.twoweap),
-            byte_of(h.bashmsg),    byte_of(h.moveamt),    nullptr};
+            byte_of(h.bashmsg),    byte_of(h.moveamt)};
 }
-constexpr int hero_byte_count = 26;
 
 std::array<char *, 7> hero_room_sets(you &h)
 {
@@ -407,15 +405,12 @@ void save_you(memfile *mf, uint32_t ustuck_id, uint32_t usteed_id)
     mwrite64(mf, h.ubirthday);
     mwrite32(mf, int32_t(status_bits(h)));
     mwrite32(mf, int32_t(event_bits(h.uevent)));
-    auto words = hero_words(h);
-    for (int i = 0; i < ustuck_word; i++)
-        mwrite32(mf, int32_t(is_encoded_word(h, words[i]) ? save_encode_32(*words[i], rel, rel)
-                                                          : *words[i]));
+    for (uint32_t *word : hero_words(h))
+        mwrite32(mf, int32_t(is_encoded_word(h, word) ? save_encode_32(*word, rel, rel) : *word));
     mwrite32(mf, int32_t(ustuck_id));
     mwrite32(mf, int32_t(usteed_id));
-    auto bytes = hero_bytes(h);
-    for (int i = 0; i < hero_byte_count; i++)
-        mwrite8(mf, int8_t(bytes[i] == &h.usptime ? save_encode_8(*bytes[i], rel, rel) : *bytes[i]));
+    for (uint8_t *byte : hero_bytes(h))
+        mwrite8(mf, int8_t(byte == &h.usptime ? save_encode_8(*byte, rel, rel) : *byte));
     write_zeros(mf, hero_reserved_bytes);
     mwrite(mf, h.ever_extrinsic, sizeof h.ever_extrinsic);
     mwrite(mf, h.ever_intrinsic, sizeof h.ever_intrinsic);
@@ -455,17 +450,15 @@ void rest_you(memfile *mf, uint32_t *ustuck_id, uint32_t *usteed_id)
     h.ubirthday = mread64(mf);
     set_status_bits(h, uint32_t(mread32(mf)));
     set_event_bits(h.uevent, uint32_t(mread32(mf)));
-    auto words = hero_words(h);
-    for (int i = 0; i < ustuck_word; i++) {
+    for (uint32_t *word : hero_words(h)) {
         auto value = uint32_t(mread32(mf));
-        *words[i] = is_encoded_word(h, words[i]) ? save_decode_32(value, rel, rel) : value;
+        *word = is_encoded_word(h, word) ? save_decode_32(value, rel, rel) : value;
     }
     *ustuck_id = uint32_t(mread32(mf));
     *usteed_id = uint32_t(mread32(mf));
-    auto bytes = hero_bytes(h);
-    for (int i = 0; i < hero_byte_count; i++) {
+    for (uint8_t *byte : hero_bytes(h)) {
         auto value = uint8_t(mread8(mf));
-        *bytes[i] = bytes[i] == &h.usptime ? save_decode_8(value, rel, rel) : value;
+        *byte = byte == &h.usptime ? save_decode_8(value, rel, rel) : value;
     }
     skip_bytes(mf, hero_reserved_bytes);
     mread(mf, h.ever_extrinsic, sizeof h.ever_extrinsic);

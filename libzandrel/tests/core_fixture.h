@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
+#include "calendar.h"
 #include "gamestate.h"
+#include "log.h"
 #include "support/script_client.h"
 
 class core_fixture : public ::testing::Test {
@@ -26,9 +29,22 @@ protected:
 
     void TearDown() override
     {
+        if (game_log_) {
+            log_uninit();
+            game_log_.reset();
+        }
         abort_turnstate();
         fqn_prefix[TROUBLEPREFIX] = nullptr;
         windowprocs = zd_window_procs{};
+    }
+
+    // Prompts and turn boundaries read and write the game log, so tests that reach them open
+    // one in the client's folder; it is closed when the test ends.
+    void open_game_log()
+    {
+        game_log_ = std::make_unique<game_file>(client);
+        log_init(game_log_->fd());
+        log_newgame(utc_time());
     }
 
     // Everything the trouble log holds so far.
@@ -44,4 +60,5 @@ protected:
 
 private:
     std::string prefix_;
+    std::unique_ptr<game_file> game_log_;
 };

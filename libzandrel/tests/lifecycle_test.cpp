@@ -100,8 +100,10 @@ TEST_F(Lifecycle, CreationWritesHeaderAndOneSnapshotAndKeepsNothing)
     game_file file(client);
     EXPECT_EQ(zd_create_game(file.fd(), hero().get()), ZDCREATE_OK);
     std::string log = file.contents();
-    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;
-    EXPECT_THAT(log, HasSubstr("\n*\n"));
+    // Three header lines and the first snapshot.
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 4) << log;
+    EXPECT_EQ(log.rfind("DIRURA save 00000001 3.000.004\n", 0), 0u);
+    EXPECT_EQ(log[log.find('\n', 110) + 1], '*');
     EXPECT_FALSE(game_data_left());
     EXPECT_EQ(zd_get_savegame_status(file.fd(), nullptr), LS_SAVED);
 }

@@ -23,14 +23,14 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-// The recorded commands of a stand-in game log, in order.
+// The command lines of a game log, in order: those that start with a lower-case letter.
 std::vector<std::string> recorded_commands(const std::string &log)
 {
     std::vector<std::string> names;
     std::istringstream lines(log);
     for (std::string line; std::getline(lines, line);)
-        if (!line.empty() && line[0] == 'C')
-            names.push_back(line.substr(1));
+        if (!line.empty() && line[0] >= 'a' && line[0] <= 'z')
+            names.push_back(line);
     return names;
 }
 

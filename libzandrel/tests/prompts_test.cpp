@@ -15,7 +15,7 @@
 #include "menulist.h"
 #include "messages.h"
 #include "prompts.h"
-#include "standin/persistence.h"
+#include "log.h"
 
 namespace {
 
@@ -41,24 +41,27 @@ protected:
         core_fixture::TearDown();
     }
 
-    // The lines written after the log's header.
+    // The lines written after the log's header, less the time line after each answer.
     std::vector<std::string> answer_lines() const
     {
         std::vector<std::string> lines;
         std::istringstream in(file.contents().substr(header_.size()));
         for (std::string line; std::getline(in, line);)
-            lines.push_back(line);
+            if (line.empty() || line[0] != '+')
+                lines.push_back(line);
         return lines;
     }
     void append_to_log(const std::string &line) const
     {
-        ASSERT_EQ(write(file.fd(), line.data(), line.size()), static_cast<ssize_t>(line.size()));
+        ASSERT_EQ(pwrite(file.fd(), line.data(), line.size(), lseek(file.fd(), 0, SEEK_END)),
+                  static_cast<ssize_t>(line.size()));
     }
-    // Reads the log again from its first answer, as loading a game does.
+    // Reads the log again from its first answer, as replaying the turn that holds them does.
     void rewind_log(zd_followmode mode)
     {
         program_state.followmode = mode;
-        log_sync(0, TLU_BYTES, false);
+        program_state.end_of_gamestate_location = static_cast<int32_t>(header_.size());
+        program_state.input_was_just_replayed = false;
     }
 
     game_file file{client};
@@ -141,7 +144,7 @@ TEST_F(Prompts, AnswersAreRecordedAndReplayedWithoutTheClient)
     EXPECT_EQ(live.line, "hello");
     EXPECT_EQ(live.menu_pick, 26);
     EXPECT_THAT(answer_lines(),
-                ElementsAre("D4", "P5,7.", "K120,4", "Yy", "L68656c6c6f", "M1e", "O5,2"));
+                ElementsAre("D4", "P5,7.", "K120,4", "Yy", "LaGVsbG8A", "M1e", "O5,2"));
     std::vector<std::string> reminders = client.messages_on(msgc_reminder);
     EXPECT_THAT(reminders, ElementsAre("<In what direction?: east>", "<position: (5, 7)>",
                                        "<Which key?: 4 x>", "<Really? [yn]: y>",
@@ -201,7 +204,7 @@ TEST_F(Prompts, WithdrawnPromptsAreAskedAgain)
     for (slot asked : {slot::getdir, slot::getpos, slot::query_key, slot::yn_function,
                        slot::getlin})
         EXPECT_EQ(client.calls_to(asked).size(), 2u);
-    EXPECT_THAT(answer_lines(), ElementsAre("D2", "P4,4.", "K107", "Yn", "L616761696e"));
+    EXPECT_THAT(answer_lines(), ElementsAre("D2", "P4,4.", "K107", "Yn", "LYWdhaW4A"));
 }
 
 int menu_calls;
@@ -227,8 +230,9 @@ TEST_F(Prompts, WithdrawnMenuIsAskedAgain)
 int watched_log_fd;
 zd_direction watcher_getdir(const char *, zd_bool)
 {
-    const char player_answer[] = "D6\n";
-    EXPECT_EQ(write(watched_log_fd, player_answer, 3), 3);
+    // The player's answer and the time line that follows every answer.
+    const char player_answer[] = "D6\n+0\n";
+    EXPECT_EQ(pwrite(watched_log_fd, player_answer, 6, lseek(watched_log_fd, 0, SEEK_END)), 6);
     return DIR_E;
 }
 
@@ -345,7 +349,7 @@ TEST_F(Prompts, AnswersCompleteTheLastArgumentOutsideZeroTimeCommands)
     client.line("\x1b");
     getlin("What?", true);
     EXPECT_EQ(flags.last_arg.argtype, unsigned{ARG_POS | ARG_DIR});
-    EXPECT_EQ(answer_lines().back(), "L1b");
+    EXPECT_EQ(answer_lines().back(), "LGwA=");  // the escape and its NUL
 }
 
 TEST_F(Prompts, ListWithoutSlotIsReleasedHere)

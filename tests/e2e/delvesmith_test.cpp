@@ -546,6 +546,31 @@ TEST_F(Delvesmith, BadNamesAreReportedAndTheOtherFilesStillCompiled)
                                }));
 }
 
+TEST_F(Delvesmith, OutputNeverLeavesThePrefixFolder)
+{
+    fs::create_directories(dir_ / "src" / "deep");
+    std::string text = "DUNGEON: \"G\" \"none\" (1, 0)\n";
+    write_file(dir_ / "src" / "a.pdf", text);
+    write_file(dir_ / "src" / "deep" / "b.pdf", text);
+    fs::create_directories(dir_ / "out" / "src" / "deep");
+    run_result r = run({"-o", "out/", "src/../../a.pdf", "src/deep/b.pdf"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(lines_of(r.err), (std::vector<std::string>{
+                                   "Error - output for \"src/../../a.pdf\" would leave the "
+                                   "output folder.",
+                               }));
+    EXPECT_FALSE(fs::exists(dir_ / "a")) << "nothing written outside out/";
+    EXPECT_EQ(output("out/src/deep/b").size(), 92u) << "the other file is still compiled";
+
+    r = run({"-o", "out", "/../escape.pdf"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_FALSE(fs::exists(dir_ / "escape"));
+    // Climbing back down inside the folder is allowed.
+    r = run({"-o", "out/", "src/deep/../a.pdf"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(output("out/src/a").size(), 92u);
+}
+
 TEST_F(Delvesmith, StandardInputErrorsNameStdin)
 {
     std::string text = "DUNGEON: \"x\" \"ab\" (1, 0)\n";

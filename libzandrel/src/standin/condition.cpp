@@ -2,40 +2,16 @@
 
 #include "condition.h"
 
+#include <algorithm>
 #include <cstring>
 
+#include "messages.h"
 #include "objchain.h"
+#include "rng.h"
+#include "role.h"
 #include "save.h"
 
-bool u_helpless(int mask)
-{
-    for (int reason = 0; reason < num_helpless_reasons; reason++)
-        if ((mask & (1 << reason)) && turnstate.helpless_causes[reason][0])
-            return true;
-    return false;
-}
-
-bool hero_is_stunned() { return false; }
-
-bool hero_is_confused() { return false; }
-
-void vision_init() {}
-
-void vision_reset() {}
-
-void vision_recalc(int) { turnstate.vision_full_recalc = false; }
-
-void cls() {}
-
-int doredraw() { return 0; }
-
-void flush_screen() {}
-
 int polymon(int, bool) { return 0; }
-
-void new_light_source(struct level *, xchar, xchar, int, int, void *) {}
-
-int doredrawcmd(const zd_cmd_arg *) { return doredraw(); }
 
 int do_mname(const zd_cmd_arg *) { return 0; }
 
@@ -59,40 +35,6 @@ int doverhistory(const zd_cmd_arg *) { return 0; }
 
 int dowhatis(const zd_cmd_arg *) { return 0; }
 
-int wiz_light_sources(const zd_cmd_arg *) { return 0; }
-
-int wiz_timeout_queue(const zd_cmd_arg *) { return 0; }
-
-// No square blocks sight, and no timer or light source exists yet: the stand-in game starts
-// none, so there is nothing to move, save or free.
-void block_point(int, int) {}
-
-void unblock_point(int, int) {}
-
-void transfer_timers(struct level *, struct level *, uint32_t) {}
-
-void transfer_lights(struct level *, struct level *, uint32_t) {}
-
-void obj_stop_timers(obj *otmp) { otmp->timed = 0; }
-
-void del_light_source(struct level *, int, void *) {}
-
-int save_timers(memfile *, struct level *, int) { return 0; }
-
-void restore_timers(memfile *, struct level *, int, bool, int32_t) {}
-
-void relink_timers(bool, struct level *, trietable **) {}
-
-int save_light_sources(memfile *, struct level *, int) { return 0; }
-
-void restore_light_sources(memfile *, struct level *) {}
-
-void relink_light_sources(bool, struct level *) {}
-
-void free_timers(struct level *) {}
-
-void free_light_sources(struct level *) {}
-
 obj *realloc_obj(obj *otmp, int oextra_size, const void *oextra_src, int oname_size,
                  const char *name)
 {
@@ -115,3 +57,66 @@ obj *realloc_obj(obj *otmp, int oextra_size, const void *oextra_src, int oname_s
     dealloc_obj(otmp);
     return fresh;
 }
+
+void rehumanize(int, const char *)
+{
+    u.umonnum = u.umonster;
+    u.mh = u.mhmax = 0;
+}
+
+void polyself(bool) {}
+
+void you_were() {}
+
+void dosearch0(int) {}
+
+void do_vicinity_map() {}
+
+void show_conduct(int) {}
+
+void makespoilers() {}
+
+void enlightenment(int) {}
+
+void unspoilered_intrinsics() {}
+
+void findit(int) {}
+
+void do_mapping(bool) {}
+
+const char *mbodypart(const monst *, int) { return "foot"; }
+
+monst *christen_monst(monst *mtmp, const char *) { return mtmp; }
+
+const char *roguename()
+{
+    static const char *const names[] = {"Ossian", "Tamsin", "Corvel"};
+    return names[rn2(3)];
+}
+
+// ---- Names, body parts, dragon skin and luck as objects use them
+
+obj *oname(obj *otmp, const char *name)
+{
+    constexpr size_t longest = 62;
+    size_t len = std::min(std::strlen(name), longest);
+    char buf[longest + 1];
+    std::memcpy(buf, name, len);
+    buf[len] = '\0';
+    return realloc_obj(otmp, otmp->oxlth, obj_extra(otmp), len ? int(len) + 1 : 0, buf);
+}
+
+// The stand-in makes up no names.
+obj *oname_random_weapon(obj *otmp, enum rng) { return otmp; }
+
+// Every form is a humanoid's.
+const char *body_part(int part) { return part == BP_HAND ? "hand" : "body"; }
+
+// The hero never takes a dragon form in the stand-in game.
+obj *uskin() { return nullptr; }
+
+void were_change(monst *) {}
+
+void set_uasmon() { youmonst.data = &mons[u.umonnum]; }
+
+const char *hcolor(const char *colour) { return colour; }

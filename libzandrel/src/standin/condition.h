@@ -1,24 +1,19 @@
 #pragma once
 // Stand-ins for the hero's condition, vision and the map display.
 
+#include "attrib.h"
+#include "display.h"
+#include "display_effects.h"
+#include "exper.h"
 #include "gamestate.h"
+#include "light.h"
+#include "mon_names.h"
+#include "timer.h"
+#include "prop.h"
+#include "timeout_effects.h"
+#include "vision.h"
 
-bool u_helpless(int mask);
-// The hero's stunning and confusion, which scramble chosen directions.
-bool hero_is_stunned();
-bool hero_is_confused();
-void vision_init();
-void vision_reset();
-void vision_recalc(int control);
-void cls();
-int doredraw();
-void flush_screen();
 int polymon(int mntmp, bool noisy);
-void new_light_source(struct level *lev, xchar x, xchar y, int range, int type, void *id);
-inline constexpr int LS_MONSTER = 1;
-
-// Command handler of "redraw".
-int doredrawcmd(const zd_cmd_arg *arg);
 
 // Command handlers of the hero's condition and the display; until they land each takes no time and does nothing.
 int do_mname(const zd_cmd_arg *arg);
@@ -32,17 +27,54 @@ int doquickwhatis(const zd_cmd_arg *arg);
 int dosearch(const zd_cmd_arg *arg);
 int doverhistory(const zd_cmd_arg *arg);
 int dowhatis(const zd_cmd_arg *arg);
-int wiz_light_sources(const zd_cmd_arg *arg);
-int wiz_timeout_queue(const zd_cmd_arg *arg);
 
-// ---- Vision, timers and light sources as the object chains and saves use them
-void block_point(int x, int y);
-void unblock_point(int x, int y);
-void transfer_timers(struct level *from, struct level *to, uint32_t obj_id);
-void transfer_lights(struct level *from, struct level *to, uint32_t obj_id);
-void obj_stop_timers(obj *otmp);
-inline constexpr int LS_OBJECT = 0;
-void del_light_source(struct level *lev, int type, void *id);
+// ---- Object records as the object chains use them
 // A new record with the given tail in the old one's place; the old one is freed.
 obj *realloc_obj(obj *otmp, int oextra_size, const void *oextra_src, int oname_size,
                  const char *name);
+
+// ---- The hero's attributes, form and luck as the turn loop uses them
+void rehumanize(int how, const char *killer);
+void polyself(bool forcecontrol);
+void you_were();
+void dosearch0(int aflag);
+void do_vicinity_map();
+void show_conduct(int mode);
+void makespoilers();
+void enlightenment(int mode);
+void unspoilered_intrinsics();
+void findit(int radius);
+void do_mapping(bool showtraps);
+inline constexpr int FOOT = 4;
+const char *mbodypart(const monst *mon, int part);
+
+// ---- The map display and names, as level generation uses them
+// Names the monster; returns the (possibly moved) record.
+monst *christen_monst(monst *mtmp, const char *name);
+// The name of the rogue tribute level's ghost (main stream).
+const char *roguename();
+
+// ---- Names, body parts, dragon skin and luck as objects use them
+enum rng : int;
+// The object carrying the name (cut to 62 characters; "" removes it); the record may move.
+obj *oname(obj *otmp, const char *name);
+// Names a single weapon with a made-up heroic name; the record may move.
+obj *oname_random_weapon(obj *otmp, enum rng stream);
+// The name of a body part of the hero's form (BP_HAND and friends).
+const char *body_part(int part);
+inline constexpr int BP_HAND = 8;
+// The dragon scales or scale mail merged into the hero's dragon form, else null.
+obj *uskin();
+
+// ---- What the monster schedule uses of the senses
+struct monst;
+// A lycanthrope's per-turn chance to change form; the stand-in never changes it.
+void were_change(monst *mon);
+
+// ---- The hero's form as hero initialisation sets it up
+// The hero's monster record takes the form u.umonnum.
+void set_uasmon();
+
+// ---- Colour words as the timed effects use them
+// The colour word, or while hallucinating a silly one; the stand-in gives the word itself.
+const char *hcolor(const char *colour);

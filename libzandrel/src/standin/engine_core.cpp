@@ -1,6 +1,5 @@
-// Stand-ins for the engine-core units not built yet: the turn loop's entry points and its
-// occupation bookkeeping, and the informational and debug commands. Each does the least the
-// play loop and game creation rely on.
+// Stand-ins for the engine-core units not built yet: game end and the history, and the
+// sylph rules of the roles. Each does the least the play loop and game creation rely on.
 
 #include "engine_core.h"
 
@@ -9,63 +8,16 @@
 #include <cstring>
 
 #include "checkpoint.h"
+#include "condition.h"
+#include "prop.h"
 #include "common_options.h"
+#include "dungeon.h"
 #include "gamestate.h"
 #include "messages.h"
-#include "persistence.h"
+#include "permonst.h"
+#include "log.h"
 #include "save.h"
-
-void u_init(microseconds birthday)
-{
-    you chosen = u;
-    init_you_defaults(u);
-    std::memcpy(u.uplname, chosen.uplname, sizeof u.uplname);
-    u.initrole = chosen.initrole;
-    u.initrace = chosen.initrace;
-    u.initgend = chosen.initgend;
-    u.initalign = chosen.initalign;
-    u.uz = {0, 1};
-    u.uhp = u.uhpmax = 10;
-    u.ubirthday = birthday;
-}
-
-void u_init_inv_skills() {}
-
-void command_input(int cmdidx, zd_cmd_arg *arg)
-{
-    const cmd_desc &cmd = command_at(cmdidx);
-    if (cmd.func && cmd.func(arg))
-        moves++;
-}
-
-void neutral_turnstate_tasks()
-{
-    xmalloc_cleanup(&turnstate.message_chain);
-    init_turnstate();
-}
-
-void pre_move_tasks(bool, bool) {}
-
-void action_incomplete(const char *reason, occupation ocode)
-{
-    std::snprintf(u.uwhybusy, sizeof u.uwhybusy, "%s", reason ? reason : "");
-    flags.incomplete = true;
-    flags.occupation = ocode;
-}
-
-void action_completed()
-{
-    flags.incomplete = false;
-    flags.interrupted = true;
-    flags.occupation = occ_none;
-}
-
-void action_interrupted()
-{
-    if (flags.incomplete && !flags.interrupted)
-        pline(msgc_interrupted, "You stop %s.", u.uwhybusy);
-    flags.interrupted = true;
-}
+#include "turnloop.h"
 
 void done_noreturn(int)
 {
@@ -75,55 +27,40 @@ void done_noreturn(int)
 
 void historic_event(bool, bool, const char *, ...) {}
 
-int doattributes(const zd_cmd_arg *) { return 0; }
+void done(int how, const char *) { done_noreturn(how); }
 
-int doconduct(const zd_cmd_arg *) { return 0; }
+int num_vanquished() { return 0; }
 
-int dospoilers(const zd_cmd_arg *) { return 0; }
+int num_genocides() { return 0; }
 
-int wiz_desync(const zd_cmd_arg *) { return 0; }
+int num_extinctions() { return 0; }
 
-int wiz_detect(const zd_cmd_arg *) { return 0; }
+void list_vanquished(char, bool) {}
 
-int wiz_genesis(const zd_cmd_arg *) { return 0; }
+void list_genocided(char, bool) {}
 
-int wiz_hpset(const zd_cmd_arg *) { return 0; }
+int32_t calc_score(int, bool, int32_t) { return 0; }
 
-int wiz_identify(const zd_cmd_arg *) { return 0; }
+// Without equipment nothing is worn: levitation and the terrain decide.
+bool can_feel_ground(const monst *mon)
+{
+    if (mon == &youmonst && u_have_property(LEVITATION, any_reason, false))
+        return false;
+    const struct level *lev = mon == &youmonst ? level : mon->dlevel;
+    xchar x = mon == &youmonst ? u.ux : mon->mx, y = mon == &youmonst ? u.uy : mon->my;
+    return !lev || !terrain_hides_ground(lev->locations[x][y].typ);
+}
 
-int wiz_impossible(const zd_cmd_arg *) { return 0; }
-
-int wiz_level_change(const zd_cmd_arg *) { return 0; }
-
-int wiz_level_tele(const zd_cmd_arg *) { return 0; }
-
-int wiz_levelcide(const zd_cmd_arg *) { return 0; }
-
-int wiz_map(const zd_cmd_arg *) { return 0; }
-
-int wiz_mon_polycontrol(const zd_cmd_arg *) { return 0; }
-
-int wiz_panic(const zd_cmd_arg *) { return 0; }
-
-int wiz_polyself(const zd_cmd_arg *) { return 0; }
-
-int wiz_rewind(const zd_cmd_arg *) { return 0; }
-
-int wiz_show_seenv(const zd_cmd_arg *) { return 0; }
-
-int wiz_show_stats(const zd_cmd_arg *) { return 0; }
-
-int wiz_show_vision(const zd_cmd_arg *) { return 0; }
-
-int wiz_show_wmodes(const zd_cmd_arg *) { return 0; }
-
-int wiz_teleport(const zd_cmd_arg *) { return 0; }
-
-int wiz_togglegen(const zd_cmd_arg *) { return 0; }
-
-int wiz_where(const zd_cmd_arg *) { return 0; }
-
-int wiz_wish(const zd_cmd_arg *) { return 0; }
+bool can_draw_from_environment(const monst *mon, bool healing)
+{
+    bool sylph = mon == &youmonst ? urace.malenum == PM_SYLPH && u.umonnum == u.umonster
+                                  : mon->data == &mons[PM_SYLPH];
+    if (!sylph || !can_feel_ground(mon))
+        return false;
+    if (healing && In_hell(&u.uz) && moves % 7)
+        return false;
+    return u.uhs < 3;
+}
 
 int dohistory(const zd_cmd_arg *) { return 0; }
 
@@ -139,3 +76,8 @@ void save_history(memfile *) {}
 void restore_history(memfile *) {}
 
 void free_history() {}
+
+// The stand-in score list is empty.
+obj *tt_oname(obj *) { return nullptr; }
+
+const char *killer_msg(int, const char *name) { return name; }

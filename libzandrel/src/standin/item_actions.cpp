@@ -4,7 +4,12 @@
 #include "item_actions.h"
 
 #include "objclass.h"
+#include "display.h"
+#include "objchain.h"
+#include "standin/monsters.h"
+#include "gamestate.h"
 #include "save.h"
+#include "terrain.h"
 
 obj *thrownobj;
 
@@ -42,3 +47,77 @@ int dosit(const zd_cmd_arg *) { return 0; }
 int dothrow(const zd_cmd_arg *) { return 0; }
 
 int doviridira(const zd_cmd_arg *) { return 0; }
+
+void gethungry() { u.uhunger--; }
+
+void morehungry(int num) { u.uhunger -= num; }
+
+void check_leash(xchar, xchar) {}
+
+void u_wipe_engr(int) {}
+
+const char *surface(int x, int y)
+{
+    switch (level->locations[x][y].typ) {
+    case LAVAPOOL:
+        return "lava";
+    case ICE:
+        return "ice";
+    case ALTAR:
+        return "altar";
+    case DRAWBRIDGE_DOWN:
+        return "bridge";
+    case AIR:
+        return "air";
+    default:
+        return "floor";
+    }
+}
+
+void make_engr_at(struct level *, int, int, const char *, int32_t, int) {}
+
+void wipe_engr_at(struct level *, int, int, int) {}
+
+void make_grave(struct level *lev, int x, int y, const char *)
+{
+    lev->locations[x][y].typ = GRAVE;
+}
+
+const char *random_engraving(char *, int, enum rng) { return nullptr; }
+
+// Nothing is ever partly eaten in the stand-in game.
+int32_t eaten_stat(int32_t base, const obj *) { return base < 1 ? 1 : base; }
+
+multishot m_shot;
+
+namespace {
+
+void rot_away(obj *otmp)
+{
+    bool on_floor = otmp->where == OBJ_FLOOR && otmp->olev == level;
+    xchar x = otmp->ox, y = otmp->oy;
+    obj_extract_self(otmp);
+    obfree(otmp, nullptr);
+    if (on_floor)
+        newsym(x, y);
+}
+
+}  // namespace
+
+void rot_organic(void *arg, int32_t) { rot_away(static_cast<obj *>(arg)); }
+
+void rot_corpse(void *arg, int32_t) { rot_away(static_cast<obj *>(arg)); }
+
+void fig_transform(void *, int32_t) {}
+
+bool throwing_weapon(const obj *otmp)
+{
+    int skill = objects[otmp->otyp].oc_subtyp;
+    return otmp->oclass == OCLASS_WEAPON && (skill == -25 || skill == -26 || skill == -27);
+}
+
+bool can_sacrifice(const obj *otmp) { return otmp->otyp == CORPSE; }
+
+bool tinnable(const obj *corpse) { return corpse->otyp == CORPSE; }
+
+void vomit() {}

@@ -2,67 +2,32 @@
 
 #include "objects_standin.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
+#include "checkpoint.h"
+#include "display.h"
+#include "drawing.h"
 #include "gamestate.h"
 #include "messages.h"
 #include "objclass.h"
+#include "menulist.h"
 #include "save.h"
 #include "standin/monsters.h"
 
-void reset_encumber_msg() {}
-
-void init_objects() {}
-
 void set_wear(obj *) {}
-
-void update_inventory() {}
-
-// The type's true name.
-const char *xname(const obj *otmp)
-{
-    const char *name = obj_descr[otmp->otyp].oc_name;
-    return msg_from_string(name ? name : "strange object");
-}
-
-const char *currency(int32_t amount) { return amount == 1 ? "zorkmid" : "zorkmids"; }
 
 // Only worn objects are held back.
 bool canletgo(const obj *otmp, const char *) { return !(otmp->owornmask & 0x7ff); }
 
-// Any carried object fits.
-bool validate_object(obj *, const char *, const char *) { return true; }
-
-// Nothing is ever chosen.
-obj *getobj(const char *, const char *, bool) { return nullptr; }
-
 int dofeel(const zd_cmd_arg *) { return 0; }
-
-int ddoinv(const zd_cmd_arg *) { return 0; }
-
-int dodiscovered(const zd_cmd_arg *) { return 0; }
 
 int dopickup(const zd_cmd_arg *) { return 0; }
 
 int doloot(const zd_cmd_arg *) { return 0; }
 
 int dolook(const zd_cmd_arg *) { return 0; }
-
-int doorganize(const zd_cmd_arg *) { return 0; }
-
-int dopramulet(const zd_cmd_arg *) { return 0; }
-
-int doprarm(const zd_cmd_arg *) { return 0; }
-
-int doprgold(const zd_cmd_arg *) { return 0; }
-
-int doprinuse(const zd_cmd_arg *) { return 0; }
-
-int doprring(const zd_cmd_arg *) { return 0; }
-
-int doprtool(const zd_cmd_arg *) { return 0; }
-
-int doprwep(const zd_cmd_arg *) { return 0; }
 
 int dotypeinv(const zd_cmd_arg *) { return 0; }
 
@@ -84,37 +49,152 @@ int dowield(const zd_cmd_arg *) { return 0; }
 
 int dowieldquiver(const zd_cmd_arg *) { return 0; }
 
-void freeinv(obj *otmp)
-{
-    extract_nobj(otmp, &invent, &turnstate.floating_objects, OBJ_FREE);
-}
-
-int merged(obj **, obj **) { return 0; }
-
 void obj_no_longer_held(obj *) {}
 
-void obj_ice_effects(struct level *, int, int, bool) {}
+void update_location(bool) {}
 
-// The type's weight per item, plus the contents.
-int32_t weight(obj *otmp)
+void identify_pack(int) {}
+
+void glibr() {}
+
+bool u_carries_amulet() { return false; }
+
+void drop_uswapwep() {}
+
+namespace {
+
+obj *find_oid_in_chain(obj *chain, uint32_t id)
 {
-    int32_t total = int32_t(objects[otmp->otyp].oc_weight) * otmp->quan;
-    for (obj *content = otmp->cobj; content; content = content->nobj)
-        total += int32_t(content->owt);
-    return total;
+    for (obj *o = chain; o; o = o->nobj) {
+        if (o->o_id == id)
+            return o;
+        if (obj *inside = find_oid_in_chain(o->cobj, id))
+            return inside;
+    }
+    return nullptr;
 }
 
-void setworn(obj *, int32_t) {}
-
-void useup(obj *otmp)
+obj *find_oid_in_monsters(monst *chain, uint32_t id)
 {
-    obj_extract_self(otmp);
-    obfree(otmp, nullptr);
+    for (monst *mon = chain; mon; mon = mon->nmon)
+        if (obj *found = find_oid_in_chain(mon->minvent, id))
+            return found;
+    return nullptr;
 }
 
-// Object names and discoveries never change in the stand-in game.
-void savenames(memfile *) {}
+}  // namespace
 
-void restnames(memfile *) {}
+obj *find_oid(uint32_t id)
+{
+    for (obj *chain : {invent, turnstate.migrating_objs, turnstate.floating_objects,
+                       u.magicchestobjs})
+        if (obj *found = find_oid_in_chain(chain, id))
+            return found;
+    for (monst *chain : {migrating_mons, turnstate.migrating_pets})
+        if (obj *found = find_oid_in_monsters(chain, id))
+            return found;
+    for (struct level *lev : levels) {
+        if (!lev)
+            continue;
+        for (obj *chain : {lev->objlist, lev->buriedobjlist, lev->billobjs})
+            if (obj *found = find_oid_in_chain(chain, id))
+                return found;
+        if (obj *found = find_oid_in_monsters(lev->monlist, id))
+            return found;
+    }
+    return nullptr;
+}
 
-void freenames() {}
+bool get_obj_location(const obj *otmp, xchar *x, xchar *y, int locflags)
+{
+    switch (otmp->where) {
+    case OBJ_INVENT:
+        *x = u.ux;
+        *y = u.uy;
+        return true;
+    case OBJ_FLOOR:
+        *x = otmp->ox;
+        *y = otmp->oy;
+        return true;
+    case OBJ_MINVENT:
+        if (otmp->ocarry->mx >= map_cols)
+            return false;
+        *x = otmp->ocarry->mx;
+        *y = otmp->ocarry->my;
+        return true;
+    case OBJ_BURIED:
+        if (!(locflags & BURIED_TOO))
+            return false;
+        *x = otmp->ox;
+        *y = otmp->oy;
+        return true;
+    case OBJ_CONTAINED:
+        return (locflags & CONTAINED_TOO) && get_obj_location(otmp->ocontainer, x, y, locflags);
+    default:
+        return false;
+    }
+}
+
+void uwepgone() {}
+
+void uswapwepgone() { setworn(nullptr, slot_bit(os_swapwep)); }
+
+void setuqwep(obj *otmp) { setworn(otmp, slot_bit(os_quiver)); }
+
+void dropy(obj *otmp) { place_object(otmp, level, u.ux, u.uy); }
+
+void dropx(obj *otmp)
+{
+    freeinv(otmp);
+    dropy(otmp);
+}
+
+bool canwearobj(obj *otmp, bool, bool, bool)
+{
+    return !(otmp->owornmask & worn_item_mask) &&
+           (otmp->oclass == OCLASS_ARMOR || otmp->oclass == OCLASS_RING ||
+            otmp->oclass == OCLASS_AMULET);
+}
+
+bool canunwearobj(obj *otmp, bool, bool, bool cblock)
+{
+    return (otmp->owornmask & worn_item_mask) && !(cblock && otmp->cursed);
+}
+
+int canwieldobj(obj *otmp, bool, bool, bool)
+{
+    return otmp->oclass == OCLASS_WEAPON ? 2 : 1;
+}
+
+int canreadyobj(obj *, bool, bool, bool) { return 2 | 4; }
+
+void add_objitem(zd_objlist *list, zd_menuitem_role role, int id, const char *caption,
+                 obj *otmp, bool use_invlet)
+{
+    if (list->icount >= list->size && !expand_objmenulist(list))
+        panic_core("libzandrel/src/standin/objects_standin", __LINE__, "Out of memory");
+    zd_objitem &item = list->items[list->icount++];
+    item = zd_objitem{};
+    item.id = id;
+    item.role = role;
+    snprintf(item.caption, sizeof item.caption, "%s", caption);
+    item.weight = -1;
+    item.otype = item.oclass = -1;
+    if (!otmp)
+        return;
+    item.group_accel = def_oc_syms[otmp->oclass];
+    if (role != MI_NORMAL)
+        return;
+    item.count = otmp->quan;
+    item.accel = use_invlet ? otmp->invlet : 0;
+    item.otype = obfuscate_object(otmp->otyp + 1);
+    item.oclass = otmp->oclass;
+    item.worn = (otmp->owornmask & (all_slots_mask & ~slot_bit(os_swapwep))) ||
+                ((otmp->owornmask & slot_bit(os_swapwep)) && u.twoweap) || otmp->lamplit;
+    if (otmp->where == OBJ_INVENT || otmp->invlet || objects[otmp->otyp].oc_name_known)
+        item.weight = int(otmp->owt);
+    item.buc = !otmp->bknown ? B_UNKNOWN
+               : otmp->blessed ? B_BLESSED
+               : otmp->cursed  ? B_CURSED
+                               : B_UNCURSED;
+}

@@ -260,14 +260,14 @@ TEST(SpeciesTable, ReservedFlagBitsAreClear) {
 }
 
 TEST(SpeciesTable, UnnamedThirdWordBitsHaveTheirExactSpecies) {
-    auto skittish = rows_where([](const permonst &pm) { return (pm.mflags3 & FlSkittish) != 0; });
-    EXPECT_EQ(skittish.size(), 46u);
+    auto dark_sighted = rows_where([](const permonst &pm) { return (pm.mflags3 & FlSeesInDark) != 0; });
+    EXPECT_EQ(dark_sighted.size(), 46u);
     for (int must : rows_named({"bat", "giant bat", "vampire bat", "raven", "cave spider", "giant spider", "centipede"}))
-        EXPECT_TRUE(std::binary_search(skittish.begin(), skittish.end(), must)) << row(must).mname;
+        EXPECT_TRUE(std::binary_search(dark_sighted.begin(), dark_sighted.end(), must)) << row(must).mname;
     EXPECT_EQ(rows_where([](const permonst &pm) { return (pm.mflags3 & FlEmitsLight) != 0; }),
               rows_named({"yellow light", "black light", "flaming sphere", "shocking sphere", "fire vortex",
                           "fire elemental"}));
-    EXPECT_EQ(rows_where([](const permonst &pm) { return (pm.mflags3 & FlStenchAura) != 0; }),
+    EXPECT_EQ(rows_where([](const permonst &pm) { return (pm.mflags3 & FlXray) != 0; }),
               rows_named({"hezrou"}));
 }
 

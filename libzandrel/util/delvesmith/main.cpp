@@ -19,6 +19,27 @@ namespace {
 
 constexpr std::string_view source_suffix = ".pdf";
 
+// Whether prefix + name stays inside the prefix's folder: the input's own folders are kept
+// below it, but ".." components must never climb above it.
+bool stays_below_prefix(std::string_view name)
+{
+    int depth = 0;
+    while (!name.empty()) {
+        std::size_t slash = name.find('/');
+        std::string_view part = name.substr(0, slash);
+        if (part == "..")
+            depth--;
+        else if (!part.empty() && part != ".")
+            depth++;
+        if (depth < 0)
+            return false;
+        if (slash == std::string_view::npos)
+            break;
+        name.remove_prefix(slash + 1);
+    }
+    return true;
+}
+
 // Reads a whole descriptor; false with errno set on failure.
 bool read_all(int fd, std::string &out)
 {
@@ -108,6 +129,12 @@ int run(const std::vector<std::string> &args)
         const std::string &name = args[i];
         if (!name.ends_with(source_suffix)) {
             std::fprintf(stderr, "Error - file name \"%s\" in wrong format.\n", name.c_str());
+            failed = true;
+            continue;
+        }
+        if (!prefix.empty() && !stays_below_prefix(name)) {
+            std::fprintf(stderr, "Error - output for \"%s\" would leave the output folder.\n",
+                         name.c_str());
             failed = true;
             continue;
         }

@@ -1,0 +1,13 @@
+#pragma once
+// What the display unit's files share: the memory of a square, which on a level without
+// hero memory is a scratch copy that nothing keeps, and the hallucination draws.
+
+#include "gamestate.h"
+
+// The memory of a square of the current level.
+rm &memory_at(int x, int y);
+// Starts the work on a square afresh: the scratch copy left from earlier work is dropped.
+void forget_scratch_square();
+// A random appearance 0 .. n - 1: on the display stream during a command that takes no
+// time, so that looking never changes the game, else on the main stream.
+int hallucination_draw(int n);

@@ -1,0 +1,216 @@
+// Snapshot lines of the game log: writing full backups ("*") and diffs ("~") at turn
+// boundaries, and decoding both back into the current snapshot.
+
+#include "log.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include <unistd.h>
+
+#include "checkpoint.h"
+#include "gamestate.h"
+#include "log_internal.h"
+#include "memfile.h"
+#include "messages.h"
+#include "save.h"
+
+namespace {
+
+constexpr const char *this_unit = "libzandrel/src/log_snapshot";
+
+constexpr const char write_lock_failure[] = "Could not upgrade to write lock on logfile";
+
+void write_bytes_at(int64_t offset, const std::string &bytes)
+{
+    if (!log_pwrite(program_state.logfile, bytes.data(), bytes.size(), offset))
+        panic("Could not write binary content to the log.");
+}
+
+std::string hex8(int64_t value)
+{
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%08x", unsigned(value));
+    return digits;
+}
+
+[[noreturn]] void corrupted_written_diff(const char *message, const void *)
+{
+    panic("Corrupted diff added to save file: %s", message);
+}
+
+[[noreturn]] void corrupted_read_diff(const char *message, const void *)
+{
+    error_reading_save(msgprintf("%s", message));
+}
+
+std::vector<uint8_t> decode_snapshot_payload(std::string_view payload, int64_t offset)
+{
+    std::vector<uint8_t> bytes;
+    payload_error error = decode_payload(payload, size_t(memfile_max_size), bytes);
+    if (error != payload_error::none) {
+        program_state.gamestate_location = int32_t(offset);
+        payload_failure(error);
+    }
+    return bytes;
+}
+
+// The diff of the game state against the current snapshot, checked by decoding it at once.
+// The new snapshot goes to *next, detached from its base.
+std::string build_checked_diff(memfile &base, memfile &next)
+{
+    mnew(&next, &base);
+    savegame(&next);
+    mdiffflush(&next, true);
+    memfile scratch;
+    mnew(&scratch, nullptr);
+    mdiffapply(next.diffbuf.get(), next.diffpos, &base, &scratch, corrupted_written_diff);
+    if (!mequal(&scratch, &next, nullptr))
+        panic("Corrupted diff added to save file");
+    std::string line = "~" + encode_payload(next.diffbuf.get(), size_t(next.diffpos)) + "\n";
+    next.relativeto = nullptr;
+    next.diffbuf.reset();
+    next.difflen = next.diffpos = 0;
+    return line;
+}
+
+}  // namespace
+
+void set_binary_save(memfile &&mf)
+{
+    if (program_state.binary_save_allocated)
+        mfree(&program_state.binary_save);
+    program_state.binary_save = std::move(mf);
+    program_state.binary_save_allocated = true;
+}
+
+int64_t get_save_backup_offset(int64_t offset)
+{
+    char head[backup_head_length + 1] = {};
+    if (offset < 0 || pread(program_state.logfile, head, backup_head_length, offset) !=
+                          ssize_t(backup_head_length))
+        return -1;
+    if (head[0] != '*' || head[9] != ' ')
+        return -1;
+    int64_t value = 0;
+    for (int i = 1; i <= 8; i++) {
+        char c = head[i];
+        int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+        if (digit < 0)
+            return -1;
+        value = value * 16 + digit;
+    }
+    return value >= 1 && value <= 2147483646 ? value : 0;
+}
+
+void load_backup_line(const std::string &line, int64_t offset)
+{
+    if (int64_t(line.size()) < backup_head_length || line[0] != '*')
+        error_reading_save("Trying to recover from corrupted backup save");
+    std::vector<uint8_t> bytes =
+        decode_snapshot_payload(std::string_view(line).substr(backup_head_length), offset);
+    memfile mf;
+    mnew(&mf, nullptr);
+    if (!bytes.empty())
+        std::memcpy(mmmap(&mf, int32_t(bytes.size()), 0), bytes.data(), bytes.size());
+    set_binary_save(std::move(mf));
+}
+
+void apply_save_diff(const std::string &line, const memfile *base, int64_t offset)
+{
+    if (program_state.binary_save_allocated)
+        panic("The caller of apply_save_diff must back up and deallocate the binary save");
+    std::vector<uint8_t> diff = decode_snapshot_payload(std::string_view(line).substr(1), offset);
+    size_t difflen = diff.size();
+    // The decoder may look two bytes ahead of a command.
+    diff.resize(difflen + 2, 0);
+    memfile mf;
+    mnew(&mf, nullptr);
+    mdiffapply(diff.data(), int32_t(difflen), base, &mf, corrupted_read_diff);
+    set_binary_save(std::move(mf));
+}
+
+namespace {
+
+// Appends a "*" line with the whole game state; false when the file does not end here.
+bool append_backup()
+{
+    log_lock_scope lock(LT_WRITE, write_lock_failure);
+    if (!begin_append(true))
+        return false;
+    memfile snapshot;
+    mnew(&snapshot, nullptr);
+    savegame(&snapshot);
+    int64_t offset = program_state.end_of_gamestate_location;
+    std::string line = "*" + hex8(program_state.save_backup_location) + " " +
+                       encode_payload(snapshot.buf.get(), size_t(snapshot.pos)) + "\n";
+    write_bytes_at(offset, line);
+    set_binary_save(std::move(snapshot));
+    if (!write_summary(program_state.logfile, running_summary().c_str()))
+        panic("Could not write text content to the log.");
+    // The first backup is line 4, whose field points to the newest backup: itself for now.
+    if (!program_state.last_save_backup_location_location)
+        program_state.last_save_backup_location_location = int32_t(offset + 1);
+    write_bytes_at(program_state.last_save_backup_location_location, hex8(offset));
+    program_state.save_backup_location = int32_t(offset);
+    program_state.binary_save_location = int32_t(offset);
+    finish_append(offset, offset + int64_t(line.size()));
+    return true;
+}
+
+// Appends a "~" line against the current snapshot; false when the file does not end here.
+bool append_diff()
+{
+    log_lock_scope lock(LT_WRITE, write_lock_failure);
+    if (!begin_append(true))
+        return false;
+    program_state.emergency_recover_location = program_state.binary_save_location;
+    memfile base = std::move(program_state.binary_save);
+    program_state.binary_save = memfile{};
+    program_state.binary_save_allocated = false;
+    memfile next;
+    std::string line = build_checked_diff(base, next);
+    int64_t offset = program_state.end_of_gamestate_location;
+    write_bytes_at(offset, line);
+    set_binary_save(std::move(next));
+    program_state.binary_save_location = int32_t(offset);
+    finish_append(offset, offset + int64_t(line.size()));
+    return true;
+}
+
+}  // namespace
+
+void log_backup_save()
+{
+    if (program_state.logfile < 0)
+        panic("log_backup_save called with no logfile");
+    if (!append_backup()) {
+        log_replay_save_line();
+        return;
+    }
+    load_gamestate_from_binary_save(false);
+}
+
+void log_neutral_turnstate()
+{
+    if (program_state.logfile < 0)
+        panic("log_neutral_turnstate called with no logfile");
+    if (program_state.followmode != FM_PLAY) {
+        log_replay_save_line();
+        return;
+    }
+    // A new full snapshot once the log has grown by more than one since the last.
+    int64_t since_backup =
+        int64_t(program_state.gamestate_location) - program_state.save_backup_location;
+    if (!program_state.binary_save_allocated || !program_state.ok_to_diff ||
+        program_state.binary_save.pos < since_backup) {
+        log_backup_save();
+        return;
+    }
+    if (!append_diff()) {
+        log_replay_save_line();
+        return;
+    }
+    load_gamestate_from_binary_save(false);
+    program_state.emergency_recover_location = 0;
+}

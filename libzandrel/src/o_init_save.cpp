@@ -1,0 +1,181 @@
+// The saved record of the game's object table and discoveries ("OCLL"). Every value read
+// back is checked against the template table before it is used: a record that names rows,
+// materials, colours or properties that do not exist is damaged.
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "gamestate.h"
+#include "objclass.h"
+#include "save.h"
+
+namespace {
+
+// The player's name for a type, with its terminating zero.
+constexpr int32_t max_uname_length = 256;
+constexpr int colour_count = 16;
+// The blindfold's and towel's property is stored exclusive-or this, which saves it as 0.
+constexpr uint8_t blindfold_property_mask = 30;
+// oc_dir is three bits: the low two at bits 20-21, the high one at bit 13.
+constexpr int dir_low_shift = 20;
+constexpr int dir_high_shift = 13;
+
+uint32_t bit(unsigned value, int shift) { return uint32_t(value) << shift; }
+
+uint32_t pack_type_flags(const objclass &t)
+{
+    return bit(t.oc_name_known, 31) | bit(t.oc_merge, 30) | bit(t.oc_uses_known, 29) |
+           bit(t.oc_pre_discovered, 28) | bit(t.oc_magic, 27) | bit(t.oc_charged, 26) |
+           bit(t.oc_unique, 25) | bit(t.oc_nowish, 24) | bit(t.oc_big, 23) |
+           bit(t.oc_tough, 22) | bit(t.oc_dir & 3, dir_low_shift) | bit(t.oc_material, 15) |
+           bit(t.oc_disclose_id, 14) | bit(t.oc_dir >> 2, dir_high_shift);
+}
+
+void unpack_type_flags(objclass &t, uint32_t w)
+{
+    auto at = [w](int shift, unsigned width) { return (w >> shift) & ((1u << width) - 1); };
+    t.oc_name_known = at(31, 1);
+    t.oc_merge = at(30, 1);
+    t.oc_uses_known = at(29, 1);
+    t.oc_pre_discovered = at(28, 1);
+    t.oc_magic = at(27, 1);
+    t.oc_charged = at(26, 1);
+    t.oc_unique = at(25, 1);
+    t.oc_nowish = at(24, 1);
+    t.oc_big = at(23, 1);
+    t.oc_tough = at(22, 1);
+    t.oc_dir = at(dir_low_shift, 2) | at(dir_high_shift, 1) << 2;
+    t.oc_material = at(15, 5);
+    t.oc_disclose_id = at(14, 1);
+    if (t.oc_material >= MAT_COUNT)
+        damaged_record("object material", t.oc_material);
+}
+
+bool stores_property_masked(const objclass &t)
+{
+    return t.oc_class == OCLASS_TOOL && t.oc_material == MAT_CLOTH && t.oc_nutrition == 2;
+}
+
+int16_t read_row_index(memfile *mf, const char *what)
+{
+    int16_t idx = mread16(mf);
+    if (idx < 0 || idx >= num_object_types)
+        damaged_record(what, idx);
+    return idx;
+}
+
+void read_bytes(memfile *mf, objclass &t, int otyp)
+{
+    t.oc_subtyp = mread8(mf);
+    t.oc_oprop = uint8_t(mread8(mf));
+    t.oc_class = mread8(mf);
+    t.oc_delay = mread8(mf);
+    t.oc_color = uint8_t(mread8(mf));
+    t.oc_wsdam = mread8(mf);
+    t.oc_wldam = mread8(mf);
+    t.oc_oc1 = mread8(mf);
+    t.oc_oc2 = mread8(mf);
+    if (t.oc_class != const_objects[otyp].oc_class)
+        damaged_record("object class", t.oc_class);
+    if (stores_property_masked(t))
+        t.oc_oprop ^= blindfold_property_mask;
+    if (t.oc_oprop >= num_property_slots)
+        damaged_record("object property", t.oc_oprop);
+    if (t.oc_color >= colour_count)
+        damaged_record("object colour", t.oc_color);
+}
+
+char *read_uname(memfile *mf)
+{
+    int32_t len = mread32(mf);
+    if (len == 0)
+        return nullptr;
+    if (len < 1 || len > max_uname_length)
+        damaged_record("object type name length", len);
+    auto *name = static_cast<char *>(std::malloc(size_t(len)));
+    if (!name)
+        throw std::bad_alloc();
+    mread(mf, name, size_t(len));
+    if (name[len - 1] != '\0') {
+        std::free(name);
+        damaged_record("object type name", len);
+    }
+    return name;
+}
+
+void read_type(memfile *mf, int otyp)
+{
+    objclass &t = objects[otyp];
+    unpack_type_flags(t, uint32_t(mread32(mf)));
+    t.oc_name_idx = read_row_index(mf, "object name index");
+    t.oc_descr_idx = read_row_index(mf, "object description index");
+    t.oc_weight = uint16_t(mread16(mf));
+    t.oc_prob = mread16(mf);
+    t.oc_cost = mread16(mf);
+    t.oc_nutrition = uint16_t(mread16(mf));
+    read_bytes(mf, t, otyp);
+    std::free(t.oc_uname);
+    t.oc_uname = read_uname(mf);
+}
+
+// Each entry of a class's section is empty or a type of that class.
+void check_disco()
+{
+    for (int d = 0; d < num_object_types; d++) {
+        int otyp = disco[d];
+        if (otyp != 0 &&
+            (otyp < 0 || otyp >= num_object_types ||
+             const_objects[otyp].oc_class != const_objects[d].oc_class))
+            damaged_record("discovered object type", otyp);
+    }
+}
+
+}  // namespace
+
+void savenames(memfile *mf)
+{
+    mfmagic_set(mf, mfmagic_ocll);
+    mtag(mf, 0, MTAG_OCLASSES);
+    for (int16_t entry : disco)
+        mwrite32(mf, entry);
+    for (int i = 0; i < num_object_types; i++) {
+        const objclass &t = objects[i];
+        mwrite32(mf, int32_t(pack_type_flags(t)));
+        for (int16_t half : {t.oc_name_idx, t.oc_descr_idx, int16_t(t.oc_weight), t.oc_prob,
+                             t.oc_cost, int16_t(t.oc_nutrition)})
+            mwrite16(mf, half);
+        uint8_t oprop = t.oc_oprop ^ (stores_property_masked(t) ? blindfold_property_mask : 0);
+        for (int8_t byte : {t.oc_subtyp, int8_t(oprop), t.oc_class, t.oc_delay,
+                            int8_t(t.oc_color), t.oc_wsdam, t.oc_wldam, t.oc_oc1, t.oc_oc2})
+            mwrite8(mf, byte);
+        int32_t len = t.oc_uname ? int32_t(std::strlen(t.oc_uname)) + 1 : 0;
+        mwrite32(mf, len);
+        if (len)
+            mwrite(mf, t.oc_uname, size_t(len));
+    }
+}
+
+void restnames(memfile *mf)
+{
+    mfmagic_check(mf, mfmagic_ocll);
+    for (int16_t &entry : disco) {
+        int32_t value = mread32(mf);
+        if (value < 0 || value >= num_object_types)
+            damaged_record("discovered object type", value);
+        entry = int16_t(value);
+    }
+    check_disco();
+    for (int i = 0; i < num_object_types; i++)
+        read_type(mf, i);
+}
+
+void freenames()
+{
+    if (!objects)
+        return;
+    for (int i = 0; i < num_object_types; i++) {
+        std::free(objects[i].oc_uname);
+        objects[i].oc_uname = nullptr;
+    }
+}

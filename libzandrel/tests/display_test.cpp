@@ -1,0 +1,230 @@
+// The display: what the client may learn from a cell, brandings, warnings, the flush rules,
+// the dump picture, map memory on fixture levels, wall joining, and the cells a scripted game
+// receives after each command.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "drawing.h"
+#include "map_fixture.h"
+#include "script_client.h"
+#include "zandrel.h"
+
+namespace {
+
+class Display : public map_fixture {
+protected:
+    const zd_dbuf_entry &cell(int x, int y)
+    {
+        recorded_flushes().clear();
+        flush_screen_nopos();
+        return recorded_flushes().back().cells[y][x];
+    }
+};
+
+TEST_F(Display, UnidentifiedLookAlikesShareTheirAppearance)
+{
+    EXPECT_EQ(obfuscate_object(0), 0);
+    EXPECT_EQ(obfuscate_object(MAGIC_LAMP + 1), obfuscate_object(OIL_LAMP + 1));
+    EXPECT_EQ(obfuscate_object(SAPPHIRE + 1), obfuscate_object(WORTHLESS_BLUE_GLASS + 1));
+    EXPECT_EQ(obfuscate_object(LOADSTONE + 1), obfuscate_object(FLINT + 1));
+    objects[MAGIC_LAMP].oc_name_known = 1;
+    EXPECT_NE(obfuscate_object(MAGIC_LAMP + 1), obfuscate_object(OIL_LAMP + 1));
+    EXPECT_EQ(obfuscate_object(MAGIC_LAMP + 1), 1 + objects[MAGIC_LAMP].oc_descr_idx);
+}
+
+TEST_F(Display, CellsNeverCarryTheTypeOfAnUnidentifiedObject)
+{
+    room(10, 5, 20, 10, true);
+    obj lamp = zeroobj;
+    lamp.otyp = MAGIC_LAMP;
+    lamp.ox = 12;
+    lamp.oy = 6;
+    lamp.where = OBJ_FLOOR;
+    lev_->objects[12][6] = &lamp;
+    hero_at(15, 7);
+    EXPECT_EQ(lev_->locations[12][6].mem_obj, MAGIC_LAMP + 1);  // the memory is the engine's
+    EXPECT_EQ(cell(12, 6).obj, obfuscate_object(OIL_LAMP + 1));
+    lev_->objects[12][6] = nullptr;
+}
+
+TEST_F(Display, FreshBufferIsAllZero)
+{
+    const zd_dbuf_entry zero{};
+    for (int y = 0; y < map_rows; y++)
+        for (int x = 0; x < map_cols; x++)
+            ASSERT_EQ(std::memcmp(&cell(x, y), &zero, sizeof zero), 0);
+    EXPECT_EQ(recorded_flushes().back().ux, -1);
+}
+
+TEST_F(Display, FlushWhileDisabledSendsNothing)
+{
+    flush_screen_disable();
+    flush_screen();
+    EXPECT_TRUE(recorded_flushes().empty());
+    EXPECT_TRUE(client.calls_to(slot::update_status).empty());
+    flush_screen_nopos();
+    EXPECT_EQ(recorded_flushes().size(), 1u);
+    flush_screen_enable();
+}
+
+TEST_F(Display, BrandingsFollowMemoryAndLight)
+{
+    room(10, 5, 20, 10, false);
+    hero_at(15, 7);
+    rm &door = lev_->locations[16][7];
+    door.mem_door_l = door.mem_door_t = 1;
+    door.flags = 0x08;  // locked, not trapped
+    door.mem_stepped = 1;
+    viz_array[7][16] |= TEMP_LIT;
+    EXPECT_EQ(dbuf_branding(lev_, 16, 7), BRANDING_STEPPED | BRANDING_LOCKED |
+                                              BRANDING_UNTRAPPED | BRANDING_SEEN |
+                                              BRANDING_TEMP_LIT);
+    door.waslit = 1;  // remembered lit: never lit by a lamp as well
+    EXPECT_EQ(dbuf_branding(lev_, 16, 7) & (BRANDING_LIT | BRANDING_TEMP_LIT), BRANDING_LIT);
+}
+
+TEST_F(Display, WarningShowsTheLevelOfTheThreat)
+{
+    room(10, 5, 20, 10, true);
+    hero_at(15, 7);
+    monst m{};
+    m.data = &mons[PM_FLOATING_EYE];
+    m.mx = 18;
+    m.my = 7;
+    for (const auto &[mlevel, shown] : {std::pair{20, 419}, {3, 414}, {9, 416}}) {
+        m.m_lev = uint8_t(mlevel);
+        display_warning(&m);
+        EXPECT_EQ(cell(18, 7).mon, shown);
+        EXPECT_EQ(cell(18, 7).monflags, MON_WARNING);
+    }
+}
+
+TEST_F(Display, DumpShowsTheMarkerOverAMonster)
+{
+    dbuf_set(3, 2, S_room, 0, 0, 0, true, PM_FLOATING_EYE + 1, 0, 0, 0);
+    dbuf_set(4, 2, S_room, 0, 0, 0, false, PM_FLOATING_EYE + 1, 0, 0, 0);
+    dbuf_set(5, 2, S_room, 0, 0, 0, false, 0, 0, 0, 0);
+    FILE *file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    dump_screen(file);
+    std::rewind(file);
+    char line[96];
+    std::string rows[3];
+    for (std::string &row : rows) {
+        ASSERT_NE(std::fgets(line, sizeof line, file), nullptr);
+        row = line;
+    }
+    std::fclose(file);
+    EXPECT_EQ(rows[2].size(), 80u);
+    EXPECT_EQ(rows[2].substr(3, 3), "Ie.");
+}
+
+TEST_F(Display, PoolsHideObjectsFromMemory)
+{
+    room(10, 5, 20, 10, true);
+    put(12, 6, POOL);
+    obj rock = zeroobj;
+    rock.otyp = ROCK;
+    rock.ox = 12;
+    rock.oy = 6;
+    lev_->objects[12][6] = &rock;
+    hero_at(15, 7);
+    EXPECT_EQ(lev_->locations[12][6].mem_obj, 0);
+    EXPECT_EQ(lev_->locations[12][6].mem_bg, S_pool);
+    lev_->objects[12][6] = nullptr;
+}
+
+TEST_F(Display, LevelWithoutMemoryShowsWhatIsSeenAndForgetsIt)
+{
+    room(10, 5, 20, 10, true);
+    lev_->flags.hero_memory = 0;
+    hero_at(15, 7);
+    EXPECT_EQ(cell(18, 8).bg, S_room);  // what is shown now still reaches the buffer
+    EXPECT_EQ(lev_->locations[18][8].mem_bg, 0);
+    u.uintrinsic[BLINDED] = 5;
+    vision_recalc(0);
+    EXPECT_EQ(cell(18, 8).bg, 0) << "out of sight the cell reverts to the empty memory";
+}
+
+TEST_F(Display, RoomCornerJoinsOnlyWhenSeenFromInside)
+{
+    room(10, 5, 20, 10, true);
+    set_wall_state(lev_);
+    rm &corner = lev_->locations[9][4];
+    EXPECT_EQ(corner.flags & 7, 1u);
+    EXPECT_EQ(wall_angle(lev_, 9, 4), S_stone);  // never seen
+    corner.seenv = 0x04;  // from outside, up and left
+    EXPECT_EQ(wall_angle(lev_, 9, 4), S_stone);
+    corner.seenv |= 0x10;
+    EXPECT_EQ(wall_angle(lev_, 9, 4), S_tlcorn);
+}
+
+TEST_F(Display, WallBetweenTwoRoomsShowsFromEitherSide)
+{
+    room(10, 5, 20, 10, true);
+    room(22, 5, 30, 10, true);
+    for (int y = 4; y <= 11; y++)
+        put(21, y, y == 4 ? TDWALL : y == 11 ? TUWALL : VWALL);
+    set_wall_state(lev_);
+    rm &wall = lev_->locations[21][7];
+    EXPECT_EQ(wall.flags & 7, 0u);
+    for (uint8_t side : {uint8_t(0x08), uint8_t(0x80)}) {
+        wall.seenv = side;
+        EXPECT_EQ(wall_angle(lev_, 21, 7), S_vwall);
+    }
+    // The T wall on top, seen only from behind (above), stays rock.
+    rm &tee = lev_->locations[21][4];
+    tee.flags = (tee.flags & ~7u) | 2;
+    tee.seenv = 0x40;
+    EXPECT_EQ(wall_angle(lev_, 21, 4), S_stone);
+}
+
+TEST_F(Display, RedrawRebuildsTheSameBufferFromMemory)
+{
+    room(10, 5, 20, 10, true);
+    hero_at(15, 7);
+    flush_screen_nopos();
+    const auto before = recorded_flushes().back().cells;
+    cls();
+    doredraw();
+    flush_screen_nopos();
+    EXPECT_EQ(std::memcmp(&before, &recorded_flushes().back().cells, sizeof before), 0);
+    EXPECT_EQ(cell(15, 7).mon, PM_HUMAN + 1);
+    EXPECT_TRUE(cell(15, 7).visible);
+}
+
+// A whole game through the exported calls: after each command the client is sent the hero's
+// cell with the hero on it, and a step that changes nothing sends the same cells again.
+TEST(DisplayGame, EachCommandEndsWithAFlushOfTheHerosSquare)
+{
+    script_client client;
+    game_file file{client};
+    zd_window_procs procs = script_client::procs();
+    procs.win_update_screen = record_update_screen;
+    recorded_flushes().clear();
+    zd_lib_init(&procs, client.paths());
+    game_options opts;
+    opts.set_string("name", "Tester").set_enum("role", 1).set_enum("race", 0);
+    opts.set_enum("gender", 0).set_enum("align", 0);
+    ASSERT_EQ(zd_create_game(file.fd(), opts.get()), ZDCREATE_OK);
+    client.command("wait").command("redraw").command("wait");
+    zd_play_game(file.fd(), FM_PLAY);
+    zd_lib_exit();
+    ASSERT_GE(recorded_flushes().size(), 4u);
+    for (const recorded_flush &f : recorded_flushes()) {
+        ASSERT_GE(f.ux, 0);
+        const zd_dbuf_entry &hero = f.cells[f.uy][f.ux];
+        EXPECT_GT(hero.mon, 0);
+        EXPECT_TRUE(hero.visible);
+        EXPECT_NE(hero.bg, 0);
+    }
+    const auto &last = recorded_flushes().back().cells;
+    const auto &earlier = recorded_flushes()[recorded_flushes().size() - 2].cells;
+    EXPECT_EQ(std::memcmp(&last, &earlier, sizeof last), 0);
+}
+
+}  // namespace

@@ -1,0 +1,231 @@
+// Loading, replaying and recovering games through the scripted client: a closed game loads
+// to the state it was left in, a log cut anywhere in its last record loses no earlier turn,
+// foreign and damaged files are refused, and another process is noticed.
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "gamestate.h"
+#include "log.h"
+#include "memfile.h"
+#include "plat.h"
+#include "save.h"
+#include "script_client.h"
+#include "zandrel.h"
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+std::vector<uint8_t> snapshot_of_game()
+{
+    memfile mf;
+    mnew(&mf, nullptr);
+    savegame(&mf);
+    return {mf.buf.get(), mf.buf.get() + mf.pos};
+}
+
+void replace_contents(int fd, const std::string &text)
+{
+    ASSERT_EQ(ftruncate(fd, 0), 0);
+    ASSERT_EQ(pwrite(fd, text.data(), text.size(), 0), ssize_t(text.size()));
+}
+
+class GameLogReplay : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        zd_lib_init(&script_client::procs(), client.paths());
+        game_options opts;
+        opts.set_string("name", "Tester").set_enum("role", 1).set_enum("race", 0);
+        opts.set_enum("gender", 0).set_enum("align", 0);
+        ASSERT_EQ(zd_create_game(file.fd(), opts.get()), ZDCREATE_OK);
+    }
+    void TearDown() override { zd_lib_exit(); }
+
+    // Plays the waits and leaves; the log is then closed as a player saving leaves it.
+    void play_waits(int count)
+    {
+        for (int i = 0; i < count; i++)
+            client.command("wait");
+        ASSERT_EQ(zd_play_game(file.fd(), FM_PLAY), GAME_DETACHED);
+    }
+    // Loads the game in fd and notes the turn counter and the state once it waits for input;
+    // a restart that the load asks for is followed, as the client does.
+    zd_play_status load(int fd, uint32_t *turn = nullptr, std::vector<uint8_t> *state = nullptr)
+    {
+        client.forget_calls();
+        client.on_command_request([=] {
+            if (turn)
+                *turn = moves;
+            if (state)
+                *state = snapshot_of_game();
+        });
+        zd_play_status status = zd_play_game(fd, FM_PLAY);
+        for (int restarts = 0; status == RESTART_PLAY && restarts < 3; restarts++) {
+            client.on_command_request([=] {
+                if (turn)
+                    *turn = moves;
+            });
+            status = zd_play_game(fd, FM_PLAY);
+        }
+        return status;
+    }
+
+    script_client client;
+    game_file file{client};
+};
+
+TEST_F(GameLogReplay, GamePlayedClosedAndLoadedHasTheSameState)
+{
+    std::vector<uint8_t> left;
+    for (int i = 0; i < 6; i++)
+        client.command("wait");
+    client.on_command_request([&] { left = snapshot_of_game(); });
+    ASSERT_EQ(zd_play_game(file.fd(), FM_PLAY), GAME_DETACHED);
+
+    std::vector<uint8_t> loaded;
+    uint32_t turn = 0;
+    EXPECT_EQ(load(file.fd(), &turn, &loaded), GAME_DETACHED);
+    EXPECT_EQ(turn, 7u);
+    ASSERT_FALSE(left.empty());
+    EXPECT_EQ(loaded, left);
+}
+
+TEST_F(GameLogReplay, LogCutAnywhereInItsLastRecordLosesNoEarlierTurn)
+{
+    play_waits(4);
+    std::string whole = file.contents();
+    size_t last_start = whole.rfind('\n', whole.size() - 2) + 1;
+    ASSERT_EQ(whole[last_start], '~');
+
+    for (size_t cut = last_start; cut < whole.size(); cut++) {
+        SCOPED_TRACE(cut);
+        game_file damaged(client, "cut.log");
+        replace_contents(damaged.fd(), whole.substr(0, cut));
+        client.menu({1});  // recover when asked
+        uint32_t turn = 0;
+        EXPECT_EQ(load(damaged.fd(), &turn), GAME_DETACHED);
+        // The last turn's input lies before its snapshot line, so the turn is replayed.
+        EXPECT_EQ(turn, 5u);
+        EXPECT_EQ(zd_get_savegame_status(damaged.fd(), nullptr), LS_SAVED);
+    }
+}
+
+TEST_F(GameLogReplay, ForeignFileIsRefused)
+{
+    game_file foreign(client, "foreign.txt");
+    replace_contents(foreign.fd(), "DIRURA is not a word anyone else writes\nhello\n");
+    EXPECT_EQ(zd_get_savegame_status(foreign.fd(), nullptr), LS_INVALID);
+    EXPECT_EQ(zd_play_game(foreign.fd(), FM_PLAY), ERR_BAD_FILE);
+    EXPECT_EQ(foreign.contents(), "DIRURA is not a word anyone else writes\nhello\n");
+}
+
+TEST_F(GameLogReplay, SecondProcessIsRefusedWhileTheLogIsLocked)
+{
+    int ready[2], release[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(release), 0);
+    std::string path = client.folder() + "game.log";
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        int fd = open(path.c_str(), O_RDWR);
+        char byte = plat_lock(fd, plat_lock_kind::exclusive, 0) ? 1 : 0;
+        (void)!write(ready[1], &byte, 1);
+        (void)!read(release[0], &byte, 1);
+        _exit(0);
+    }
+    char locked = 0;
+    ASSERT_EQ(read(ready[0], &locked, 1), 1);
+    ASSERT_EQ(locked, 1);
+    EXPECT_EQ(zd_get_savegame_status(file.fd(), nullptr), LS_IN_PROGRESS);
+    EXPECT_EQ(zd_play_game(file.fd(), FM_PLAY), ERR_IN_PROGRESS);
+    ASSERT_EQ(write(release[1], &locked, 1), 1);
+    int status;
+    waitpid(child, &status, 0);
+    for (int fd : {ready[0], ready[1], release[0], release[1]})
+        close(fd);
+    EXPECT_EQ(zd_play_game(file.fd(), FM_PLAY), GAME_DETACHED);
+}
+
+TEST_F(GameLogReplay, DamagedNewestBackupFallsBackToLineFour)
+{
+    play_waits(2);
+    std::string log = file.contents();
+    size_t line4 = log.find('\n', 110) + 1;
+    log.replace(line4 + 1, 8, "0000000a");  // points into line 1: no backup there
+    replace_contents(file.fd(), log);
+    uint32_t turn = 0;
+    EXPECT_EQ(load(file.fd(), &turn), GAME_DETACHED);
+    EXPECT_EQ(turn, 3u);
+}
+
+TEST_F(GameLogReplay, ForgedPayloadLengthFailsTheLoad)
+{
+    play_waits(2);
+    std::string log = file.contents();
+    size_t last = log.rfind('\n', log.size() - 2) + 1;
+    log = log.substr(0, last) + "~$1999999999$eJwDAAAAAAE=\n";
+    replace_contents(file.fd(), log);
+    EXPECT_EQ(zd_play_game(file.fd(), FM_PLAY), ERR_RESTORE_FAILED);
+    EXPECT_THAT(client.texts_of(slot::raw_print),
+                Contains(HasSubstr("Compressed base64 data was too long at")));
+}
+
+TEST_F(GameLogReplay, RecoveryByAnotherProcessRestartsPlay)
+{
+    client.command("wait");
+    client.on_command_request([&] {
+        // Another process recovered the file: line 1 holds a recovery count of 2.
+        ASSERT_EQ(pwrite(file.fd(), "00000002", 8, 12), 8);
+    });
+    client.command("wait");
+    EXPECT_EQ(zd_play_game(file.fd(), FM_PLAY), RESTART_PLAY);
+    client.forget_calls();
+    uint32_t turn = 0;
+    EXPECT_EQ(load(file.fd(), &turn), GAME_DETACHED);
+    EXPECT_EQ(turn, 2u);
+}
+
+TEST_F(GameLogReplay, ReplayMovesToTurnOneAndForwardToTheEnd)
+{
+    play_waits(3);
+    std::string before = file.contents();
+    client.forget_calls();
+    std::vector<uint32_t> turns;
+    auto note_turn = [&] { turns.push_back(moves); };
+    client.on_command_request(note_turn).command_dir("move", DIR_NW);
+    for (int i = 0; i < 6; i++)
+        client.on_command_request(note_turn).command_dir("move", DIR_E);
+    EXPECT_EQ(zd_play_game(file.fd(), FM_REPLAY), REPLAY_FINISHED);
+    ASSERT_GE(turns.size(), 5u);
+    EXPECT_EQ(turns[0], 4u);  // a replay opens at the end
+    EXPECT_EQ(turns[1], 1u);
+    EXPECT_EQ(turns[2], 2u);  // each step replays one recorded command
+    EXPECT_EQ(turns[4], 4u);
+    EXPECT_EQ(file.contents(), before);  // a replay writes nothing
+}
+
+TEST_F(GameLogReplay, RecoverQuitDropsTheFinalQuit)
+{
+    play_waits(1);
+    std::string log = file.contents();
+    ASSERT_EQ(pwrite(file.fd(), "Q\n", 2, off_t(log.size())), 2);
+    client.forget_calls();
+    EXPECT_EQ(zd_play_game(file.fd(), FM_RECOVERQUIT), GAME_ALREADY_OVER);
+    EXPECT_EQ(file.contents().substr(31), log.substr(31));  // only the recovery count moved
+    EXPECT_EQ(file.contents().substr(12, 8), "00000002");
+}
+
+}  // namespace

@@ -1,0 +1,204 @@
+// Vision on fixture levels: what is in sight from a lit room, a dark room, a corridor and a
+// pit and while blind, lines of sight, and blocking changes that must leave the same tables
+// and the same view as a rebuild.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "map_fixture.h"
+#include "vision_internal.h"
+
+namespace {
+
+class Vision : public map_fixture {};
+
+TEST_F(Vision, LitRoomShowsTheWholeRoomWithItsWallsAndNothingBeyond)
+{
+    room(10, 5, 20, 10, true);
+    hero_at(15, 7);
+    for (int x = 9; x <= 21; x++)
+        for (int y = 4; y <= 11; y++)
+            EXPECT_EQ(bits(x, y) & (COULD_SEE | IN_SIGHT), COULD_SEE | IN_SIGHT) << x << "," << y;
+    EXPECT_EQ(bits(8, 7), 0);
+    EXPECT_EQ(bits(15, 12), 0);
+    // Every wall square was seen from inside; the hero's own square from all directions.
+    EXPECT_EQ(lev_->locations[15][7].seenv, 0xff);
+    EXPECT_EQ(lev_->locations[9][4].seenv, 0x10);  // the top-left corner, seen from inside
+}
+
+TEST_F(Vision, DarkRoomShowsOnlyTheAdjacentSquares)
+{
+    room(10, 5, 20, 10, false);
+    hero_at(15, 7);
+    for (int x = 9; x <= 21; x++)
+        for (int y = 4; y <= 11; y++) {
+            const bool adjacent = std::abs(x - 15) <= 1 && std::abs(y - 7) <= 1;
+            EXPECT_TRUE(bits(x, y) & COULD_SEE);
+            EXPECT_EQ((bits(x, y) & IN_SIGHT) != 0, adjacent) << x << "," << y;
+        }
+}
+
+TEST_F(Vision, CorridorSeesAlongItsLengthButOnlyAdjacentSquaresAreInSight)
+{
+    for (int x = 5; x <= 30; x++)
+        put(x, 3, CORR);
+    hero_at(10, 3);
+    EXPECT_TRUE(bits(30, 3) & COULD_SEE);
+    EXPECT_FALSE(bits(30, 3) & IN_SIGHT);
+    EXPECT_TRUE(bits(11, 3) & IN_SIGHT);
+    EXPECT_TRUE(bits(10, 2) & IN_SIGHT);  // the rock beside the hero is seen as rock
+    // The rock along the corridor could be seen, but it is dark and nothing lies past it.
+    EXPECT_TRUE(bits(12, 2) & COULD_SEE);
+    EXPECT_FALSE(bits(12, 2) & IN_SIGHT);
+    EXPECT_FALSE(bits(12, 1) & COULD_SEE);
+}
+
+TEST_F(Vision, PitShowsExactlyTheBlockAroundTheHero)
+{
+    room(10, 5, 20, 10, true);
+    u.utrap = 3;
+    u.utraptype = 1;  // a pit
+    hero_at(10, 5);  // the floor's corner: two of the squares around are walls
+    for (int x = 5; x <= 25; x++)
+        for (int y = 1; y <= 14; y++) {
+            const bool block = std::abs(x - 10) <= 1 && std::abs(y - 5) <= 1;
+            EXPECT_EQ((bits(x, y) & IN_SIGHT) != 0, block) << x << "," << y;
+        }
+}
+
+TEST_F(Vision, BlindHeroSeesNothingButStillKnowsWhatCouldBeSeen)
+{
+    room(10, 5, 20, 10, true);
+    hero_at(15, 7);
+    u.uintrinsic[BLINDED] = 20;
+    vision_recalc(0);
+    for (int x = 0; x < map_cols; x++)
+        for (int y = 0; y < map_rows; y++)
+            EXPECT_FALSE(bits(x, y) & IN_SIGHT);
+    EXPECT_TRUE(bits(20, 10) & COULD_SEE);
+}
+
+TEST_F(Vision, HeroBesideAGapInAWallSeesTheWallSquaresNextToIt)
+{
+    room(10, 5, 20, 10, false);
+    put(21, 7, DOOR);  // an empty doorway in the east wall
+    hero_at(20, 7);
+    EXPECT_TRUE(bits(21, 6) & IN_SIGHT);
+    EXPECT_TRUE(bits(21, 8) & IN_SIGHT);
+    EXPECT_TRUE(bits(21, 7) & IN_SIGHT);
+}
+
+TEST_F(Vision, ClosedDoorOfALitRoomSeenFromADarkCorridorNeedsItsInnerSquareLit)
+{
+    room(10, 5, 20, 10, true);
+    put(21, 7, DOOR);
+    lev_->locations[21][7].flags = 0x04;  // closed
+    for (int x = 22; x <= 30; x++)
+        put(x, 7, CORR);
+    hero_at(25, 7);
+    EXPECT_TRUE(bits(21, 7) & COULD_SEE);
+    EXPECT_FALSE(bits(21, 7) & IN_SIGHT) << "the square toward the hero is the dark corridor";
+    lev_->locations[22][7].lit = 1;
+    vision_recalc(0);
+    EXPECT_TRUE(bits(21, 7) & IN_SIGHT);
+}
+
+TEST_F(Vision, ClearPathEnds)
+{
+    room(10, 5, 20, 10, true);
+    hero_at(15, 7);
+    EXPECT_TRUE(clear_path(3, 3, 3, 3, nullptr));
+    EXPECT_FALSE(clear_path(-1, 3, 12, 7, nullptr));
+    EXPECT_FALSE(clear_path(12, 7, 79, 7, viz_array));
+    EXPECT_TRUE(clear_path(11, 6, 19, 9, nullptr));
+    EXPECT_FALSE(clear_path(15, 7, 30, 7, nullptr));  // through the east wall
+}
+
+// The blocking table and its runs, and the view they give.
+struct vision_snapshot {
+    char clear[map_rows][map_cols];
+    uint8_t left[map_rows][map_cols], right[map_rows][map_cols];
+    char view[map_rows][map_cols];
+};
+
+vision_snapshot snapshot()
+{
+    vision_snapshot s{};
+    std::memcpy(s.clear, vision_state.clear, sizeof s.clear);
+    std::memcpy(s.left, vision_state.left_ptrs, sizeof s.left);
+    std::memcpy(s.right, vision_state.right_ptrs, sizeof s.right);
+    for (int y = 0; y < map_rows; y++)
+        std::memcpy(s.view[y], viz_array[y], map_cols);
+    return s;
+}
+
+void expect_same(const vision_snapshot &a, const vision_snapshot &b)
+{
+    EXPECT_EQ(std::memcmp(a.clear, b.clear, sizeof a.clear), 0);
+    EXPECT_EQ(std::memcmp(a.left, b.left, sizeof a.left), 0);
+    EXPECT_EQ(std::memcmp(a.right, b.right, sizeof a.right), 0);
+    EXPECT_EQ(std::memcmp(a.view, b.view, sizeof a.view), 0);
+}
+
+TEST_F(Vision, BlockAndUnblockLeaveTheSameStateAsARebuild)
+{
+    room(10, 5, 20, 10, true);
+    room(40, 5, 50, 12, true);
+    for (int x = 21; x <= 39; x++)
+        put(x, 8, CORR);
+    put(21, 8, DOOR);
+    put(39, 8, DOOR);
+    hero_at(15, 8);
+    // Doors close and open, a wall is dug out, rock fills the corridor's end, including the
+    // map's edge columns.
+    const struct {
+        int x, y;
+        schar typ;
+        uint32_t door;
+    } changes[] = {
+        {21, 8, DOOR, 0x04}, {39, 8, DOOR, 0x04}, {21, 8, DOOR, 0x02},
+        {10, 4, ROOM, 0},    {0, 8, STONE, 0},    {0, 8, CORR, 0},
+        {78, 3, CORR, 0},    {14, 8, STONE, 0},   {14, 8, ROOM, 0},
+    };
+    for (const auto &c : changes) {
+        rm &loc = lev_->locations[c.x][c.y];
+        loc.typ = c.typ;
+        loc.flags = c.door;
+        if (does_block(lev_, c.x, c.y))
+            block_point(c.x, c.y);
+        else
+            unblock_point(c.x, c.y);
+        vision_recalc(0);
+        const vision_snapshot incremental = snapshot();
+        vision_reset();
+        vision_recalc(0);
+        SCOPED_TRACE(testing::Message() << "after the change at " << c.x << "," << c.y);
+        expect_same(incremental, snapshot());
+    }
+}
+
+TEST_F(Vision, BlockingASquareInSightAsksForARecalculation)
+{
+    room(10, 5, 20, 10, true);
+    hero_at(15, 7);
+    turnstate.vision_full_recalc = false;
+    block_point(40, 15);  // never seen: nothing to recompute
+    EXPECT_FALSE(turnstate.vision_full_recalc);
+    block_point(17, 7);
+    EXPECT_TRUE(turnstate.vision_full_recalc);
+}
+
+TEST_F(Vision, AreaWalkVisitsTheSquaresWithinTheCircleThatCouldBeSeen)
+{
+    room(10, 5, 20, 10, true);
+    hero_at(15, 7);
+    std::vector<std::pair<int, int>> seen;
+    do_clear_area(15, 7, 2, [](int x, int y, void *arg) {
+        static_cast<std::vector<std::pair<int, int>> *>(arg)->push_back({x, y});
+    }, &seen);
+    EXPECT_EQ(seen.size(), 21u);  // radius 2: rows of half-width 1, 2, 2, 2, 1
+    EXPECT_EQ(seen.front(), std::make_pair(14, 5));
+}
+
+}  // namespace

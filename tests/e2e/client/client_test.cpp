@@ -1,0 +1,234 @@
+// zdoskel end to end: the real program in a pseudo-terminal, on the build's data folder and
+// a home of its own, read as the screen shows it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "terminal.h"
+#include "zandrel.h"
+
+namespace {
+
+bool is_folder(const std::string &path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string read_file(const std::string &path)
+{
+    std::ostringstream text;
+    text << std::ifstream(path).rdbuf();
+    return text.str();
+}
+
+// A home folder of the test's own, removed afterwards.
+class Client : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        char tmpl[] = "/tmp/zdoskel_e2e_XXXXXX";
+        home_ = mkdtemp(tmpl);
+        config_ = home_ + "/config/ZandrelOskel/";
+    }
+    void TearDown() override
+    {
+        const std::string cmd = "rm -rf '" + home_ + "'";
+        EXPECT_EQ(system(cmd.c_str()), 0);
+    }
+    std::vector<std::string> env() const
+    {
+        return {"HOME=" + home_, "XDG_CONFIG_HOME=" + home_ + "/config",
+                "XDG_DATA_HOME=" + home_ + "/data", "ZANDRELDIR=" ZDOSKEL_DATADIR};
+    }
+    terminal_session start(int rows, int cols, std::vector<std::string> args = {})
+    {
+        args.insert(args.begin(), ZDOSKEL_PROGRAM);
+        return terminal_session(rows, cols, args, env());
+    }
+    // The output and exit status of a run without a terminal.
+    std::pair<std::string, int> run_plain(const std::string &switches)
+    {
+        const std::string cmd = "env HOME='" + home_ + "' " ZDOSKEL_PROGRAM " " + switches +
+                                " </dev/null 2>&1";
+        FILE *out = popen(cmd.c_str(), "r");
+        std::string text;
+        char buf[512];
+        size_t got;
+        while ((got = fread(buf, 1, sizeof buf, out)) > 0)
+            text.append(buf, got);
+        const int status = pclose(out);
+        return {text, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+    }
+    void write_config(const char *name, const std::string &text)
+    {
+        const std::string cmd = "mkdir -p '" + config_ + "'";
+        ASSERT_EQ(system(cmd.c_str()), 0);
+        std::ofstream(config_ + name) << text;
+    }
+
+    std::string home_, config_;
+};
+
+TEST_F(Client, HelpAndVersionPrintExactly)
+{
+    const auto [help, help_status] = run_plain("--help");
+    EXPECT_EQ(help_status, 0);
+    EXPECT_EQ(help, "Usage: zdoskel [--interface PLUGIN] [OPTIONS]\n"
+                    "\n"
+                    "-k          connection-only mode\n"
+                    "-D          start games in wizard mode\n"
+                    "-X          start games in explore mode\n"
+                    "-u name     specify player name\n"
+                    "-p role     specify role\n"
+                    "-r race     specify race\n"
+                    "-@          specify a random character\n"
+                    "-H dir      override the playfield location\n"
+                    "-U dir      override the user directory\n"
+                    "-Z          disable suspending the process\n"
+                    "\n"
+                    "PLUGIN can be any libscrivet plugin that is installed\n"
+                    "on your system; examples may include 'tty' and 'sdl'.\n");
+    const auto [version, version_status] = run_plain("-D --version");
+    EXPECT_EQ(version_status, 0);
+    EXPECT_EQ(version, "Zandrel Oskel version 3.0.4\n");
+}
+
+TEST_F(Client, TitleScreenOn80By24)
+{
+    terminal_session t = start(24, 80);
+    ASSERT_TRUE(t.wait_for("show score list")) << t.screen();
+    t.settle();
+    EXPECT_NE(t.row(1).find("Z A N D R E L"), std::string::npos) << "the small picture";
+    EXPECT_EQ(t.row(0).find('_'), static_cast<size_t>((80 - 25) / 2 + 1));
+    const char *const *banner = zd_get_copyright_banner();
+    for (int i = 0; i < 3; i++)
+        EXPECT_EQ(t.row(21 + i).rfind(banner[i], 0), 0u) << t.row(21 + i);
+    EXPECT_EQ(t.row(20), std::string(80 - 15, ' ') + "Version 4.3.0.4");
+    for (const char *choice : {"new game", "load game", "view replay", "set options", "quit",
+                               "connect to server"})
+        EXPECT_NE(t.screen().find(choice), std::string::npos) << choice;
+    for (int y = 0; y < 5; y++)
+        EXPECT_EQ(t.row(y).find("new game"), std::string::npos) << "the menu starts at row 5";
+    t.type("q");
+    EXPECT_EQ(t.wait_exit(), 0);
+}
+
+TEST_F(Client, LargePictureFrom30RowsAndNoServerWithPlayfield)
+{
+    // The playfield folder replaces the data folder, so it needs the default tileset.
+    const std::string playfield = home_ + "/playfield";
+    ASSERT_EQ(mkdir(playfield.c_str(), 0700), 0);
+    {
+        std::ifstream tileset(ZDOSKEL_DATADIR "/textunicode.zd4ct", std::ios::binary);
+        std::ofstream copy(playfield + "/textunicode.zd4ct", std::ios::binary);
+        copy << tileset.rdbuf();
+        ASSERT_TRUE(copy.good());
+    }
+    terminal_session t = start(30, 100, {"-H", playfield});
+    ASSERT_TRUE(t.wait_for("show score list")) << t.screen();
+    t.settle();
+    EXPECT_NE(t.row(8).find("O S K E L"), std::string::npos) << t.screen();
+    EXPECT_EQ(t.row(13).find("---------"), static_cast<size_t>((100 - 29) / 2 + 17));
+    EXPECT_EQ(t.screen().find("connect to server"), std::string::npos);
+    for (int y = 0; y < 13; y++)
+        EXPECT_EQ(t.row(y).find("new game"), std::string::npos) << "the menu starts at row 13";
+    t.type("q");
+    EXPECT_EQ(t.wait_exit(), 0);
+}
+
+TEST_F(Client, TooSmallScreenWaitsForAResize)
+{
+    terminal_session t = start(20, 60);
+    ASSERT_TRUE(t.wait_for("Size your terminal larger, or press 'q' to quit.")) << t.screen();
+    EXPECT_EQ(t.row(0).rfind("Your terminal is too small for Zandrel 4.", 0), 0u);
+    EXPECT_EQ(t.row(1).rfind("Current size: (60, 20)", 0), 0u);
+    EXPECT_EQ(t.row(2).rfind("Minimum size: (80, 24)", 0), 0u);
+    t.resize(24, 79);
+    ASSERT_TRUE(t.wait_for("Current size: (79, 24)")) << t.screen();
+    t.resize(24, 80);
+    EXPECT_TRUE(t.wait_for("show score list")) << t.screen();
+    t.type("q");
+    EXPECT_EQ(t.wait_exit(), 0);
+}
+
+TEST_F(Client, QuitOnTheTooSmallScreenEndsWithStatus1)
+{
+    terminal_session t = start(20, 60);
+    ASSERT_TRUE(t.wait_for("press 'q' to quit")) << t.screen();
+    t.type("q");
+    EXPECT_EQ(t.wait_exit(), 1);
+}
+
+TEST_F(Client, MenuFollowsAResize)
+{
+    terminal_session t = start(24, 80);
+    ASSERT_TRUE(t.wait_for("show score list")) << t.screen();
+    t.resize(40, 120);
+    ASSERT_TRUE(t.wait_for("show score list")) << t.screen();
+    t.settle();
+    bool wide = false;
+    for (int y = 0; y < t.rows(); y++)
+        wide = wide || t.row(y).find("new game") > 40;
+    EXPECT_TRUE(wide) << "the menu is laid out on the wider screen:\n" << t.screen();
+    t.type("q");
+    EXPECT_EQ(t.wait_exit(), 0);
+}
+
+TEST_F(Client, CreatesTheUserFolders)
+{
+    terminal_session t = start(24, 80);
+    ASSERT_TRUE(t.wait_for("show score list")) << t.screen();
+    EXPECT_TRUE(is_folder(home_ + "/data/ZandrelOskel/dumps"));
+    t.type("q");
+    EXPECT_EQ(t.wait_exit(), 0);
+
+    const std::string user = home_ + "/user";
+    terminal_session u = start(24, 80, {"-U", user});
+    ASSERT_TRUE(u.wait_for("show score list")) << u.screen();
+    EXPECT_TRUE(is_folder(user + "/dumps"));
+    u.type("q");
+    EXPECT_EQ(u.wait_exit(), 0);
+}
+
+TEST_F(Client, OptionFilesAreReadAndRewritten)
+{
+    write_config("ZDOUI.conf", "msgheight = 12 # rows\nanimation=animate slowly\nbogus=1\n");
+    write_config("ZDOskel.conf", "autodig=true\nfruit=\"kumquat\"\n");
+    terminal_session t = start(24, 80);
+    ASSERT_TRUE(t.wait_for("set options")) << t.screen();
+    t.type("o");
+    ASSERT_TRUE(t.wait_for("Set what options?")) << t.screen();
+    t.type("\x1b");
+    ASSERT_TRUE(t.wait_for("show score list")) << t.screen();
+    t.type("q");
+    ASSERT_EQ(t.wait_exit(), 0) << t.screen();
+
+    const std::string ui = read_file(config_ + "ZDOUI.conf");
+    EXPECT_EQ(ui.rfind("# note: this file is rewritten whenever options are\n"
+                       "# changed and a game is not running\n", 0), 0u) << ui;
+    EXPECT_NE(ui.find("\nmsgheight=12\n"), std::string::npos) << ui;
+    EXPECT_NE(ui.find("\nanimation=\"animate slowly\"\n"), std::string::npos) << ui;
+    EXPECT_EQ(ui.find("bogus"), std::string::npos);
+    const std::string game = read_file(config_ + "ZDOskel.conf");
+    EXPECT_NE(game.find("\nautodig=true\n"), std::string::npos) << game;
+    EXPECT_NE(game.find("\nfruit=\"kumquat\"\n"), std::string::npos) << game;
+}
+
+TEST_F(Client, HangUpOutsideAGameEndsTheClient)
+{
+    terminal_session t = start(24, 80);
+    ASSERT_TRUE(t.wait_for("show score list")) << t.screen();
+    t.hang_up();
+    EXPECT_EQ(t.wait_exit(), 0);
+}
+
+} // namespace

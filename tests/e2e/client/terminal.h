@@ -1,0 +1,52 @@
+#pragma once
+// A program in a pseudo-terminal of its own, and the screen its output draws: enough of a
+// VT terminal to follow what the console back end writes (cursor moves, colours, text).
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+class terminal_session {
+public:
+    // Starts program with args (argv[0] included) in a rows by cols terminal; env holds
+    // "NAME=value" entries added to the environment.
+    terminal_session(int rows, int cols, const std::vector<std::string> &args,
+                     const std::vector<std::string> &env);
+    ~terminal_session();
+    terminal_session(const terminal_session &) = delete;
+    terminal_session &operator=(const terminal_session &) = delete;
+
+    // Reads output until text shows on the screen; false after the time-out.
+    bool wait_for(const std::string &text, std::chrono::milliseconds limit = std::chrono::seconds(10));
+    // Reads output until the program has been quiet for a while.
+    void settle();
+    void type(const std::string &keys);
+    void resize(int rows, int cols);
+    // Closes the terminal as a hang-up does.
+    void hang_up();
+    // The exit status, or -1 when the program did not end within the time-out.
+    int wait_exit(std::chrono::milliseconds limit = std::chrono::seconds(10));
+
+    std::string row(int y) const;
+    std::string screen() const;
+    int rows() const { return rows_; }
+
+private:
+    void read_some(int timeout_ms);
+    void feed(unsigned char c);
+    void control_sequence(char final);
+    void put(char32_t ch);
+
+    int master_ = -1;
+    pid_t pid_ = -1;
+    int status_ = -1;
+    int rows_, cols_;
+    std::vector<std::u32string> cells_;
+    int y_ = 0, x_ = 0;
+    enum class mode { text, escape, csi } mode_ = mode::text;
+    std::string params_;
+    char32_t pending_ = 0;
+    int pending_left_ = 0;
+};

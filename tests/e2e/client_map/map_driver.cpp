@@ -1,0 +1,182 @@
+// Shows the map, the status lines or a run of messages on a real screen from a scripted
+// display buffer and status record, one scenario per run, and appends the answers of the
+// position prompt as lines to a file, so that a test in a pseudo-terminal can check both.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "clientstate.h"
+#include "drawing.h"
+#include "getpos.h"
+#include "layout.h"
+#include "map.h"
+#include "menulist.h"
+#include "messages.h"
+#include "options.h"
+#include "screen.h"
+#include "sidebar.h"
+#include "scrivet.h"
+#include "status.h"
+#include "tiles.h"
+
+namespace {
+
+FILE *results;
+
+void record(const std::string &line)
+{
+    fprintf(results, "%s\n", line.c_str());
+    fflush(results);
+}
+
+int species(const char *name)
+{
+    for (size_t i = 0; i < default_drawing.monsters.size(); i++)
+        if (default_drawing.monsters[i].symname == name)
+            return static_cast<int>(i) + 1;
+    return 0;
+}
+
+// A lit room from (10, 2) to (20, 6) with a staircase, a trap and a jackal on its middle
+// row, a corridor leading away, and a cell whose background is outside the table.
+void fill_buffer(zd_dbuf_entry (&buf)[21][79])
+{
+    memset(buf, 0, sizeof buf);
+    for (int y = 2; y <= 6; y++) {
+        for (int x = 10; x <= 20; x++) {
+            const bool edge_row = y == 2 || y == 6, edge_col = x == 10 || x == 20;
+            buf[y][x].bg = static_cast<int16_t>(edge_row ? S_hwall : edge_col ? S_vwall : S_room);
+            buf[y][x].branding = BRANDING_SEEN | BRANDING_LIT;
+        }
+    }
+    buf[4][12].bg = S_upstair;
+    buf[4][14].trap = 1; // the first trap: an arrow trap
+    buf[4][16].mon = static_cast<int16_t>(species("jackal"));
+    buf[4][20].bg = S_ndoor;
+    for (int x = 21; x <= 25; x++)
+        buf[4][x].bg = S_corr;
+    buf[4][30].bg = 30000;
+}
+
+void record_getpos(const zd_getpos_result &r)
+{
+    record("getpos " + std::to_string(r.howclosed) + " " + std::to_string(r.x) + " " +
+           std::to_string(r.y));
+}
+
+void map_scenario()
+{
+    static zd_dbuf_entry buf[21][79];
+    fill_buffer(buf);
+    player.x = 11;
+    player.y = 3;
+    curses_update_screen(buf, 11, 3);
+    doupdate();
+    record("map drawn");
+    record_getpos(curses_getpos(-1, -1, false, "a monster"));
+    record_getpos(curses_getpos(11, 3, false, "a staircase"));
+}
+
+void status_scenario()
+{
+    zd_player_info p{};
+    strcpy(p.plname, "Tester");
+    strcpy(p.rank, "Stripling");
+    strcpy(p.level_desc, "Dlvl:3");
+    strcpy(p.statusitems[0], "Hungry");
+    strcpy(p.statusitems[1], "Blind");
+    p.nr_items = 2;
+    p.hp = 7, p.hpmax = 50, p.en = 5, p.enmax = 10, p.ac = 4, p.level = 3, p.xp = 30;
+    p.gold = 42, p.coinsym = '$', p.speed = 12, p.moves = 1234;
+    p.st = 18, p.st_extra = 100, p.dx = 14, p.co = 15, p.in = 9, p.wi = 10, p.ch = 11;
+    p.align = 1, p.x = 5, p.y = 5;
+    curses_update_status(&p);
+    doupdate();
+    record("status drawn");
+    get_map_key(false, false, krc_pause_map);
+}
+
+void messages_scenario()
+{
+    for (int i = 1; i <= 12; i++) {
+        const std::string text = "Message " + std::to_string(i) +
+                                 " of the long run, with words enough to need a line.";
+        curses_print_message(msgc_info, text.c_str());
+    }
+    draw_messages_prekey(true);
+    record("messages shown");
+    get_map_key(false, false, krc_pause_map);
+}
+
+// 30 inventory items and 3 floor items beside the map.
+void sidebar_scenario()
+{
+    const auto list = [](int count, const char *what) {
+        zd_objlist l;
+        init_objmenulist(&l);
+        for (int i = 0; i < count; i++) {
+            const std::string caption = std::string(what) + " " + std::to_string(i + 1);
+            expand_objmenulist(&l);
+            zd_objitem &item = l.items[l.icount++];
+            item = {};
+            snprintf(item.caption, sizeof item.caption, "%s", caption.c_str());
+            item.id = i + 1;
+            item.role = MI_NORMAL;
+            item.count = 1;
+            item.weight = 10;
+            item.accel = static_cast<char>('a' + i % 26);
+        }
+        return l;
+    };
+    zd_objlist inventory = list(30, "pebble");
+    curses_list_items(&inventory, true);
+    zd_objlist floor = list(3, "leaf");
+    curses_list_items(&floor, false);
+    doupdate();
+    record("sidebar drawn");
+    get_map_key(false, false, krc_pause_map);
+}
+
+// A fatal message holds the screen until Tab.
+void fatal_scenario()
+{
+    record("before");
+    curses_print_message(msgc_fatal, "You die...");
+    record("after");
+    get_map_key(false, false, krc_pause_map);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    initialize_scrivet(&argc, argv);
+    if (argc != 4 || !(results = fopen(argv[2], "w"))) {
+        fprintf(stderr, "usage: map_driver SCENARIO RESULTFILE DATADIR\n");
+        return 2;
+    }
+    init_options();
+    settings.tileset = "textascii";
+    settings.status3 = true;
+    settings.sidebar = AB_TRUE;
+    init_curses_ui((std::string(argv[3]) + "/").c_str());
+    load_displaychars(build_drawing_info());
+    game_is_running = true;
+    create_game_windows();
+    const std::string scenario = argv[1];
+    if (scenario == "map")
+        map_scenario();
+    else if (scenario == "status")
+        status_scenario();
+    else if (scenario == "messages")
+        messages_scenario();
+    else if (scenario == "fatal")
+        fatal_scenario();
+    else if (scenario == "sidebar")
+        sidebar_scenario();
+    game_is_running = false;
+    destroy_game_windows();
+    exit_curses_ui();
+    fclose(results);
+    return 0;
+}

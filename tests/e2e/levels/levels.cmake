@@ -1,0 +1,14 @@
+# End-to-end tests of the game's level descriptions: every file compiles cleanly with the
+# real mapsmith, the compiled levels keep the duties the engine relies on, and every
+# Sokoban level can be solved.
+cmake_path(SET level_sources NORMALIZE "${CMAKE_CURRENT_LIST_DIR}/../../../libzandrel/dat/levels")
+zandrel_add_gtest(levels_e2e
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/compiled_level.cpp ${CMAKE_CURRENT_LIST_DIR}/mapsmith_run.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/sokoban_solver.cpp ${CMAKE_CURRENT_LIST_DIR}/sokoban_test.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/level_files_test.cpp
+  LIBS zandrel_tables)
+add_dependencies(levels_e2e mapsmith)
+target_include_directories(levels_e2e PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+target_compile_definitions(levels_e2e PRIVATE
+  MAPSMITH_PROGRAM="$<TARGET_FILE:mapsmith>"
+  LEVEL_SOURCES="${level_sources}")

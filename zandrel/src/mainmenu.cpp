@@ -1,0 +1,177 @@
+// The main menu under the title picture, with the engine's banner and the client's version at
+// the foot of the screen, and the dispatch of the choices.
+#include "mainmenu.h"
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+
+#include "clientstate.h"
+#include "cmdline.h"
+#include "layout.h"
+#include "menu.h"
+#include "options_menu.h"
+#include "screen.h"
+#include "scrivet.h"
+#include "standin/network.h"
+#include "standin/play.h"
+#include "version.h"
+#include "zandrel.h"
+
+namespace {
+
+enum menuitems { NEWGAME = 1, LOAD = 2, REPLAY = 3, OPTIONS = 4, TOPTEN = 5, NETWORK = 6, EXITGAME = 7 };
+
+constexpr zd_menuitem item(int id, const char *caption, char accel, char group_accel = 0)
+{
+    zd_menuitem row{.id = id, .role = MI_NORMAL, .level = 0, .caption = {}, .accel = accel,
+                    .group_accel = group_accel, .selected = 0};
+    for (size_t i = 0; caption[i] && i < sizeof row.caption - 1; i++)
+        row.caption[i] = caption[i];
+    return row;
+}
+
+// clang-format off
+//        id        caption               accel  group
+constexpr zd_menuitem mainmenu_items[] = {
+    item(NEWGAME,  "new game",           'n'),
+    item(LOAD,     "load game",          'l'),
+    item(REPLAY,   "view replay",        'v'),
+    item(OPTIONS,  "set options",        'o'),
+    item(TOPTEN,   "show score list",    's'),
+    item(NETWORK,  "connect to server",  'c'),
+    item(EXITGAME, "quit",               'q',   'x'),
+};
+// clang-format on
+static_assert(std::size(mainmenu_items) == 7);
+
+// The same without the server, for a playfield given with -H.
+constexpr auto mainmenu_items_noclient = [] {
+    std::array<zd_menuitem, std::size(mainmenu_items) - 1> rows{};
+    size_t n = 0;
+    for (const zd_menuitem &row : mainmenu_items)
+        if (row.id != NETWORK)
+            rows[n++] = row;
+    return rows;
+}();
+
+// clang-format off
+
+// The game's name in large letters: 14 rows of 29 characters.
+constexpr const char *zdlogo_large[] = {
+    " ___________________________ ",
+    "|                           |",
+    "|###  #  ##  ##  ##  ### #  |",
+    "|  # # # # # # # # # #   #  |",
+    "| #  ### # # # # ##  ##  #  |",
+    "|#   # # # # # # # # #   #  |",
+    "|### # # # # ##  # # ### ###|",
+    "|                           |",
+    "|         O S K E L         |",
+    "|___________________________|",
+    "   -------       ---------   ",
+    "   |..@..+#######+....>..|   ",
+    "   |.....|       |.......|   ",
+    "   -------       ---------   ",
+    nullptr,
+};
+// The same for short screens: 6 rows of 25 characters.
+constexpr const char *zdlogo_small[] = {
+    " _______________________ ",
+    "|     Z A N D R E L     |",
+    "|       O S K E L       |",
+    "|_______________________|",
+    "  |.@..+#####+....>.|    ",
+    "  ------     --------    ",
+    nullptr,
+};
+// clang-format on
+static_assert(std::size(zdlogo_large) == 15 && std::size(zdlogo_small) == 7);
+
+constexpr int tall_screen_rows = 30;
+
+void draw_title(const title_texts &texts)
+{
+    werase(basewin);
+    const bool tall = LINES >= tall_screen_rows;
+    const char *const *logo = tall ? zdlogo_large : zdlogo_small;
+    const int x = (COLS - static_cast<int>(strlen(logo[0]))) / 2;
+    wattron(basewin, curses_color_attr(COLOR_YELLOW, COLOR_BLACK) | A_BOLD);
+    for (int row = 0; logo[row]; row++)
+        mvwaddstr(basewin, row, x, logo[row]);
+    wattrset(basewin, A_NORMAL);
+    for (int i = 0; i < 3 && texts.banner[i]; i++)
+        mvwaddstr(basewin, LINES - 3 + i, 0, texts.banner[i]);
+    mvwaddstr(basewin, LINES - 4, COLS - static_cast<int>(strlen(texts.version)), texts.version);
+    wnoutrefresh(basewin);
+}
+
+int choose()
+{
+    zd_menulist menu;
+    const bool noclient = cmdline.hackdir != nullptr;
+    menu.items = const_cast<zd_menuitem *>(noclient ? mainmenu_items_noclient.data() : mainmenu_items);
+    menu.icount = static_cast<int>(noclient ? mainmenu_items_noclient.size() : std::size(mainmenu_items));
+    menu.size = 0; // borrowed items: nothing is freed
+    int chosen = EXITGAME;
+    const int top = LINES < tall_screen_rows ? 5 : 13;
+    curses_display_menu_core(&menu, nullptr, PICK_ONE, &chosen, curses_menu_callback, 0, top,
+                             COLS, LINES - 3, false, nullptr, false);
+    return chosen;
+}
+
+} // namespace
+
+title_texts make_title_texts()
+{
+    title_texts texts{};
+    texts.banner = zd_get_copyright_banner();
+    snprintf(texts.version, sizeof texts.version, "Version 4.%d.%d.%d", client_version_major,
+             client_version_minor, client_version_patch);
+    return texts;
+}
+
+void mainmenu_loop(const title_texts &texts)
+{
+    bool first = true;
+    for (;;) {
+        draw_title(texts);
+        if (first)
+            network_motd();
+        first = false;
+        switch (choose()) {
+        case NEWGAME:
+            rungame(false);
+            break;
+        case LOAD:
+            loadgame();
+            break;
+        case REPLAY:
+            replay();
+            break;
+        case TOPTEN:
+            show_topten(nullptr, -1, 0, false);
+            break;
+        case OPTIONS:
+            display_options(true);
+            break;
+        case NETWORK:
+            free_keymap();
+            netgame();
+            load_keymap();
+            break;
+        case EXITGAME:
+            free_keymap();
+            return;
+        case MENU_CANCELLED:
+            if (ui_flags.done_hup) {
+                free_keymap();
+                return;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+}

@@ -1,0 +1,286 @@
+// Text menus: placement by hint, columns from tab-separated captions, drawing and the key
+// loop. Object menus are in menu_obj.cpp, the shared scrolling in menu_scroll.cpp.
+#include "menu.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "clientstate.h"
+#include "frame.h"
+#include "keywait.h"
+#include "layout.h"
+#include "menu_draw.h"
+#include "menulist.h"
+#include "options.h"
+#include "screen.h"
+
+namespace {
+
+struct text_menu {
+    win_menu menu{};
+    std::vector<zd_menuitem> items;
+    std::vector<zd_bool> selected;
+    int colwidth[max_menu_columns] = {};
+    menu_changefn changefn = nullptr;
+};
+
+text_menu *menu_of(gamewin *gw) { return popup_state<text_menu>(gw); }
+
+// The caption's columns; the last one keeps any further tabs.
+std::vector<std::string_view> split_columns(const char *caption)
+{
+    std::vector<std::string_view> columns;
+    std::string_view rest = caption;
+    while (columns.size() + 1 < max_menu_columns) {
+        const size_t tab = rest.find('\t');
+        if (tab == std::string_view::npos)
+            break;
+        columns.push_back(rest.substr(0, tab));
+        rest.remove_prefix(tab + 1);
+    }
+    columns.push_back(rest);
+    return columns;
+}
+
+bool is_selectable(const zd_menuitem &item) { return item.role == MI_NORMAL && item.id != 0; }
+
+void layout_menu(text_menu *tm)
+{
+    win_menu &m = tm->menu;
+    const bool selecting = m.how != PICK_NONE;
+    int plain_width = 0;
+    m.maxcol = 0;
+    std::fill(std::begin(tm->colwidth), std::end(tm->colwidth), 0);
+    for (const zd_menuitem &item : tm->items) {
+        const std::vector<std::string_view> columns = split_columns(item.caption);
+        const int indent = 2 * static_cast<int>(std::min(item.level, 100u));
+        if (columns.size() == 1)
+            plain_width = std::max(plain_width, static_cast<int>(columns[0].size()) + indent +
+                                                    (is_selectable(item) ? 4 : 0));
+        m.maxcol = std::max(m.maxcol, static_cast<int>(columns.size()) - 1);
+        for (size_t c = 0; c < columns.size(); c++) {
+            int width = text_columns(columns[c]);
+            if (c == 0)
+                width += indent + (selecting ? 4 : 0);
+            tm->colwidth[c] = std::max(tm->colwidth[c], width);
+        }
+    }
+    m.colpos[0] = 0;
+    for (int c = 1; c <= m.maxcol; c++)
+        m.colpos[c] = m.colpos[c - 1] + tm->colwidth[c - 1] + 1;
+    m.scroll.wanted_width = std::max(plain_width, m.colpos[m.maxcol] + tm->colwidth[m.maxcol]);
+    m.scroll.linecount = m.scroll.maxlinecount = static_cast<int>(tm->items.size());
+}
+
+void draw_menu_row(text_menu *tm, WINDOW *win, int y, int index)
+{
+    const win_menu &m = tm->menu;
+    const zd_menuitem &item = tm->items[static_cast<size_t>(index)];
+    const int indent = 2 * static_cast<int>(std::min(item.level, 100u));
+    int x = indent;
+    if (item.role == MI_HEADING)
+        wattron(win, static_cast<attr_t>(settings.menu_headings));
+    if (m.how != PICK_NONE && item.role == MI_NORMAL && item.accel) {
+        wset_mouse_event(win, scrivet_mbutton_left, static_cast<unsigned char>(item.accel), 0);
+        mvwprintw(win, y, x, "%c %c ", item.accel, tm->selected[static_cast<size_t>(index)] ? '+' : '-');
+        wset_mouse_event(win, scrivet_mbutton_left, 0, -1);
+        x += 4;
+    }
+    const std::vector<std::string_view> columns = split_columns(item.caption);
+    for (size_t c = 0; c < columns.size(); c++) {
+        const int start = c == 0 ? x : m.colpos[c];
+        const int end = static_cast<int>(c) == m.maxcol ? m.scroll.innerwidth
+                                                        : m.colpos[c] + tm->colwidth[c];
+        draw_text_cut(win, y, start, columns[c], end - start);
+    }
+    wattrset(win, A_NORMAL);
+}
+
+void draw_menu(gamewin *gw)
+{
+    text_menu *tm = menu_of(gw);
+    const win_scrollable &s = tm->menu.scroll;
+    draw_popup_frame(gw->win, s);
+    WINDOW *inner = gw->win2;
+    if (inner) {
+        bind_wheel_keys(inner);
+        werase(inner);
+        const int last = std::min(s.offset + s.innerheight, s.linecount);
+        for (int i = s.offset; i < last; i++)
+            draw_menu_row(tm, inner, i - s.offset, i);
+    }
+    draw_scrollbar(gw->win, &s);
+    wnoutrefresh(gw->win);
+    if (inner)
+        wnoutrefresh(inner);
+}
+
+void resize_menu(gamewin *gw)
+{
+    win_scrollable &s = menu_of(gw)->menu.scroll;
+    s.x1 = s.y1 = 0;
+    s.x2 = s.y2 = -1;
+    layout_scrollable(&s);
+    place_scrollable(gw, &s);
+    s.offset = std::clamp(s.offset, 0, std::max(s.linecount - s.innerheight, 0));
+}
+
+// The item the key picks: visible letters first, then visible group letters, then any
+// letter of a list longer than the window (scrolled into view); -1 for none.
+int find_accelerator(text_menu *tm, int key)
+{
+    win_scrollable &s = tm->menu.scroll;
+    const int last = std::min(s.offset + s.innerheight, s.linecount);
+    for (int pass = 0; pass < 2; pass++)
+        for (int i = s.offset; i < last; i++) {
+            const zd_menuitem &item = tm->items[static_cast<size_t>(i)];
+            if (is_selectable(item) && (pass == 0 ? item.accel : item.group_accel) == key)
+                return i;
+        }
+    if (s.linecount <= s.innerheight)
+        return -1;
+    for (int i = 0; i < s.linecount; i++)
+        if (is_selectable(tm->items[static_cast<size_t>(i)]) &&
+            tm->items[static_cast<size_t>(i)].accel == key) {
+            scroll_onscreen(&s, i);
+            return i;
+        }
+    return -1;
+}
+
+// Runs the keys until the menu is answered: the answer count (-1 cancelled, -2 signal).
+int run_menu_keys(gamewin *gw, text_menu *tm, std::vector<int> &ids)
+{
+    win_menu &m = tm->menu;
+    for (;;) {
+        draw_menu(gw);
+        doupdate();
+        const int key = zd_wgetch(gw->win, krc_menu);
+        bool done = false;
+        if (scroll_using_key(&m.scroll, key, &done)) {
+            if (!done)
+                continue;
+        } else if (key == 27 || key == KEY_ESCAPE) {
+            return -1;
+        } else if (key == KEY_SIGNAL) {
+            return -2;
+        } else if (key == '-') {
+            std::fill(tm->selected.begin(), tm->selected.end(), 0);
+        } else if (key == '.' && m.how == PICK_ANY) {
+            for (size_t i = 0; i < tm->items.size(); i++)
+                if (tm->items[i].role == MI_NORMAL)
+                    tm->selected[i] = 1;
+        } else if (key == ':') {
+            if (const int row = search_rows(tm->items); row >= 0)
+                scroll_onscreen(&m.scroll, row);
+        } else if (m.how == PICK_LETTER && key < 128 && ascii_letter_index(key) > 0) {
+            ids.assign(1, ascii_letter_index(key));
+            return 1;
+        } else if (m.how != PICK_NONE && key > 0 && key < 256) {
+            const int index = find_accelerator(tm, key);
+            if (index < 0 || (tm->changefn && !tm->changefn(&m, index)))
+                continue;
+            tm->selected[static_cast<size_t>(index)] ^= 1;
+            done = m.how == PICK_ONE;
+        }
+        if (done)
+            break;
+    }
+    ids.clear();
+    for (size_t i = 0; i < tm->items.size(); i++)
+        if (tm->selected[i])
+            ids.push_back(tm->items[i].id);
+    return static_cast<int>(ids.size());
+}
+
+} // namespace
+
+void curses_display_menu_core(zd_menulist *menu, const char *title, int how, void *callbackarg,
+                              menu_callback callback, int x1, int y1, int x2, int y2,
+                              bool bottom, menu_changefn changefn, bool dismissable)
+{
+    if (menu_screen_too_small()) {
+        dealloc_menulist(menu);
+        callback(nullptr, -1, callbackarg);
+        return;
+    }
+    text_menu tm;
+    tm.items.assign(menu->items, menu->items + menu->icount);
+    dealloc_menulist(menu);
+    tm.selected.assign(tm.items.size(), 0);
+    tm.changefn = changefn;
+    tm.menu.how = how;
+    tm.menu.items = tm.items.data();
+    tm.menu.selected = tm.selected.data();
+    win_scrollable &s = tm.menu.scroll;
+    s.title = title;
+    s.x1 = x1, s.y1 = y1, s.x2 = x2, s.y2 = y2;
+    s.dismissable = dismissable && how != PICK_ONE ? 2 : 1;
+    const bool old_cursor = zd_curs_set(false);
+    gamewin *gw = open_state_popup(&tm, draw_menu, resize_menu);
+    assign_menu_accelerators(tm.items.data(), static_cast<int>(tm.items.size()));
+    layout_menu(&tm);
+    layout_scrollable(&s);
+    place_scrollable(gw, &s);
+    if (bottom)
+        s.offset = std::max(s.linecount - s.innerheight, 0);
+
+    std::vector<int> ids;
+    const int count = run_menu_keys(gw, &tm, ids);
+    close_state_popup(gw);
+    zd_curs_set(old_cursor);
+    callback(ids.data(), count, callbackarg);
+}
+
+void curses_display_menu(zd_menulist *menu, const char *title, int how, int hint,
+                         void *callbackarg, menu_callback callback)
+{
+    redraw_popup_windows();
+    const bool ingame = ui_flags.ingame;
+    const bool sidebar_shown = ingame && sidebar && ui_flags.sidebarwidth > 0;
+    int x1 = 0, y1 = 0, x2 = -1, y2 = -1; // centred on the screen
+    switch (hint) {
+    case PLHINT_URGENT:
+        ui_flags.in_zero_time_command = true;
+        if (ingame && !sidebar_shown)
+            x1 = -1, y2 = 0;
+        break;
+    case PLHINT_ONELINER:
+        // Only the message rows; with a sidebar, the area left of it.
+        if (ingame) {
+            y2 = ui_flags.msgheight;
+            if (sidebar_shown)
+                x2 = COLS - ui_flags.sidebarwidth;
+        }
+        break;
+    case PLHINT_CONTAINER:
+    case PLHINT_INVENTORY:
+        if (sidebar_shown)
+            x1 = COLS - ui_flags.sidebarwidth;
+        else if (!ingame)
+            x1 = COLS - 64;
+        else
+            x1 = -1, y2 = 0;
+        break;
+    default:
+        if (ingame && !sidebar_shown)
+            x1 = -1, y2 = 0;
+        break;
+    }
+    curses_display_menu_core(menu, title, how, callbackarg, callback, x1, y1, x2, y2, false,
+                             nullptr, true);
+}
+
+void curses_menu_callback(const int *results, int nresults, void *arg)
+{
+    int *chosen = static_cast<int *>(arg);
+    if (nresults == -2 && ui_flags.ingame)
+        scrivet_signal_getch();
+    if (nresults <= 0)
+        chosen[0] = MENU_CANCELLED;
+    else
+        std::copy(results, results + nresults, chosen);
+}

@@ -1,0 +1,57 @@
+// The message history popup and the word wrap that boxes and the history share.
+#include "messages.h"
+
+#include "ascii.h"
+#include "clientstate.h"
+#include "menu.h"
+#include "menulist.h"
+#include "screen.h"
+
+void show_message_history_popup(const std::vector<message_chunk> &history, int width,
+                                bool from_newest)
+{
+    zd_menulist menu;
+    init_menulist(&menu);
+    std::string line;
+    for (size_t i = 0; i < history.size(); i++) {
+        const message_chunk &c = history[i];
+        if (line.size() < c.x)
+            line.resize(c.x, ' ');
+        line += c.message;
+        if (i + 1 == history.size() || history[i + 1].y != c.y) {
+            add_menu_txt(&menu, line.substr(0, static_cast<size_t>(std::max(width, 1))).c_str(),
+                         MI_TEXT);
+            line.clear();
+        }
+    }
+    const bool zero_time = ui_flags.in_zero_time_command;
+    ui_flags.in_zero_time_command = true;
+    const bool cursor = zd_curs_set(false);
+    curses_display_menu_core(&menu, "Previous messages", PICK_NONE, nullptr, null_menu_callback,
+                             0, 0, -1, -1, from_newest, nullptr, false);
+    zd_curs_set(cursor);
+    ui_flags.in_zero_time_command = zero_time;
+}
+
+std::vector<std::string> wrap_text(int width, const std::string &text)
+{
+    const size_t w = static_cast<size_t>(std::max(width, 1));
+    std::vector<std::string> lines;
+    size_t at = 0;
+    while (text.size() - at > w) {
+        size_t cut = 0;
+        for (size_t i = w; i >= 20 && cut == 0; i--)
+            if (ascii_isspace(static_cast<unsigned char>(text[at + i])))
+                cut = i;
+        if (cut == 0)
+            cut = w;
+        lines.push_back(text.substr(at, cut));
+        at += cut;
+        while (at < text.size() && ascii_isspace(static_cast<unsigned char>(text[at])))
+            at++;
+        if (at == text.size())
+            return lines;
+    }
+    lines.push_back(text.substr(at));
+    return lines;
+}
