@@ -31,7 +31,7 @@ protected:
     static int32_t effect_at(int x, int y) { return recorded_flushes().back().cells[y][x].effect; }
 };
 
-constexpr int32_t fire_beam = 1 + (E_ZAP << 16 | 1 * 4 + 1);
+constexpr int32_t fire_beam = 1 + ((E_ZAP << 16) | (1 * 4 + 1));
 
 TEST_F(Effects, BeamDrawsAndRestoresOnlySquaresInSight)
 {
