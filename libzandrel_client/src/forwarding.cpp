@@ -78,7 +78,7 @@ zd_cmd_desc *zdnet_get_object_commands(int *count, char invlet)
 zd_drawing_info *zdnet_get_drawing_info(void)
 {
     if (!net.net_active)
-        return standin_zd_get_drawing_info();
+        return zd_get_drawing_info();
     return remote_call<zd_drawing_info *>(nullptr, true, "get_drawing_info");
 }
 

@@ -1,10 +1,8 @@
-// Stand-ins for the engine calls that the engine does not export yet: no symbol tables, no
-// square descriptions and an unreadable score file.
+// Stand-ins for the engine calls that the engine does not export yet: no square descriptions
+// and an unreadable score file.
 #include "standin/engine.h"
 
 #include <cstring>
-
-zd_drawing_info *standin_zd_get_drawing_info() { return nullptr; }
 
 void standin_zd_describe_pos(int, int, zd_desc_buf *bufs, int *is_in)
 {

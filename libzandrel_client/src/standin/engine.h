@@ -4,6 +4,5 @@
 
 #include "zandrel_types.h"
 
-zd_drawing_info *standin_zd_get_drawing_info();
 void standin_zd_describe_pos(int x, int y, zd_desc_buf *bufs, int *is_in);
 zd_topten_entry *standin_zd_get_topten(int *out_len, char *statusbuf);
