@@ -5,12 +5,9 @@ cmake_path(SET dungeon_description NORMALIZE
   "${CMAKE_CURRENT_LIST_DIR}/../../libzandrel/dat/dungeon.def")
 zandrel_add_gtest(zdpack_e2e SOURCES ${CMAKE_CURRENT_LIST_DIR}/zdpack_test.cpp
   LIBS zandrel_engine)
-add_dependencies(zdpack_e2e zdpack delvesmith)
+add_dependencies(zdpack_e2e zdpack delvesmith data)
 target_compile_definitions(zdpack_e2e PRIVATE
   ZDPACK_PROGRAM="$<TARGET_FILE:zdpack>"
   DELVESMITH_PROGRAM="$<TARGET_FILE:delvesmith>"
-  DUNGEON_DESCRIPTION="${dungeon_description}")
-if(TARGET data)
-  add_dependencies(zdpack_e2e data)
-  target_compile_definitions(zdpack_e2e PRIVATE ZANDREL_BUILD_DATADIR="${ZANDREL_BUILD_DATADIR}")
-endif()
+  DUNGEON_DESCRIPTION="${dungeon_description}"
+  ZANDREL_BUILD_DATADIR="${ZANDREL_BUILD_DATADIR}")
