@@ -28,6 +28,9 @@ int attr_max(int attribute);
 int adjattrib(int attribute, int incr, int msgflg);
 // Gains strength (incr 0: a random amount on rng_strength_gain); a cursed otmp loses it.
 void gainstr(const obj *otmp, int incr);
+// Loses num points of strength; each point below 3 costs 6 maximum and current hit points,
+// which can kill: by magr when given, else by cause how with killer.
+void losestr(int num, int how, const char *killer, struct monst *magr);
 // Rolls the base values at creation from np points (rng_charstats_role, then rng_main).
 void init_attr(int np);
 // Shuffles the physical attributes after a change of form.
@@ -59,6 +62,9 @@ void adjabil(int oldlevel, int newlevel);
 // ---- Luck and alignment
 // uluck + n within -10..10.
 void change_luck(schar n);
+// Breaking the rules of the Sokoban branch costs luck (or, hallucinating, a boulder on the
+// head) until the zoo has been entered.
+void sokoban_guilt();
 // The sign of the luck items carried; with count_uncursed, uncursed ones count as blessed.
 int stone_luck(bool count_uncursed);
 // Sets moreluck from the carried luck items.

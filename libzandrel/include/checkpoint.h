@@ -31,6 +31,21 @@ void nonfatal_dump_core();
 // Every engine file names its unit: constexpr const char *this_unit = "libzandrel/src/...";
 #define panic(...) panic_core(this_unit, __LINE__, __VA_ARGS__)
 
+// What a panic throws, in place of ending the game, while a survivable_read_scope lives.
+struct unreadable_input {
+    std::string reason;  // the panic's message
+};
+
+// For reading a file from outside whose damage the game survives by not using it (a bones
+// file): while one lives, a panic throws unreadable_input for the reader to catch.
+class survivable_read_scope {
+public:
+    survivable_read_scope();
+    ~survivable_read_scope();
+    survivable_read_scope(const survivable_read_scope &) = delete;
+    survivable_read_scope &operator=(const survivable_read_scope &) = delete;
+};
+
 // Counts the nesting of checkpointed calls for as long as it lives.
 class checkpoint_scope {
 public:

@@ -66,6 +66,8 @@ int create_bonesfile(const char *bonesid, const char **errbuf);
 // Renames the temporary bones file to its final name; an existing bones file is never
 // replaced. A failure is reported on the debug channel and the temporary file removed.
 void commit_bonesfile(const char *bonesid);
+// Removes the temporary bones file of a write that failed, so that it is never committed.
+void discard_bonesfile();
 // The final bones file opened read-only, or -1.
 int open_bonesfile(const char *bonesid);
 // Removes the final bones file; true when it was removed.

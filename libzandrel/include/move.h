@@ -61,6 +61,23 @@ int dorun(const zd_cmd_arg *arg);
 int dogo(const zd_cmd_arg *arg);
 int dofight(const zd_cmd_arg *arg);
 int donull(const zd_cmd_arg *arg);
+// The "wipe" command: cream off the hero's face, a few turns at a time.
+int dowipe(const zd_cmd_arg *arg);
+// Leg sides of set_wounded_legs and heal_legs.
+inline constexpr int LEFT_SIDE = 0x100, RIGHT_SIDE = 0x200, BOTH_SIDES = 0x300;
+// The legs of side are wounded for timex turns (a leg wounded for good stays so).
+void set_wounded_legs(int side, int timex);
+// The legs of side heal.
+void heal_legs(int side);
+
+// ---- Watching runs (lookaround.cpp)
+
+// After a step of a run, travel or autoexplore: stops, interrupts or turns the run.
+void lookaround(u_interaction_mode uim);
+// 1 when a neighbour holds a creature worth stopping a long action for.
+int monster_nearby();
+// Whether the monster is a threat the hero senses.
+bool check_interrupt(monst *mon);
 
 // ---- Step outcomes (hack_outcomes.cpp)
 
@@ -84,5 +101,12 @@ char *in_rooms(struct level *lev, xchar x, xchar y, int typewanted);
 // The hero loses n hit points (n < 0 heals); with interrupt the current action stops.
 int xlosehp(int n, const char *killer, bool interrupt);
 int losehp(int n, const char *killer);
+// The warning of a hero low on hit points, at most once in 50 turns.
+void maybe_wail();
 // Moves a floor object of the current level to (x, y), redrawing both squares.
 void movobj(obj *o, xchar x, xchar y);
+// Tells the hero standing on the invocation position that it is there.
+void invocation_message();
+// Revives the Riders' and the Wizard's corpses at (x, y), telling msg (when given) once a
+// turn; whether the last revival tried succeeded.
+bool revive_nasty(int x, int y, const char *msg);

@@ -48,6 +48,8 @@ const char *obj_typename(int otyp);
 const char *simple_typename(int otyp);
 // The dump-mode name: what the hero does not know within "[" and "]".
 const char *bracketize_of(int otyp);
+// The name a samurai uses for the type, or null.
+const char *japanese_item_name(int otyp);
 // The current fruit option's name, made singular, with " juice" when asked.
 const char *fruitname(bool juice);
 const char *cloak_simple_name(const obj *cloak);

@@ -116,5 +116,15 @@ void role_init();
 // Chooses the pantheon for a new game (rng_charstats_role) and fills urole's god names.
 void pantheon_init(bool newgame);
 
+// The name of the hero's god of that alignment (1 lawful, 0 neutral, -1 chaotic), "Moloch"
+// for -128.
+const char *align_gname(int8_t alignment);
+
 const char *Hello(const monst *mtmp);
 const char *Goodbye();
+
+// The sylph rules; mon is a monster or the hero's own record youmonst. A sylph feels the
+// ground barefoot on ordinary terrain and draws from it only in cloth, wood or its quest
+// artifact.
+bool can_feel_ground(const monst *mon);
+bool can_draw_from_environment(const monst *mon, bool healing);

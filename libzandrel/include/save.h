@@ -77,6 +77,8 @@ void save_dest_area(memfile *mf, const dest_area *area);
 void restore_dest_area(memfile *mf, dest_area *area);
 void save_d_level(memfile *mf, const d_level *lev);
 void restore_d_level(memfile *mf, d_level *lev);
+// The same for a level that may be unset, (-1, -1).
+void restore_optional_d_level(memfile *mf, d_level *lev);
 
 // ---- Countdowns: rotated by rel (encoding 1) or rel2 (encoding 2) within the non-zero
 // values of their width, so that a value counting down each turn saves as the same bytes.
@@ -127,8 +129,14 @@ inline constexpr int timer_range_level = 0;
 inline constexpr int timer_range_global = 1;
 
 void save_mon(memfile *mf, const struct monst *mon, const struct level *lev);
-// A new monster read from mf; *has_inventory tells whether its inventory chain follows.
-struct monst *restore_mon(memfile *mf, struct level *lev, bool *has_inventory);
+// What the record says of the monster's chains: whether an inventory chain follows it and
+// whether one object of it is the wielded weapon.
+struct monst_marks {
+    bool inventory = false;
+    bool weapon = false;
+};
+// A new monster read from mf, with the marks that follow its record.
+struct monst *restore_mon(memfile *mf, struct level *lev, monst_marks *marks);
 void save_dungeon(memfile *mf);
 void restore_dungeon(memfile *mf);
 int save_timers(memfile *mf, struct level *lev, int range);

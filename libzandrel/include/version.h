@@ -8,6 +8,9 @@
 
 // "4.3.0.4".
 const char *version_string();
+// The fixed version text, "Linux Zandrel Oskel tty version ...", as the "version" command and
+// the xlogfile give it.
+const char *version_text_full();
 
 // Handler of the command "version": shows the fixed version text; takes no time (0).
 int doversion(const zd_cmd_arg *arg);

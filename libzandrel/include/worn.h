@@ -1,7 +1,7 @@
 #pragma once
-// Equipment slots of worn and wielded objects as the hero uses them: which object fills a
-// slot, moving slot bits between inventory objects, the worn items' part in the property
-// model, armour class, and the bypass marks of loops over chains that may change.
+// Equipment slots of worn and wielded objects: which object fills a slot, moving slot bits
+// between inventory objects, the worn items' part in the property model, armour class, the
+// bypass marks of loops over chains that may change, and monsters wearing armour.
 
 #include <cstdint>
 
@@ -41,3 +41,28 @@ int find_mac(const monst *mon);
 void bypass_obj(obj *otmp);
 // Clears every mark on every chain a marking loop can reach.
 void clear_bypasses();
+
+// ---- Monsters and their armour (worn_mon.cpp)
+
+// Speeds of monst::mspeed and permspeed.
+inline constexpr unsigned mon_speed_normal = 0, mon_speed_slow = 1, mon_speed_fast = 2;
+
+// The monster becomes permanently invisible unless its invisibility is blocked.
+void mon_set_minvis(monst *mon);
+// Changes the monster's speed: +1 faster, +2 fast silently, -1 slower, -2 slow silently,
+// -3 fast becomes normal told as slowing down, 0 only recomputed from its worn items.
+void mon_adjust_speed(monst *mon, int adjust, obj *otmp);
+// The worn object's property goes on or off for its wearer.
+void update_mon_intrinsics(monst *mon, obj *otmp, bool on, bool silently);
+// The monster's worn object falls to the floor under it.
+void m_lose_armor(monst *mon, obj *otmp);
+// After a change of form the creature (youmonst too) breaks out of or drops what no longer
+// fits; with polyspot every dropped object is marked handled.
+void mon_break_armor(monst *mon, bool polyspot);
+// The monster puts on the best armour it carries, slot by slot.
+void m_dowear(monst *mon, bool creation);
+void m_dowear_type(monst *mon, objslot slot, bool creation, bool racialexception);
+// Extra preference of the monster for the object (speed boots), and whether a hobbit may
+// wear the elven item though it does not fit ordinary armour.
+int extra_pref(const monst *mon, const obj *otmp);
+int racial_exception(const monst *mon, const obj *otmp);

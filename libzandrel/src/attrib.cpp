@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "encumbrance.h"
+#include "end.h"
 #include "messages.h"
 #include "objclass.h"
 #include "obj_types.h"
@@ -16,6 +17,7 @@
 #include "prop.h"
 #include "rng.h"
 #include "role.h"
+#include "standin/condition.h"
 #include "worn.h"
 
 namespace {
@@ -285,6 +287,32 @@ void gainstr(const obj *otmp, int incr)
             amount = 1;
     }
     adjattrib(A_STR, cursed ? -amount : amount, 1);
+}
+
+void losestr(int num, int how, const char *killer, monst *magr)
+{
+    const bool polymorphed = u.umonnum != u.umonster;
+    int &hp = polymorphed ? u.mh : u.uhp;
+    int &hpmax = polymorphed ? u.mhmax : u.uhpmax;
+    for (int strength = u.acurr.a[A_STR] - num; strength < 3; strength++, num--) {
+        hp -= 6;
+        hpmax -= 6;
+    }
+    if (hp <= 0) {
+        if (polymorphed) {
+            if (how == STARVING)
+                pline(msgc_fatal, "You can't go on any more like this.");
+            rehumanize(how, killer);
+        } else {
+            if (how == STARVING)
+                pline(msgc_fatal_predone, "You die from hunger and exhaustion.");
+            if (magr)
+                done_in_by(magr, nullptr);
+            else
+                done(how, killer);
+        }
+    }
+    adjattrib(A_STR, -num, 1);
 }
 
 void init_attr(int np)

@@ -3,13 +3,20 @@
 #include <algorithm>
 
 #include "attrib.h"
+#include "gamestate.h"
 #include "invent.h"
 #include "messages.h"
+#include "mkobj.h"
+#include "move.h"
 #include "obj_types.h"
 #include "objclass.h"
+#include "prop.h"
+#include "rng.h"
 #include "role.h"
+#include "standin/engine_core.h"
 #include "standin/magic.h"
 #include "turnloop.h"
+#include "worn.h"
 
 namespace {
 
@@ -54,6 +61,29 @@ const char *conscience_after_amends(int standing)
 }  // namespace
 
 void change_luck(schar n) { u.uluck = schar(std::clamp(u.uluck + n, -10, 10)); }
+
+void sokoban_guilt()
+{
+    if (u.uz.dnum != gamestate.topology.d_sokoban_dnum ||
+        historysearch("entered the Sokoban zoo.", true))
+        return;
+    break_conduct(conduct_sokoban_guilt);
+    if (u.moreluck > 0 || u.uluck + u.moreluck < -2)
+        return;
+    if (!u_have_property(HALLUC, any_reason, false)) {
+        pline(msgc_statusbad, "You feel like a cheater.");
+        change_luck(-1);
+        return;
+    }
+    pline(msgc_consequence, "Avalanche!");
+    mksobj_at(BOULDER, level, u.ux, u.uy, true, false, rng_main);
+    const obj *helmet = which_armor(&youmonst, os_armh);
+    const unsigned material = helmet ? objects[helmet->otyp].oc_material : 0;
+    if (material >= MAT_IRON && material <= MAT_MITHRIL)
+        losehp(rn2(4) + 1, "crushed by a hallucinatory boulder, despite wearing a hard helmet.");
+    else
+        losehp(rn2(12) + 1, "crushed by a hallucinatory boulder");
+}
 
 int stone_luck(bool count_uncursed)
 {

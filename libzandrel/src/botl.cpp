@@ -11,8 +11,16 @@
 #include "ascii.h"
 #include "checkpoint.h"
 #include "drawing.h"
+#include "end.h"
+#include "encumbrance.h"
 #include "gamestate.h"
+#include "objclass.h"
+#include "permonst.h"
 #include "role.h"
+#include "turnloop.h"
+#include "weapon.h"
+#include "worn.h"
+#include "standin/monsters.h"
 
 const char *const hu_stat[7] = {"Bloated", nullptr, "Hungry", "Weak",
                                 "Fainting", "Fainted", "Starved"};
@@ -62,6 +70,36 @@ int current_attribute(int which)
     return std::clamp(value, 3, which == A_STR ? 125 : 25);
 }
 
+// The word about the wielded object.
+wield_word wielded_word()
+{
+    constexpr int pick_axe_skill = 4, polearm_skill = 17;
+    const obj *w = which_armor(&youmonst, os_wep);
+    if (!w)
+        return wield_unarmed;
+    if (w->otyp == CORPSE && (w->corpsenm == PM_COCKATRICE || w->corpsenm == PM_CHICKATRICE))
+        return wield_trice;
+    const bool weapon = w->oclass == OCLASS_WEAPON;
+    if (!weapon && !is_weptool(w))
+        return wield_nonweapon;
+    const int skill = objects[w->otyp].oc_subtyp;
+    if (skill == pick_axe_skill)
+        return wield_dig;
+    if (skill == polearm_skill)
+        return wield_pole;
+    if (is_launcher(w))
+        return wield_ranged;
+    return skill < 0 ? wield_nonweapon : wield_weapon;
+}
+
+bool some_skill_can_advance()
+{
+    for (int skill = 1; skill < num_skills; skill++)
+        if (can_advance(skill, false))
+            return true;
+    return false;
+}
+
 status_conditions current_conditions()
 {
     status_conditions c{};
@@ -78,9 +116,10 @@ status_conditions current_conditions()
     c.slimed = has_entry(prop_slimed);
     c.stoned = has_entry(prop_stoned);
     c.held = u.ustuck && !u.uswallow && u.ustuck != &youmonst;
+    c.encumbrance = near_capacity();
     c.levitating = has_entry(prop_levitation);
     c.flying = has_entry(prop_flying);
-    c.wielded = wield_weapon;
+    c.wielded = wielded_word();
     c.slowed = youmonst.mslowed != 0;
     c.trap = u.utrap ? static_cast<int>(u.utraptype) : -1;
     return c;
@@ -146,6 +185,7 @@ void fill_numbers(zd_player_info &info)
 {
     info.xp = u.uexp;
     info.gold = gold_carried();
+    info.score = calc_score(-1, false, money_cnt(invent) + hidden_gold());
     max_rank_sz();
     info.max_rank_sz = mrank_sz;
     int strength = current_attribute(A_STR);
@@ -161,6 +201,7 @@ void fill_numbers(zd_player_info &info)
     info.en = u.uen;
     info.enmax = u.uenmax;
     info.ac = u.uac;
+    info.can_enhance = some_skill_can_advance();
     info.level = polymorphed() && u.umonnum >= 0 && u.umonnum < num_species
                      ? mons[u.umonnum].mlevel
                      : u.ulevel;
@@ -303,6 +344,7 @@ void make_player_info(zd_player_info *info)
     info->moves = static_cast<int>(moves);
     std::snprintf(info->plname, sizeof info->plname, "%s", u.uplname);
     info->align = u.ualign.type;
+    info->speed = you_speed(true);
     // Before the first level exists the hero has no form to describe.
     if (!level)
         return;

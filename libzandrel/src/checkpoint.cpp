@@ -4,6 +4,7 @@
 #include "checkpoint.h"
 
 #include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <new>
@@ -19,7 +20,8 @@ namespace {
 constexpr const char *this_unit = "libzandrel/src/checkpoint";
 
 struct checkpoint_state {
-    int depth = 0;  // checkpointed calls now running
+    int depth = 0;             // checkpointed calls now running
+    int survivable_reads = 0;  // survivable_read_scope objects alive
 };
 checkpoint_state checkpoint;
 
@@ -30,6 +32,10 @@ checkpoint_scope::checkpoint_scope() : outermost_(checkpoint.depth++ == 0) {}
 checkpoint_scope::~checkpoint_scope() { --checkpoint.depth; }
 
 int checkpoint_depth() { return checkpoint.depth; }
+
+survivable_read_scope::survivable_read_scope() { ++checkpoint.survivable_reads; }
+
+survivable_read_scope::~survivable_read_scope() { --checkpoint.survivable_reads; }
 
 void release_game_data()
 {
@@ -51,6 +57,14 @@ void nonfatal_dump_core() {}
 
 void panic_core(const char *file, int line, const char *fmt, ...)
 {
+    if (checkpoint.survivable_reads > 0) {
+        char message[512];
+        va_list args;
+        va_start(args, fmt);
+        std::vsnprintf(message, sizeof message, fmt, args);
+        va_end(args);
+        throw unreadable_input{message};
+    }
     if (program_state.panicking++)
         terminate(GAME_DETACHED);
 

@@ -18,6 +18,7 @@
 #include "role.h"
 #include "standin/condition.h"
 #include "standin/engine_core.h"
+#include "quest_text.h"
 #include "standin/monsters.h"
 #include "standin/movement.h"
 #include "standin/objects_standin.h"

@@ -122,6 +122,9 @@ const char *apply_format(const obj *o)
         return "Play %s";
     if (o->oclass != OCLASS_WEAPON && o->oclass != OCLASS_TOOL)
         return nullptr;
+    // The lance strikes at a distance like the polearms, though it has a skill of its own.
+    if (o->otyp == LANCE)
+        return "Strike at a distance with %s";
     switch (objects[o->otyp].oc_subtyp) {
     case 4: return "Dig with %s";
     case 3: return "Chop a tree with %s";

@@ -6,6 +6,7 @@
 
 #include <iterator>
 
+#include "detect.h"
 #include "standin/combat.h"
 #include "standin/condition.h"
 #include "standin/engine_core.h"

@@ -9,6 +9,7 @@
 #include "attrib.h"
 #include "checkpoint.h"
 #include "cmd.h"
+#include "detect.h"
 #include "encumbrance.h"
 #include "gamestate.h"
 #include "log.h"

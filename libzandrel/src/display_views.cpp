@@ -100,7 +100,7 @@ void forget_scratch_square() { views.scratch_x = views.scratch_y = -1; }
 
 void feel_location(int x, int y)
 {
-    if (!isok_position(x, y))
+    if (!isok_position(x, y) || !level)
         return;
     forget_scratch_square();
     monst *mon = level->monsters[x][y];
@@ -128,8 +128,11 @@ void feel_location(int x, int y)
     display_monster(x, y, mon, sightflags, true, mon->mx != x || mon->my != y);
 }
 
+// The sweeps show nothing while the hero is made, before the first level exists.
 void see_monsters(bool reroll)
 {
+    if (!level)
+        return;
     for (monst *mon = level->monlist; mon; mon = mon->nmon) {
         if (mon->deadmonster || !isok_position(mon->mx, mon->my))
             continue;
@@ -143,6 +146,8 @@ void see_monsters(bool reroll)
 
 void see_objects(bool reroll)
 {
+    if (!level)
+        return;
     for (obj *o = level->objlist; o; o = o->nobj)
         if (isok_position(o->ox, o->oy) && level->objects[o->ox][o->oy] == o)
             newsym_core(o->ox, o->oy, reroll);
@@ -150,6 +155,8 @@ void see_objects(bool reroll)
 
 void see_traps(bool reroll)
 {
+    if (!level)
+        return;
     for (trap *t = level->lev_traps; t; t = t->ntrap)
         if (isok_position(t->tx, t->ty) && memory_at(t->tx, t->ty).mem_trap)
             newsym_core(t->tx, t->ty, reroll);
@@ -219,6 +226,8 @@ void under_ground(int mode)
 
 void set_mimic_blocking()
 {
+    if (!level)
+        return;
     const bool see_invisible = u_have_property(SEE_INVIS, any_reason, false) != 0;
     for (monst *mon = level->monlist; mon; mon = mon->nmon) {
         if (mon->deadmonster || !m_has_property(mon, INVIS, any_reason, false))

@@ -130,6 +130,9 @@ xchar ledger_no(const d_level *lev)
 
 xchar maxledgerno()
 {
+    // Before the tree is built there are no levels.
+    if (n_dgns <= 0)
+        return 0;
     const dungeon &last = gamestate.dungeons[n_dgns - 1];
     return static_cast<xchar>(last.ledger_start + last.num_dunlevs);
 }

@@ -84,6 +84,12 @@ void commit_bonesfile(const char *bonesid)
     }
 }
 
+void discard_bonesfile()
+{
+    if (!prefix_omitted(BONESPREFIX))
+        unlink(fqname(temporary_bones_name().c_str(), BONESPREFIX, 0));
+}
+
 int open_bonesfile(const char *bonesid)
 {
     char *name = bones_filename(bonesid);

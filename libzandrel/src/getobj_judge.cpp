@@ -42,7 +42,9 @@ obj_use_status judge_wear(obj *o)
         return IMPOSSIBLE_USE;
     if (o->owornmask & worn_item_mask)
         return NONSENSIBLE_USE;
-    return canwearobj(o, false, false, flags.cblock) ? OBJECT_USABLE : CURRENTLY_NOT_USABLE;
+    int32_t mask = 0;
+    return canwearobj(o, &mask, false, false, flags.cblock) ? OBJECT_USABLE
+                                                              : CURRENTLY_NOT_USABLE;
 }
 
 obj_use_status judge_take_off(obj *o)

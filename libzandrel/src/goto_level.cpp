@@ -31,6 +31,7 @@
 #include "timer.h"
 #include "turnloop.h"
 #include "vision.h"
+#include "water.h"
 
 bool at_ladder = false;
 
@@ -318,6 +319,8 @@ void goto_level(d_level *newlevel, boolean at_stairs, boolean /*falling*/, boole
         populate_new_level(newlevel);
     clear_arrival_square();
     level->locations[u.ux][u.uy].mem_stepped = 1;
+    if (on_level(&u.uz, &gamestate.topology.d_water_level))
+        movebubbles();
 
     const bool forgotten = level->flags.forgotten;
     level->flags.forgotten = 0;

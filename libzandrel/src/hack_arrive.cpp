@@ -6,18 +6,32 @@
 #include "checkpoint.h"
 #include "display.h"
 #include "gamestate.h"
+#include "hack_arrive_rooms.h"
+#include "invent.h"
 #include "level.h"
 #include "messages.h"
+#include "mon_names.h"
+#include "monmove_internal.h"
 #include "objchain.h"
-#include "prompts.h"
+#include "objclass.h"
+#include "objnam.h"
+#include "permonst.h"
+#include "prop.h"
+#include "role.h"
+#include "revive.h"
+#include "standin/condition.h"
 #include "standin/engine_core.h"
 #include "standin/monsters.h"
 #include "standin/movement.h"
+#include "teleport.h"
+#include "teleport_pos.h"
 #include "terrain.h"
 #include "terrain_query.h"
 #include "turnloop.h"
 #include "you.h"
 
+#include <cstdio>
+#include <iterator>
 #include <cstring>
 
 namespace {
@@ -53,6 +67,21 @@ void list_difference(char *out, const char *a, const char *b)
     *out = 0;
 }
 
+constexpr int wail_interval = 50;
+
+// How many of the powers a dying hero is warned about losing the hero has.
+int powers_to_lose()
+{
+    constexpr youprop powers[] = {TELEPORT,   SEE_INVIS,  POISON_RES, COLD_RES,
+                                  SHOCK_RES,  FIRE_RES,   SLEEP_RES,  DISINT_RES,
+                                  TELEPORT_CONTROL, FAST, INVIS};
+    static_assert(std::size(powers) == 11);
+    int count = 0;
+    for (youprop p : powers)
+        count += u_have_property(p, any_reason, false) != 0;
+    return count;
+}
+
 }  // namespace
 
 char *in_rooms(struct level *lev, xchar x, xchar y, int typewanted)
@@ -86,6 +115,8 @@ void check_special_room(bool newlev)
     if (newlev) {
         std::memcpy(u.ushops_left, u.ushops, sizeof u.ushops);
         u.urooms[0] = u.ushops[0] = u.uentered[0] = u.ushops_entered[0] = 0;
+        if (*u.ushops0)
+            u_left_shop(u.ushops_left, true);
         return;
     }
     std::strcpy(u.urooms, in_rooms(level, u.ux, u.uy, 0));
@@ -97,6 +128,12 @@ void check_special_room(bool newlev)
     *shop = 0;
     list_difference(u.ushops_entered, u.ushops, u.ushops0);
     list_difference(u.ushops_left, u.ushops0, u.ushops);
+    if (*u.ushops0)
+        u_left_shop(u.ushops_left, false);
+    if (*u.ushops_entered)
+        u_entered_shop(u.ushops_entered);
+    for (const char *r = u.uentered; *r; r++)
+        enter_special_room(*r - first_room);
 }
 
 int xlosehp(int n, const char *killer, bool interrupt)
@@ -105,6 +142,10 @@ int xlosehp(int n, const char *killer, bool interrupt)
         u.mh -= n;
         if (u.mhmax < u.mh)
             u.mhmax = u.mh;
+        if (u.mh < 1)
+            rehumanize(0, killer);
+        else if (n > 0 && u.mh * 10 < u.mhmax && u_have_property(UNCHANGING, any_reason, false))
+            maybe_wail();
         return u.mh;
     }
     u.uhp -= n;
@@ -115,8 +156,30 @@ int xlosehp(int n, const char *killer, bool interrupt)
     if (u.uhp < 1) {
         pline(msgc_fatal_predone, "You die...");
         done(0, killer);
+    } else if (n > 0 && u.uhp * 10 < u.uhpmax) {
+        maybe_wail();
     }
     return u.uhp;
+}
+
+void maybe_wail()
+{
+    if (int64_t(moves) <= int64_t(wailmsg) + wail_interval)
+        return;
+    wailmsg = int32_t(moves);
+    const int role = urole.malenum;
+    if (role == PM_WIZARD || role == PM_VALKYRIE || urace.malenum == PM_ELF) {
+        const char *who = role == PM_WIZARD || role == PM_VALKYRIE ? urole.name.m : "Elf";
+        if (u.uhp == 1)
+            pline(msgc_fatal, "%s is about to die.", who);
+        else if (powers_to_lose() > 3)
+            pline(msgc_fatal, "%s, all your powers will be lost...", who);
+        else
+            pline(msgc_fatal, "%s, your life force is running out.", who);
+    } else if (canhear()) {
+        pline(msgc_fatal, "You %shear %s", u.uinwater ? "barely " : "",
+              u.uhp == 1 ? "the wailing of the Banshee..." : "the howling of the CwnAnnwn...");
+    }
 }
 
 int losehp(int n, const char *killer) { return xlosehp(n, killer, true); }
@@ -130,17 +193,68 @@ void movobj(obj *o, xchar x, xchar y)
     newsym(x, y);
 }
 
-void spoteffects(bool pick)
+void invocation_message()
 {
-    win_list_items(nullptr, false);
-    check_special_room(false);
-    (void)pick;
-    if (trap *t = t_at(level, u.ux, u.uy))
-        dotrap(t, 0);
-    monst *mon = level->monsters[u.ux][u.uy];
-    if (mon && !mon->mburied && !u.uswallow) {
-        mon->msleeping = 0;
-        mon->mundetected = 0;
-        mnexto(mon);
+    if (!invocation_pos(&u.uz, u.ux, u.uy) || On_stairs(u.ux, u.uy))
+        return;
+    if (flags.occupation == occ_move || flags.occupation == occ_travel ||
+        flags.occupation == occ_autoexplore)
+        action_completed();
+    const bool hallucinating = u_have_property(HALLUC, any_reason, false);
+    char where[128];
+    if (u.usteed)
+        std::snprintf(where, sizeof where, "beneath %s", y_monnam(u.usteed));
+    else if (u_have_property(LEVITATION, any_reason, false) ||
+             u_have_property(FLYING, any_reason, false))
+        std::snprintf(where, sizeof where, "beneath you");
+    else
+        std::snprintf(where, sizeof where, "under your %s", makeplural(body_part(PART_FOOT)));
+    pline(msgc_discoverportal, "You feel a %s vibration %s.",
+          hallucinating ? "normal" : "strange", where);
+    const obj *candelabrum = carrying(CANDELABRUM_OF_INVOCATION);
+    if (candelabrum && candelabrum->spe == 7 && candelabrum->lamplit)
+        pline(msgc_hint, "%s %s!", The(xname(candelabrum)),
+              u_have_property(BLINDED, any_reason, false) ? "throbs palpably"
+              : hallucinating                             ? "glows with a normal light"
+                                                          : "glows with a strange light");
+}
+
+namespace {
+
+bool nasty_corpse(const obj *o)
+{
+    if (o->otyp != CORPSE || o->corpsenm < 0)
+        return false;
+    const permonst *pm = &mons[o->corpsenm];
+    return is_rider(pm) || pm == &mons[PM_WIZARD_OF_ZADUZI];
+}
+
+// Moves an unburied creature off (x, y) to the nearest square it may stand on.
+void move_aside(monst *mon, int x, int y)
+{
+    coord cc;
+    if (enexto(&cc, level, xchar(x), xchar(y), mon->data))
+        rloc_to(mon, cc.x, cc.y, level);
+}
+
+}  // namespace
+
+bool revive_nasty(int x, int y, const char *msg)
+{
+    bool revived = false;
+    obj *next;
+    for (obj *o = level->objects[x][y]; o; o = next) {
+        next = o->nexthere;
+        if (!nasty_corpse(o))
+            continue;
+        if (monst *there = level->monsters[x][y]; there && !there->mburied)
+            move_aside(there, x, y);
+        if (msg)
+            pline_once(msgc_levelwarning, "%s", msg);
+        revived = revive_corpse(o);
     }
+    monst *risen = level->monsters[x][y];
+    if (revived && risen && !risen->mburied && !goodpos(level, x, y, risen, 0))
+        move_aside(risen, x, y);
+    return revived;
 }

@@ -5,6 +5,7 @@
 
 #include "checkpoint.h"
 #include "cmd.h"
+#include "detect.h"
 #include "display.h"
 #include "drawing.h"
 #include "encumbrance.h"
@@ -25,8 +26,10 @@
 #include "standin/movement.h"
 #include "terrain.h"
 #include "terrain_query.h"
+#include "travel.h"
 #include "turnloop.h"
 #include "vision.h"
+#include "water.h"
 #include "you.h"
 
 #include <algorithm>
@@ -37,6 +40,7 @@ namespace {
 constexpr const char *this_unit = "libzandrel/src/hack";
 
 constexpr int capacity_stressed = 2, capacity_overloaded = 5;
+constexpr uint32_t weak_from_hunger = 3;
 constexpr int vibrating_square_trap = 15;
 constexpr unsigned noticing_senses = ordinary_senses | SENSE_WARNING;
 
@@ -65,6 +69,34 @@ bool read_direction(const zd_cmd_arg *arg, occupation thismove, schar *dz)
         turnstate.intended_dx = mv.dx;
         turnstate.intended_dy = mv.dy;
     }
+    return true;
+}
+
+// Step 4: plans the next step of travel or autoexplore into turnstate.move; false when the
+// step ends here.
+bool plan_exploration_step(occupation thismove, const test_move_cache &cache)
+{
+    move_info &mv = turnstate.move;
+    if (thismove == occ_autoexplore) {
+        const char *refusal = cache.blind ? "You can't see where you're going!"
+                              : u.uz.dnum == gamestate.topology.d_sokoban_dnum
+                                  ? "You somehow know the layout of this place without exploring."
+                              : u.uhs >= weak_from_hunger ? "You feel too weak from hunger to explore."
+                                                          : nullptr;
+        if (refusal) {
+            pline(msgc_cancelled, "%s", refusal);
+            action_completed();
+            return false;
+        }
+        u.tx = u.ux;
+        u.ty = u.uy;
+        if (!findtravelpath(unexplored))
+            pline(msgc_cancelled, "Nowhere else around here can be automatically explored.");
+    } else if (!findtravelpath(nullptr)) {
+        findtravelpath(couldsee_func);
+    }
+    turnstate.intended_dx = mv.dx;
+    turnstate.intended_dy = mv.dy;
     return true;
 }
 
@@ -160,7 +192,7 @@ int meet_monster(monst *mon, u_interaction_attempt uia, xchar x, xchar y)
     }
     gethungry();
     if (uia == uia_attack) {
-        const attack_checks_result r = attack_monster(mon, mv.dx, mv.dy, true);
+        const attack_check_status r = attack_monster(mon, mv.dx, mv.dy, true);
         if (r == ac_cancel)
             return 0;
         if (r != ac_continue)
@@ -215,11 +247,15 @@ int domove(const zd_cmd_arg *arg, u_interaction_mode uim, occupation thismove)
         action_completed();
         return dz > 0 ? dodown(true) : doup();
     }
-    if ((hero_is_stunned() || hero_is_confused()) && thismove == occ_move) {
-        pline(msgc_cancelled, "Your head is spinning too badly to %s.", "run");
+    const bool exploring = thismove == occ_travel || thismove == occ_autoexplore;
+    if ((hero_is_stunned() || hero_is_confused()) && (exploring || thismove == occ_move)) {
+        pline(msgc_cancelled, "Your head is spinning too badly to %s.",
+              thismove == occ_autoexplore ? "explore" : thismove == occ_travel ? "travel" : "run");
         action_completed();
         return 0;
     }
+    if (exploring && !plan_exploration_step(thismove, cache))
+        return 0;
     if (!mv.dx && !mv.dy) {
         action_completed();
         return 0;
@@ -263,6 +299,13 @@ int domove(const zd_cmd_arg *arg, u_interaction_mode uim, occupation thismove)
             confused_into_rock(&mv.dx, &mv.dy)) {
             action_completed();
             return 1;
+        }
+        if (u.uinwater) {
+            water_friction(&mv.dx, &mv.dy);
+            if (!mv.dx && !mv.dy) {
+                action_completed();
+                return 1;
+            }
         }
         x = xchar(u.ux + mv.dx);
         y = xchar(u.uy + mv.dy);

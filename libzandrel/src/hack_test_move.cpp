@@ -21,11 +21,11 @@
 #include "standin/movement.h"
 #include "terrain.h"
 #include "terrain_query.h"
+#include "travel.h"
 #include "you.h"
 
 namespace {
 
-constexpr int PART_BODY = 22;
 constexpr int remembered_boulder = BOULDER + 1;  // mem_obj holds the object type plus one
 constexpr int32_t squeeze_weight_limit = 600;
 constexpr int32_t boulder_slack = -850;  // inv_weight() at most this gets past a boulder
@@ -158,10 +158,9 @@ int exploration_refusal(int ux, int uy, int x, int y, int mode, const test_move_
     if (mode == TEST_MOVE_SLOW)
         return seen_trap || wet;
     if (mode == TEST_MOVE_ACT && flags.occupation == occ_autoexplore && !seen_trap)
-        pline(msgc_interrupted, "%s blocks your way.",
-              msgupcasefirst(is_pool(level, x, y)   ? "a body of water"
-                             : is_lava(level, x, y) ? "a pool of lava"
-                                                    : "solid rock"));
+        autoexplore_msg(is_pool(level, x, y)   ? "a body of water"
+                        : is_lava(level, x, y) ? "a pool of lava"
+                                               : "solid rock");
     return 0;
 }
 
@@ -282,7 +281,7 @@ bool test_move(int ux, int uy, int dx, int dy, int, int mode, const test_move_ca
     const rm &from = level->locations[ux][uy];
     if (diagonal && !cache->passwall && from.typ == DOOR && (has_door(from) || on_rogue_level())) {
         if (act && flags.occupation == occ_autoexplore)
-            pline(msgc_interrupted, "%s blocks your way.", "The doorway");
+            autoexplore_msg("the doorway");
         return false;
     }
     if (mode == TEST_MOVE_SLOW)

@@ -20,6 +20,7 @@
 #include "standin/engine_core.h"
 #include "standin/item_actions.h"
 #include "standin/magic.h"
+#include "quest_text.h"
 #include "standin/monsters.h"
 #include "standin/objects_standin.h"
 #include "timer.h"
@@ -487,6 +488,37 @@ void drop_given(obj *otmp, const char *drop_fmt, const char *drop_arg, msg_chann
     dropy(otmp);
 }
 
+// An artifact is touched where the hero stands; false when it stayed there (dropped).
+bool artifact_touched(obj *otmp, const char *drop_fmt, const char *drop_arg)
+{
+    const int form = u.umonnum;
+    const int16_t otyp = otmp->otyp;
+    const uint32_t proof = otmp->oerodeproof;
+    place_object(otmp, level, u.ux, u.uy);
+    const bool touched = touch_artifact(otmp, &youmonst);
+    remove_object(otmp);
+    otmp->otyp = otyp;  // lying on the floor a moment is not leaving a holder
+    otmp->oerodeproof = proof;
+    if (!touched) {
+        dropy(otmp);
+        return false;
+    }
+    if (u.umonnum != form && u.umonnum == u.umonster) {
+        drop_given(otmp, drop_fmt, drop_arg, msgc_substitute);
+        return false;
+    }
+    return true;
+}
+
+void autoquiver(obj *otmp)
+{
+    if (!flags.autoquiver || which_armor(&youmonst, os_quiver) || (otmp->owornmask & all_slots_mask))
+        return;
+    if (is_missile(otmp) || ammo_and_launcher(otmp, which_armor(&youmonst, os_wep)) ||
+        ammo_and_launcher(otmp, which_armor(&youmonst, os_swapwep)))
+        setuqwep(otmp);
+}
+
 }  // namespace
 
 obj *hold_another_object(obj *otmp, const char *drop_fmt, const char *drop_arg,
@@ -494,6 +526,8 @@ obj *hold_another_object(obj *otmp, const char *drop_fmt, const char *drop_arg,
 {
     if (!u_have_property(BLINDED, any_reason, false))
         otmp->dknown = 1;
+    if (otmp->oartifact && !artifact_touched(otmp, drop_fmt, drop_arg))
+        return otmp;
     if (u_have_property(FUMBLING, any_reason, false)) {
         drop_given(otmp, drop_fmt, drop_arg, msgc_substitute);
         return otmp;
@@ -511,6 +545,7 @@ obj *hold_another_object(obj *otmp, const char *drop_fmt, const char *drop_arg,
         dropx(part);
         return part;
     }
+    autoquiver(otmp);
     if (hold_msg || drop_fmt)
         prinv(hold_msg, otmp, given);
     return otmp;

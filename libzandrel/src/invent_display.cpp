@@ -15,6 +15,7 @@
 #include "objclass.h"
 #include "objnam.h"
 #include "prompts.h"
+#include "standin/monsters.h"
 #include "standin/objects_standin.h"
 #include "worn.h"
 
@@ -181,6 +182,7 @@ int doprgold(const zd_cmd_arg *)
               currency(amount));
     else
         pline(msgc_info, "Your wallet is empty.");
+    shopper_financial_report();
     return 0;
 }
 

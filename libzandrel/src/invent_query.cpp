@@ -17,6 +17,7 @@
 #include "objnam.h"
 #include "role.h"
 #include "standin/condition.h"
+#include "quest_text.h"
 #include "standin/monsters.h"
 #include "worn.h"
 

@@ -117,8 +117,8 @@ void rest_traps(memfile *mf, struct level *lev)
         restore_coords(mf, &at, 1);
         t->tx = at.x;
         t->ty = at.y;
-        restore_d_level(mf, &t->dst);
-        restore_coords(mf, &t->launch, 1);
+        restore_optional_d_level(mf, &t->dst);
+        restore_unset_coords(mf, &t->launch, 1);
         set_trap_word(t, uint16_t(mread16(mf)));
         if (t->ttyp < 1 || t->ttyp > max_trap_kind)
             damaged_record("trap kind", t->ttyp);

@@ -4,13 +4,21 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
 
+#include "bones.h"
 #include "checkpoint.h"
 #include "gamestate.h"
 #include "level.h"
+#include "messages.h"
+#include "mklev.h"
+#include "mkmaze.h"
 #include "objchain.h"
+#include "rect.h"
+#include "rng.h"
 #include "save.h"
 #include "standin/monsters.h"
+#include "trap.h"
 #include "standin/movement.h"
 #include "trie.h"
 
@@ -245,6 +253,60 @@ void rest_layout(memfile *mf, struct level *lev)
     rest_rooms(mf, lev);
 }
 
+trap *find_magic_portal(struct level *lev)
+{
+    for (trap *t = lev->lev_traps; t; t = t->ntrap)
+        if (t->ttyp == MAGIC_PORTAL)
+            return t;
+    return nullptr;
+}
+
+// A bones level between Medusa and the castle must lead on down even when its stairs were
+// lost: the way down is not always dug out there.
+void ensure_way_down(struct level *lev)
+{
+    const int ledger = ledger_no(&lev->z);
+    if (ledger <= ledger_no(&gamestate.topology.d_medusa_level) ||
+        ledger >= ledger_no(&gamestate.topology.d_stronghold_level) ||
+        stairway_exists(lev->dnstair))
+        return;
+    coord square;
+    mazexy(lev, &square);
+    mkstairs(lev, square.x, square.y, false, nullptr);
+}
+
+// The branch of the game that made the bones need not be this game's: a portal off a branch
+// is dropped, and the branch stairs or portal of a dungeon's first level lead where this
+// game's branch does.
+void bind_bones_branch(struct level *lev)
+{
+    const branch *br = Is_branchlev(&lev->z);
+    if (!br) {
+        if (trap *portal = find_magic_portal(lev))
+            deltrap(lev, portal);
+        return;
+    }
+    if (lev->z.dlevel != 1)
+        return;
+    const d_level other = on_level(&br->end1, &lev->z) ? br->end2 : br->end1;
+    if (br->type != BRANCH_PORTAL) {
+        lev->sstairs.tolev = other;
+        return;
+    }
+    if (trap *portal = find_magic_portal(lev))
+        portal->dst = other;
+    else
+        impossible("getlev: need portal but none found");
+}
+
+// The bones file's own fruit chain, for as long as its level is read.
+struct bones_fruit_scope {
+    explicit bones_fruit_scope(memfile *mf) { load_bones_fruits(mf); }
+    ~bones_fruit_scope() { forget_bones_fruits(); }
+    bones_fruit_scope(const bones_fruit_scope &) = delete;
+    bones_fruit_scope &operator=(const bones_fruit_scope &) = delete;
+};
+
 struct trie_owner {
     trietable *table = nullptr;
     ~trie_owner() { trietable_empty(&table); }
@@ -286,6 +348,9 @@ void savelev(memfile *mf, int levnum)
 
 struct level *getlev(memfile *mf, int levnum, bool ghostly)
 {
+    std::optional<bones_fruit_scope> bones_fruits;
+    if (ghostly)
+        bones_fruits.emplace(mf);
     mfmagic_check(mf, mfmagic_levl);
     if (levnum < 1 || levnum > maxledgerno())
         damaged_record("ledger number", levnum);
@@ -294,6 +359,8 @@ struct level *getlev(memfile *mf, int levnum, bool ghostly)
     // In its slot from the start, so that a failed read frees what was read.
     struct level *lev = levels[levnum] = alloc_level(nullptr);
     read_level_identity(mf, lev, levnum, ghostly);
+    // The free rectangles are not saved: every restore starts them afresh, as a new level.
+    init_rect(rng_for_level(&lev->z));
     rest_layout(mf, lev);
 
     int32_t unvisited = int32_t(moves) - lev->lastmoves;
@@ -311,6 +378,11 @@ struct level *getlev(memfile *mf, int levnum, bool ghostly)
     put_monsters_back(lev);
     rest_damage(mf, lev, ghostly);
     rest_regions(mf, lev, ghostly);
+    if (ghostly) {
+        bones_fruits.reset();
+        ensure_way_down(lev);
+        bind_bones_branch(lev);
+    }
 
     relink_timers(ghostly, lev, &objects_by_id.table);
     relink_light_sources(ghostly, lev);

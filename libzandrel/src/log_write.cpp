@@ -33,11 +33,14 @@ bool writing_mode()
 }
 
 // Step 1 of every record writer: the line that was just read back is already in the file.
+// Nothing follows the "Q" of a game that is over: the file is marked done, and recovery
+// finds the "Q" as its last line.
 bool record_wanted()
 {
     bool replayed = program_state.input_was_just_replayed;
     program_state.input_was_just_replayed = false;
-    return !replayed && !program_state.in_zero_time_command && writing_mode();
+    return !replayed && !program_state.in_zero_time_command && !program_state.gameover &&
+           writing_mode();
 }
 
 void write_text_at(int64_t offset, const std::string &text)
@@ -273,7 +276,7 @@ void log_record_bones(const memfile *mf)
 
 void log_time_line()
 {
-    if (program_state.in_zero_time_command)
+    if (program_state.in_zero_time_command || program_state.gameover)
         return;
     if (replay_time_line())
         return;

@@ -6,17 +6,18 @@
 #include <cstdio>
 #include <iterator>
 
+#include "bones.h"
 #include "calendar.h"
 #include "gamestate.h"
 #include "level.h"
 #include "mkobj.h"
 #include "mkroom.h"
+#include "mkcave.h"
 #include "mklev_fill.h"
 #include "rect.h"
 #include "role.h"
 #include "display.h"
 #include "standin/levels.h"
-#include "standin/persistence.h"
 
 namespace {
 

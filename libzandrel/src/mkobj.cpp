@@ -278,9 +278,9 @@ int rnd_class(int first, int last, enum rng stream)
 
 int rndmonnum(const d_level *dlev, enum rng stream)
 {
-    int mndx = rndmonst(dlev, stream);
-    if (mndx != NON_PM)
-        return mndx;
+    if (const permonst *ptr = rndmonst(dlev, stream))
+        return monsndx(ptr);
+    int mndx;
     bool in_hell = In_hell(&u.uz);
     do
         mndx = rn2_on_rng(first_special_species, stream);

@@ -112,11 +112,12 @@ int shop_kind_row(struct level *lev, const mkroom &room)
     return i;
 }
 
-// The room the shop goes into, or null.
+// The room the shop goes into, or null. The list ends at the slot after the last room; only
+// a list with no end mark there is damaged.
 mkroom *find_shop_room(struct level *lev)
 {
     for (int i = 0;; i++) {
-        if (i >= lev->nroom) {
+        if (i > lev->nroom) {
             impossible("lev->rooms not closed by -1?");
             return nullptr;
         }

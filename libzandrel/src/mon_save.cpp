@@ -323,8 +323,8 @@ void write_fields(memfile *mf, const monst *mon, const struct level *lev, xchar 
     mwrite8(mf, mon->mw ? 1 : 0);
 }
 
-// Reads the fields after m_id; true when an inventory chain follows.
-bool read_fields(memfile *mf, monst *mon, const struct level *lev)
+// Reads the fields after m_id and the marks of the chains that follow.
+monst_marks read_fields(memfile *mf, monst *mon, const struct level *lev)
 {
     mon->mhp = mread32(mf);
     mon->mhpmax = mread32(mf);
@@ -358,13 +358,14 @@ bool read_fields(memfile *mf, monst *mon, const struct level *lev)
     mon->weapon_check = mread8(mf);
     mon->misc_worn_check = mread32(mf);
     mon->wormno = uint8_t(mread8_in(mf, 0, max_worms - 1, "worm number"));
-    const bool has_inventory = mread8_in(mf, 0, 1, "monster inventory mark");
-    mread8_in(mf, 0, 1, "monster weapon mark");
+    monst_marks marks;
+    marks.inventory = mread8_in(mf, 0, 1, "monster inventory mark");
+    marks.weapon = mread8_in(mf, 0, 1, "monster weapon mark");
     if (lev && mon->mux == mon->mx && mon->muy == mon->my) {
         mon->mux = mu_unknown_x;
         mon->muy = mu_unknown_y;
     }
-    return has_inventory;
+    return marks;
 }
 
 }  // namespace
@@ -400,7 +401,7 @@ void save_mon(memfile *mf, const monst *mon, const struct level *lev)
     save_extension(mf, record);
 }
 
-monst *restore_mon(memfile *mf, struct level *lev, bool *has_inventory)
+monst *restore_mon(memfile *mf, struct level *lev, monst_marks *marks)
 {
     mfmagic_check(mf, mfmagic_mon);
     const int namelen = read16_in(mf, 0, max_monst_name, "monster name length");
@@ -410,7 +411,7 @@ monst *restore_mon(memfile *mf, struct level *lev, bool *has_inventory)
     mon->dlevel = lev;
     mon->data = species_of_code(mread32(mf));
     mon->m_id = uint32_t(mread32(mf));
-    *has_inventory = read_fields(mf, mon, lev);
+    *marks = read_fields(mf, mon, lev);
     if (namelen) {
         char *name = monst_name(mon);
         mread(mf, name, size_t(namelen));

@@ -16,6 +16,7 @@
 #include "standin/engine_core.h"
 #include "standin/levels.h"
 #include "standin/magic.h"
+#include "quest_text.h"
 #include "standin/monsters.h"
 #include "standin/movement.h"
 #include "standin/objects_standin.h"
@@ -90,7 +91,7 @@ void settle_hero(const newgame_options &ngo)
     level->locations[u.ux][u.uy].mem_stepped = 1;
 
     historic_event(false, false, "entered the Vavavado ri Vavu to retrieve the Amulet of Zaduzi!");
-    set_wear(nullptr);
+    set_wear();
     u.moveamt = 12;
     pre_move_tasks(false, true);
 }

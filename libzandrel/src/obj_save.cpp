@@ -115,9 +115,9 @@ void check_against_table(const obj *o)
 // Moves the monster record read from mf into the object's tail, keeping its name.
 obj *attach_monster(memfile *mf, obj *o)
 {
-    bool has_inventory = false;
-    struct monst *mon = restore_mon(mf, nullptr, &has_inventory);
-    if (has_inventory)
+    monst_marks marks;
+    struct monst *mon = restore_mon(mf, nullptr, &marks);
+    if (marks.inventory || marks.weapon)
         damaged_record("inventory of a stored monster", 1);
     size_t mon_bytes = sizeof(struct monst) + size_t(mon->mxlth) + mon->mnamelth;
     obj *moved = realloc_obj(o, int(mon_bytes), mon, o->onamelth, obj_name(o));

@@ -43,6 +43,8 @@ constexpr japanese_name Japanese_items[] = {{SHORT_SWORD,    "wakizashi"},
 // clang-format on
 static_assert(std::size(Japanese_items) == 12);
 
+}  // namespace
+
 const char *japanese_item_name(int otyp)
 {
     for (const japanese_name &j : Japanese_items)
@@ -50,6 +52,8 @@ const char *japanese_item_name(int otyp)
             return j.name;
     return nullptr;
 }
+
+namespace {
 
 const char *species_name(const obj *o)
 {

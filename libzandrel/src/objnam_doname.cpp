@@ -19,7 +19,7 @@
 #include "prop.h"
 #include "role.h"
 #include "timer.h"
-#include "standin/combat.h"
+#include "weapon.h"
 #include "standin/condition.h"
 #include "standin/magic.h"
 #include "standin/monsters.h"
@@ -31,8 +31,6 @@ constexpr int max_two_hand_plural_size = MzLarge;
 constexpr int cheap_price_limit = 2;  // types this cheap never share a price signature
 
 bool in_slot(const obj *o, objslot slot) { return o->owornmask & (1 << slot); }
-
-bool is_weptool(const obj *o) { return o->oclass == OCLASS_TOOL && objects[o->otyp].oc_subtyp; }
 
 bool is_plural_artifact(const obj *o)
 {
@@ -220,7 +218,7 @@ void class_parts(const name_view &v, bool poisoned, std::string &prefix, std::st
     if (o->oclass == OCLASS_RING || v.typ == MEAT_RING) {
         if (in_slot(o, os_ringr) || in_slot(o, os_ringl))
             name += msgprintf(" (on %s %s)", in_slot(o, os_ringr) ? "right" : "left",
-                              body_part(BP_HAND));
+                              body_part(PART_HAND));
         if (o->oclass == OCLASS_RING && v.t->oc_charged)
             prefix += enchantment(v);
     }
@@ -257,7 +255,7 @@ void class_parts(const name_view &v, bool poisoned, std::string &prefix, std::st
 
 void weapon_slot_parts(const obj *o, std::string &name)
 {
-    const char *hand = body_part(BP_HAND);
+    const char *hand = body_part(PART_HAND);
     if (in_slot(o, os_wep)) {
         if (o->quan != 1) {
             name += " (wielded)";

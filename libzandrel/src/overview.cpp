@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cmd.h"
+#include "display.h"
 #include "drawing.h"
 #include "gamestate.h"
 #include "menulist.h"
@@ -281,11 +282,14 @@ void overview_print_dun(zd_menulist *menu, const struct level *lev)
 // Shows the remembered map of lev until a key is pressed.
 void view_level(struct level *lev)
 {
+    for (int y = 0; y < map_rows; y++)
+        for (int x = 0; x < map_cols; x++)
+            dbuf_set_memory(lev, x, y);
     bool astral = on_level(&lev->z, &gamestate.topology.d_astral_level);
     pline(msgc_controlhelp, "Now viewing %s%s.  Press any key to return.", astral ? "the " : "",
           overview_print_lev(lev));
     notify_levelchange(&lev->z);
-    flush_screen();
+    flush_screen_nopos();
     windowprocs.win_pause(P_MAP);
     notify_levelchange(nullptr);
     doredraw();

@@ -143,7 +143,7 @@ void append_limbs(std::string &info)
     }
     if (hero_has(GLIB)) {
         info += ", slippery ";
-        info += makeplural(body_part(BP_HAND));
+        info += makeplural(body_part(PART_HAND));
     }
 }
 

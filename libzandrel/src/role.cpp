@@ -10,6 +10,7 @@
 
 #include "ascii.h"
 #include "checkpoint.h"
+#include "messages.h"
 #include "gamestate.h"
 #include "xmalloc.h"
 #include "zandrel.h"
@@ -385,6 +386,24 @@ void pantheon_init(bool newgame)
         urole.ngod = roles[u.upantheon].ngod;
         urole.cgod = roles[u.upantheon].cgod;
     }
+}
+
+const char *align_gname(int8_t alignment)
+{
+    const char *name = nullptr;
+    switch (alignment) {
+    case A_LAWFUL: name = urole.lgod; break;
+    case A_NEUTRAL: name = urole.ngod; break;
+    case A_CHAOTIC: name = urole.cgod; break;
+    case A_NONE: return "Moloch";
+    default:
+        impossible("unknown alignment.");
+        return "someone";
+    }
+    if (!name)
+        return "someone";
+    // A leading underscore marks a goddess.
+    return name[0] == '_' ? name + 1 : name;
 }
 
 const char *Hello(const monst *mtmp)

@@ -13,6 +13,7 @@
 #include "options.h"
 #include "role.h"
 #include "save_hero.h"
+#include "quest_text.h"
 #include "standin/monsters.h"
 #include "standin/objects_standin.h"
 #include "version.h"
@@ -64,9 +65,9 @@ void rest_hero(memfile *mf, restore_links &links)
 void save_hero_monster(memfile *mf) { save_mon(mf, &youmonst, nullptr); }
 void rest_hero_monster(memfile *mf, restore_links &)
 {
-    bool has_inventory = false;
-    struct monst *m = restore_mon(mf, nullptr, &has_inventory);
-    if (has_inventory || m->mxlth || m->mnamelth) {
+    monst_marks marks;
+    struct monst *m = restore_mon(mf, nullptr, &marks);
+    if (marks.inventory || marks.weapon || m->mxlth || m->mnamelth) {
         dealloc_monst(m);
         damaged_record("hero's monster record", 1);
     }

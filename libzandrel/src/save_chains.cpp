@@ -4,17 +4,26 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <vector>
+
+#include "bones.h"
 
 #include "gamestate.h"
 #include "level.h"
+#include "makemon.h"
+#include "messages.h"
 #include "objchain.h"
 #include "objclass.h"
 #include "options.h"
+#include "permonst.h"
+#include "role.h"
 #include "save.h"
 #include "standin/monsters.h"
 #include "trie.h"
 
 namespace {
+
+constexpr const char *this_unit = "libzandrel/src/save_chains";
 
 // The fewest bytes one saved object or monster can take, to bound a chain's count by the
 // data left.
@@ -40,6 +49,22 @@ bool age_is_fuel(const obj *o)
 
 bool on_map_grid(const obj *o) { return o->where == OBJ_FLOOR || o->where == OBJ_BURIED; }
 
+// The fruit chain of the bones file being loaded: its slime molds name their fruit by it.
+std::vector<fruit> bones_fruits;
+
+// A bones slime mold takes this game's identifier for the fruit of the same name.
+void map_bones_fruit(obj *o)
+{
+    for (const fruit &f : bones_fruits)
+        if (f.fid == o->spe) {
+            char name[sizeof f.fname];
+            std::memcpy(name, f.fname, sizeof name);
+            o->spe = fruitadd(name);
+            return;
+        }
+    impossible("no old fruit?");
+}
+
 // What a bones level's objects need: new identities, and ages moved on by the turns the
 // level lay unvisited.
 void renumber_bones_object(obj *o, const struct level *lev, bool frozen)
@@ -47,6 +72,8 @@ void renumber_bones_object(obj *o, const struct level *lev, bool frozen)
     uint32_t nid = next_ident();
     add_id_mapping(o->o_id, nid);
     o->o_id = nid;
+    if (o->otyp == SLIME_MOLD)
+        map_bones_fruit(o);
     if (!frozen && !age_is_fuel(o))
         o->age += int32_t(moves) - lev->lastmoves;
 }
@@ -75,11 +102,54 @@ obj *read_chained_object(memfile *mf, int where, bool *has_contents)
     return o;
 }
 
+int sign_of(int value) { return (value > 0) - (value < 0); }
+
+// How a monster of a bones level feels about this game's hero.
+bool bones_peacefulness(const permonst *ptr)
+{
+    if (ptr->mlet == McUnicorn)
+        return sign_of(u.ualign.type) == sign_of(ptr->maligntyp);
+    if ((ptr->mflags2 & FlOrcKind) && urace.malenum == PM_ELF)
+        return false;
+    return peace_minded(ptr);
+}
+
+// A monster of a bones level joins this game: a new identity, counted among those born (a
+// species that may not be born again is marked for removal), and this hero's standing.
+void adopt_bones_monster(struct monst *m)
+{
+    uint32_t nid = next_ident();
+    add_id_mapping(m->m_id, nid);
+    m->m_id = nid;
+    if (!propagate(int(m->data - mons), true, true))
+        m->mhpmax = defunct_monster_hp;
+    if (!m->isshk)
+        m->mpeaceful = bones_peacefulness(m->data);
+    set_malign(m);
+    restore_cham(m);
+}
+
+// Finds the monster's wielded weapon again by its slot bit.
 void wield_again(struct monst *mon)
 {
     for (obj *o = mon->minvent; o; o = o->nobj)
         if (o->owornmask & os_wep_bit)
             mon->mw = o;
+    if (!mon->mw)
+        impossible("bad monster weapon restore");
+}
+
+template <typename Keep>
+void read_fruit_records(memfile *mf, Keep keep)
+{
+    mfmagic_check(mf, mfmagic_frch);
+    int32_t count = mread_count(mf, INT32_MAX, fruit_record_bytes, "fruit chain length");
+    for (int32_t i = 0; i < count; i++) {
+        fruit f{};
+        mread_text(mf, f.fname, sizeof f.fname, "fruit name");
+        f.fid = mread32_in(mf, 0, INT32_MAX, "fruit identifier");
+        keep(f);
+    }
 }
 
 }  // namespace
@@ -145,25 +215,23 @@ void restmonchn(memfile *mf, struct level *lev, bool ghostly, struct monst **cha
     int32_t count = mread_count(mf, INT32_MAX, min_record_bytes, "monster chain length");
     struct monst **tail = chain_tail(chainloc, &monst::nmon);
     for (int32_t i = 0; i < count; i++) {
-        bool has_inventory = false;
-        struct monst *m = restore_mon(mf, lev, &has_inventory);
+        monst_marks marks;
+        struct monst *m = restore_mon(mf, lev, &marks);
         m->nmon = nullptr;
         m->minvent = nullptr;
         m->mw = nullptr;
         *tail = m;
         tail = &m->nmon;
         m->dlevel = lev;
-        if (ghostly) {
-            uint32_t nid = next_ident();
-            add_id_mapping(m->m_id, nid);
-            m->m_id = nid;
-        }
-        if (has_inventory) {
+        if (ghostly)
+            adopt_bones_monster(m);
+        if (marks.inventory) {
             restobjchn(mf, lev, ghostly, false, &m->minvent, OBJ_MINVENT, nullptr);
             for (obj *o = m->minvent; o; o = o->nobj)
                 o->ocarry = m;
-            wield_again(m);
         }
+        if (marks.weapon)
+            wield_again(m);
         if (m->isshk)
             restshk(m, ghostly);
         if (m->ispriest)
@@ -189,20 +257,25 @@ void savefruitchn(memfile *mf)
 
 void loadfruitchn(memfile *mf)
 {
-    mfmagic_check(mf, mfmagic_frch);
     free_fruit_chain();
-    int32_t count = mread_count(mf, INT32_MAX, fruit_record_bytes, "fruit chain length");
     fruit **tail = &gamestate.fruits.chain;
-    for (int32_t i = 0; i < count; i++) {
+    read_fruit_records(mf, [&tail](const fruit &read) {
         auto *f = static_cast<fruit *>(std::calloc(1, sizeof(fruit)));
         if (!f)
             throw std::bad_alloc();
+        *f = read;
         *tail = f;
         tail = &f->nextf;
-        mread_text(mf, f->fname, sizeof f->fname, "fruit name");
-        f->fid = mread32_in(mf, 0, INT32_MAX, "fruit identifier");
-    }
+    });
 }
+
+void load_bones_fruits(memfile *mf)
+{
+    bones_fruits.clear();
+    read_fruit_records(mf, [](const fruit &read) { bones_fruits.push_back(read); });
+}
+
+void forget_bones_fruits() { bones_fruits.clear(); }
 
 void free_objchn(obj *&chain)
 {

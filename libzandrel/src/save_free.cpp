@@ -9,6 +9,7 @@
 #include "save.h"
 #include "save_hero.h"
 #include "standin/engine_core.h"
+#include "quest_text.h"
 #include "standin/monsters.h"
 #include "standin/objects_standin.h"
 

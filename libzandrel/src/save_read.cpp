@@ -88,6 +88,13 @@ void restore_d_level(memfile *mf, d_level *lev)
     lev->dlevel = mread8_in(mf, 0, max_dungeon_levels, "level number");
 }
 
+void restore_optional_d_level(memfile *mf, d_level *lev)
+{
+    lev->dnum = mread8_in(mf, -1, max_dungeons - 1, "dungeon number");
+    lev->dlevel = mread8_in(mf, lev->dnum < 0 ? -1 : 0, lev->dnum < 0 ? -1 : max_dungeon_levels,
+                            "level number");
+}
+
 void save_stairway(memfile *mf, const stairway *stairs)
 {
     bool exists = stairway_exists(*stairs);

@@ -19,10 +19,12 @@
 #include "timer.h"
 #include "sp_lev.h"
 #include "sp_lev_state.h"
+#include "prop.h"
 #include "standin/condition.h"
 #include "standin/item_actions.h"
 #include "standin/monsters.h"
 #include "standin/movement.h"
+#include "steal_inv.h"
 #include "vision.h"
 
 namespace {
@@ -134,6 +136,64 @@ void disguise_mimic(struct level *lev, monst *mtmp, const sp_lev::monster *m)
     (void)lev;
 }
 
+bool hero_has(youprop property) { return u_have_property(property, any_reason, false) != 0; }
+
+// Sokoban's prizes: one the hero already has the benefit of becomes another.
+int sokoban_prize(int otyp, enum rng stream)
+{
+    switch (otyp) {
+    case RIN_TELEPORT_CONTROL:
+        if ((carrying(RIN_TELEPORT_CONTROL) || hero_has(TELEPORT_CONTROL)) &&
+            !carrying(RIN_TELEPORTATION) && !hero_has(TELEPORT))
+            return RIN_TELEPORTATION;
+        break;
+    case RIN_POLYMORPH_CONTROL:
+        if ((carrying(RIN_POLYMORPH_CONTROL) || hero_has(POLYMORPH_CONTROL) ||
+             hero_has(UNCHANGING)) &&
+            !carrying(AMULET_OF_FLYING) && !hero_has(FLYING))
+            return AMULET_OF_FLYING;
+        break;
+    case AMULET_OF_REFLECTION:
+        if (hero_has(REFLECTING) && !carrying(BAG_OF_HOLDING) && !carrying(OILSKIN_SACK))
+            return rn2_on_rng(3, stream) == 0 ? BAG_OF_HOLDING : OILSKIN_SACK;
+        break;
+    case BAG_OF_HOLDING:
+        if (carrying(BAG_OF_HOLDING) && !hero_has(REFLECTING))
+            return AMULET_OF_REFLECTION;
+        break;
+    default: break;
+    }
+    return otyp;
+}
+
+constexpr int petrified_victim_tries = 1000;
+
+// A statue on Medusa's level is one of her victims: a creature that can be stoned, with what
+// it carried inside. The statue stays as made when no such creature turns up.
+void make_petrified_victim(struct level *lev, obj *statue)
+{
+    const enum rng stream = rng_for_level(&lev->z);
+    int species = statue->corpsenm >= 0 ? statue->corpsenm : rndmonnum(&lev->z, stream);
+    for (int tries = 0; tries < petrified_victim_tries; tries++) {
+        monst *victim = makemon(&mons[species], lev, map_cols, map_rows, MM_LEVEL_STREAM);
+        if (victim && !m_has_property(victim, STONE_RES, any_reason, false)) {
+            statue->corpsenm = species;
+            while (obj *item = victim->minvent) {
+                if (item->owornmask)
+                    mon_unwear(victim, item);
+                obj_extract_self(item);
+                add_to_container(statue, item);
+            }
+            statue->owt = weight(statue);
+            mongone(victim);
+            return;
+        }
+        if (victim)
+            mongone(victim);
+        species = rndmonnum(&lev->z, stream);
+    }
+}
+
 }  // namespace
 
 void sp_lev_clear_container() { container = nullptr; }
@@ -210,7 +270,9 @@ void create_object(struct level *lev, const sp_lev::object *o, mkroom *croom)
         otmp = oclass == OCLASS_COIN ? mkgold(0, lev, x, y, stream)
                                      : mkobj_at(oclass, lev, x, y, artif, stream);
     } else {
-        otmp = mksobj_at(o->id, lev, x, y, true, artif, stream);
+        const bool in_sokoban = lev->z.dnum == gamestate.topology.d_sokoban_dnum;
+        const int otyp = in_sokoban ? sokoban_prize(o->id, stream) : o->id;
+        otmp = mksobj_at(otyp, lev, x, y, true, artif, stream);
     }
     if (!otmp)
         return;
@@ -248,7 +310,10 @@ void create_object(struct level *lev, const sp_lev::object *o, mkroom *croom)
     } else if (o->containment) {
         impossible("containment type %d?", o->containment);
     }
-    if (otmp->otyp == STATUE || otmp->otyp == CORPSE)
+    if (o->id == STATUE && o->corpsenm == sp_lev::corpsenm_not_given &&
+        on_level(&lev->z, &gamestate.topology.d_medusa_level))
+        make_petrified_victim(lev, otmp);
+    else if (otmp->otyp == STATUE || otmp->otyp == CORPSE)
         otmp->owt = weight(otmp);
     stackobj(otmp);
 }

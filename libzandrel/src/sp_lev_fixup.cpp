@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "detect.h"
 #include "gamestate.h"
 #include "level.h"
 #include "messages.h"
@@ -14,6 +15,8 @@
 #include "role.h"
 #include "sp_lev.h"
 #include "sp_lev_state.h"
+#include "save.h"
+#include "water.h"
 #include "ascii.h"
 #include "standin/levels.h"
 #include "standin/monsters.h"
@@ -142,10 +145,21 @@ void show_arrival_message()
 
 void fixup_special(struct level *lev)
 {
+    // The water level's bubbles live until the next special level is built.
+    if (was_waterlevel) {
+        was_waterlevel = false;
+        u.uinwater = 0;
+        free_waterlevel();
+    } else if (on_level(&lev->z, &gamestate.topology.d_water_level)) {
+        lev->flags.hero_memory = 0;
+        setup_waterlevel(lev);
+    }
     const bool placed_branch = place_regions(lev);
     if (!placed_branch && Is_branchlev(&lev->z))
         place_lregion(lev, map_cols, map_rows, map_cols, map_rows, map_cols, map_rows, map_cols,
                       map_rows, LR_BRANCH, nullptr);
+    if (lev->z.dnum == gamestate.topology.d_sokoban_dnum)
+        sokoban_detect(lev);
     per_level_fixup(lev);
     show_arrival_message();
     sp_state().lev_message.clear();

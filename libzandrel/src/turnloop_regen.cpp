@@ -112,7 +112,7 @@ void sylph_cannot_heal_hint()
         pline(msgc_hint,
               "You try to draw healing from your surroundings, but your %s cannot even feel the "
               "%s.",
-              makeplural(mbodypart(&youmonst, FOOT)), ground);
+              makeplural(mbodypart(&youmonst, PART_FOOT)), ground);
 }
 
 void normal_regeneration(const hero_turn_state &hero, bool from_environment, bool regen)

@@ -17,22 +17,13 @@
 #include "standin/condition.h"
 #include "standin/magic.h"
 #include "u_init_kits.h"
+#include "weapon.h"
 
 namespace {
 
 bool role_is(int pm) { return urole.malenum == pm; }
 
 int draw_role(int n) { return rn2_on_rng(n, rng_charstats_role); }
-
-// Enters the role's skill limits: allowed skills start unskilled, the rest restricted.
-void set_up_skills(std::span<const def_skill> table)
-{
-    for (skills &sk : u.weapon_skills)
-        sk = {P_ISRESTRICTED, P_ISRESTRICTED, 0};
-    for (const def_skill &row : table)
-        if (row.skill != P_NONE)
-            u.weapon_skills[row.skill] = {P_UNSKILLED, row.skmax, 0};
-}
 
 // A race's widening of one skill: restricted becomes basic; a maximum below `below` rises
 // by `steps` levels; the maximum is then at least `floor`.
@@ -511,7 +502,7 @@ void u_init_inv_skills()
     const role_kit *kit = kit_of_role(urole.malenum);
     if (kit) {
         role_starts[kit - role_kits](nocreate);
-        set_up_skills(kit->skills);
+        skill_init(kit->skills);
     } else {
         augment_magic_chest_contents(0, 0, 5);
     }

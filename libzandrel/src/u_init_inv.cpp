@@ -238,7 +238,9 @@ void equip_starting_object(obj *o)
     if (o->oclass == OCLASS_ARMOR) {
         int mat = objects[o->otyp].oc_material;
         bool sylph_refuses = race_is(PM_SYLPH) && mat != MAT_CLOTH && mat != MAT_WOODEN;
-        if (!flags.autowear_starting_armor || sylph_refuses || !canwearobj(o, false, false, true))
+        int32_t mask = 0;
+        if (!flags.autowear_starting_armor || sylph_refuses ||
+            !canwearobj(o, &mask, false, false, true))
             return;
         objslot slot = armor_slot(o);
         if (slot == os_arms)

@@ -12,6 +12,8 @@ constexpr char version_text[] =
 
 const char *version_string() { return "4.3.0.4"; }
 
+const char *version_text_full() { return version_text; }
+
 int doversion(const zd_cmd_arg *)
 {
     pline(msgc_info, "%s", version_text);

@@ -5,8 +5,11 @@
 #include "attrib.h"
 
 #include "hero_fixture.h"
+#include "invent.h"
 #include "encumbrance.h"
+#include "mkobj.h"
 #include "objchain.h"
+#include "objclass.h"
 #include "prop.h"
 #include "support/save_roundtrip.h"
 #include "u_init_kits.h"
@@ -113,6 +116,54 @@ TEST_F(Attributes, LoweringBelowTheMinimumLowersTheMaximum)
     client.forget_calls();
     EXPECT_EQ(adjattrib(A_INT, -1, 0), 0);
     EXPECT_THAT(client.messages(), ElementsAre("You're already as stupid as you can get."));
+}
+
+TEST_F(Attributes, StrengthLostBelowThreeCostsHitPoints)
+{
+    u.acurr.a[A_STR] = u.amax.a[A_STR] = 5;
+    u.uhp = u.uhpmax = 40;
+    losestr(4, 0, "weakness", nullptr);
+    EXPECT_EQ(u.acurr.a[A_STR], 3);
+    EXPECT_EQ(u.uhp, 28) << "two points below 3 cost 6 hit points each";
+    EXPECT_EQ(u.uhpmax, 28);
+
+    losestr(1, 0, "weakness", nullptr);
+    EXPECT_EQ(u.acurr.a[A_STR], 3) << "nothing left to lose but hit points";
+    EXPECT_EQ(u.uhp, 22);
+}
+
+TEST_F(Attributes, SokobanGuiltCostsLuckOrDropsABoulder)
+{
+    gamestate.topology.d_sokoban_dnum = u.uz.dnum;
+    u.uluck = 0;
+    sokoban_guilt();
+    EXPECT_EQ(u.uluck, -1);
+    EXPECT_EQ(u.uconduct[conduct_sokoban_guilt], 1);
+    EXPECT_THAT(client.messages(), ElementsAre("You feel like a cheater."));
+
+    u.moreluck = 3;  // a luckstone: the rule is broken, the luck kept
+    sokoban_guilt();
+    EXPECT_EQ(u.uluck, -1);
+    EXPECT_EQ(u.uconduct[conduct_sokoban_guilt], 2);
+    u.moreluck = 0;
+
+    client.forget_calls();
+    u.uintrinsic[HALLUC] = 5;
+    u.uhp = u.uhpmax = 30;
+    sokoban_guilt();
+    EXPECT_THAT(client.messages(), ElementsAre("Avalanche!"));
+    EXPECT_TRUE(sobj_at(BOULDER, lev_, u.ux, u.uy));
+    EXPECT_GE(u.uhp, 30 - 12);
+    EXPECT_LT(u.uhp, 30);
+    EXPECT_EQ(u.uluck, -1);
+    while (obj *o = lev_->objects[u.ux][u.uy]) {
+        obj_extract_self(o);
+        dealloc_obj(o);
+    }
+
+    gamestate.topology.d_sokoban_dnum = xchar(u.uz.dnum + 1);
+    sokoban_guilt();
+    EXPECT_EQ(u.uconduct[conduct_sokoban_guilt], 3) << "outside Sokoban nothing is broken";
 }
 
 TEST_F(Attributes, SustainedAbilityBlocksEveryChange)

@@ -1,6 +1,7 @@
 // The status report: the status words and their order, rank titles, the location label, the
 // record's fields for a hero in chosen states.
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -11,8 +12,14 @@
 
 #include "botl.h"
 #include "core_fixture.h"
+#include "encumbrance.h"
 #include "gamestate.h"
+#include "o_init.h"
+#include "objchain.h"
+#include "objclass.h"
 #include "role.h"
+#include "save_roundtrip.h"
+#include "worn.h"
 
 namespace {
 
@@ -107,6 +114,7 @@ protected:
     {
         zd_player_info pi;
         std::memset(&pi, 0x5a, sizeof pi);
+        youmonst.data = &mons[u.umonnum];
         make_player_info(&pi);
         return pi;
     }
@@ -233,10 +241,11 @@ TEST_F(Status, RecordIsClearedAndComplete)
     EXPECT_STREQ(pi.rolename, "Barbarian");
     EXPECT_STREQ(pi.gendername, "female");
     EXPECT_STREQ(pi.racename, "human");
-    EXPECT_EQ(pi.nr_items, 2);
+    EXPECT_EQ(pi.nr_items, 3);
     EXPECT_STREQ(pi.statusitems[0], "Hungry");
     EXPECT_STREQ(pi.statusitems[1], "Conf");
-    EXPECT_EQ(pi.statusitems[2][0], '\0');
+    EXPECT_STREQ(pi.statusitems[2], "Unarmed");
+    EXPECT_EQ(pi.statusitems[3][0], '\0');
     EXPECT_EQ(pi.xp, 33);
     EXPECT_EQ(pi.moves, 77);
     EXPECT_EQ(pi.en, 4);
@@ -253,6 +262,69 @@ TEST_F(Status, RecordIsClearedAndComplete)
     EXPECT_EQ(pi.align, A_NEUTRAL);
     EXPECT_EQ(pi.rank[0], '\0');
     EXPECT_EQ(pi.xp, 0);
+}
+
+TEST_F(Status, SpeedAndBurdenFollowTheLoad)
+{
+    init_objlist();
+    zd_player_info pi = info();
+    EXPECT_EQ(pi.speed, urace.basespeed);
+    EXPECT_THAT(std::vector<std::string>(pi.statusitems, pi.statusitems + pi.nr_items),
+                ::testing::Not(::testing::Contains("Burdened")));
+
+    obj *boulder = save_roundtrip::new_object(BOULDER);
+    extract_nobj(boulder, &turnstate.floating_objects, &invent, OBJ_INVENT);
+    boulder->owt = uint32_t(weight_cap() + 1);  // just burdened
+    pi = info();
+    EXPECT_THAT(std::vector<std::string>(pi.statusitems, pi.statusitems + pi.nr_items),
+                ::testing::Contains("Burdened"));
+    EXPECT_EQ(pi.speed, urace.basespeed * 3 / 4);
+    obj_extract_self(boulder);
+    dealloc_obj(boulder);
+}
+
+TEST_F(Status, WieldedObjectGivesItsWord)
+{
+    init_objlist();
+    struct wield_case {
+        int otyp;
+        int corpsenm;
+        const char *word;  // null: no word
+    };
+    // clang-format off
+    const wield_case cases[] = {
+        // object        corpse            word
+        {LONG_SWORD,     0,                nullptr},
+        {PICK_AXE,       0,                "Dig"},
+        {DWARVISH_MATTOCK, 0,              "Dig"},
+        {HALBERD,        0,                "Pole"},
+        {BOW,            0,                "Ranged"},
+        {ARROW,          0,                "NonWeap"},
+        {DART,           0,                "NonWeap"},
+        {APPLE,          0,                "NonWeap"},
+        {CORPSE,         PM_COCKATRICE,    "Trice"},
+        {CORPSE,         PM_JACKAL,        "NonWeap"},
+    };
+    // clang-format on
+    auto words = [this] {
+        zd_player_info pi = info();
+        return std::vector<std::string>(pi.statusitems, pi.statusitems + pi.nr_items);
+    };
+    EXPECT_THAT(words(), ::testing::Contains("Unarmed"));
+    for (const wield_case &c : cases) {
+        SCOPED_TRACE(c.otyp);
+        obj *o = save_roundtrip::new_object(c.otyp);
+        o->corpsenm = int16_t(c.corpsenm);
+        extract_nobj(o, &turnstate.floating_objects, &invent, OBJ_INVENT);
+        setworn(o, slot_bit(os_wep));
+        const std::vector<std::string> got = words();
+        for (const char *w : {"Dig", "Pole", "Ranged", "Trice", "Unarmed", "NonWeap"})
+            EXPECT_EQ(std::count(got.begin(), got.end(), w), c.word && !std::strcmp(w, c.word))
+                << w;
+        setnotworn(o);
+        obj_extract_self(o);
+        dealloc_obj(o);
+    }
 }
 
 }  // namespace

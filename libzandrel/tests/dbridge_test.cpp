@@ -1,6 +1,11 @@
-// Terrain predicates under raised drawbridges, and where drawbridges can be made.
+// Terrain predicates under raised drawbridges, where drawbridges can be made, and a bridge
+// raised, lowered and destroyed with creatures on its squares.
 
+#include <gmock/gmock.h>
+
+#include "dbridge.h"
 #include "map_fixture.h"
+#include "monmove_fixture.h"
 #include "terrain_query.h"
 
 class Dbridge : public map_fixture {};
@@ -69,4 +74,104 @@ TEST_F(Dbridge, BridgeNeedsAWallBeside)
     EXPECT_EQ(lev_->locations[30][10].typ, DRAWBRIDGE_DOWN);
     EXPECT_EQ(lev_->locations[30][10].flags & DB_UNDER, unsigned(DB_LAVA));
     EXPECT_EQ(lev_->locations[30][9].typ, DOOR);
+}
+
+// A bridge east of the hero's lit room: its portcullis in the room's east wall at (21, 7),
+// its span over the moat at (22, 7).
+class DbridgeMoves : public monmove_fixture {
+protected:
+    static constexpr int span_x = 22, span_y = 7, wall_x = 21, wall_y = 7;
+
+    void SetUp() override
+    {
+        monmove_fixture::SetUp();
+        for (int y = 4; y <= 11; y++) {
+            put(22, y, MOAT);
+            lev_->locations[22][y].lit = true;
+        }
+        ASSERT_TRUE(create_drawbridge(lev_, span_x, span_y, DB_WEST, false));
+        vision_reset();
+        vision_recalc(0);
+    }
+
+    int span() const { return lev_->locations[span_x][span_y].typ; }
+    int wall() const { return lev_->locations[wall_x][wall_y].typ; }
+};
+
+TEST_F(DbridgeMoves, OpeningLowersTheSpanAndOpensTheWall)
+{
+    open_drawbridge(span_x, span_y);
+    EXPECT_EQ(span(), DRAWBRIDGE_DOWN);
+    EXPECT_EQ(wall(), DOOR);
+    EXPECT_EQ(lev_->locations[wall_x][wall_y].flags & D_STATE_MASK, D_NODOOR);
+    EXPECT_THAT(client.messages(), ::testing::Contains("You see a drawbridge going down!"));
+
+    open_drawbridge(span_x, span_y);
+    EXPECT_EQ(client.messages().size(), 1u) << "a lowered bridge cannot be lowered again";
+}
+
+TEST_F(DbridgeMoves, ALoweredBridgeCrushesTheSwimmerUnderIt)
+{
+    monst *eel = spawn(PM_GIANT_EEL, span_x, span_y);
+    open_drawbridge(span_x, span_y);
+    EXPECT_TRUE(eel->deadmonster || eel->mhp <= 0);
+    EXPECT_EQ(lev_->monsters[span_x][span_y], nullptr);
+    EXPECT_THAT(client.messages(), ::testing::Contains(::testing::HasSubstr(
+                                       "is crushed underneath the drawbridge.")))
+        << "the eel is hidden under the water, but the crushing is told";
+}
+
+TEST_F(DbridgeMoves, RaisingTheBridgeUnderAWalkerDropsOrCrushesIt)
+{
+    open_drawbridge(span_x, span_y);
+    for (int n = 0; n < 4; n++) {
+        monst *jackal = spawn(PM_JACKAL, span_x, span_y);
+        close_drawbridge(span_x, span_y);
+        EXPECT_EQ(span(), DRAWBRIDGE_UP);
+        EXPECT_EQ(wall(), DBWALL);
+        EXPECT_TRUE(jackal->deadmonster || jackal->mhp <= 0) << "neither the moat nor the "
+                                                                "portcullis spares a jackal";
+        EXPECT_EQ(lev_->monsters[span_x][span_y], nullptr);
+        EXPECT_EQ(lev_->monsters[wall_x][wall_y], nullptr);
+        open_drawbridge(span_x, span_y);
+    }
+}
+
+TEST_F(DbridgeMoves, AGhostIsPassedThrough)
+{
+    open_drawbridge(span_x, span_y);
+    monst *ghost = spawn(PM_GHOST, span_x, span_y);
+    close_drawbridge(span_x, span_y);
+    EXPECT_FALSE(ghost->deadmonster);
+    EXPECT_EQ(lev_->monsters[span_x][span_y], ghost);
+}
+
+TEST_F(DbridgeMoves, DestroyingLeavesWhatLayUnderTheSpanAndAnOpenDoorway)
+{
+    struct under_case {
+        int mask;
+        bool lowered;
+        int left;
+        const char *message;
+    };
+    const under_case cases[] = {
+        {DB_MOAT, false, MOAT, "The portcullis of the drawbridge falls into the water!"},
+        {DB_MOAT, true, MOAT, "The drawbridge collapses into the water!"},
+        {DB_FLOOR, true, ROOM, "The drawbridge disintegrates!"},
+    };
+    for (const under_case &c : cases) {
+        SCOPED_TRACE(c.message);
+        put(wall_x, wall_y, VWALL);
+        put(span_x, span_y, MOAT);
+        ASSERT_TRUE(create_drawbridge(lev_, span_x, span_y, DB_WEST, c.lowered));
+        lev_->locations[span_x][span_y].flags =
+            (lev_->locations[span_x][span_y].flags & ~unsigned(DB_UNDER)) | unsigned(c.mask);
+        vision_reset();
+        vision_recalc(0);
+        destroy_drawbridge(span_x, span_y);
+        EXPECT_EQ(span(), c.left);
+        EXPECT_EQ(wall(), DOOR);
+        EXPECT_EQ(lev_->locations[wall_x][wall_y].flags & D_STATE_MASK, D_NODOOR);
+        EXPECT_THAT(client.messages(), ::testing::Contains(c.message));
+    }
 }

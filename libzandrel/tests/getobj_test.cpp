@@ -149,6 +149,7 @@ TEST_F(GetObj, JudgeAndValidation)
     obj *cursed = carry(HELMET, 'c');
     setworn(cursed, slot_bit(os_armh));
     cursed->cursed = 1;
+    cursed->bknown = 1;  // with cblock only a known curse keeps an item on
     flags.cblock = true;
     const char armor[] = {OCLASS_ARMOR, 0};
     const char any_armor[] = {GETOBJ_ANYCLASS, OCLASS_ARMOR, 0};

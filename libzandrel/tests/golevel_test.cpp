@@ -10,10 +10,10 @@
 #include "calendar.h"
 #include "checkpoint.h"
 #include "golevel.h"
+#include "golevel_fixture.h"
 #include "level.h"
 #include "log.h"
 #include "mklev.h"
-#include "mklev_fixture.h"
 #include "permonst.h"
 #include "prop.h"
 #include "role.h"
@@ -31,38 +31,7 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-class GoLevel : public mklev_fixture {
-protected:
-    void SetUp() override
-    {
-        mklev_fixture::SetUp();
-        urace = races[0];
-        u.umonster = u.umonnum = urace.malenum;
-        youmonst.data = &mons[u.umonnum];
-        u.uhp = u.uhpmax = 20;
-        for (schar &a : u.acurr.a)
-            a = 10;
-        vision_init();
-        u.uz = {0, 1};
-        level = mklev(&u.uz);
-        stand_on(level->dnstair);
-    }
-
-    void TearDown() override
-    {
-        level = nullptr;
-        mklev_fixture::TearDown();
-    }
-
-    static void stand_on(const stairway &stairs)
-    {
-        ASSERT_TRUE(stairway_exists(stairs));
-        u.ux = stairs.sx;
-        u.uy = stairs.sy;
-    }
-
-    static bool hero_on(const stairway &stairs) { return u.ux == stairs.sx && u.uy == stairs.sy; }
-};
+using GoLevel = golevel_fixture;
 
 // Prompts and the recovery offer of an internal error read and write the game log.
 class GoLevelWithLog : public GoLevel {
@@ -71,7 +40,8 @@ protected:
     {
         GoLevel::SetUp();
         log_init(log_file.fd());
-        log_newgame(utc_time());
+        u.ubirthday = utc_time();  // an ended game is dated from it
+        log_newgame(u.ubirthday);
     }
 
     void TearDown() override
@@ -202,6 +172,40 @@ TEST_F(GoLevel, ScheduledChangeToTheCurrentLevelOnlyClearsTheRecord)
     EXPECT_TRUE(client.messages().empty());
     EXPECT_EQ(turnstate.goto_info.flags, 0);
     EXPECT_EQ(turnstate.goto_info.dlevel.dnum, -1);
+}
+
+TEST_F(GoLevel, BranchStairsLeadIntoTheBranchAndBack)
+{
+    // The small tree's quest branch: stairs down from main level 11 to quest level 1.
+    const branch *quest = branches;
+    ASSERT_NE(quest, nullptr);
+    d_level fork_level = quest->end1;
+    goto_level(&fork_level, false, false, false);
+    ASSERT_TRUE(on_level(&u.uz, &quest->end1));
+    struct level *fork = level;
+    stand_on(level->sstairs);
+    next_level(true);
+    EXPECT_TRUE(on_level(&u.uz, &quest->end2));
+
+    stand_on(level->sstairs);
+    prev_level(true);
+    EXPECT_TRUE(on_level(&u.uz, &quest->end1));
+    EXPECT_EQ(level, fork);
+    EXPECT_TRUE(hero_on(level->sstairs));
+    // Away from the branch stairs the same call keeps to the dungeon's own order.
+    stand_on(level->dnstair);
+    next_level(true);
+    EXPECT_EQ(u.uz.dnum, quest->end1.dnum);
+    EXPECT_EQ(u.uz.dlevel, quest->end1.dlevel + 1);
+}
+
+TEST_F(GoLevel, FallingIntoHellLandsOnTheFirstLevelOfTheValleysDungeon)
+{
+    gamestate.topology.d_valley_level = {1, 3};
+    goto_hell(false, true);
+    EXPECT_EQ(u.uz.dnum, 1);
+    EXPECT_EQ(u.uz.dlevel, 1);
+    EXPECT_EQ(level, levels[ledger_no(&u.uz)]);
 }
 
 TEST_F(GoLevel, DestinationBelowTheBottomIsClamped)

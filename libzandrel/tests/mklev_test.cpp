@@ -3,13 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "level_map_text.h"
 #include "mklev.h"
 #include "mklev_fill.h"
 #include "mklev_fixture.h"
@@ -18,61 +15,11 @@
 
 namespace {
 
-char square_char(const rm &loc)
-{
-    switch (loc.typ) {
-    case STONE: return ' ';
-    case VWALL: return '|';
-    case HWALL: case TLCORNER: case TRCORNER: case BLCORNER: case BRCORNER: return '-';
-    case SDOOR: return 'S';
-    case SCORR: return 'x';
-    case DOOR: return loc.flags ? '+' : '.';
-    case CORR: return '#';
-    case ROOM: return '.';
-    case STAIRS: return loc.flags == 1 ? '<' : '>';
-    case FOUNTAIN: return '{';
-    case THRONE: return '\\';
-    case SINK: return 'K';
-    case GRAVE: return 'G';
-    case ALTAR: return '_';
-    case POOL: return '}';
-    case PUDDLE: return '~';
-    default: return '?';
-    }
-}
-
-std::string map_text(const struct level *lev)
-{
-    std::string text;
-    for (int y = 0; y < map_rows; y++) {
-        std::string row;
-        for (int x = 0; x < map_cols; x++)
-            row += square_char(lev->locations[x][y]);
-        row.erase(row.find_last_not_of(' ') + 1);
-        text += row + '\n';
-    }
-    return text;
-}
-
-std::filesystem::path golden_dir()
-{
-    std::filesystem::path here = std::filesystem::path(__FILE__).parent_path() / "golden";
-    if (std::filesystem::exists(here))
-        return here;
-    for (auto dir = std::filesystem::current_path(); !dir.empty(); dir = dir.parent_path()) {
-        auto candidate = dir / "libzandrel" / "tests" / "golden";
-        if (std::filesystem::exists(candidate))
-            return candidate;
-        if (dir == dir.root_path())
-            break;
-    }
-    return here;
-}
-
 class Mklev : public mklev_fixture {
 protected:
     struct level *make(int dlevel)
     {
+        begin_play();
         const d_level z = {0, xchar(dlevel)};
         return mklev(&z);
     }
@@ -120,33 +67,22 @@ constexpr golden_case golden_cases[] = {{1, 1}, {2, 4}, {3, 9}, {4, 17}};
 
 TEST_F(Mklev, FixedSeedsMakeTheCheckedInMaps)
 {
-    const bool update = std::getenv("ZD_UPDATE_GOLDEN") != nullptr;
     for (const golden_case &c : golden_cases) {
         SCOPED_TRACE(testing::Message() << "seed " << c.seed << " level " << c.dlevel);
         seed(c.seed);
-        const std::string text = map_text(make(c.dlevel));
-        const auto path = golden_dir() /
-                          ("mklev_seed" + std::to_string(c.seed) + "_level" +
-                           std::to_string(c.dlevel) + ".txt");
-        if (update) {
-            std::ofstream(path) << text;
-            continue;
-        }
-        std::ifstream in(path);
-        ASSERT_TRUE(in) << "missing golden file " << path;
-        std::stringstream want;
-        want << in.rdbuf();
-        EXPECT_EQ(text, want.str());
+        expect_golden("mklev_seed" + std::to_string(c.seed) + "_level" +
+                          std::to_string(c.dlevel) + ".txt",
+                      level_map_text(make(c.dlevel)));
     }
 }
 
 TEST_F(Mklev, TheSameSeedMakesTheSameLevel)
 {
     seed(7);
-    const std::string first = map_text(make(8));
+    const std::string first = level_map_text(make(8));
     freelev(ledger_no(&levels[8]->z));
     seed(7);
-    EXPECT_EQ(map_text(make(8)), first);
+    EXPECT_EQ(level_map_text(make(8)), first);
 }
 
 TEST_F(Mklev, ManySeedsKeepTheLevelInvariants)

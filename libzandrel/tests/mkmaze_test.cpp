@@ -10,10 +10,17 @@ namespace {
 
 class Mkmaze : public mklev_fixture {
 protected:
+    void SetUp() override
+    {
+        mklev_fixture::SetUp();
+        begin_play();
+    }
+
     void TearDown() override
     {
         for (int ledger : made_)
             freelev(ledger);
+        in_mklev = false;
         mklev_fixture::TearDown();
     }
 
@@ -24,6 +31,7 @@ protected:
         freelev(ledger);
         struct level *lev = levels[ledger] = alloc_level(&z);
         made_.push_back(ledger);
+        in_mklev = true;
         return lev;
     }
 

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+#include <string>
+
 #include "mklev.h"
 #include "mklev_fixture.h"
 #include "mkroom.h"
@@ -49,6 +52,23 @@ TEST_F(Mkroom, SearchSpecialFindsShopsOfEveryKindButNotChestRooms)
     add_room(lev, 20, 5, 24, 8, false, RTYPE_SHOP + 10, false, false);
     EXPECT_EQ(search_special(lev, any_shop), &lev->rooms[1]);
     EXPECT_EQ(search_special(lev, RTYPE_ZOO), nullptr);
+}
+
+TEST_F(Mkroom, NoRoomFitForAShopMakesNoShopAndNoError)
+{
+    struct level *lev = fresh(5);
+    add_room(lev, 10, 5, 16, 9, true, RTYPE_ORDINARY, false, false);
+    add_room(lev, 30, 5, 36, 9, true, RTYPE_ORDINARY, false, false);
+    // Each room has two doors, so none can be a shop; the search ends at the list's end mark.
+    for (mkroom &room : std::span(lev->rooms, 2))
+        for (int y : {6, 8}) {
+            lev->locations[room.lx - 1][y].typ = DOOR;
+            add_door(lev, room.lx - 1, y, &room);
+        }
+    mkshop(lev);
+    EXPECT_EQ(lev->rooms[0].rtype, RTYPE_ORDINARY);
+    EXPECT_EQ(lev->rooms[1].rtype, RTYPE_ORDINARY);
+    EXPECT_EQ(trouble_log().find("not closed by -1"), std::string::npos);
 }
 
 TEST_F(Mkroom, AntHoleSpeciesFollowsTheDifficulty)

@@ -96,13 +96,13 @@ protected:
     }
 
     // Saves the record alone and reads it back.
-    monst *reread(monst *mon, bool *has_inventory)
+    monst *reread(monst *mon, monst_marks *marks)
     {
         mnew(&mf, nullptr);
         save_mon(&mf, mon, level);
         written.assign(mf.buf.get(), mf.buf.get() + mf.pos);
         mf.pos = 0;
-        return restore_mon(&mf, level, has_inventory);
+        return restore_mon(&mf, level, marks);
     }
 
     std::vector<uint8_t> bytes_of(monst *mon)
@@ -150,11 +150,12 @@ TEST_F(MonSave, UnsavedFlagsComeBackClearAndTheRestEqual)
     monst *mon = make(MX_NONE, "Rex", 5);
     const std::vector<uint8_t> plain = bytes_of(mon);
     mon->miceblk = 1;
-    bool has_inventory = true;
-    monst *back = reread(mon, &has_inventory);
+    monst_marks marks{true, true};
+    monst *back = reread(mon, &marks);
     EXPECT_EQ(written, plain);
     EXPECT_FALSE(back->miceblk);
-    EXPECT_FALSE(has_inventory);
+    EXPECT_FALSE(marks.inventory);
+    EXPECT_FALSE(marks.weapon);
     mon->miceblk = 0;
     EXPECT_EQ(bytes_of(back), plain);
     dealloc_monst(back);
@@ -182,8 +183,8 @@ TEST_F(MonSave, SpeciesCodesSelectThePerGameRecords)
                                  static_cast<const permonst *>(&pm_nemesis),
                                  static_cast<const permonst *>(nullptr), &mons[num_species - 1]}) {
         mon->data = data;
-        bool has_inventory = false;
-        monst *back = reread(mon, &has_inventory);
+        monst_marks marks;
+        monst *back = reread(mon, &marks);
         EXPECT_EQ(back->data, data);
         dealloc_monst(back);
     }
@@ -194,8 +195,8 @@ TEST_F(MonSave, BelievedPositionOnItsOwnSquareIsSavedAsUnknown)
 {
     monst *mon = make(MX_NONE, nullptr, 5);
     mon->mux = mon->mx, mon->muy = mon->my;
-    bool has_inventory = false;
-    monst *back = reread(mon, &has_inventory);
+    monst_marks marks;
+    monst *back = reread(mon, &marks);
     EXPECT_NE(trouble_log().find("save_mon: muxy and mxy are equal?"), std::string::npos);
     EXPECT_EQ(mon->mux, mon->mx) << "the record in memory is left alone";
     EXPECT_EQ(back->mux, mu_unknown_x);
@@ -205,7 +206,7 @@ TEST_F(MonSave, BelievedPositionOnItsOwnSquareIsSavedAsUnknown)
     level->monsters[mon->mx][mon->my] = nullptr;
     mon->mx = mon->mux = mu_unknown_x, mon->my = mon->muy = mu_unknown_y;
     const std::string before = trouble_log();
-    back = reread(mon, &has_inventory);
+    back = reread(mon, &marks);
     EXPECT_EQ(trouble_log(), before) << "off the map and believing nothing is consistent";
     EXPECT_EQ(back->mx, mu_unknown_x);
     dealloc_monst(back);
@@ -289,8 +290,8 @@ TEST_F(MonSave, DamagedRecordsAreRefused)
         mf.pos = 0;
         EXPECT_TRUE(panics_with(
             [&] {
-                bool has_inventory = false;
-                dealloc_monst(restore_mon(&mf, level, &has_inventory));
+                monst_marks marks;
+                dealloc_monst(restore_mon(&mf, level, &marks));
             },
             c.panic_text));
         dealloc_monst(mon);

@@ -38,6 +38,7 @@ protected:
         mon->mx = xchar(x);
         mon->my = xchar(y);
         mon->mcansee = mon->mcanmove = 1;
+        mon->dlevel = level;
         mon->nmon = level->monlist;
         level->monlist = mon;
         return mon;

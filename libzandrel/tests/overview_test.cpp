@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core_fixture.h"
+#include "map_fixture.h"
 #include "drawing.h"
 #include "gamestate.h"
 #include "level.h"
@@ -188,18 +189,25 @@ TEST_F(Overview, HeadingsLabelsAndTheEndOfTheGame)
     program_state.gameover = 0;
 }
 
-TEST_F(Overview, ChoosingALevelShowsItUntilAKeyIsPressed)
+TEST_F(Overview, ChoosingALevelShowsItsRememberedMapUntilAKeyIsPressed)
 {
-    make_level({0, 3});
+    struct level *viewed = make_level({0, 3});
+    viewed->locations[5][4].mem_bg = S_fountain;
+    windowprocs.win_update_screen = record_update_screen;
+    recorded_flushes().clear();
     client.menu({1});  // the hero's own level: nothing is shown
     EXPECT_EQ(dooverview(nullptr), 0);
     EXPECT_TRUE(client.calls_to(slot::pause).empty());
+    EXPECT_TRUE(recorded_flushes().empty());
 
     client.menu({3});
     EXPECT_EQ(dooverview(nullptr), 0);
     EXPECT_THAT(client.messages(), Contains("Now viewing Level 3.  Press any key to return."));
     ASSERT_EQ(client.calls_to(slot::pause).size(), 1u);
     EXPECT_EQ(client.calls_to(slot::pause)[0]->values[0], P_MAP);
+    // The map sent before the pause is the viewed level's memory, not the hero's level.
+    ASSERT_FALSE(recorded_flushes().empty());
+    EXPECT_EQ(recorded_flushes().front().cells[4][5].bg, S_fountain);
 }
 
 TEST_F(Overview, AnnotationIsCutAndCanBeRemoved)

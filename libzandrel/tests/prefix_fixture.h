@@ -7,9 +7,43 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core_fixture.h"
 #include "dlb.h"
+
+using data_archive_member = std::pair<std::string, std::string>;  // name, bytes
+
+// The bytes of a data archive "zddat" holding the members in order. The directory's offsets
+// and the header's total size depend on their own lengths: the guesses are repeated until
+// they stay put.
+inline std::string data_archive_of(const std::vector<data_archive_member> &members)
+{
+    size_t names = 0;
+    for (const auto &[name, bytes] : members)
+        names += name.size() + 1;
+    std::vector<size_t> offsets(members.size(), 0);
+    for (size_t total = 0;;) {
+        std::string text = "1 " + std::to_string(members.size()) + " " + std::to_string(names) +
+                           " 0 " + std::to_string(total) + "\n";
+        for (size_t i = 0; i < members.size(); i++)
+            text += "n" + members[i].first + " " + std::to_string(offsets[i]) + "\n";
+        std::vector<size_t> placed;
+        size_t offset = text.size();
+        for (const auto &[name, bytes] : members) {
+            placed.push_back(offset);
+            offset += bytes.size();
+        }
+        if (placed == offsets && offset == total) {
+            for (const auto &[name, bytes] : members)
+                text += bytes;
+            return text;
+        }
+        offsets = placed;
+        total = offset;
+    }
+}
 
 class prefix_fixture : public core_fixture {
 protected:

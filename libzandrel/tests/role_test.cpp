@@ -245,6 +245,11 @@ TEST_F(RoleSetup, PriestWorshipsAnotherRolesGods)
     pantheon_init(true);
     EXPECT_EQ(u.upantheon, 9);
     EXPECT_STREQ(urole.lgod, "_Amaterasu Omikami");
+    EXPECT_STREQ(align_gname(A_LAWFUL), "Amaterasu Omikami") << "the goddess mark is not shown";
+    EXPECT_STREQ(align_gname(A_CHAOTIC), urole.cgod);
+    EXPECT_STREQ(align_gname(A_NONE), "Moloch");
+    EXPECT_STREQ(align_gname(5), "someone");
+    EXPECT_NE(trouble_log().find("unknown alignment."), std::string::npos);
 }
 
 TEST_F(RoleSetup, GreetingsFollowTheRole)

@@ -12,12 +12,16 @@
 #include "gamestate.h"
 #include "level.h"
 #include "memfile_fixture.h"
+#include "mon.h"
 #include "objchain.h"
 #include "objclass.h"
+#include "rect.h"
 #include "save.h"
 #include "save_roundtrip.h"
 #include "standin/condition.h"
+#include "teleport_pos.h"
 #include "version.h"
+#include "worn.h"
 
 namespace {
 
@@ -195,6 +199,8 @@ protected:
         pit->tx = 5;
         pit->ty = 4;
         pit->ttyp = 11;
+        pit->dst = {-1, -1};  // no destination
+        pit->launch = {-1, -1};
         pit->once = pit->madeby_u = 1;
         portal->ntrap = pit;
         lev->lev_traps = portal;
@@ -404,6 +410,52 @@ TEST_F(SaveRoundTrip, FiftyLevelsRoundTrip)
         EXPECT_NE(levels[ledger], nullptr) << ledger;
 }
 
+TEST_F(SaveRoundTrip, MonsterFindsItsWieldedWeaponAgain)
+{
+    save_roundtrip::start_game(1);
+    monst *mon = newmonst(MX_NONE, 0);
+    mon->data = &mons[PM_GNOME_LORD];
+    mon->m_id = next_ident();
+    mon->mhp = mon->mhpmax = 5;
+    mon->dlevel = level;
+    mon->nmon = level->monlist;
+    level->monlist = mon;
+    place_monster(mon, 10, 10);
+    add_to_minv(mon, new_object(APPLE));
+    obj *dagger = new_object(DAGGER);
+    add_to_minv(mon, dagger);
+    dagger->owornmask = slot_bit(os_wep);
+    mon->mw = dagger;
+
+    const save_roundtrip::snapshots shots = save_roundtrip::round_trip();
+    EXPECT_EQ(shots.first, shots.second);
+    monst *back = level->monlist;
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(back->mw, nullptr);
+    EXPECT_EQ(back->mw->otyp, DAGGER);
+    EXPECT_EQ(back->mw->ocarry, back);
+
+    // A weapon mark with no object in the weapon slot is reported, and the load goes on.
+    back->mw->owornmask = 0;
+    ASSERT_TRUE(save_roundtrip::restore_bytes(save_roundtrip::save_bytes()));
+    EXPECT_NE(trouble_log().find("bad monster weapon restore"), std::string::npos);
+    EXPECT_EQ(level->monlist->mw, nullptr);
+}
+
+TEST_F(SaveRoundTrip, RestoredLevelStartsWithTheWholeMapFree)
+{
+    save_roundtrip::start_game(1);
+    init_rect(rng_main);
+    zdrect whole = *rect_entry(0);
+    const zdrect room_area = {10, 5, 20, 10};
+    split_rects(get_rect(&room_area), &room_area);
+    ASSERT_GT(rect_count(), 1);
+    ASSERT_TRUE(save_roundtrip::restore_bytes(save_roundtrip::save_bytes()));
+    ASSERT_EQ(rect_count(), 1);
+    EXPECT_EQ(rect_entry(0)->hx, whole.hx);
+    EXPECT_EQ(rect_entry(0)->hy, whole.hy);
+}
+
 TEST_F(SaveRoundTrip, ForeignStampIsRefusedAndThePositionKept)
 {
     save_roundtrip::start_game();
@@ -481,6 +533,7 @@ const damage_case damage_cases[] = {
     {"room count", MTAG_ROOMS, ledger_one, 0, {41, 0, 0, 0}, "Damaged game record: room count (41)"},
     {"terrain", MTAG_LOCATIONS, ledger_one, 4, {39}, "Damaged game record: terrain (39)"},
     {"trap kind", MTAG_TRAP, first_trap, 6, {0, 0}, "Damaged game record: trap kind (0)"},
+    {"unset destination with a level", MTAG_TRAP, first_trap, 2, {0xFF, 3}, "Damaged game record: level number (3)"},
     {"hero position", MTAG_YOU, zero, 220, {90}, "Damaged game record: hero position"},
 };
 

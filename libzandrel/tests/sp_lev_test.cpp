@@ -31,10 +31,17 @@ std::vector<uint8_t> level_bytes(const std::string &name)
 
 class SpLev : public mklev_fixture {
 protected:
+    void SetUp() override
+    {
+        mklev_fixture::SetUp();
+        begin_play();
+    }
+
     void TearDown() override
     {
         for (int ledger : made_)
             freelev(ledger);
+        in_mklev = false;
         mklev_fixture::TearDown();
     }
 
@@ -46,6 +53,7 @@ protected:
         struct level *lev = alloc_level(&z);
         levels[ledger] = lev;
         made_.push_back(ledger);
+        in_mklev = true;
         return lev;
     }
 

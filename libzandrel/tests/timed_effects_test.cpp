@@ -70,7 +70,7 @@ TEST_F(TimedEffects, SlimingSpeaksOnOddTurnsAndKills)
     u.uintrinsic[FAST] = reason_bit(os_role);
     EXPECT_NE(run_turns(10), not_over);
     EXPECT_THAT(client.messages_on(msgc_fatal),
-                ElementsAre("You are turning a little green.", "Your body are getting oozy.",
+                ElementsAre("You are turning a little green.", "Your limbs are getting oozy.",
                             "Your body begins to peel away", "You are turning into a green slime.",
                             "You have become a green slime."));
     EXPECT_EQ(u.uintrinsic[FAST], 0u);
@@ -132,9 +132,9 @@ TEST_F(TimedEffects, BreathlessHeroChokesWithoutADraw)
     EXPECT_EQ(rn2(1000), next);
     EXPECT_NE(run_turns(1), not_over);
     EXPECT_THAT(client.messages_on(msgc_fatal),
-                ElementsAre("Your body is becoming constricted.",
+                ElementsAre("Your neck is becoming constricted.",
                             "Your blood is having trouble reaching your brain.",
-                            "The pressure on your body increases.", "Your consciousness is fading.",
+                            "The pressure on your neck increases.", "Your consciousness is fading.",
                             "You suffocate."));
 }
 

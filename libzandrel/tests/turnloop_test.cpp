@@ -49,6 +49,7 @@ protected:
         u.uhp = u.uhpmax = 10;
         u.uhunger = 900;
         u.moveamt = 12;
+        u.ubirthday = utc_time();  // a death is dated from it
         for (schar &a : u.acurr.a)
             a = 10;
         level = levels[ledger_no(&u.uz)] = alloc_level(&u.uz);
@@ -223,6 +224,7 @@ TEST_F(TurnLoop, DebugCommandOutsideDebugModeIsRefusedAndTakesNoTime)
 
 TEST_F(TurnLoop, LavaBelowOneStepKillsInsteadOfWrapping)
 {
+    u.uintrinsic[FIRE_RES] = reason_bit(os_outside);  // the lava holds rather than burns
     level->locations[u.ux][u.uy].typ = LAVAPOOL;
     u.utraptype = 3;
     u.utrap = 100;
@@ -242,6 +244,7 @@ TEST_F(TurnLoop, LavaBelowOneStepKillsInsteadOfWrapping)
 
 TEST_F(TurnLoop, DeepLavaSinksTheHeroFurther)
 {
+    u.uintrinsic[FIRE_RES] = reason_bit(os_outside);
     level->locations[u.ux][u.uy].typ = LAVAPOOL;
     u.utraptype = 3;
     u.utrap = 3 * 256;

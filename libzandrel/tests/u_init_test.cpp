@@ -62,7 +62,7 @@ protected:
             .set_enum("race", race)
             .set_enum("gender", gender_for(role))
             .set_enum("align", align)
-            .set_string("setseed", seed);
+            .set_string("seed", seed);
         game_file file(client);
         EXPECT_EQ(zd_create_game(file.fd(), opts.get()), ZDCREATE_OK);
         hero_snapshot snap{};
@@ -150,9 +150,6 @@ TEST_F(HeroInit, KnightWieldsSwordAndWearsArmour)
 
 TEST_F(HeroInit, SameSeedGivesSameHero)
 {
-    // A second game created in the same process with the same seed still differs from the
-    // first (the main stream has drawn differently by the time the kit is made); open fault.
-    GTEST_SKIP() << "same-seed creations in one process differ: open determinism fault";
     hero_snapshot first = create(10, 0, 1, "ZZZZZZZZZZZZZZZZ");
     hero_snapshot again = create(10, 0, 1, "ZZZZZZZZZZZZZZZZ");
     EXPECT_EQ(first, again);

@@ -5,7 +5,6 @@
 
 #include "common_options.h"
 #include "netstate.h"
-#include "standin/engine.h"
 #include "zandrel.h"
 #include "zandrel_client.h"
 
@@ -111,7 +110,7 @@ zd_bool zdnet_set_option(const char *name, zd_optvalue value)
 void zdnet_describe_pos(int x, int y, zd_desc_buf *bufs, int *is_in)
 {
     if (!net.net_active) {
-        standin_zd_describe_pos(x, y, bufs, is_in);
+        zd_describe_pos(x, y, bufs, is_in);
         return;
     }
     remote_call<bool>(false, true, "describe_pos");
@@ -140,11 +139,11 @@ const char *zdnet_root_plselection_prompt(char *buf, int buflen, int rolenum, in
     return remote_call<const char *>(nullptr, true, "get_root_pl_prompt");
 }
 
-zd_topten_entry *zdnet_get_topten(int *out_len, char *statusbuf, const char *, int, int,
-                                  zd_bool)
+zd_topten_entry *zdnet_get_topten(int *out_len, char *statusbuf, const char *player, int top,
+                                  int around, zd_bool own)
 {
     if (!net.net_active)
-        return standin_zd_get_topten(out_len, statusbuf);
+        return zd_get_topten(out_len, statusbuf, player, top, around, own);
     *out_len = 0;
     return remote_call<zd_topten_entry *>(nullptr, true, "get_topten");
 }

@@ -138,25 +138,30 @@ const char *ordin(int n)
     }
 }
 
+// Matching backtracks only to the latest '*': a later star can take any text an earlier one
+// would have to give back, so earlier choices never need revisiting and the time stays bounded
+// by the product of the lengths however many stars a pattern from outside holds.
 bool pmatch(const char *patrn, const char *strng)
 {
-    for (;; ++patrn, ++strng) {
-        char p = *patrn;
-        if (p == '*') {
-            if (!patrn[1])
-                return true;
-            for (const char *rest = strng;; ++rest) {
-                if (pmatch(patrn + 1, rest))
-                    return true;
-                if (!*rest)
-                    return false;
-            }
-        }
-        if (!p)
-            return !*strng;
-        if (!*strng || (p != '?' && p != *strng))
+    const char *after_star = nullptr;  // the pattern after the latest '*'
+    const char *star_text = nullptr;   // where the text that '*' matches ends so far
+    while (*strng) {
+        if (*patrn == '*') {
+            after_star = ++patrn;
+            star_text = strng;
+        } else if (*patrn && (*patrn == '?' || *patrn == *strng)) {
+            ++patrn;
+            ++strng;
+        } else if (after_star) {
+            patrn = after_star;
+            strng = ++star_text;
+        } else {
             return false;
+        }
     }
+    while (*patrn == '*')
+        ++patrn;
+    return !*patrn;
 }
 
 const char *strstri(const char *str, const char *sub)

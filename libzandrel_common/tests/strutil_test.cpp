@@ -121,11 +121,27 @@ TEST(Strutil, PmatchMatchesWholeStrings)
         {"ABC", "abc", false},
         {"", "", true},
         {"?", "", false},
+        {"**a", "a", true},
+        {"*?", "", false},
+        {"a*?", "ab", true},
+        {"*ab?d", "abxabcd", true},
+        {"*a*", "bbb", false},
     };
     for (const glob_case &c : cases) {
         SCOPED_TRACE(std::string(c.pattern) + " / " + c.text);
         EXPECT_EQ(pmatch(c.pattern, c.text), c.matches);
     }
+}
+
+// A tileset name pattern full of stars once took time exponential in their number.
+TEST(Strutil, PmatchWithManyStarsEndsPromptly)
+{
+    std::string pattern;
+    for (int i = 0; i < 40; i++)
+        pattern += "*a";
+    const std::string text(200, 'a');
+    EXPECT_FALSE(pmatch((pattern + "*b").c_str(), text.c_str()));
+    EXPECT_TRUE(pmatch(pattern.c_str(), text.c_str()));
 }
 
 TEST(Strutil, StrstriFindsWithoutRegardToCase)

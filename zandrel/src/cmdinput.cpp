@@ -79,11 +79,11 @@ void answer(void *callbackarg, command_callback callback, const char *name, cons
     callback(&ca, callbackarg);
 }
 
-enum class lookup { found, next_round, bad };
+enum class lookup { found, queued, next_round, bad };
 
-// The command of a key that is not a count: bound, a sidebar item's action (with the item as
-// its argument) or a map click.
-lookup command_of_key(int key, const zd_cmd_desc *&cmd, zd_cmd_arg &arg)
+// The command of a key that is not a count: bound, a sidebar item's action (queued with the
+// item as its argument) or a map click.
+lookup command_of_key(int key, const zd_cmd_desc *&cmd)
 {
     if (key == KEY_SIGNAL) {
         cmd = find_command("servercancel");
@@ -93,14 +93,10 @@ lookup command_of_key(int key, const zd_cmd_desc *&cmd, zd_cmd_arg &arg)
         cmd = bound_command(key);
         return cmd ? lookup::found : lookup::bad;
     }
-    if (key <= last_sidebar_key) {
-        const char letter = static_cast<char>(key - sidebar_key_base);
-        const std::string action = item_actions_from_sidebar(letter);
-        cmd = action.empty() ? nullptr : find_command(action);
-        arg.argtype |= ARG_OBJ;
-        arg.invlet = letter;
-        return cmd ? lookup::found : lookup::next_round;
-    }
+    if (key <= last_sidebar_key)
+        return item_actions_from_sidebar(static_cast<char>(key - sidebar_key_base))
+                   ? lookup::queued
+                   : lookup::next_round;
     return key >= map_left_first ? lookup::next_round : lookup::bad;
 }
 
@@ -121,6 +117,17 @@ bool read_direction(const zd_cmd_desc *&cmd, zd_cmd_arg &arg)
         return false;
     arg.argtype |= ARG_DIR;
     arg.dir = static_cast<zd_direction>(dircmd->flags & cmdf_code_mask);
+    return true;
+}
+
+// Answers the queued command, if there is one.
+bool answer_queued(void *callbackarg, command_callback callback)
+{
+    if (!next_command.pending)
+        return false;
+    next_command.pending = false;
+    const zd_cmd_desc *cmd = find_command(next_command.name);
+    answer(callbackarg, callback, next_command.name, next_command.arg, cmd ? cmd->flags : 0);
     return true;
 }
 
@@ -148,12 +155,8 @@ void get_command(void *callbackarg, command_callback callback, bool include_debu
     const int previous_repeats = repeats_remaining;
     repeats_remaining = 0;
     ui_flags.in_zero_time_command = false;
-    if (next_command.pending) {
-        next_command.pending = false;
-        const zd_cmd_desc *cmd = find_command(next_command.name);
-        answer(callbackarg, callback, next_command.name, next_command.arg, cmd ? cmd->flags : 0);
+    if (answer_queued(callbackarg, callback))
         return;
-    }
     for (;;) {
         zd_cmd_arg arg{};
         const int first_key = command_keys.command_key();
@@ -162,8 +165,10 @@ void get_command(void *callbackarg, command_callback callback, bool include_debu
         if (is_escape(key))
             continue;
         const zd_cmd_desc *cmd = nullptr;
-        const lookup found = command_of_key(key, cmd, arg);
-        if (found == lookup::next_round)
+        const lookup found = command_of_key(key, cmd);
+        if (found == lookup::queued && answer_queued(callbackarg, callback))
+            return;
+        if (found == lookup::next_round || found == lookup::queued)
             continue;
         if (found == lookup::bad) {
             bad_command(first_key);

@@ -9,6 +9,7 @@
 #include "dialog.h"
 #include "getline.h"
 #include "keymap.h"
+#include "keymap_menus.h"
 #include "map.h"
 #include "menu.h"
 #include "menulist.h"
@@ -42,6 +43,7 @@ const zd_cmd_desc *help_menu()
     enum { LIST_COMMANDS = 1, WHATDOES = 2, LIST_OPTIONS = 3 };
     zd_menulist menu;
     init_menulist(&menu);
+    add_menu_item(&menu, LIST_COMMANDS, "list of game commands", 0, false);
     add_menu_item(&menu, WHATDOES, "explain what a key does", 0, false);
     add_menu_item(&menu, LIST_OPTIONS, "list of options", 0, false);
     const auto commands = engine_commands();
@@ -50,7 +52,9 @@ const zd_cmd_desc *help_menu()
             add_menu_item(&menu, engine_command_id + static_cast<int>(i), commands[i].desc, 0,
                           false);
     const int chosen = pick_one(menu, "Help topics:", PLHINT_ANYWHERE);
-    if (chosen == WHATDOES)
+    if (chosen == LIST_COMMANDS)
+        show_keymap_menu(true);
+    else if (chosen == WHATDOES)
         show_whatdoes();
     else if (chosen == LIST_OPTIONS)
         print_options();
@@ -125,8 +129,7 @@ void handle_internal_cmd(const zd_cmd_desc **cmd, zd_cmd_arg *arg, bool include_
         redraw_map_at_hero();
         break;
     case UICMD_EXTCMD:
-        result = doextcmd(engine_commands().data(), static_cast<int>(engine_commands().size()),
-                          include_debug);
+        result = doextcmd(include_debug);
         break;
     case UICMD_HELP:
         *arg = {};

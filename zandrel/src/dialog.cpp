@@ -13,14 +13,15 @@
 #include "frame.h"
 #include "gamewin.h"
 #include "impossible.h"
+#include "keymap.h"
 #include "keywait.h"
 #include "layout.h"
 #include "menu.h"
 #include "menu_draw.h"
+#include "messages.h"
 #include "options.h"
 #include "screen.h"
 #include "standin/display.h"
-#include "standin/play.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ constexpr int signal_answer = 28;    // a yes/no or key answer the server withdr
 constexpr int default_answer = -2;   // the yes/no validator's "the default"
 constexpr int dir_answer_bias = 2;   // direction answers are shifted past "keep waiting"
 constexpr int max_direction_query = 127;
+constexpr int inline_cursor_limit = 77; // past it the cursor stays on the text
 
 struct msgbox {
     std::string text;
@@ -230,24 +232,21 @@ int curses_inline_query(const char *text, key_validator validator, void *arg, bo
                                           : "Trying to create inline query outside game.");
         return curses_msgwin_generic(text, validator, arg, cursor, context);
     }
-    // The question takes the message window's last row until it is answered.
+    // The question is a temporary message, so that it is laid out and scrolled like any
+    // other and leaves the history when it is answered.
     const bool old_cursor = zd_curs_set(cursor);
-    const int row = msgwin->maxy;
-    wmove(msgwin, row, 0);
-    wclrtoeol(msgwin);
-    mvwaddnstr(msgwin, row, 0, text, msgwin->maxx + 1);
-    const int end = static_cast<int>(strlen(text));
-    if (end <= 77)
-        wmove(msgwin, row, std::min(end + 1, msgwin->maxx));
+    curses_temp_message(text);
+    draw_messages_prekey(false);
+    if (msgwin->x <= inline_cursor_limit)
+        wmove(msgwin, msgwin->y, std::min(msgwin->x + 1, msgwin->maxx));
     int answer;
     do {
         wrefresh(msgwin);
         answer = validator(zd_wgetch(msgwin, context), arg);
     } while (answer == -1);
-    wmove(msgwin, row, 0);
-    wclrtoeol(msgwin);
+    curses_clear_temp_messages();
+    draw_messages_postkey();
     zd_curs_set(old_cursor);
-    redraw_game_windows();
     return answer;
 }
 

@@ -61,4 +61,4 @@ std::vector<extcmd_menu_row> extcmd_menu_rows(const extcmd_hook_args &args,
                                               const std::string &prefix, int descwidth);
 
 // The "extcommand" command over the engine's commands: the chosen descriptor, or null.
-const zd_cmd_desc *doextcmd(const zd_cmd_desc *commands, int count, bool include_debug);
+const zd_cmd_desc *doextcmd(bool include_debug);

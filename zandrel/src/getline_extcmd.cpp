@@ -10,6 +10,7 @@
 
 #include "ascii.h"
 #include "dialog.h"
+#include "keymap.h"
 #include "menu.h"
 #include "menulist.h"
 #include "options.h"
@@ -151,14 +152,13 @@ void curses_get_ext_cmd(const char *const *names, const char *const *descs, int 
     callback(chosen >= 0 ? names[chosen] : getline_cancel_text, callbackarg);
 }
 
-const zd_cmd_desc *doextcmd(const zd_cmd_desc *commands, int count, bool include_debug)
+const zd_cmd_desc *doextcmd(bool include_debug)
 {
     std::vector<const char *> names, descs;
-    for (int i = 0; i < count; i++) {
-        const unsigned flags = commands[i].flags;
-        if ((flags & CMDF_EXT) && (include_debug || !(flags & CMDF_DEBUG))) {
-            names.push_back(commands[i].name);
-            descs.push_back(commands[i].desc);
+    for (const zd_cmd_desc &cmd : engine_commands()) {
+        if ((cmd.flags & CMDF_EXT) && (include_debug || !(cmd.flags & CMDF_DEBUG))) {
+            names.push_back(cmd.name);
+            descs.push_back(cmd.desc);
         }
     }
     names.push_back("?");
@@ -177,10 +177,10 @@ const zd_cmd_desc *doextcmd(const zd_cmd_desc *commands, int count, bool include
             show_extcmd_list(names, descs);
             continue;
         }
-        for (int i = 0; i < count; i++)
-            if (strncmp(commands[i].name, answer.c_str(), sizeof commands[i].name) == 0 &&
-                answer.size() < sizeof commands[i].name)
-                return &commands[i];
+        // Any engine command by its full name, extended or not; never a client command.
+        const zd_cmd_desc *cmd = find_command(answer);
+        if (cmd && !(cmd->flags & cmdf_client))
+            return cmd;
         const std::string notice = answer + ": unknown extended command.";
         curses_msgwin(notice.c_str(), krc_notification);
         return nullptr;

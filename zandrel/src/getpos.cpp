@@ -4,11 +4,11 @@
 
 #include "clientstate.h"
 #include "dialog.h"
+#include "keymap.h"
 #include "layout.h"
 #include "map.h"
 #include "messages.h"
 #include "screen.h"
-#include "standin/play.h"
 #include "status.h"
 #include "tiles.h"
 

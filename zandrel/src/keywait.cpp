@@ -7,15 +7,16 @@
 #include <string>
 
 #include "clientstate.h"
+#include "cmdinput.h"
 #include "dialog.h"
 #include "gamewin.h"
+#include "keymap.h"
 #include "layout.h"
 #include "options.h"
 #include "screen.h"
-#include "standin/display.h"
-#include "standin/play.h"
 #include "zandrel.h"
 #include "zandrel_client.h"
+#include "standin/display.h"
 
 namespace {
 

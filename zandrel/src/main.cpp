@@ -8,15 +8,16 @@
 #include "cmdline.h"
 #include "dialog.h"
 #include "gamepaths.h"
+#include "keymap.h"
 #include "keyreq.h"
 #include "mainmenu.h"
 #include "options.h"
+#include "play.h"
 #include "screen.h"
 #include "scrivet.h"
+#include "zandrel.h"
 #include "standin/display.h"
 #include "standin/network.h"
-#include "standin/play.h"
-#include "zandrel.h"
 
 namespace {
 

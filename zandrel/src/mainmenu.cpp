@@ -9,15 +9,17 @@
 
 #include "clientstate.h"
 #include "cmdline.h"
+#include "keymap.h"
 #include "layout.h"
 #include "menu.h"
 #include "options_menu.h"
+#include "play.h"
 #include "screen.h"
 #include "scrivet.h"
-#include "standin/network.h"
-#include "standin/play.h"
+#include "topten.h"
 #include "version.h"
 #include "zandrel.h"
+#include "standin/network.h"
 
 namespace {
 

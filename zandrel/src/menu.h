@@ -62,8 +62,9 @@ void curses_menu_callback(const int *results, int nresults, void *arg);
 // Draws object rows from the window's first line; selected null draws a list that does not
 // select (the sidebar), whose letters answer a click with 0x3dff plus the letter.
 void draw_objlist(WINDOW *win, const zd_objlist *objlist, const int *selected, int how);
-// The action menu of one inventory item: the chosen command's name, empty for none.
-std::string choose_item_action(const zd_objitem *item);
+// The action menu of one inventory item: true when the chosen command was queued (with the
+// item as its argument) for the next command request.
+bool do_item_actions(const zd_objitem *item);
 
 // Sizes the window for the screen (frames and paging from the options).
 void layout_scrollable(win_scrollable *s);

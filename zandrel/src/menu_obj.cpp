@@ -11,6 +11,7 @@
 
 #include "ascii.h"
 #include "clientstate.h"
+#include "cmdinput.h"
 #include "frame.h"
 #include "keywait.h"
 #include "layout.h"
@@ -196,7 +197,7 @@ bool take_letter(obj_menu *om, int key)
         om->selcount = -1;
         if (om->browser) {
             om->selected[i] = 0;
-            return !choose_item_action(&om->items[i]).empty();
+            return do_item_actions(&om->items[i]);
         }
         return om->how == PICK_ONE;
     }
@@ -311,12 +312,12 @@ void draw_objlist(WINDOW *win, const zd_objlist *objlist, const int *selected, i
         draw_obj_row(win, i, objlist->items[i], selected ? selected + i : nullptr, how);
 }
 
-std::string choose_item_action(const zd_objitem *item)
+bool do_item_actions(const zd_objitem *item)
 {
     int count = 0;
     const zd_cmd_desc *commands = zdnet_get_object_commands(&count, item->accel);
     if (!commands || count <= 0)
-        return {};
+        return false;
     zd_menulist menu;
     init_menulist(&menu);
     for (int i = 0; i < count; i++)
@@ -328,7 +329,11 @@ std::string choose_item_action(const zd_objitem *item)
     curses_display_menu(&menu, title.c_str(), PICK_ONE, PLHINT_INVENTORY, &chosen,
                         curses_menu_callback);
     if (chosen < 1 || chosen > count)
-        return {};
-    const char *name = commands[chosen - 1].name;
-    return std::string(name, strnlen(name, sizeof commands[chosen - 1].name));
+        return false;
+    const zd_cmd_desc &cmd = commands[chosen - 1];
+    zd_cmd_arg arg{};
+    arg.argtype = ARG_OBJ;
+    arg.invlet = item->accel;
+    set_next_command(std::string_view(cmd.name, strnlen(cmd.name, sizeof cmd.name)), arg);
+    return true;
 }

@@ -11,13 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "autopickup.h"
 #include "clientstate.h"
 #include "common_options.h"
 #include "dialog.h"
 #include "getline.h"
+#include "keymap_menus.h"
 #include "menulist.h"
 #include "option_table.h"
 #include "options.h"
+#include "tiles.h"
 
 namespace {
 
@@ -121,6 +124,21 @@ std::string with_set_mark(std::string caption, bool current)
     return current ? caption + " (set)" : caption;
 }
 
+// The tileset from a menu of the tilesets found; false keeps the current one.
+bool ask_tileset(const zd_option_desc *opt, zd_optvalue *value, std::string &text)
+{
+    const std::vector<tileset_description> tilesets = get_tileset_descriptions();
+    std::vector<std::string> rows;
+    for (const tileset_description &t : tilesets)
+        rows.push_back(t.desc);
+    const int row = choose_row(opt, rows, {});
+    if (!row)
+        return false;
+    text = tilesets[static_cast<size_t>(row) - 1].basename;
+    value->s = text.data();
+    return true;
+}
+
 // Asks for the option's new value; false when the question was cancelled.
 bool ask_value(const zd_option_desc *opt, zd_optvalue *value, std::string &text)
 {
@@ -148,6 +166,8 @@ bool ask_value(const zd_option_desc *opt, zd_optvalue *value, std::string &text)
         return row != 0;
     }
     case OPTTYPE_STRING:
+        if (!strcmp(opt->name, "tileset"))
+            return ask_tileset(opt, value, text);
         snprintf(query, sizeof query, "New value for %s (text)", opt->name);
         text = curses_getline_text(query);
         if (text == getline_cancel_text || text == getline_server_cancel_text)
@@ -188,7 +208,11 @@ bool query_new_value(win_menu *menu, int index)
     std::string text;
     const std::string name = opt ? opt->name : "";
     const bool frameless = settings.whichframes == FRAME_NONE;
-    if (opt && opt != &keymap_option && ask_value(opt, &value, text)) {
+    if (opt == &keymap_option) {
+        show_keymap_menu(false);
+    } else if (opt && opt->type == OPTTYPE_AUTOPICKUP_RULES) {
+        show_autopickup_menu(opt);
+    } else if (opt && ask_value(opt, &value, text)) {
         if (!curses_set_option(name.c_str(), value)) {
             const std::string notice = "new value for " + name + " rejected";
             curses_msgwin(notice.c_str(), krc_notification);

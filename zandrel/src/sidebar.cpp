@@ -120,12 +120,12 @@ void draw_sidebar()
     wnoutrefresh(sidebar);
 }
 
-std::string item_actions_from_sidebar(char letter)
+bool item_actions_from_sidebar(char letter)
 {
     for (const zd_objitem &i : side.inventory)
         if (i.accel == letter)
-            return choose_item_action(&i);
-    return {};
+            return do_item_actions(&i);
+    return false;
 }
 
 void cleanup_sidebar(bool dealloc)

@@ -10,8 +10,8 @@
 // releases the list and redraws the sidebar.
 void curses_list_items(zd_objlist *objlist, zd_bool invent);
 void draw_sidebar();
-// The command the player picks for the inventory item with that letter, empty for none.
-std::string item_actions_from_sidebar(char letter);
+// The action menu of the inventory item with that letter: true when it queued a command.
+bool item_actions_from_sidebar(char letter);
 // Deletes the list windows; with dealloc also forgets both lists.
 void cleanup_sidebar(bool dealloc);
 

@@ -2,6 +2,8 @@
 
 #include "condition.h"
 
+#include <iterator>
+
 #include <algorithm>
 #include <cstring>
 
@@ -21,19 +23,7 @@ int do_oname(const zd_cmd_arg *) { return 0; }
 
 int do_tname(const zd_cmd_arg *) { return 0; }
 
-int doidtrap(const zd_cmd_arg *) { return 0; }
-
-int dolicense(const zd_cmd_arg *) { return 0; }
-
 int domonability(const zd_cmd_arg *) { return 0; }
-
-int doquickwhatis(const zd_cmd_arg *) { return 0; }
-
-int dosearch(const zd_cmd_arg *) { return 0; }
-
-int doverhistory(const zd_cmd_arg *) { return 0; }
-
-int dowhatis(const zd_cmd_arg *) { return 0; }
 
 obj *realloc_obj(obj *otmp, int oextra_size, const void *oextra_src, int oname_size,
                  const char *name)
@@ -68,10 +58,6 @@ void polyself(bool) {}
 
 void you_were() {}
 
-void dosearch0(int) {}
-
-void do_vicinity_map() {}
-
 void show_conduct(int) {}
 
 void makespoilers() {}
@@ -80,11 +66,7 @@ void enlightenment(int) {}
 
 void unspoilered_intrinsics() {}
 
-void findit(int) {}
-
-void do_mapping(bool) {}
-
-const char *mbodypart(const monst *, int) { return "foot"; }
+const char *mbodypart(const monst *, int part) { return body_part(part); }
 
 monst *christen_monst(monst *mtmp, const char *) { return mtmp; }
 
@@ -110,7 +92,15 @@ obj *oname(obj *otmp, const char *name)
 obj *oname_random_weapon(obj *otmp, enum rng) { return otmp; }
 
 // Every form is a humanoid's.
-const char *body_part(int part) { return part == BP_HAND ? "hand" : "body"; }
+const char *body_part(int part)
+{
+    static const char *const humanoid_parts[] = {
+        "arm",  "eye",   "face",  "finger", "fingertip", "foot", "hand",    "handed",
+        "head", "leg",   "light headed",    "neck",      "spine", "toe",    "hair",
+        "blood", "lung", "nose",  "stomach", "hide",     "limbs", "skin",   "body"};
+    static_assert(std::size(humanoid_parts) == 23);
+    return part >= 0 && part < 23 ? humanoid_parts[part] : "body";
+}
 
 // The hero never takes a dragon form in the stand-in game.
 obj *uskin() { return nullptr; }
@@ -120,3 +110,22 @@ void were_change(monst *) {}
 void set_uasmon() { youmonst.data = &mons[u.umonnum]; }
 
 const char *hcolor(const char *colour) { return colour; }
+void docall(obj *) {}
+
+monst *namewatchman(monst *mtmp) { return mtmp; }
+
+const char *rndghostname() { return ""; }
+
+void ugolemeffects(int, int) {}
+
+const char *coyotename(const monst *mtmp)
+{
+    return x_monnam(mtmp, MNAM_ART_NONE, nullptr, 0, true);
+}
+
+const char *oneattack(const attack *attk)
+{
+    if (!attk->aatyp && !attk->adtyp && !attk->damn && !attk->damd)
+        return nullptr;
+    return msgprintf("%dd%d attack", int(attk->damn), int(attk->damd));
+}

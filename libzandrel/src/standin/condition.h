@@ -7,6 +7,7 @@
 #include "exper.h"
 #include "gamestate.h"
 #include "light.h"
+#include "look.h"
 #include "mon_names.h"
 #include "timer.h"
 #include "prop.h"
@@ -20,13 +21,7 @@ int do_mname(const zd_cmd_arg *arg);
 int do_naming(const zd_cmd_arg *arg);
 int do_oname(const zd_cmd_arg *arg);
 int do_tname(const zd_cmd_arg *arg);
-int doidtrap(const zd_cmd_arg *arg);
-int dolicense(const zd_cmd_arg *arg);
 int domonability(const zd_cmd_arg *arg);
-int doquickwhatis(const zd_cmd_arg *arg);
-int dosearch(const zd_cmd_arg *arg);
-int doverhistory(const zd_cmd_arg *arg);
-int dowhatis(const zd_cmd_arg *arg);
 
 // ---- Object records as the object chains use them
 // A new record with the given tail in the old one's place; the old one is freed.
@@ -37,15 +32,10 @@ obj *realloc_obj(obj *otmp, int oextra_size, const void *oextra_src, int oname_s
 void rehumanize(int how, const char *killer);
 void polyself(bool forcecontrol);
 void you_were();
-void dosearch0(int aflag);
-void do_vicinity_map();
 void show_conduct(int mode);
 void makespoilers();
 void enlightenment(int mode);
 void unspoilered_intrinsics();
-void findit(int radius);
-void do_mapping(bool showtraps);
-inline constexpr int FOOT = 4;
 const char *mbodypart(const monst *mon, int part);
 
 // ---- The map display and names, as level generation uses them
@@ -60,9 +50,11 @@ enum rng : int;
 obj *oname(obj *otmp, const char *name);
 // Names a single weapon with a made-up heroic name; the record may move.
 obj *oname_random_weapon(obj *otmp, enum rng stream);
-// The name of a body part of the hero's form (BP_HAND and friends).
+// The name of a body part of the hero's form, by the naming tables' numbers.
 const char *body_part(int part);
-inline constexpr int BP_HAND = 8;
+inline constexpr int PART_ARM = 0, PART_FACE = 2, PART_FINGER = 3, PART_FOOT = 5, PART_HAND = 6,
+                     PART_HANDED = 7, PART_HEAD = 8, PART_LEG = 9, PART_NECK = 11, PART_TOE = 13,
+                     PART_NOSE = 17, PART_STOMACH = 18, PART_BODY = 22;
 // The dragon scales or scale mail merged into the hero's dragon form, else null.
 obj *uskin();
 
@@ -78,3 +70,21 @@ void set_uasmon();
 // ---- Colour words as the timed effects use them
 // The colour word, or while hallucinating a silly one; the stand-in gives the word itself.
 const char *hcolor(const char *colour);
+
+// Asks the player to name the object's type; the stand-in asks nothing.
+void docall(obj *otmp);
+
+// ---- Names as monster creation uses them
+// A watchman's record named after the town's watch; the record may move.
+monst *namewatchman(monst *mtmp);
+// A random ghost name; the stand-in gives none ("").
+const char *rndghostname();
+// The hero's golem form reacts to elemental damage; the stand-in reacts not at all.
+void ugolemeffects(int damtype, int dam);
+
+// ---- Names and attack texts as the look commands use them
+struct attack;
+// A coyote's joke description; the stand-in gives its plain name.
+const char *coyotename(const monst *mtmp);
+// One attack as plain text, null for the end marker; the stand-in gives only the dice.
+const char *oneattack(const attack *attk);

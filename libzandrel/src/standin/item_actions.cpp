@@ -3,6 +3,7 @@
 
 #include "item_actions.h"
 
+#include "mkobj.h"
 #include "objclass.h"
 #include "display.h"
 #include "objchain.h"
@@ -10,6 +11,7 @@
 #include "gamestate.h"
 #include "save.h"
 #include "terrain.h"
+#include "do_drop.h"
 
 obj *thrownobj;
 
@@ -121,3 +123,71 @@ bool can_sacrifice(const obj *otmp) { return otmp->otyp == CORPSE; }
 bool tinnable(const obj *corpse) { return corpse->otyp == CORPSE; }
 
 void vomit() {}
+
+const char *engraving_text_at(struct level *, int, int) { return nullptr; }
+
+bool mdig_tunnel(monst *) { return false; }
+
+void watch_warn(monst *, int, int, bool) {}
+
+void mhurtle(monst *, int, int, int) {}
+
+bool breaktest(const obj *otmp) { return objects[otmp->otyp].oc_material == MAT_GLASS; }
+
+void unearth_objs(struct level *, int, int) {}
+
+const char *ceiling(int, int) { return "ceiling"; }
+
+bool snuff_lit(obj *) { return false; }
+
+bool catch_lit(obj *) { return false; }
+
+bool can_reach_floor() { return true; }
+
+void read_engr_at(int, int) {}
+
+void hitfloor(obj *otmp) { dropy(otmp); }
+
+bool ship_object(obj *, xchar, xchar, bool) { return false; }
+
+void bury_objs(int x, int y)
+{
+    for (obj *o = level->objects[x][y], *next; o; o = next) {
+        next = o->nexthere;
+        remove_object(o);
+        add_to_buried(o);
+    }
+}
+
+bool freehand() { return true; }
+
+void unleash_all()
+{
+    for (monst *mon = level->monlist; mon; mon = mon->nmon)
+        mon->mleashed = 0;
+}
+
+void ignite_items(obj *) {}
+
+void m_unleash(monst *mon, bool) { mon->mleashed = 0; }
+
+void scatter(int, int, int, unsigned, obj *) {}
+
+void fracture_rock(obj *otmp)
+{
+    otmp->otyp = ROCK;
+    otmp->oclass = OCLASS_GEM;
+    otmp->owt = uint32_t(weight(otmp));
+}
+
+void del_engr_at(struct level *, int, int) {}
+
+bool hits_bars(obj **, int, int, int, int) { return false; }
+
+bool artifact_door(struct level *, int, int) { return false; }
+
+int number_leashed() { return 0; }
+
+void do_pit_attack(struct level *, monst *, monst *) {}
+
+void attrcurse() {}

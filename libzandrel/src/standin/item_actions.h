@@ -74,3 +74,71 @@ bool tinnable(const obj *corpse);
 // ---- What the timed effects use of eating
 // The hero vomits; the stand-in does nothing.
 void vomit();
+
+// ---- What the monster turn and movement step use of engravings and digging
+struct monst;
+// The text of the engraving on the square, or null; no level has engravings yet.
+const char *engraving_text_at(struct level *lev, int x, int y);
+// A tunnelling monster digs through its square; whether it died. The stand-in digs nothing.
+bool mdig_tunnel(monst *mon);
+// The town watch warns about, or turns on, the hero damaging (x, y); no town yet.
+void watch_warn(monst *watchman, int x, int y, bool zapped);
+
+// ---- What weapon hits call of thrown objects and hurtling.
+struct monst;
+// The monster is knocked range squares along (dx, dy); the stand-in leaves it in place.
+void mhurtle(monst *mon, int dx, int dy, int range);
+// Whether the object breaks on impact; the stand-in: glass breaks.
+bool breaktest(const obj *otmp);
+
+// ---- What traps use of digging
+// Objects buried at (x, y) of lev come up; the stand-in leaves them buried.
+void unearth_objs(struct level *lev, int x, int y);
+// The word for what is above a square ("ceiling", "sky", ...); the stand-in says "ceiling".
+const char *ceiling(int x, int y);
+
+// ---- What erosion uses of lamps and candles
+// Puts out a lit object; whether it was lit. No light source goes out in the stand-in.
+bool snuff_lit(struct obj *otmp);
+// A flammable light source catches fire instead of burning; the stand-in lights none.
+bool catch_lit(struct obj *otmp);
+
+// ---- What picking up and dropping use of the hero's reach and the floor
+// Whether the hero can touch the floor; the stand-in hero always can.
+bool can_reach_floor();
+// Reads the engraving at (x, y); the stand-in game has none.
+void read_engr_at(int x, int y);
+// A dropped object falls from out of reach onto the hero's square.
+void hitfloor(struct obj *otmp);
+// The object falls to the level below from (x, y); true when it left. None falls in the stand-in.
+bool ship_object(struct obj *otmp, xchar x, xchar y, bool shop_floor_obj);
+// Buries the objects lying at (x, y) of the current level.
+void bury_objs(int x, int y);
+// Whether the hero has a hand free; the stand-in hero always has.
+bool freehand();
+// Every leashed pet comes loose; the stand-in clears their leashed marks.
+void unleash_all();
+// The candles among the objects of the chain are lit; the stand-in lights none.
+void ignite_items(struct obj *chain);
+
+// ---- What monster death uses of leashes
+// The leash tied to the monster comes off.
+void m_unleash(monst *mon, bool feedback);
+
+// ---- What blasts and rolling boulders use of objects and engravings
+// Objects at (x, y) fly apart with the force; the stand-in leaves them.
+void scatter(int x, int y, int force, unsigned flags, struct obj *only);
+// A boulder breaks into rocks where it lies; the stand-in turns it into one rock.
+void fracture_rock(struct obj *otmp);
+// The engraving at (x, y) of lev goes; the stand-in keeps it.
+void del_engr_at(struct level *lev, int x, int y);
+// Whether an object flying into iron bars at (x, y) stops there; the stand-in lets it pass.
+bool hits_bars(struct obj **obj_p, int x, int y, int always_hit, int whodidit);
+// Whether the door at (x, y) of lev belongs to an artifact vault; none does yet.
+bool artifact_door(struct level *lev, int x, int y);
+// How many pets the hero leads on a leash.
+int number_leashed();
+// A pit attack opens under the defender; the stand-in opens none.
+void do_pit_attack(struct level *lev, monst *mdef, monst *magr);
+// A curse takes an intrinsic away; the stand-in takes none.
+void attrcurse();

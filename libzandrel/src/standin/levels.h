@@ -12,15 +12,6 @@
 
 struct level;
 
-// ---- Mazes, caves and the special-level loader, as level generation calls them
-
-// Whether the cave generator embeds the named level; and the cave level that does.
-bool can_tivcav_embed(const char *proto);
-void mktivcav(struct level *lev, const char *proto);
-
-// Moves the water level's air bubbles, once per turn there.
-void movebubbles();
-
-// The level as the history names it ("level 3 of the Gnomish Mines"); the stand-in gives the
-// depth only.
-const char *hist_lev_name(const d_level *lev, bool in_or_on);
+// ---- What falling through the floor uses of level changes
+// Objects on (x, y) fall with the hero to level dlev; the stand-in leaves them.
+void impact_drop(struct obj *missile, int x, int y, xchar dlev);

@@ -9,6 +9,16 @@
 #include "prop.h"
 #include "gamestate.h"
 #include "save.h"
+#include "messages.h"
+#include "invent.h"
+#include "mon_names.h"
+#include "monsters.h"
+#include "rng.h"
+#include "role.h"
+#include "level.h"
+#include "makemon.h"
+#include "permonst.h"
+#include "worn.h"
 
 void init_artilist() {}
 
@@ -51,22 +61,6 @@ bool create_particular(const zd_cmd_arg *) { return false; }
 
 void do_level_genocide() {}
 
-const char *align_gname(int8_t alignment)
-{
-    switch (alignment) {
-    case A_LAWFUL:
-        return "Lawful god";
-    case A_NEUTRAL:
-        return "Neutral god";
-    case A_CHAOTIC:
-        return "Chaotic god";
-    case A_NONE:
-        return "Moloch";
-    default:
-        return "someone";
-    }
-}
-
 namespace {
 
 // The stand-in troubles only keep their timeouts, in the low bits of the intrinsic word.
@@ -98,7 +92,38 @@ bool undiscovered_artifact(int) { return false; }
 
 int disp_artifact_discoveries(zd_menulist *) { return 0; }
 
-monst *revive(obj *) { return nullptr; }
+namespace {
+
+// Where an object lies, held or contained, on the current level.
+coord object_square(const obj *o)
+{
+    while (o->where == OBJ_CONTAINED)
+        o = o->ocontainer;
+    if (o->where == OBJ_MINVENT)
+        return {o->ocarry->mx, o->ocarry->my};
+    if (o->where == OBJ_INVENT)
+        return {u.ux, u.uy};
+    return {o->ox, o->oy};
+}
+
+}  // namespace
+
+monst *revive(obj *corpse)
+{
+    if (corpse->otyp != CORPSE || corpse->corpsenm < 0 || corpse->corpsenm >= num_species)
+        return nullptr;
+    const coord at = object_square(corpse);
+    if (!isok_position(at.x, at.y))
+        return nullptr;
+    monst *mon = makemon(&mons[corpse->corpsenm], level, at.x, at.y,
+                         MKMON_EMPTY_HANDED | MKMON_NEARBY_OK);
+    if (!mon)
+        return nullptr;
+    if (corpse->owornmask)
+        setnotworn(corpse);
+    delobj(corpse);
+    return mon;
+}
 
 const char *artiname(int) { return ""; }
 
@@ -130,3 +155,103 @@ bool is_chargeable(const obj *otmp)
 }
 
 void buzz(int, int, int, int, int, int) {}
+
+bool touch_artifact(obj *, const monst *) { return true; }
+
+int spec_abon(const obj *, const monst *) { return 0; }
+
+int spec_dbon(const obj *, const monst *, int) { return 0; }
+
+bool shade_glare(const obj *otmp) { return objects[otmp->otyp].oc_material == MAT_SILVER; }
+
+bool artifact_hit(monst *, monst *, obj *, int *, int) { return false; }
+
+const char *exclam(int force) { return force < 0 ? "?" : force <= 4 ? "." : "!"; }
+
+void hit(const char *str, monst *mdef, const char *force, monst *)
+{
+    pline(msgc_combatgood, "The %s hits %s%s", str, mon_nam(mdef), force);
+}
+
+bool obj_resists(const obj *otmp, int ochance, int achance)
+{
+    const bool rider_corpse = otmp->otyp == CORPSE && (otmp->corpsenm == PM_DEATH ||
+                                                       otmp->corpsenm == PM_PESTILENCE ||
+                                                       otmp->corpsenm == PM_FAMINE);
+    if (otmp->otyp == AMULET_OF_ZADUZI || otmp->otyp == SPE_BOOK_OF_THE_DEAD ||
+        otmp->otyp == CANDELABRUM_OF_INVOCATION || otmp->otyp == BELL_OF_OPENING || rider_corpse)
+        return true;
+    return rn2(100) < (otmp->oartifact ? achance : ochance);
+}
+
+void potionhit(monst *, obj *potion, monst *) { obfree(potion, nullptr); }
+
+void strange_feeling(obj *otmp, const char *text)
+{
+    if (!text || flags.beginner)
+        pline(msgc_nospoil, "You have a %s feeling for a moment, then it passes.",
+              u_have_property(HALLUC, any_reason, false) ? "normal" : "strange");
+    else
+        pline(msgc_hint, "%s", text);
+    if (otmp)
+        useup(otmp);
+}
+
+bool spec_ability(const obj *, unsigned) { return false; }
+
+int destroy_item(int, int) { return 0; }
+
+int destroy_mitem(monst *, int, int) { return 0; }
+
+int arti_cost(const obj *otmp) { return objects[otmp->otyp].oc_cost; }
+
+const char *artifact_name(const char *, int16_t *) { return nullptr; }
+
+int nartifact_exist() { return 0; }
+
+void mark_artifact_extant(obj *otmp, bool exists)
+{
+    if (!exists)
+        otmp->oartifact = 0;
+}
+
+monst *split_mon(monst *, monst *) { return nullptr; }
+
+int burn_floor_paper(int, int, bool, bool) { return 0; }
+
+void melt_ice(int x, int y) { level->locations[x][y].typ = POOL; }
+
+void remove_curse_effect() {}
+
+int8_t artifact_alignment(const obj *) { return A_NONE; }
+
+void set_candles_afire() {}
+
+bool drain_item(obj *) { return false; }
+
+void retouch_object(obj **, bool) {}
+
+void arti_speak(obj *) {}
+
+bool restrict_name(const obj *, const char *) { return false; }
+
+const char *align_gtitle(int8_t alignment)
+{
+    const char *name = alignment == A_LAWFUL    ? urole.lgod
+                       : alignment == A_NEUTRAL ? urole.ngod
+                       : alignment == A_CHAOTIC ? urole.cgod
+                                                : nullptr;
+    return name && name[0] == '_' ? "goddess" : "god";
+}
+
+bool supernatural_ability_available(int ability)
+{
+    for (int i = 0; i < max_spells; i++)
+        if (spl_book[i].sp_id == ability)
+            return true;
+    return false;
+}
+
+int spelleffects(int, bool, const zd_cmd_arg *) { return 0; }
+
+bool exist_artifact(int, const char *) { return false; }

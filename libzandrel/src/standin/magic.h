@@ -28,8 +28,6 @@ void makewish(int wishquality);
 // Creates the monsters the argument describes; whether any was made.
 bool create_particular(const zd_cmd_arg *arg);
 void do_level_genocide();
-// The name of the hero's god of that alignment; "Moloch" for -128.
-const char *align_gname(int8_t alignment);
 // Set the timeout of a trouble (0 ends it), with its message when talk is set.
 void make_vomiting(int32_t xtime, bool talk);
 void make_hallucinated(int32_t xtime, bool talk);
@@ -53,7 +51,9 @@ int disp_artifact_discoveries(zd_menulist *menu);
 
 struct obj;
 struct monst;
-// Brings the corpse back to life; the monster, or null when it stays dead.
+// Brings the corpse back to life; the monster, or null when it stays dead. The stand-in makes
+// a plain monster of the corpse's species where the corpse (or whoever holds it) is, and uses
+// the corpse up.
 monst *revive(obj *corpse);
 
 // The name of artifact number artinum; "" until the artifact table lands.
@@ -83,3 +83,88 @@ bool is_chargeable(const obj *otmp);
 // ---- What the thunderstorms use of rays
 // A ray of the given type and dice from (sx, sy) in the direction (dx, dy); the stand-in sends none.
 void buzz(int type, int nd, int sx, int sy, int dx, int dy);
+
+// ---- What monsters use of artifacts
+// Whether the creature may handle the object; every creature may until artifacts land.
+bool touch_artifact(obj *otmp, const monst *mon);
+
+// ---- What weapon hits call of artifacts, rays and potions.
+struct monst;
+// An artifact's to-hit bonus against mon; the stand-in gives none.
+int spec_abon(const obj *otmp, const monst *mon);
+// An artifact's damage bonus against mon out of tmp; the stand-in gives none.
+int spec_dbon(const obj *otmp, const monst *mon, int tmp);
+// Whether the object can hurt a shade (silver and a few artifacts).
+bool shade_glare(const obj *otmp);
+// An artifact's special hit; whether it did something special. The stand-in never does.
+bool artifact_hit(monst *magr, monst *mdef, obj *otmp, int *dmgptr, int dieroll);
+// "!" for heavy damage, "." otherwise.
+const char *exclam(int force);
+// The hit message of a missile: "The <str> hits <mon><force>".
+void hit(const char *str, monst *mdef, const char *force, monst *magr);
+// Whether the object resists destruction (ochance% for an ordinary object, achance% for an
+// artifact); the stand-in draws the ordinary chance.
+bool obj_resists(const obj *otmp, int ochance, int achance);
+// A potion shatters on the monster; the stand-in just frees it.
+void potionhit(monst *mon, obj *potion, monst *magr);
+
+// ---- What detection uses of magic and artifacts
+// Tells the player that the item did nothing visible: text (msgc_hint), or the strange-feeling
+// line when text is null or the beginner option is set; then the item is used up.
+void strange_feeling(obj *otmp, const char *text);
+// Whether the object is an artifact with one of the abilities; none is until artifacts land.
+bool spec_ability(const obj *otmp, unsigned abilities);
+inline constexpr unsigned SPFX_SEARCH = 0x10;
+
+// ---- What traps and erosion use of elemental item destruction
+// Objects of the class in the hero's (or mon's) inventory suffer the damage kind; the number
+// destroyed. The stand-ins destroy none.
+int destroy_item(int oclass, int dmgtyp);
+int destroy_mitem(struct monst *mon, int oclass, int dmgtyp);
+// ---- What the score uses of artifacts
+// The object's base price; until the artifact table lands, its type's price.
+int arti_cost(const struct obj *otmp);
+
+// ---- What the wish parser uses of artifacts
+// The artifact named name (any case, leading "the " optional) and its base type in *otyp,
+// or null; none until the artifact table lands.
+const char *artifact_name(const char *name, int16_t *otyp);
+// How many artifacts exist in the game.
+int nartifact_exist();
+// Marks the artifact as existing or not; clearing also clears the object's artifact number.
+void mark_artifact_extant(obj *otmp, bool exists);
+// Splits the creature (the hero for youmonst) in two; the copy, or null. The stand-in makes
+// none.
+struct monst *split_mon(struct monst *mon, struct monst *other);
+// Scrolls and spellbooks on the square burn; how many. The stand-in burns none.
+int burn_floor_paper(int x, int y, bool give_feedback, bool u_caused);
+// The ice at (x, y) melts; the stand-in makes it a pool with no further effect.
+void melt_ice(int x, int y);
+// The effect of reading an uncursed scroll of remove curse; the stand-in does nothing.
+void remove_curse_effect();
+// The alignment of the object's artifact; A_NONE until the artifact table lands.
+int8_t artifact_alignment(const obj *otmp);
+// Candles catch fire; the stand-in lights none.
+void set_candles_afire();
+// An object loses its enchantment; whether it did. The stand-in drains nothing.
+bool drain_item(obj *otmp);
+// The hero must touch the object again after a change; the stand-in lets it be.
+void retouch_object(obj **objp, bool loseit);
+
+// ---- What wielding uses of artifacts
+// A speaking artifact speaks when wielded; the stand-in has none that speaks.
+void arti_speak(obj *otmp);
+// Whether the artifact's name refuses an enchantment; the stand-in: never.
+bool restrict_name(const obj *otmp, const char *name);
+// ---- What the quest texts use of the gods
+// "goddess" when the hero's role's god of that alignment is female, else "god".
+const char *align_gtitle(int8_t alignment);
+// ---- What the "teleport" command uses of spells
+// Whether the supernatural ability (a negative spell id) is in the hero's spell list.
+bool supernatural_ability_available(int ability);
+// Casts the spell of the slot; the stand-in casts nothing and takes no time.
+int spelleffects(int spell, bool atme, const zd_cmd_arg *arg);
+
+// Whether the artifact of this type and name already exists in this game; none does until
+// the artifact table lands.
+bool exist_artifact(int otyp, const char *name);

@@ -4,22 +4,30 @@
 
 #include "checkpoint.h"
 #include "gamestate.h"
+#include "level.h"
+#include "teleport.h"
+#include "teleport_pos.h"
 #include "messages.h"
 #include "objchain.h"
 #include "rng.h"
 #include "save.h"
+#include "mathutil.h"
 
 #include <algorithm>
 
-void reset_rndmonst(int) {}
-
-void load_qtlist() {}
-
 void makedog(const newgame_options *) {}
 
-void mnexto(monst *) {}
-
-void com_pager(int) {}
+void mnexto(monst *mtmp)
+{
+    if (mtmp == u.usteed) {
+        mtmp->mx = u.ux;
+        mtmp->my = u.uy;
+        return;
+    }
+    coord cc;
+    if (enexto(&cc, level, mtmp->mx, mtmp->my, mtmp->data))
+        rloc_to(mtmp, cc.x, cc.y, level);
+}
 
 // No level has shops yet.
 bool in_attended_shop() { return false; }
@@ -49,27 +57,17 @@ void set_residency(monst *, bool) {}
 
 void place_wsegs(monst *) {}
 
-void unload_qtlist() {}
-
 void save_worm(memfile *, struct level *) {}
 
 void rest_worm(memfile *, struct level *) {}
 
 void free_worms(struct level *) {}
 
-int dochugw(monst *) { return 0; }
-
 int gd_move(monst *) { return 0; }
-
-void mon_regen(monst *, bool) {}
 
 int newcham(monst *, const permonst *, bool, bool) { return 0; }
 
-bool mon_has_amulet(const monst *) { return false; }
-
 bool is_fshk(const monst *) { return false; }
-
-monst *makemon(const permonst *, struct level *, int, int, int) { return nullptr; }
 
 void dosounds() {}
 
@@ -79,31 +77,8 @@ void amulet() {}
 
 void intervene() {}
 
-bool monster_nearby() { return false; }
 
 int32_t hidden_gold() { return 0; }
-
-namespace {
-
-bool species_gone(int mndx) { return mvitals[mndx].mvflags & (MV_EXTINCT | MV_GENOCIDED); }
-
-}  // namespace
-
-const permonst *mkclass(const d_level *, char mclass, int, enum rng stream)
-{
-    int count = 0;
-    for (int i = 0; i < num_species; i++)
-        count += mons[i].mlet == mclass && !species_gone(i);
-    if (!count)
-        return nullptr;
-    int pick = rn2_on_rng(count, stream);
-    for (int i = 0; i < num_species; i++)
-        if (mons[i].mlet == mclass && !species_gone(i) && pick-- == 0)
-            return &mons[i];
-    return nullptr;
-}
-
-void set_mimic_sym(monst *, struct level *, enum rng) {}
 
 void msethostility(monst *mtmp, bool hostile, bool)
 {
@@ -139,25 +114,6 @@ int minliquid(monst *) { return 0; }
 
 // ---- Species choice, shops and bills as object creation and names use them
 
-// The stand-in leaves every choice to the callers' own fallbacks.
-int rndmonst(const d_level *, enum rng) { return NON_PM; }
-
-int undead_to_corpse(int mndx)
-{
-    switch (mndx) {
-    case PM_KOBOLD_ZOMBIE: case PM_KOBOLD_MUMMY: return PM_KOBOLD;
-    case PM_GNOME_ZOMBIE: case PM_GNOME_MUMMY: return PM_GNOME;
-    case PM_ORC_ZOMBIE: case PM_ORC_MUMMY: return PM_ORC;
-    case PM_DWARF_ZOMBIE: case PM_DWARF_MUMMY: return PM_DWARF;
-    case PM_ELF_ZOMBIE: case PM_ELF_MUMMY: return PM_ELF;
-    case PM_HUMAN_ZOMBIE: case PM_HUMAN_MUMMY: case PM_VAMPIRE: case PM_VAMPIRE_LORD:
-        return PM_HUMAN;
-    case PM_ETTIN_ZOMBIE: case PM_ETTIN_MUMMY: return PM_ETTIN;
-    case PM_GIANT_ZOMBIE: case PM_GIANT_MUMMY: return PM_GIANT;
-    default: return mndx;
-    }
-}
-
 // Egg-layers hatch their own kind.
 int can_be_hatched(int mndx)
 {
@@ -185,10 +141,6 @@ int32_t shop_item_cost(const obj *) { return 0; }
 int32_t contained_cost(const obj *, monst *, int32_t price, bool, bool) { return price; }
 
 bool costly_spot(int, int) { return false; }
-
-bool covetous_sense(const monst *, const monst *) { return false; }
-
-uint32_t mm_aggression(const monst *, const monst *) { return 0; }
 
 void walk_wsegs(const monst *, const std::function<void(xchar, xchar)> &) {}
 
@@ -235,8 +187,6 @@ bool same_price(const obj *a, const obj *b)
 
 void picked_container(obj *) {}
 
-bool is_quest_artifact(const obj *) { return false; }
-
 void artitouch(obj *) {}
 
 monst *mk_roamer(const permonst *, aligntyp, struct level *, xchar, xchar, bool, int)
@@ -249,30 +199,9 @@ monst *mk_mplayer(const permonst *ptr, struct level *lev, xchar x, xchar y, bool
     return makemon(ptr, lev, x, y, MM_LEVEL_STREAM);
 }
 
-// Marked dead and taken off the map; the level's purge frees it.
-void mongone(monst *mdef)
-{
-    mdef->deadmonster = 1;
-    mdef->mhp = 0;
-    if (struct level *lev = mdef->dlevel) {
-        if (mdef->mx >= 0 && mdef->mx < map_cols && mdef->my >= 0 && mdef->my < map_rows &&
-            lev->monsters[mdef->mx][mdef->my] == mdef)
-            lev->monsters[mdef->mx][mdef->my] = nullptr;
-        lev->flags.purge_monsters++;
-    }
-}
-
-void set_malign(monst *) {}
-
 void check_unpaid(obj *) {}
 
 void stolen_value(obj *, xchar, xchar, bool, bool) {}
-
-void monflee(monst *mtmp, int fleetime, bool, bool)
-{
-    mtmp->mflee = 1;
-    mtmp->mfleetim = uint8_t(std::min(fleetime, 127));
-}
 
 void wake_nearby() {}
 
@@ -281,3 +210,215 @@ void keepdogs(bool) {}
 void losedogs() {}
 
 void mon_catchup_elapsed_time(monst *, int32_t) {}
+
+void quest_stat_check(monst *) {}
+
+void quest_talk(monst *) {}
+
+bool demon_talk(monst *) { return false; }
+
+void m_respond(monst *) {}
+
+void wake_nearto(int x, int y, int dist)
+{
+    for (monst *mon = level->monlist; mon; mon = mon->nmon)
+        if (!mon->deadmonster && dist2(mon->mx, mon->my, x, y) < dist)
+            mon->msleeping = 0;
+}
+
+int dog_move(monst *, int) { return 0; }
+
+int shk_move(monst *) { return -1; }
+
+void after_shk_move(monst *) {}
+
+int pri_move(monst *) { return -1; }
+
+void worm_move(monst *) {}
+
+void worm_nomove(monst *) {}
+
+int wormhitu(monst *) { return 0; }
+
+int meatmetal(monst *) { return 0; }
+
+int meatobj(monst *) { return 0; }
+
+bool mnearto(monst *, xchar, xchar, bool) { return false; }
+
+void add_damage(xchar, xchar, int32_t) {}
+
+bool in_your_sanctuary(monst *, xchar, xchar) { return false; }
+
+void cuss(monst *) {}
+
+bool find_defensive(monst *) { return false; }
+
+int use_defensive(monst *) { return 0; }
+
+bool find_misc(monst *) { return false; }
+
+int use_misc(monst *) { return 0; }
+
+bool find_offensive(monst *) { return false; }
+
+int use_offensive(monst *) { return 0; }
+
+bool searches_for_item(monst *, obj *) { return false; }
+
+void setmangry(monst *mtmp) { mtmp->mpeaceful = 0; }
+
+void wakeup(monst *mtmp, bool via_attack)
+{
+    mtmp->msleeping = 0;
+    mtmp->m_ap_type = 0;
+    if (via_attack)
+        setmangry(mtmp);
+}
+
+void cutworm(monst *, xchar, xchar, obj *) {}
+
+void abuse_dog(monst *) {}
+
+void ghod_hitsu(monst *) {}
+
+void angry_guards(bool) {}
+
+bool munstone(monst *, bool) { return false; }
+
+
+void detect_wsegs(monst *, bool) {}
+
+void costly_damage_obj(obj *) {}
+
+bool paybill(int) { return false; }
+
+void paygd() {}
+
+void clearpriests() {}
+
+void remote_burglary(xchar, xchar) {}
+
+void sellobj_state(int) {}
+
+void sellobj(obj *, xchar, xchar) {}
+
+void delete_contents(obj *container)
+{
+    while (obj *o = container->cobj) {
+        obj_extract_self(o);
+        obfree(o, nullptr);
+    }
+}
+
+void pick_pick_from_container(obj *) {}
+
+int doinvbill(int) { return 0; }
+
+void shopper_financial_report() {}
+
+int pm_to_cham(int mndx)
+{
+    switch (mndx) {
+    case PM_CHAMELEON: return 1;
+    case PM_DOPPELGANGER: return 2;
+    case PM_SANDESTIN: return 3;
+    default: return 0;
+    }
+}
+
+int get_wormno(struct level *) { return 0; }
+
+void initworm(monst *, int) {}
+
+void place_worm_tail_randomly(monst *, xchar, xchar) {}
+
+void wormgone(monst *worm) { worm->wormno = 0; }
+
+int get_shop_item(int, enum rng) { return 0; }
+
+bool grddead(monst *) { return true; }
+
+void wizdead() {}
+
+void nemdead() {}
+
+void shkgone(monst *) {}
+
+void replshk(monst *, monst *) {}
+
+void wary_dog(monst *, bool) {}
+
+bool pet_wants_object(const monst *, const obj *) { return false; }
+
+int rnd_defensive_item(monst *, enum rng) { return 0; }
+
+int rnd_offensive_item(monst *, enum rng) { return 0; }
+
+int rnd_misc_item(monst *, enum rng) { return 0; }
+
+void mwepgone(monst *mon) { mon->mw = nullptr; }
+
+void shopdig(int) {}
+
+void seemimic(monst *mtmp)
+{
+    mtmp->m_ap_type = 0;
+    mtmp->mappearance = 0;
+}
+
+void migrate_to_level(monst *, xchar, xchar, const coord *) {}
+
+void u_left_shop(char *, bool) {}
+
+int msummon(monst *, const d_level *) { return 0; }
+
+void new_were(monst *) {}
+
+int were_summon(const permonst *, bool, int *visible, const char **)
+{
+    *visible = 0;
+    return 0;
+}
+
+const char *growl_sound(const monst *) { return "growl"; }
+
+void stealgold(monst *) {}
+
+int steal(monst *, const char **) { return 0; }
+
+void stealamulet(monst *) {}
+
+void initedog(monst *mtmp) { mtmp->mtame = 10; mtmp->mpeaceful = 1; }
+
+void resistcham() {}
+
+void restartcham() {}
+
+void adjust_bill_val(obj *) {}
+
+void remove_worm(monst *worm)
+{
+    struct level *lev = worm->dlevel;
+    if (lev && isok_position(worm->mx, worm->my) && lev->monsters[worm->mx][worm->my] == worm)
+        lev->monsters[worm->mx][worm->my] = nullptr;
+}
+
+void make_angry_shk(monst *, xchar, xchar) {}
+
+void yelp(monst *) {}
+
+void finish_paybill() {}
+
+void update_mlstmv()
+{
+    for (monst *m = level->monlist; m; m = m->nmon)
+        if (!m->deadmonster)
+            m->mlstmv = moves;
+}
+
+void restore_cham(monst *) {}
+
+void u_entered_shop(char *) {}
+
+void intemple(int) {}

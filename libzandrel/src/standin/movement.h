@@ -7,70 +7,80 @@
 #include "move.h"
 #include "terrain_query.h"
 #include "teleport_pos.h"
+#include "teleport.h"
+#include "revive.h"
+#include "dbridge.h"
 #include "flag.h"
 #include "rng.h"
 #include "golevel.h"
+#include "level_tele.h"
+#include "region.h"
+#include "trap.h"
+#include "track.h"
+#include "travel.h"
 #include "zandrel_types.h"
-
-void initrack();
 
 // Command handlers not landed yet; each takes no time and does nothing.
 int doride(const zd_cmd_arg *arg);
-int dotele(const zd_cmd_arg *arg);
 int dountrap(const zd_cmd_arg *arg);
-int dowipe(const zd_cmd_arg *arg);
 
 struct monst;
 struct level;
-
-// ---- What the turn loop runs of movement, traps and teleportation
-void settrack();
-void run_regions(struct level *lev);
-void tele();
-void tele_impl(bool wizard_tele, bool run_next_to_u);
-void level_tele_impl(bool wizard_tele);
-void drown();
-void lava_effects();
-void lookaround(u_interaction_mode uim);
-void clear_travel_direction();
 
 // ---- Traps and squares, as level generation uses them
 struct trap;
 struct mkroom;
 struct permonst;
-// A trap of kind typ at (x, y), reusing one already there; null when a vibrating square or a
-// magic portal holds the square.
-trap *maketrap(struct level *lev, int x, int y, int typ, enum rng stream);
-trap *t_at(struct level *lev, int x, int y);
-void deltrap(struct level *lev, trap *ttmp);
 // Whether (x, y) of dlev is the invocation position.
 bool invocation_pos(const d_level *dlev, xchar x, xchar y);
 
-// Moves a floor object to a random location on its level.
-void rloco(struct obj *otmp);
 
-// ---- Regions as the display uses them
-// The effect value (as a display cell holds it) of a visible region on the square; 0 none.
-int32_t visible_region_effect_at(struct level *lev, int x, int y);
 
-// Timer function: the corpse arg tries to come back to life; the stand-in corpse stays dead.
-void revive_mon(void *arg, int32_t timeout);
 
 // ---- Called by the special-level loader
 
-// Moves a monster to a random free square of its level; the stand-in leaves it.
-void rloc(monst *mtmp, bool suppress_impossible);
 
-// ---- What arriving on a square sets off
-// The trap at the hero's square takes effect; the stand-in trap does nothing.
-void dotrap(trap *trap, int trflags);
 
 // ---- What the timed effects use of movement, traps and riding
-// Levitation ends for the reasons in the mask; the stand-in clears those reasons.
-int float_down(unsigned reasons);
-// The wounded legs in the mask (256 left, 512 right) heal; the stand-in clears their words.
-void heal_legs(int mask);
-// The hero turns to stone for the death text; the stand-in ends the game.
-void instapetrify(const char *killer);
 // The hero leaves the steed for the reason (0 falling); the stand-in drops the steed.
 void dismount_steed(int reason);
+
+// ---- What the monster movement step uses of movement, traps and teleportation
+// Whether the square lies in a town; no level has one yet.
+bool in_town(int x, int y);
+
+// ---- What weapon hits call of movement and monster states.
+// Tells how badly the monster now looks hurt; the stand-in says nothing.
+void wounds_message(monst *mon);
+
+// ---- What detection uses of drawbridges
+
+// ---- What picking up, dropping and looting set off
+// The trap on a container goes off; true when the container was destroyed. None in the stand-in.
+bool chest_trap(struct obj *box, int bodypart, bool disarm);
+// The riding hero cannot reach the floor: the stand-in says so.
+void rider_cant_reach();
+// The punishment ball is dropped at (x, y); no ball exists in the stand-in.
+void drop_ball(xchar x, xchar y);
+
+// ---- What water, lava and traps use of teleportation and the ball and chain
+// The punishment ball and chain are taken off the map and put back around the hero; no ball
+// exists in the stand-in game.
+void unplacebc();
+void placebc();
+// The object goes to level dlev of dungeon dnum; the stand-in drops it where it is.
+void deliver_object(struct obj *otmp, xchar dnum, xchar dlev, int where);
+// Whether the hero's leashed pets can follow; the stand-in pets always can.
+bool next_to_u();
+// Whether the monster can wear a saddle, and whether the hero's form can ride it; the
+// stand-in says yes to both.
+bool can_saddle(const monst *mon);
+bool can_ride(const monst *mon);
+
+// ---- What the equipment process uses of the ball and chain
+// Remembers where the ball and chain are once the hero goes blind; no ball exists yet.
+void set_bc(bool already_blind);
+
+// ---- What the look commands use of arrival on a square
+// The text of a creature's wounds as the hero sees them, or null; the stand-in sees none.
+const char *mon_wounds(monst *mon);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "dlb.h"
 #include "dungeon.h"
 #include "gamestate.h"
 #include "level.h"
@@ -49,9 +50,18 @@ void build_tree(int level_count)
     }
 }
 
+// A restore reads the quest texts from the game's data archive, as loading a game does.
+void open_data_archive()
+{
+    static char data_folder[] = ZANDREL_BUILD_DATADIR;
+    fqn_prefix[DATAPREFIX] = data_folder;
+    dlb_init();
+}
+
 // What a game call sets up before it creates or loads a game.
 void fresh_engine()
 {
+    open_data_archive();
     freedynamicdata();
     init_data(false);
     init_objlist();

@@ -3,6 +3,9 @@
 //   zdpack rumors -o <file> <true rumors> <false rumors>
 //   zdpack oracles -o <file> <passages>
 //   zdpack check-levels [-w] <compiled dungeon> <level folder> [<extra level file>]...
+//   zdpack quest -o <file> <source>...
+//   zdpack check-quest [-w] <quest text file> <role file code>...
+//   zdpack encyclopedia -o <file> <source>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -16,7 +19,10 @@ constexpr const char usage[] =
     "Usage: zdpack archive -o ARCHIVE [-d FOLDER]... [FILE]...\n"
     "       zdpack rumors -o FILE TRUE FALSE\n"
     "       zdpack oracles -o FILE PASSAGES\n"
-    "       zdpack check-levels [-w] DUNGEON LEVELFOLDER [LEVELFILE]...\n";
+    "       zdpack check-levels [-w] DUNGEON LEVELFOLDER [LEVELFILE]...\n"
+    "       zdpack quest -o FILE SOURCE...\n"
+    "       zdpack check-quest [-w] QUESTFILE [ROLECODE]...\n"
+    "       zdpack encyclopedia -o FILE SOURCE\n";
 
 struct arguments {
     std::string output;
@@ -60,6 +66,16 @@ void pack(const arguments &args)
     write_whole_file(args.output, build_archive(members));
 }
 
+// A failed check is fatal unless only warnings were asked for.
+void report_check(const arguments &args, const std::string &fault)
+{
+    if (fault.empty())
+        return;
+    if (!args.warn_only)
+        throw zdpack_error(fault);
+    std::fprintf(stderr, "zdpack: warning: %s\n", fault.c_str());
+}
+
 void check_levels(const arguments &args)
 {
     if (args.files.size() < 2)
@@ -74,11 +90,26 @@ void check_levels(const arguments &args)
         else
             missing += (missing.empty() ? "" : ", ") + level;
     }
-    if (missing.empty())
-        return;
-    if (!args.warn_only)
-        throw zdpack_error("level files missing: " + missing);
-    std::fprintf(stderr, "zdpack: warning: level files missing: %s\n", missing.c_str());
+    report_check(args, missing.empty() ? "" : "level files missing: " + missing);
+}
+
+void check_quest(const arguments &args)
+{
+    if (args.files.empty())
+        throw zdpack_error(usage);
+    std::vector<std::string> roles(args.files.begin() + 1, args.files.end());
+    std::string missing = missing_quest_text(read_whole_file(args.files[0]), roles);
+    report_check(args, missing.empty() ? "" : "quest texts missing: " + missing);
+}
+
+void compile_quest(const arguments &args)
+{
+    if (args.files.empty())
+        throw zdpack_error(usage);
+    std::vector<quest_source> sources;
+    for (const std::string &file : args.files)
+        sources.push_back({base_name(file), read_whole_file(file)});
+    write_whole_file(args.output, build_quest_text(sources));
 }
 
 void run(int argc, char **argv)
@@ -87,6 +118,8 @@ void run(int argc, char **argv)
     arguments args = parse(argc, argv);
     if (command == "check-levels")
         return check_levels(args);
+    if (command == "check-quest")
+        return check_quest(args);
     if (args.output.empty())
         throw zdpack_error(usage);
     if (command == "archive")
@@ -94,6 +127,11 @@ void run(int argc, char **argv)
     if (command == "rumors" && args.files.size() == 2)
         return write_whole_file(args.output, build_rumors(read_whole_file(args.files[0]),
                                                           read_whole_file(args.files[1])));
+    if (command == "quest")
+        return compile_quest(args);
+    if (command == "encyclopedia" && args.files.size() == 1)
+        return write_whole_file(args.output,
+                                build_encyclopedia(read_whole_file(args.files[0])));
     if (command == "oracles" && args.files.size() == 1)
         return write_whole_file(args.output, build_oracles(read_whole_file(args.files[0])));
     throw zdpack_error(usage);

@@ -5,7 +5,7 @@
 #include "zdpack.h"
 
 #include <cstdio>
-#include <string_view>
+#include <utility>
 
 #include "xcrypt.h"
 
@@ -20,16 +20,9 @@ constexpr const char passage_separator[] = "-----";
 std::vector<std::string> source_lines(const std::string &source)
 {
     std::vector<std::string> lines;
-    std::string_view rest = source;
-    while (!rest.empty()) {
-        size_t end = rest.find('\n');
-        std::string_view line = rest.substr(0, end);
-        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+    for (std::string &line : text_lines(source))
         if (line.empty() || line.front() != '#')
-            lines.emplace_back(line);
-    }
+            lines.push_back(std::move(line));
     return lines;
 }
 
@@ -64,12 +57,16 @@ std::string hex(unsigned value, int digits)
 std::string build_rumors(const std::string &true_source, const std::string &false_source)
 {
     std::string true_section = scrambled_section(true_source);
+    std::string false_section = scrambled_section(false_source);
+    // The engine draws a byte of each section, so neither may be empty.
     if (true_section.empty())
         throw zdpack_error("no true rumors");
+    if (false_section.empty())
+        throw zdpack_error("no false rumors");
     if (true_section.size() > 0xffffff)
         throw zdpack_error("the true rumors exceed six hex digits");
     return "# rumors, scrambled by zdpack\n" + hex(unsigned(true_section.size()), 6) + "\n" +
-           true_section + scrambled_section(false_source);
+           true_section + false_section;
 }
 
 std::string build_oracles(const std::string &source)

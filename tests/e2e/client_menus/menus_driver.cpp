@@ -8,6 +8,7 @@
 
 #include "dialog.h"
 #include "getline.h"
+#include "keymap.h"
 #include "menu.h"
 #include "menulist.h"
 #include "options.h"
@@ -135,8 +136,9 @@ void extended_commands(bool by_menu)
         {"printdungeon", "print the dungeon", 0, 0, CMDF_EXT | CMDF_DEBUG},
         {"north", "move north", 'k', 0, CMDF_MOVE},
     };
+    set_engine_commands(commands, 4);
     for (int i = 0; i < 3; i++) {
-        const zd_cmd_desc *chosen = doextcmd(commands, 4, false);
+        const zd_cmd_desc *chosen = doextcmd(false);
         record(std::string("command: ") + (chosen ? chosen->name : "none"));
     }
 }

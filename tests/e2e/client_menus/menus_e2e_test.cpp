@@ -231,8 +231,8 @@ TEST_F(Menus, ExtendedCommandsCompleteListAndRejectUnknownNames)
     EXPECT_FALSE(shows(t, "printdungeon")) << "debug commands are left out";
     t.type("\r");
     ASSERT_TRUE(t.wait_for("extended command: (? for help)")) << "asked again after the list";
-    t.type("xyz\r");
-    ASSERT_TRUE(t.wait_for("xyz: unknown extended command.")) << t.screen();
+    t.type("help\r"); // a command of the client's own is no extended command
+    ASSERT_TRUE(t.wait_for("help: unknown extended command.")) << t.screen();
     t.type(" ");
     EXPECT_EQ(last_answer(2), "command: none");
     t.type("\x1b");
@@ -305,6 +305,52 @@ TEST_F(Menus, OptionsMenuChangesAValueAndKeepsItInTheFile)
     const std::string file = read_file(home_ + "/config/ZandrelOskel/ZDOUI.conf");
     EXPECT_EQ(file.rfind("# note: this file is rewritten whenever options are\n", 0), 0u) << file;
     EXPECT_NE(file.find("\nmsgheight=12\n"), std::string::npos) << file;
+}
+TEST_F(Menus, TilesetKeyMapAndAutopickupRowsOpenTheirOwnMenus)
+{
+    std::vector<std::string> environment = env();
+    environment.push_back("ZANDRELDIR=" ZDOSKEL_DATADIR);
+    terminal_session t(24, 80, {ZDOSKEL_PROGRAM}, environment);
+    ASSERT_TRUE(t.wait_for("set options")) << t.screen();
+    t.type("o");
+    ASSERT_TRUE(t.wait_for("Set what options?")) << t.screen();
+    // The tilesets of the data folder, by name and kind.
+    std::string row = find_option_row(t, "tileset");
+    ASSERT_FALSE(row.empty()) << t.screen();
+    t.type(row.substr(0, 1));
+    ASSERT_TRUE(t.wait_for("textascii (text-based)")) << t.screen();
+    EXPECT_TRUE(t.wait_for("textunicode (text-based)")) << t.screen();
+    t.type("a");
+    t.settle();
+    EXPECT_NE(find_option_row(t, "tileset").find("[textascii]"), std::string::npos) << t.screen();
+
+    row = find_option_row(t, "keymap");
+    ASSERT_FALSE(row.empty()) << t.screen();
+    t.type(row.substr(0, 1));
+    ASSERT_TRUE(t.wait_for("Mass rebind: hjklyubn movement")) << t.screen();
+    t.type("\x1b");
+    t.settle();
+
+    row = find_option_row(t, "autopickup_rules");
+    ASSERT_FALSE(row.empty()) << t.screen();
+    t.type(row.substr(0, 1));
+    ASSERT_TRUE(t.wait_for("Autopickup rules:")) << t.screen();
+    t.type("!");
+    ASSERT_TRUE(t.wait_for("Edit rule:")) << t.screen();
+    t.type("\x1b");
+    ASSERT_TRUE(t.wait_for("everything:")) << "a new rule matches everything\n" << t.screen();
+    t.type("\x1b");
+    t.settle();
+    t.type("\x1b");
+    ASSERT_TRUE(t.wait_for("show score list")) << t.screen();
+    t.type("q");
+    EXPECT_EQ(t.wait_exit(), 0);
+    EXPECT_NE(read_file(home_ + "/config/ZandrelOskel/ZDOUI.conf").find("\ntileset=\"textascii\"\n"),
+              std::string::npos);
+    EXPECT_NE(read_file(home_ + "/config/ZandrelOskel/keymap.conf").find("\n61 apply\n"),
+              std::string::npos) << "the key map is written when its menu is left";
+    EXPECT_NE(read_file(home_ + "/config/ZandrelOskel/ZDOskel.conf").find("(\"\",97,4,0);"),
+              std::string::npos) << "the new rule is kept with the game options";
 }
 #endif
 

@@ -1,10 +1,14 @@
 // Playing a local game in the real client on the built data: a new game, the hero's name,
-// saving, loading it again and opening its replay.
+// walking with the default keys, saving, loading it again and stepping through its replay.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <dirent.h>
@@ -14,6 +18,26 @@
 
 namespace {
 
+struct position {
+    int x, y;
+    bool operator==(const position &) const = default;
+};
+
+struct step_key {
+    char key;
+    int dx, dy;
+};
+constexpr step_key orthogonal_steps[] = {{'h', -1, 0}, {'j', 0, 1}, {'k', 0, -1}, {'l', 1, 0}};
+
+std::string read_file(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The map rows of the screen: below the message row, above the two status lines.
+constexpr int first_map_row = 1;
+
 class LocalGame : public testing::Test {
 protected:
     void SetUp() override
@@ -21,10 +45,10 @@ protected:
         char tmpl[] = "/tmp/client_play_XXXXXX";
         home_ = mkdtemp(tmpl);
         save_ = home_ + "/data/ZandrelOskel/save/";
+        config_ = home_ + "/config/ZandrelOskel/";
         // The text tileset in plain ASCII, so that the screen reads the same in any locale.
-        const std::string config = home_ + "/config/ZandrelOskel/";
-        ASSERT_EQ(system(("mkdir -p '" + config + "'").c_str()), 0);
-        std::ofstream(config + "ZDOUI.conf") << "tileset=\"textascii\"\n";
+        ASSERT_EQ(system(("mkdir -p '" + config_ + "'").c_str()), 0);
+        std::ofstream(config_ + "ZDOUI.conf") << "tileset=\"textascii\"\n";
     }
     void TearDown() override
     {
@@ -42,23 +66,108 @@ protected:
         }
         return names;
     }
-    // The map rows of the screen (below the message rows, above the status lines).
     static std::vector<std::string> map_rows(const terminal_session &t)
     {
         std::vector<std::string> rows;
-        for (int y = 1; y < t.rows() - 2; y++)
+        for (int y = first_map_row; y < t.rows() - 2; y++)
             rows.push_back(t.row(y));
         return rows;
     }
-    // Starts a new game as a human Valkyrie (every other choice follows) named Tester, up to
-    // the game's first screen.
+    // Where the hero's "@" is on the map, if it shows exactly once.
+    static std::optional<position> hero_at(const terminal_session &t)
+    {
+        std::optional<position> found;
+        const std::vector<std::string> rows = map_rows(t);
+        for (size_t y = 0; y < rows.size(); y++)
+            for (size_t x = rows[y].find('@'); x != std::string::npos;
+                 x = rows[y].find('@', x + 1)) {
+                if (found)
+                    return std::nullopt;
+                found = position{static_cast<int>(x), static_cast<int>(y)};
+            }
+        return found;
+    }
+    static char map_cell(const terminal_session &t, position p)
+    {
+        const std::string row = t.row(first_map_row + p.y);
+        return p.x >= 0 && p.x < static_cast<int>(row.size()) ? row[p.x] : ' ';
+    }
+    // The turn counter "T:%d" of the bottom status line.
+    static int turn(const terminal_session &t)
+    {
+        const std::string status = t.row(t.rows() - 1);
+        const size_t at = status.find("T:");
+        return at == std::string::npos ? -1 : std::atoi(status.c_str() + at + 2);
+    }
+    // Where the hero can step from at: the first square of floor, corridor or stairs next to
+    // it that does not lead back to from, else back to from.
+    static std::optional<step_key> next_step(const terminal_session &t, position at,
+                                             std::optional<position> from)
+    {
+        std::optional<step_key> back;
+        for (const step_key &s : orthogonal_steps) {
+            const position target{at.x + s.dx, at.y + s.dy};
+            if (std::string_view(".#<>").find(map_cell(t, target)) == std::string_view::npos)
+                continue;
+            if (from && target == *from)
+                back = s;
+            else
+                return s;
+        }
+        return back;
+    }
+    // Walks steps steps with the default direction keys, each taking the hero one square and
+    // one turn. The path walked, the start included.
+    std::vector<position> walk(terminal_session &t, int steps)
+    {
+        std::vector<position> path;
+        std::optional<position> at = hero_at(t);
+        if (!at) {
+            ADD_FAILURE() << "no hero on the map:\n" << t.screen();
+            return path;
+        }
+        path.push_back(*at);
+        for (int i = 0; i < steps; i++) {
+            const std::optional<position> from =
+                path.size() > 1 ? std::optional(path[path.size() - 2]) : std::nullopt;
+            const std::optional<step_key> s = next_step(t, *at, from);
+            if (!s) {
+                ADD_FAILURE() << "nowhere to walk\n" << t.screen();
+                return path;
+            }
+            const position target{at->x + s->dx, at->y + s->dy};
+            const int before = turn(t);
+            t.type(std::string(1, s->key));
+            t.settle();
+            at = hero_at(t);
+            EXPECT_EQ(turn(t), before + 1) << "key " << s->key << "\n" << t.screen();
+            if (!at || !(*at == target)) {
+                ADD_FAILURE() << "key " << s->key << " did not move the hero\n" << t.screen();
+                return path;
+            }
+            path.push_back(*at);
+        }
+        return path;
+    }
+    // A new game opens with the legend of the Amulet in a window; a key closes it and the
+    // welcome follows.
+    static void pass_the_legend(terminal_session &t)
+    {
+        ASSERT_TRUE(t.wait_for("Go well, ")) << t.screen();
+        t.type(" ");
+        ASSERT_TRUE(t.wait_for("welcome to Zandrel!")) << t.screen();
+    }
+    // Starts a new game as a human Barbarian (gender and alignment picked at random) named
+    // Tester, up to the game's first screen.
     void new_game(terminal_session &t)
     {
         ASSERT_TRUE(t.wait_for("new game")) << t.screen();
         t.type("n");
+        ASSERT_TRUE(t.wait_for("Shall I pick")) << t.screen();
+        t.type("y");
         ASSERT_TRUE(t.wait_for("What is your name?")) << t.screen();
         t.type("Tester\r");
-        ASSERT_TRUE(t.wait_for("welcome to Zandrel!")) << t.screen();
+        pass_the_legend(t);
         t.settle();
     }
     // Leaves the game through the save menu, back at the main menu.
@@ -69,7 +178,8 @@ protected:
         t.type("y");
         ASSERT_TRUE(t.wait_for("new game")) << t.screen();
     }
-    terminal_session start_valkyrie() { return start({"-p", "Val", "-r", "hum"}); }
+    // A Barbarian starts with nothing that changes its speed, so every step takes one turn.
+    terminal_session start_barbarian() { return start({"-p", "Bar", "-r", "hum"}); }
     terminal_session start(const std::vector<std::string> &switches)
     {
         std::vector<std::string> args = {ZDOSKEL_PROGRAM};
@@ -80,27 +190,32 @@ protected:
                                  "ZANDRELDIR=" ZDOSKEL_DATADIR});
     }
 
-    std::string home_, save_;
+    std::string home_, save_, config_;
 };
 
-TEST_F(LocalGame, NewGameIsSavedAndLoadsWithTheSameScreen)
+TEST_F(LocalGame, WalkedGameIsSavedAndLoadsWithTheSameScreen)
 {
     std::vector<std::string> before;
     std::string status_before;
     {
-        terminal_session t = start_valkyrie();
+        terminal_session t = start_barbarian();
         new_game(t);
         if (HasFatalFailure())
             return;
-        before = map_rows(t);
-        status_before = t.row(t.rows() - 2);
-        // The default key map: a count prompt, then an unbound key.
+        EXPECT_EQ(turn(t), 1) << t.screen();
+        // The default key map: a count prompt, then an unbound key, neither taking time.
         t.type("12");
         ASSERT_TRUE(t.wait_for("Count: 12")) << t.screen();
         t.type("\x1b");
         t.settle();
         t.type("0");
         ASSERT_TRUE(t.wait_for("Bad command: '0'.")) << t.screen();
+        EXPECT_EQ(turn(t), 1) << t.screen();
+        const std::vector<position> path = walk(t, 3);
+        if (HasFailure())
+            return;
+        before = map_rows(t);
+        status_before = t.row(t.rows() - 2) + "\n" + t.row(t.rows() - 1);
         save_and_leave(t);
         const std::vector<std::string> games = saved_games();
         ASSERT_EQ(games.size(), 1u);
@@ -108,25 +223,83 @@ TEST_F(LocalGame, NewGameIsSavedAndLoadsWithTheSameScreen)
         t.type("q");
         EXPECT_EQ(t.wait_exit(), 0);
     }
-    terminal_session t = start_valkyrie();
+    terminal_session t = start_barbarian();
     ASSERT_TRUE(t.wait_for("load game")) << t.screen();
     t.type("l");
     ASSERT_TRUE(t.wait_for("saved games")) << t.screen();
     ASSERT_TRUE(t.wait_for("a - Tester")) << t.screen();
-    EXPECT_TRUE(t.wait_for("Val-hum-fem-")) << t.screen();
+    EXPECT_TRUE(t.wait_for("Bar-hum-")) << t.screen();
     t.type("a");
     ASSERT_TRUE(t.wait_for("welcome back to Zandrel!")) << t.screen();
     t.settle();
     EXPECT_EQ(map_rows(t), before) << t.screen();
-    EXPECT_EQ(t.row(t.rows() - 2), status_before) << t.screen();
+    EXPECT_EQ(t.row(t.rows() - 2) + "\n" + t.row(t.rows() - 1), status_before) << t.screen();
+    EXPECT_EQ(turn(t), 4);
     save_and_leave(t);
     EXPECT_EQ(saved_games().size(), 1u);
+}
+
+TEST_F(LocalGame, ReplayStepsBackAndForthThroughTheTurnsWalked)
+{
+    terminal_session t = start_barbarian();
+    new_game(t);
+    if (HasFatalFailure())
+        return;
+    const std::vector<position> path = walk(t, 3);
+    if (HasFailure())
+        return;
+    save_and_leave(t);
+    t.type("v");
+    ASSERT_TRUE(t.wait_for("There are no completed games to replay.")) << t.screen();
+    t.type(" ");
+    ASSERT_TRUE(t.wait_for("Pick a current game to view")) << t.screen();
+    t.type("a");
+    ASSERT_TRUE(t.wait_for("Tester, ")) << t.screen();
+    t.settle();
+    // The replay opens where the game was left; west steps back one recorded command, east
+    // one forward.
+    EXPECT_EQ(hero_at(t), path.back()) << t.screen();
+    for (int i = static_cast<int>(path.size()) - 2; i >= 0; i--) {
+        t.type("h");
+        t.settle();
+        EXPECT_EQ(hero_at(t), path[i]) << "step back to " << i << "\n" << t.screen();
+        EXPECT_EQ(turn(t), i + 1) << t.screen();
+    }
+    for (size_t i = 1; i < path.size(); i++) {
+        t.type("l");
+        t.settle();
+        EXPECT_EQ(hero_at(t), path[i]) << "step forward to " << i << "\n" << t.screen();
+        EXPECT_EQ(turn(t), static_cast<int>(i) + 1) << t.screen();
+    }
+    t.type("S");
+    ASSERT_TRUE(t.wait_for("new game")) << t.screen();
+}
+
+TEST_F(LocalGame, RandomCharactersStartOnTheirFirstLevel)
+{
+    // Every role and race begins with a level to show; a few random picks in a row.
+    terminal_session t = start({});
+    for (int game = 0; game < 4; game++) {
+        SCOPED_TRACE(game);
+        ASSERT_TRUE(t.wait_for("new game")) << t.screen();
+        t.type("n");
+        ASSERT_TRUE(t.wait_for("Shall I pick")) << t.screen();
+        t.type("y");
+        ASSERT_TRUE(t.wait_for("What is your name?")) << t.screen();
+        t.type("Tester\r");
+        pass_the_legend(t);
+        t.settle();
+        EXPECT_TRUE(hero_at(t)) << t.screen();
+        EXPECT_EQ(turn(t), 1) << t.screen();
+        save_and_leave(t);
+    }
+    EXPECT_EQ(saved_games().size(), 4u);
 }
 
 TEST_F(LocalGame, ReplayOffersCurrentGamesWhenNoneIsFinished)
 {
     {
-        terminal_session t = start_valkyrie();
+        terminal_session t = start_barbarian();
         new_game(t);
         if (HasFatalFailure())
             return;
@@ -149,25 +322,71 @@ TEST_F(LocalGame, ReplayOffersCurrentGamesWhenNoneIsFinished)
 
 TEST_F(LocalGame, OverlongNameIsAskedAgainAndTheNameCannotLeaveTheSaveFolder)
 {
-    terminal_session t = start_valkyrie();
+    terminal_session t = start_barbarian();
     ASSERT_TRUE(t.wait_for("new game")) << t.screen();
     t.type("n");
+    ASSERT_TRUE(t.wait_for("Shall I pick")) << t.screen();
+    t.type("y");
     ASSERT_TRUE(t.wait_for("What is your name?")) << t.screen();
     t.type(std::string(32, 'x') + "\r");
     ASSERT_TRUE(t.wait_for("That name is too long.")) << t.screen();
     t.type(" ");
     ASSERT_TRUE(t.wait_for("What is your name?")) << t.screen();
     t.type("../a b\r");
-    ASSERT_TRUE(t.wait_for("welcome to Zandrel!")) << t.screen();
+    pass_the_legend(t);
     save_and_leave(t);
     const std::vector<std::string> games = saved_games();
     ASSERT_EQ(games.size(), 1u);
     EXPECT_TRUE(games[0].ends_with("____a_b.dirura")) << games[0];
 }
 
+TEST_F(LocalGame, KeyMapFileBindsKeysAndKeepsUnknownCommandsWhenRewritten)
+{
+    std::ofstream(config_ + "keymap.conf") << "2f00 frobnicate\n68 search\n";
+    terminal_session t = start_barbarian();
+    new_game(t);
+    if (HasFatalFailure())
+        return;
+    t.type("&h");
+    ASSERT_TRUE(t.wait_for("'h': search - search for hidden doors and traps")) << t.screen();
+    t.type(" ");
+    t.settle();
+    // The help menu's list of game commands; leaving it writes the file.
+    t.type("?a");
+    ASSERT_TRUE(t.wait_for("Rebind keys: All commands")) << t.screen();
+    EXPECT_TRUE(t.wait_for("Game Command")) << t.screen();
+    t.type("\x1b");
+    t.settle();
+    save_and_leave(t);
+    const std::string text = read_file(config_ + "keymap.conf");
+    for (const char *line : {"61 apply\n", "68 search\n", "2f00 frobnicate\n", "NOEXT frobnicate\n",
+                             "EXT adjust\n", "NOEXT apply\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
+    EXPECT_EQ(text.find("EXT west"), std::string::npos) << "client commands have no such lines";
+}
+
+TEST_F(LocalGame, ActionChosenForAnInventoryItemIsTheNextCommand)
+{
+    terminal_session t = start_barbarian();
+    new_game(t);
+    if (HasFatalFailure())
+        return;
+    t.type("i");
+    ASSERT_TRUE(t.wait_for("Inventory:")) << t.screen();
+    t.type("a");
+    ASSERT_TRUE(t.wait_for("Drop this")) << t.screen();
+    t.type("d");
+    t.settle();
+    save_and_leave(t);
+    const std::vector<std::string> games = saved_games();
+    ASSERT_EQ(games.size(), 1u);
+    const std::string log = read_file(save_ + games[0]);
+    EXPECT_NE(log.find("\ndrop Ia\n"), std::string::npos) << "the item's letter goes with it";
+}
+
 TEST_F(LocalGame, AbandonedGameMovesToTheLogFolderAndReplays)
 {
-    terminal_session t = start_valkyrie();
+    terminal_session t = start_barbarian();
     new_game(t);
     if (HasFatalFailure())
         return;
@@ -176,7 +395,15 @@ TEST_F(LocalGame, AbandonedGameMovesToTheLogFolderAndReplays)
     t.type("!");
     ASSERT_TRUE(t.wait_for("Really delete the save file?")) << t.screen();
     t.type("y");
-    // The game is over: the score list (or its notice) follows, then the main menu.
+    // The game is over: the disclosure questions come first ("q" declines them all), then
+    // the score list (or its notice), then the main menu.
+    ASSERT_TRUE(t.wait_for("Do you want your possessions identified?")) << t.screen();
+    t.type("q");
+    ASSERT_TRUE(t.wait_for("You quit in ")) << t.screen();
+    // The summary, and a notice when the build's score folder cannot be written, each wait
+    // for a key.
+    for (int key = 0; key < 4 && !t.wait_for("scores", std::chrono::seconds(2)); key++)
+        t.type(" ");
     ASSERT_TRUE(t.wait_for("scores")) << t.screen();
     t.type(" ");
     ASSERT_TRUE(t.wait_for("new game")) << t.screen();

@@ -98,8 +98,9 @@ TEST_P(SokobanLevel, KeepsTheBranchRules)
     ASSERT_EQ(compiled_.status, 0) << compiled_.err;
     const sokoban_level &c = GetParam();
     sp_lev::maze_level level = load_maze_level(build_->output(c.name));
+    // The holes need a floor one can fall through: a hard floor would make them rock traps.
     EXPECT_EQ(level.common.flags & (sp_lev::noteleport | sp_lev::hardfloor),
-              uint32_t{sp_lev::noteleport | sp_lev::hardfloor});
+              uint32_t{sp_lev::noteleport});
     ASSERT_EQ(level.parts.size(), 1u);
     sokoban_puzzle puzzle = puzzle_of_level(level);
     size_t holes = static_cast<size_t>(

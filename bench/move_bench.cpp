@@ -1,0 +1,97 @@
+// A move command end to end on a level with 30 monsters: the step, the monsters' turns,
+// vision, the flush and the turn boundary with its log write. Each move is timed from one
+// command request to the next, so loading the game is left out; the median is reported.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "gamestate.h"
+#include "makemon.h"
+#include "you.h"
+#include "script_client.h"
+#include "zandrel.h"
+
+namespace {
+
+using bench_clock = std::chrono::steady_clock;
+
+constexpr int monsters_on_level = 30;
+constexpr int moves_per_load = 100;
+
+// Peaceful monsters, so that the hero's walk is never turned into a fight, and a hero sturdy
+// enough that no trap on the way ends the walk; the number of monsters made.
+int populate_level()
+{
+    u.uhp = u.uhpmax = 5000;
+    int made = 0;
+    for (int i = 0; i < monsters_on_level; i++)
+        if (monst *mon = makemon(nullptr, level, map_cols, map_rows, MKMON_EMPTY_HANDED)) {
+            mon->mpeaceful = 1;
+            made++;
+        }
+    return made;
+}
+
+struct move_game {
+    move_game()
+    {
+        zd_lib_init(&script_client::procs(), client.paths());
+        game_options opts;
+        opts.set_string("name", "Bench").set_enum("role", 1).set_enum("race", 0);
+        opts.set_enum("gender", 0).set_enum("align", 0).set_string("seed", "BenchSeedMoveCmds");
+        created = zd_create_game(file.fd(), opts.get()) == ZDCREATE_OK;
+        client.on_command_request([this] { monsters = populate_level(); }).command("wait");
+        created = created && zd_play_game(file.fd(), FM_PLAY) == GAME_DETACHED;
+    }
+    ~move_game() { zd_lib_exit(); }
+
+    // Walks back and forth, noting when each command is asked for; false when the game
+    // ended instead of detaching.
+    bool walk(std::vector<double> &move_us)
+    {
+        std::vector<bench_clock::time_point> asked;
+        asked.reserve(moves_per_load + 1);
+        auto note = [&asked] { asked.push_back(bench_clock::now()); };
+        for (int i = 0; i < moves_per_load; i++)
+            client.on_command_request(note).command_dir("move", (i / 4) % 2 ? DIR_W : DIR_E);
+        client.on_command_request(note);
+        if (zd_play_game(file.fd(), FM_PLAY) != GAME_DETACHED)
+            return false;
+        for (size_t i = 1; i < asked.size(); i++)
+            move_us.push_back(std::chrono::duration<double, std::micro>(asked[i] - asked[i - 1]).count());
+        return true;
+    }
+
+    script_client client;
+    game_file file{client};
+    bool created = false;
+    int monsters = 0;
+};
+
+void BM_MoveCommandWithMonsters(benchmark::State &state)
+{
+    move_game game;
+    if (!game.created) {
+        state.SkipWithError("could not create the game");
+        return;
+    }
+    std::vector<double> move_us;
+    for (auto _ : state) {
+        if (!game.walk(move_us)) {
+            state.SkipWithError("the game stopped");
+            return;
+        }
+    }
+    if (move_us.empty())
+        return;
+    std::nth_element(move_us.begin(), move_us.begin() + move_us.size() / 2, move_us.end());
+    state.counters["median_move_us"] = move_us[move_us.size() / 2];
+    state.counters["moves"] = double(move_us.size());
+    state.counters["monsters"] = game.monsters;
+}
+BENCHMARK(BM_MoveCommandWithMonsters)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace

@@ -1,0 +1,41 @@
+#pragma once
+// The travel planner: a breadth-first search over the hero's memory of the level that gives
+// the next step of travel and autoexplore, delaying slow steps rather than forbidding them,
+// and a lazily extended step-distance map for one monster's movement.
+
+#include "dungeon.h"
+#include "terrain.h"
+
+struct monst;
+
+// Plans the hero's next step towards u.tx, u.ty into turnstate.move. guess is null for plain
+// travel, couldsee_func for travel's guess mode, unexplored for autoexplore. True when a
+// step was found; a plain search that is exhausted returns false touching nothing, any other
+// failure clears the direction and completes the action.
+bool findtravelpath(bool (*guess)(int x, int y));
+// Whether (x, y) is on the map and could be seen from the hero's square.
+bool couldsee_func(int x, int y);
+// Whether the hero's memory says (x, y) is worth exploring.
+bool unexplored(int x, int y);
+// Clears the step direction and the squares the current run crossed.
+void clear_travel_direction();
+// "<Text> blocks your way." during autoexplore.
+void autoexplore_msg(const char *text);
+
+// Squares beyond reach are this far away.
+inline constexpr int distmap_unreachable = map_cols * map_rows;
+
+// A monster's step distances from one origin, extended layer by layer as queries need.
+struct distmap_state {
+    int onmap[map_cols][map_rows];  // 0: not reached yet, else the distance + 1
+    xchar travelstepx[2][map_cols * map_rows];
+    xchar travelstepy[2][map_cols * map_rows];
+    int curdist;
+    int tslen;
+    monst *mon;
+    unsigned mmflags;
+};
+
+void distmap_init(distmap_state *ds, int x1, int y1, monst *mtmp);
+// Steps from the origin to (x2, y2) for the monster; distmap_unreachable when walled off.
+int distmap(distmap_state *ds, int x2, int y2);

@@ -1,0 +1,150 @@
+// Monster attacks on the hero: damage types against a hero with and without the matching
+// resistance, magic cancellation from worn armour, the repeated-disease rule, the unseen
+// blinding explosion too weak to draw, and attacks on a square where the hero is not.
+
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "combat_fixture.h"
+#include "mhitu.h"
+#include "mon_death.h"
+#include "objclass.h"
+#include "prop.h"
+
+namespace {
+
+using ::testing::AnyOf;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+class MonsterAttack : public combat_fixture {
+protected:
+    static void grant(youprop property) { u.uintrinsic[property] |= reason_bit(os_role); }
+};
+
+TEST_F(MonsterAttack, DamageTypesWithAndWithoutTheResistance)
+{
+    struct type_case {
+        const char *what;
+        uint8_t adtyp;
+        youprop resistance;
+        const char *hurt;    // the message without the resistance
+        const char *immune;  // the message with it
+    };
+    const type_case cases[] = {
+        {"fire", AdFire, FIRE_RES, "You're on fire!", "You're on fire, but it's not that hot."},
+        {"cold", AdCold, COLD_RES, "You're covered in frost!",
+         "You're covered in frost, but it doesn't seem cold!"},
+        {"shock", AdElectricity, SHOCK_RES, "You get zapped!",
+         "You get zapped but aren't shocked."},
+        {"magic missile", AdMagicMissile, ANTIMAGIC, "It's a magic attack!",
+         "The attack seems to be magical but has no effect."},
+    };
+    for (const type_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (bool resistant : {false, true}) {
+            client.forget_calls();
+            u.uintrinsic[c.resistance] = resistant ? reason_bit(os_role) : 0;
+            u.uhp = u.uhpmax = 100;
+            monst *mon = monster_east(PM_JACKAL);
+            const attack touch{AtTouch, c.adtyp, 2, 4};
+            EXPECT_EQ(hitmu(mon, &touch), 1);
+            const auto messages = client.messages();
+            EXPECT_THAT(messages, Contains("The jackal touches you!"));
+            EXPECT_THAT(messages, Contains(resistant ? c.immune : c.hurt));
+            if (resistant)
+                EXPECT_EQ(u.uhp, 100);
+            else
+                EXPECT_LE(u.uhp, 100 - 2);
+            mongone(mon);
+        }
+    }
+}
+
+TEST_F(MonsterAttack, PhysicalBitesTakeTheRolledDamage)
+{
+    u.uhp = u.uhpmax = 50;
+    monst *mon = monster_east(PM_JACKAL);
+    const attack bite{AtBite, AdPhys, 1, 1};
+    EXPECT_EQ(hitmu(mon, &bite), 1);
+    EXPECT_EQ(u.uhp, 49);
+    EXPECT_THAT(client.messages_on(msgc_moncombatbad), ElementsAre("The jackal bites!"));
+}
+
+TEST_F(MonsterAttack, MagicCancellationIsTheBestWornPieceClampedToFive)
+{
+    EXPECT_EQ(magic_negation(&youmonst), 0);
+    carried(ELVEN_CLOAK, os_armc);
+    carried(LEATHER_ARMOR, os_arm);
+    const int expected = std::min(5, int(std::max(objects[ELVEN_CLOAK].oc_oc2,
+                                                  objects[LEATHER_ARMOR].oc_oc2)));
+    EXPECT_EQ(magic_negation(&youmonst), expected);
+    u.uspellprot = 9;
+    EXPECT_EQ(magic_negation(&youmonst), 5);
+}
+
+TEST_F(MonsterAttack, ASecondDiseaseAttackAfterAHitActsAsAStun)
+{
+    permonst species = mons[PM_JACKAL];
+    species.mattk[0] = {AtClaw, AdDisease, 1, 6};
+    species.mattk[1] = {AtBite, AdDisease, 2, 4};
+    attack scratch{};
+    const int missed[max_attacks] = {0, 0, 0, 0, 0, 0};
+    const int hit[max_attacks] = {1, 0, 0, 0, 0, 0};
+    EXPECT_EQ(getmattk(&species, 1, missed, &scratch), &species.mattk[1]);
+    const attack *second = getmattk(&species, 1, hit, &scratch);
+    EXPECT_EQ(second, &scratch);
+    EXPECT_EQ(second->adtyp, AdStun);
+    EXPECT_EQ(second->damn, 2);
+    EXPECT_EQ(second->damd, 4);
+    EXPECT_EQ(getmattk(&species, 0, hit, &scratch), &species.mattk[0]);
+}
+
+TEST_F(MonsterAttack, AnUnseenBlindingBlastTooWeakToHalveBlindsNobody)
+{
+    for (int y = 0; y < map_rows; y++)
+        level->locations[u.ux + 2][y].typ = STONE;
+    monst *light = monster_at(PM_YELLOW_LIGHT, u.ux + 4, u.uy);
+    vision_reset();
+    vision_recalc(0);
+    ASSERT_EQ(msensem(&youmonst, light) & visual_senses, 0u);
+    const attack blast{AtExplode, AdBlind, 1, 1};
+    EXPECT_EQ(explmu(light, &blast), 2);
+    EXPECT_THAT(client.messages(), Contains("You get the impression it was not terribly bright."));
+    EXPECT_EQ(u_have_property(BLINDED, any_reason, false), 0u);
+}
+
+TEST_F(MonsterAttack, AnAttackOnAnEmptySquareMissesWildlyAndForgetsTheHero)
+{
+    monst *mon = monster_at(PM_JACKAL, u.ux + 2, u.uy);
+    mon->mux = xchar(u.ux + 1);
+    mon->muy = u.uy;
+    EXPECT_EQ(mattackq(mon, u.ux + 1, u.uy), 0);
+    EXPECT_EQ(mon->mux, mu_unknown_x);
+    EXPECT_EQ(mon->muy, mu_unknown_y);
+    const auto misses = client.messages_on(msgc_moncombatgood);
+    ASSERT_EQ(misses.size(), 1u);
+    EXPECT_THAT(misses[0], AnyOf("The jackal snaps wildly and misses!",
+                                 "The jackal attacks a spot beside you.",
+                                 "The jackal strikes at thin air!"));
+}
+
+TEST_F(MonsterAttack, AMeleeMissOnTheHeroIsToldAndAHitHurts)
+{
+    u.uhp = u.uhpmax = 500;
+    monst *mon = monster_east(PM_JACKAL);
+    for (int i = 0; i < 30; i++)
+        EXPECT_EQ(mattacku(mon), 0);
+    const auto good = client.messages_on(msgc_moncombatgood);
+    const auto bad = client.messages_on(msgc_moncombatbad);
+    EXPECT_FALSE(bad.empty());
+    for (const std::string &m : good)
+        EXPECT_THAT(m, AnyOf("The jackal misses.", "The jackal just misses!"));
+    EXPECT_LT(u.uhp, 500);
+}
+
+}  // namespace

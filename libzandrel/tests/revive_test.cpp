@@ -1,0 +1,167 @@
+// Corpses rising where they lie, the Riders' square cleared for them, resting on a bench,
+// wiping cream off the face, and the hero's wounded legs.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "invent.h"
+#include "monmove_fixture.h"
+#include "move.h"
+#include "objclass.h"
+#include "revive.h"
+#include "timer.h"
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::IsEmpty;
+
+class Revive : public monmove_fixture {
+protected:
+    void SetUp() override
+    {
+        monmove_fixture::SetUp();
+        // Every type named by its own name, as the messages name containers.
+        for (int otyp = 0; otyp < num_object_types; otyp++)
+            objects[otyp].oc_name_idx = int16_t(otyp);
+    }
+
+    obj *corpse_of(int pm)
+    {
+        obj *c = mksobj(lev_, CORPSE, false, false, rng_main);
+        c->corpsenm = pm;
+        return c;
+    }
+
+    int corpses_at(int x, int y) const
+    {
+        int n = 0;
+        for (obj *o = lev_->objects[x][y]; o; o = o->nexthere)
+            n += o->otyp == CORPSE;
+        return n;
+    }
+};
+
+TEST_F(Revive, CorpseOnTheFloorRisesInSight)
+{
+    obj *c = corpse_of(PM_JACKAL);
+    place_object(c, lev_, 17, 7);
+    ASSERT_TRUE(revive_corpse(c));
+    ASSERT_NE(lev_->monsters[17][7], nullptr);
+    EXPECT_EQ(lev_->monsters[17][7]->data, &mons[PM_JACKAL]);
+    EXPECT_EQ(corpses_at(17, 7), 0) << "the corpse is used up";
+    EXPECT_THAT(client.messages(), Contains("The jackal rises from the dead!"));
+}
+
+TEST_F(Revive, CorpseInAContainerOrThePackSaysWhereItCameFrom)
+{
+    obj *box = object_at(LARGE_BOX, 17, 7);
+    obj *boxed = corpse_of(PM_JACKAL);
+    add_to_container(box, boxed);
+    ASSERT_TRUE(revive_corpse(boxed));
+    EXPECT_THAT(client.messages(), Contains("A jackal escapes from a large box!"));
+
+    obj *carried = addinv(corpse_of(PM_NEWT));
+    ASSERT_TRUE(revive_corpse(carried));
+    EXPECT_THAT(client.messages(), Contains("You feel squirming in your backpack!"));
+}
+
+TEST_F(Revive, TheRiderRisesOnItsOwnSquareAndTheOccupantIsSentAway)
+{
+    monst *jackal = spawn(PM_JACKAL, 17, 7);
+    obj *c = corpse_of(PM_DEATH);
+    place_object(c, lev_, 17, 7);
+    c->age = moves;
+    revive_mon(c, moves);
+    ASSERT_NE(lev_->monsters[17][7], nullptr);
+    EXPECT_EQ(lev_->monsters[17][7]->data, &mons[PM_DEATH]);
+    EXPECT_FALSE(jackal->mx == 17 && jackal->my == 7);
+}
+
+TEST_F(Revive, ACorpseThatStaysDeadGoesBackToRotting)
+{
+    mvitals[PM_JACKAL].mvflags |= MV_GENOCIDED;
+    obj *c = corpse_of(PM_JACKAL);
+    place_object(c, lev_, 17, 7);
+    c->age = moves - 100;
+    revive_mon(c, moves);
+    EXPECT_EQ(lev_->monsters[17][7], nullptr);
+    EXPECT_EQ(report_timer(lev_, ROT_CORPSE, c), moves + 150);
+    obj_stop_timers(c);
+    mvitals[PM_JACKAL].mvflags &= ~MV_GENOCIDED;
+}
+
+TEST_F(Revive, WaitingOnABenchRestoresEverythingAtOnce)
+{
+    put(15, 7, BENCH);
+    zd_cmd_arg arg{};
+    u.uhp = u.uhpmax;
+    u.uen = u.uenmax = 10;
+    EXPECT_EQ(donull(&arg), 1);
+    EXPECT_THAT(client.messages(), IsEmpty()) << "nothing to restore, nothing said";
+
+    u.uhp = 3;
+    EXPECT_EQ(donull(&arg), 1);
+    EXPECT_EQ(u.uhp, u.uhpmax);
+    EXPECT_THAT(client.messages(), Contains("You rest on the bench."));
+
+    put(15, 7, ROOM);
+    u.uen = 2;
+    donull(&arg);
+    EXPECT_EQ(u.uen, 2) << "only a bench restores";
+}
+
+TEST_F(Revive, WipingCreamTakesTurnsUntilTheGlopIsOff)
+{
+    EXPECT_EQ(dowipe(nullptr), 0);
+    EXPECT_THAT(client.messages(), Contains("Your face is already clean."));
+
+    u.ucreamed = 9;
+    u.uintrinsic[BLINDED] = 9;
+    for (int turn = 0; turn < 2; turn++) {
+        flags.occupation = occ_none;
+        EXPECT_EQ(dowipe(nullptr), 1);
+        EXPECT_EQ(flags.occupation, occ_wipe) << turn;
+    }
+    EXPECT_EQ(u.ucreamed, 1u);
+    EXPECT_EQ(dowipe(nullptr), 1);
+    EXPECT_EQ(u.ucreamed, 0u);
+    EXPECT_EQ(u.uintrinsic[BLINDED], 0u);
+    EXPECT_THAT(client.messages(), Contains("You've got the glop off."));
+}
+
+TEST_F(Revive, WoundedLegsLowerDexterityOnceAndHealOneByOne)
+{
+    const schar dex = u.atemp.a[A_DEX];
+    set_wounded_legs(LEFT_SIDE, 20);
+    set_wounded_legs(RIGHT_SIDE, 30);
+    EXPECT_EQ(u.atemp.a[A_DEX], dex - 1);
+    EXPECT_EQ(u.uintrinsic[LWOUNDED_LEGS], 20u);
+    EXPECT_EQ(u.uintrinsic[RWOUNDED_LEGS], 30u);
+
+    heal_legs(LEFT_SIDE);
+    EXPECT_THAT(client.messages(), Contains("One of your legs feels somewhat better."));
+    EXPECT_EQ(u.uintrinsic[LWOUNDED_LEGS], 0u);
+    EXPECT_EQ(u.atemp.a[A_DEX], dex - 1) << "one leg still hurts";
+
+    heal_legs(RIGHT_SIDE);
+    EXPECT_THAT(client.messages(), Contains("Your leg feels somewhat better."));
+    EXPECT_EQ(u.uintrinsic[RWOUNDED_LEGS], 0u);
+    EXPECT_EQ(u.atemp.a[A_DEX], dex);
+}
+
+TEST_F(Revive, APermanentlyWoundedLegKeepsItsSource)
+{
+    const uint32_t permanent = reason_bit(os_outside);
+    u.uintrinsic[LWOUNDED_LEGS] = permanent;
+    set_wounded_legs(BOTH_SIDES, 12);
+    EXPECT_EQ(u.uintrinsic[LWOUNDED_LEGS], permanent);
+    EXPECT_EQ(u.uintrinsic[RWOUNDED_LEGS], 12u);
+    heal_legs(BOTH_SIDES);
+    EXPECT_THAT(client.messages(), Contains("Your legs feel somewhat better."));
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+// The travel planner on small fixture levels: the adjacent shortcut, the detour round a slow
+// door, the fallback towards an unreachable target, a grid bug's orthogonal steps,
+// autoexplore's choice of a remembered object, and the monster distance map.
+
+#include <gtest/gtest.h>
+
+#include "cmd.h"
+#include "drawing.h"
+#include "map_fixture.h"
+#include "mon.h"
+#include "move.h"
+#include "permonst.h"
+#include "role.h"
+#include "travel.h"
+#include "turnloop.h"
+
+namespace {
+
+class Travel : public map_fixture {
+protected:
+    void SetUp() override
+    {
+        map_fixture::SetUp();
+        room(10, 5, 30, 12, true);
+        u.uhp = u.uhpmax = 20;
+        saved_race_ = urace;
+        urace.malenum = PM_HUMAN;
+        urace.femalenum = NON_PM;
+        hero_at(12, 7);
+    }
+
+    void TearDown() override
+    {
+        urace = saved_race_;
+        map_fixture::TearDown();
+    }
+
+    // Plans one travel step to (x, y) as a fresh command.
+    bool plan_to(int x, int y, bool (*guess)(int, int) = nullptr)
+    {
+        u.tx = xchar(x);
+        u.ty = xchar(y);
+        turnstate.continue_message = true;
+        turnstate.move.dx = turnstate.move.dy = 0;
+        return findtravelpath(guess);
+    }
+
+    // Walls across the room at column x from the top wall down to row last, the rest open.
+    void wall_across(int x, int last)
+    {
+        for (int y = 5; y <= last; y++)
+            put(x, y, VWALL);
+        hero_at(u.ux, u.uy);
+    }
+
+    // Runs the travel command until it stops; the number of steps taken.
+    int travel_to(int x, int y)
+    {
+        flags.travelcc = {xchar(x), xchar(y)};
+        zd_cmd_arg arg{};
+        arg.argtype = ARG_POS;
+        arg.pos = {xchar(x), xchar(y)};
+        int steps = 0;
+        turnstate.continue_message = true;
+        for (int i = 0; i < 100 && dotravel(&arg); i++) {
+            steps++;
+            hero_at(u.ux, u.uy);
+            if (flags.occupation == occ_none)
+                break;
+            turnstate.continue_message = false;
+        }
+        return steps;
+    }
+
+    Race saved_race_;
+};
+
+TEST_F(Travel, AdjacentTargetIsEnteredAtOnceAndForgotten)
+{
+    flags.travelcc = {13, 8};
+    ASSERT_TRUE(plan_to(13, 8));
+    EXPECT_EQ(turnstate.move.dx, 1);
+    EXPECT_EQ(turnstate.move.dy, 1);
+    EXPECT_EQ(flags.travelcc.x, -1);
+    EXPECT_EQ(flags.travelcc.y, -1);
+}
+
+TEST_F(Travel, OwnSquareIsNothingToDo)
+{
+    EXPECT_FALSE(plan_to(12, 7));
+    EXPECT_EQ(turnstate.move.dx, 0);
+    EXPECT_EQ(turnstate.move.dy, 0);
+}
+
+TEST_F(Travel, TravelCommandWalksRoundAWallToTheTarget)
+{
+    wall_across(16, 10);  // a gap at rows 11 and 12
+    EXPECT_GT(travel_to(20, 7), 0);
+    EXPECT_EQ(u.ux, 20);
+    EXPECT_EQ(u.uy, 7);
+    EXPECT_EQ(flags.travelcc.x, -1);
+}
+
+TEST_F(Travel, SlowDoorIsAvoidedWhenTheDetourIsShort)
+{
+    // A wall at column 16 with a doorway at row 7 and a gap at row 12. Going through the door
+    // takes 8 steps; round by the gap is longer, yet within the four steps a door costs, only
+    // when the gap is close.
+    wall_across(16, 11);
+    put(16, 7, DOOR);
+    lev_->locations[16][7].flags = 0;  // an empty doorway
+    hero_at(12, 10);
+    ASSERT_TRUE(plan_to(20, 10));
+    EXPECT_EQ(turnstate.move.dy, 1) << "heads for the gap below";
+
+    wall_across(16, 12);  // no gap: only the door is left
+    put(16, 7, DOOR);
+    hero_at(12, 10);
+    ASSERT_TRUE(plan_to(20, 10));
+    EXPECT_EQ(turnstate.move.dy, -1) << "heads for the door above";
+}
+
+TEST_F(Travel, UnreachableTargetFallsBackToTheClosestVisibleSquare)
+{
+    wall_across(20, 12);  // the room is cut in two
+    hero_at(12, 7);
+    EXPECT_FALSE(plan_to(25, 7));
+    ASSERT_TRUE(findtravelpath(couldsee_func));
+    EXPECT_EQ(turnstate.move.dx, 1);
+    EXPECT_EQ(turnstate.move.dy, 0);
+}
+
+TEST_F(Travel, GridBugTravelsOnlyOrthogonally)
+{
+    u.umonnum = PM_GRID_BUG;
+    youmonst.data = &mons[PM_GRID_BUG];
+    ASSERT_TRUE(plan_to(16, 10));
+    EXPECT_TRUE(turnstate.move.dx == 0 || turnstate.move.dy == 0);
+}
+
+TEST_F(Travel, AutoexploreHeadsForARememberedObject)
+{
+    lev_->locations[17][7].mem_obj = APPLE + 1;
+    ASSERT_TRUE(plan_to(12, 7, unexplored));
+    EXPECT_EQ(turnstate.move.dx, 1);
+    EXPECT_EQ(turnstate.move.dy, 0);
+    // Once it is stepped on it is explored.
+    lev_->locations[17][7].mem_stepped = 1;
+    EXPECT_FALSE(unexplored(17, 7));
+}
+
+TEST_F(Travel, UnexploredJudgesFromMemory)
+{
+    EXPECT_FALSE(unexplored(-1, 3));
+    EXPECT_FALSE(unexplored(20, 8)) << "seen floor with seen walls all round";
+    lev_->locations[25][8].mem_bg = S_unexplored;
+    EXPECT_TRUE(unexplored(24, 8)) << "next to a square never seen";
+    lev_->locations[24][9].mem_stepped = 1;
+    EXPECT_FALSE(unexplored(24, 8)) << "the unseen square has a stepped-on neighbour";
+    lev_->locations[20][8].mem_obj = BOULDER + 1;
+    EXPECT_FALSE(unexplored(20, 8)) << "a remembered boulder";
+}
+
+TEST_F(Travel, DistmapCountsStepsAndWalledOffSquares)
+{
+    wall_across(20, 12);
+    monst *mon = newmonst(MX_NONE, 0);
+    mon->data = &mons[PM_JACKAL];
+    mon->dlevel = lev_;
+    distmap_state ds;
+    distmap_init(&ds, 12, 7, mon);
+    EXPECT_EQ(distmap(&ds, 12, 7), 0);
+    EXPECT_EQ(distmap(&ds, 15, 9), 3);
+    EXPECT_EQ(distmap(&ds, 25, 7), distmap_unreachable);
+    EXPECT_EQ(distmap(&ds, 11, 6), 1) << "an earlier layer is answered from the map";
+    dealloc_monst(mon);
+}
+
+}  // namespace
