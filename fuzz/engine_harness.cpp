@@ -1,9 +1,5 @@
 #include "engine_harness.h"
 
-#include <memory>
-
-#include "dlb.h"
-#include "files.h"
 #include "gamestate.h"
 #include "script_client.h"
 

@@ -3,7 +3,6 @@
 // scripted client as the callback table, and every path prefix naming the client's temporary
 // folder, so that the trouble log of a provoked panic lands there.
 
-#include <cstdint>
 #include <string>
 
 #include "checkpoint.h"

@@ -13,7 +13,6 @@
 
 #include "calendar.h"
 #include "engine_harness.h"
-#include "gamestate.h"
 #include "log.h"
 #include "log_internal.h"
 #include "memfile.h"

@@ -44,6 +44,11 @@ bool test_move(int ux, int uy, int dx, int dy, int dz, int mode, const test_move
 bool bad_rock(const permonst *mdat, xchar x, xchar y);
 bool may_dig(const struct level *lev, xchar x, xchar y);
 bool may_passwall(const struct level *lev, xchar x, xchar y);
+// One turn of a tunnelling form chewing at (x, y): 1 while the obstacle remains, 0 once the
+// way is free.
+int still_chewing(xchar x, xchar y);
+// Counts the turns spent chewing; a refused step that chewed still took its turn.
+uint32_t chewing_bites();
 
 // The mode of the next step of runs, travel and autoexplore.
 u_interaction_mode exploration_interaction_status();

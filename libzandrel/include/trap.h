@@ -68,6 +68,9 @@ void deltrap(struct level *lev, trap *ttmp);
 // Removes a trap that lies in the floor, freeing whoever it held; false when none or the
 // kind does not lie in the floor.
 bool delfloortrap(struct level *lev, trap *ttmp);
+// A disarmed trap becomes cnt objects of type otyp on its square (sold to the shop when the
+// hero made it); the trap is deleted.
+void cnv_trap_obj(struct level *lev, int otyp, int cnt, trap *ttmp);
 // The hero learns the trap by sight (seetrap) or by touch (feeltrap).
 void seetrap(trap *ttmp);
 void feeltrap(trap *ttmp);
@@ -93,6 +96,8 @@ void dotrap(trap *ttmp, int trflags);
 void fall_through(bool td);
 // A trap's missile or blow against a monster; whether it killed the monster.
 bool thitm(int tlev, monst *mon, obj *missile, int d_override, bool nocorpse);
+// The hero sets off a known trap at cc with a polearm from a distance.
+void trigger_trap_with_polearm(trap *ttmp, coord cc, obj *pole);
 // The explosion of a land mine; the trap becomes a pit (or goes).
 void blow_up_landmine(trap *ttmp);
 // A fire trap under the hero (box null) or in a container the hero handles.

@@ -3,7 +3,9 @@
 
 #include "move.h"
 
+#include "attrib.h"
 #include "display.h"
+#include "do_wear.h"
 #include "dungeon.h"
 #include "erosion.h"
 #include "gamestate.h"
@@ -134,6 +136,38 @@ bool ground_effects(bool *pick)
     return true;
 }
 
+// Step 5: a sink pulls a levitating hero down; only a floating eye's form or levitation from
+// outside keeps the hero up.
+void sink_ends_levitation()
+{
+    if (level->locations[u.ux][u.uy].typ != SINK || !hero_has(LEVITATION))
+        return;
+    u.uintrinsic[LEVITATION] &= ~(timeout_part | reason_bit(os_special));
+    for (objslot slot : {os_ringl, os_ringr, os_armf}) {
+        const obj *worn = which_armor(&youmonst, slot);
+        if (worn && (worn->otyp == RIN_LEVITATION || worn->otyp == LEVITATION_BOOTS))
+            setequip(slot, nullptr, em_silent);
+    }
+    if (youmonst.data->mlet == McEye ||
+        u_have_property(LEVITATION, reason_bit(os_outside), false)) {
+        pline(msgc_playerimmune, "You wobble unsteadily for a moment.");
+        return;
+    }
+    static constexpr const char *reason = "fell onto a sink";
+    pline(msgc_statusend, "You crash to the floor!");
+    losehp(25 - acurr(A_CON) + rn2(8), reason);
+    exercise(A_DEX, false);
+    selftouch("Falling, you", "crashing to the floor while wielding");
+    for (obj *o = level->objects[u.ux][u.uy]; o; o = o->nexthere) {
+        const bool skilled_tool = o->oclass == OCLASS_TOOL && objects[o->otyp].oc_subtyp != 0;
+        if (o->oclass != OCLASS_WEAPON && !skilled_tool)
+            continue;
+        pline(msgc_nonmonbad, "You fell on %s.", doname(o));
+        losehp(rnd(3), reason);
+        exercise(A_CON, false);
+    }
+}
+
 // Step 6: the pickup and the trap of the square, in the order the trap needs.
 void pickup_and_trap(bool pick)
 {
@@ -223,6 +257,7 @@ void spoteffects(bool pick)
     if (!ground_effects(&pick))
         return;
     check_special_room(false);
+    sink_ends_levitation();
     pickup_and_trap(pick);
     meet_monster_here();
 }

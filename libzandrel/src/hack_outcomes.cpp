@@ -1,5 +1,5 @@
-// Step outcomes that are procedures of their own: pushing boulders, attacking an empty
-// square, swapping places with a pet and struggling in a trap.
+// Step outcomes that are procedures of their own: attacking an empty square, swapping
+// places with a pet and struggling in a trap (pushing boulders is in hack_boulder.cpp).
 
 #include "move.h"
 
@@ -32,62 +32,7 @@ bool has_closed_door(const rm &loc)
     return loc.typ == DOOR && (loc.flags & (D_CLOSED | D_LOCKED));
 }
 
-// Whether the boulder may roll from its square onto (rx, ry).
-bool boulder_can_roll(int bx, int by, int rx, int ry)
-{
-    if (!isok_position(rx, ry))
-        return false;
-    const rm &loc = level->locations[rx][ry];
-    if (loc.typ <= SCORR || loc.typ == IRONBARS || has_closed_door(loc))
-        return false;
-    if (rx != bx && ry != by && loc.typ == DOOR && (loc.flags & D_STATE_MASK) > D_BROKEN)
-        return false;
-    return !sobj_at(BOULDER, level, rx, ry);
-}
-
-bool push_one_boulder(obj *boulder, int bx, int by, int rx, int ry)
-{
-    if (!boulder_can_roll(bx, by, rx, ry))
-        return false;
-    monst *mon = level->monsters[rx][ry];
-    if (mon && !mon->mburied) {
-        if (msensem(&youmonst, mon) & ordinary_senses)
-            pline(msgc_yafm, "There's %s on the other side.", a_monnam(mon));
-        else {
-            You_hear(msgc_yafm, "a monster behind the boulder.");
-            map_invisible(rx, ry);
-        }
-        if (flags.verbose)
-            pline_implied(msgc_hint, "Perhaps that's why you cannot move it.");
-        return false;
-    }
-    pline_once(msgc_actionboring, "With %s effort you move the boulder.",
-               (hero_form()->mflags2 & FlRockThrow) ? "little" : "great");
-    exercise(A_STR, true);
-    movobj(boulder, xchar(rx), xchar(ry));
-    if (!sobj_at(BOULDER, level, bx, by))
-        unblock_point(bx, by);
-    newsym(bx, by);
-    return true;
-}
-
 }  // namespace
-
-void moverock(schar dx, schar dy)
-{
-    const int bx = u.ux + dx, by = u.uy + dy, rx = bx + dx, ry = by + dy;
-    obj *boulder;
-    while ((boulder = sobj_at(BOULDER, level, bx, by)) != nullptr) {
-        if (push_one_boulder(boulder, bx, by, rx, ry))
-            continue;
-        pline(msgc_failcurse, "You try to move the boulder, but in vain.");
-        const permonst *form = hero_form();
-        if (!u.usteed && (form->msize == MzTiny || !invent || inv_weight() <= -850) &&
-            (!dx || !dy))
-            pline(msgc_substitute, "However, you can squeeze yourself into a small opening.");
-        return;
-    }
-}
 
 int domove_attackmon_at_empty(xchar x, xchar y, schar, schar)
 {

@@ -344,9 +344,10 @@ int domove(const zd_cmd_arg *arg, u_interaction_mode uim, occupation thismove)
         u_struggle_in_trap(mv.dx, mv.dy);
         return 1;
     }
+    const uint32_t bites_before = chewing_bites();
     if (!test_move(u.ux, u.uy, mv.dx, mv.dy, 0, TEST_MOVE_ACT, &cache)) {
         action_completed();
-        return 0;
+        return chewing_bites() != bites_before;
     }
     u.ux = x;
     u.uy = y;

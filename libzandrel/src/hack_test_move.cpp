@@ -62,7 +62,7 @@ bool rock_rule(int x, int y, int mode, const test_move_cache *cache)
 {
     const permonst *form = hero_form();
     if (tunnels_without_tool(form))
-        return mode != TEST_MOVE_ACT;
+        return mode != TEST_MOVE_ACT || !still_chewing(xchar(x), xchar(y));
     if (mode == TEST_MOVE_ACT) {
         const rm &loc = level->locations[x][y];
         if (on_castle_level() && is_db_wall(x, y))
@@ -74,7 +74,62 @@ bool rock_rule(int x, int y, int mode, const test_move_cache *cache)
     return false;
 }
 
-// Steps 1 and 2: rock, bars and closed doors. 1 go on at step 3, 2 go on at step 4, 0 fail.
+// An orthogonal step bumps into the closed door; said only in the acting mode.
+void bump_into_door(bool sealed, const test_move_cache *cache)
+{
+    if (!cache->blind && !cache->stunned && !cache->fumbling && acurr(A_DEX) > 9) {
+        pline(sealed ? msgc_cancelled1 : msgc_cancelled, "That door is closed.");
+    } else if (u.usteed && !sealed) {
+        pline(msgc_cancelled, "You can't lead your steed through that closed door.");
+    } else {
+        pline(sealed ? msgc_badidea : msgc_cancelled,
+              sealed ? "Ouch!  You bump into a heavy door." : "Ouch!  You bump into a door.");
+        exercise(A_DEX, false);
+    }
+}
+
+// A door sealed against the hero: fails in every mode.
+int sealed_door(int ux, int uy, int x, int y, int mode, const test_move_cache *cache)
+{
+    if (mode != TEST_MOVE_ACT)
+        return 0;
+    const permonst *form = hero_form();
+    if (form->mflags1 & FlAmorphous)
+        pline(msgc_yafm, "You try to ooze under the door, but the gap is too small.");
+    else if (tunnels_without_tool(form))
+        pline(msgc_badidea, "You hurt yourself on the reinforced door.");
+    else if (x == ux || y == uy)
+        bump_into_door(true, cache);
+    return 0;
+}
+
+// Step 2: a closed or locked door. 1 go on at step 3, 2 go on at step 4, 0 fail.
+int closed_door_rule(int ux, int uy, int x, int y, int mode, const test_move_cache *cache)
+{
+    const permonst *form = hero_form();
+    const bool act = mode == TEST_MOVE_ACT;
+    if (cache->blind && act)
+        feel_location(x, y);
+    if (artifact_door(level, x, y))
+        return sealed_door(ux, uy, x, y, mode, cache);
+    if (cache->passwall)
+        return 2;
+    if (tunnels_without_tool(form))
+        return !act || !still_chewing(xchar(x), xchar(y)) ? 2 : 0;
+    if (mode == TEST_MOVE_TRAVEL || mode == TEST_MOVE_SLOW)
+        return 1;
+    if (!act)
+        return 0;
+    if (form->mflags1 & FlAmorphous)
+        pline(msgc_cancelled, "You try to ooze %s the door, but can't squeeze your "
+                              "possessions through.",
+              cache->grounded ? "under" : "around");
+    else if (x == ux || y == uy)
+        bump_into_door(false, cache);
+    return 0;
+}
+
+// Steps 1 and 2: rock, bars and closed doors.
 int solid_obstacle(int ux, int uy, int x, int y, int mode, const test_move_cache *cache)
 {
     const rm &loc = level->locations[x][y];
@@ -94,28 +149,7 @@ int solid_obstacle(int ux, int uy, int x, int y, int mode, const test_move_cache
     }
     if (loc.typ != DOOR || !(loc.flags & (D_CLOSED | D_LOCKED)))
         return 1;
-    if (cache->blind && act)
-        feel_location(x, y);
-    if (cache->passwall)
-        return 2;
-    if (mode == TEST_MOVE_TRAVEL || mode == TEST_MOVE_SLOW)
-        return 1;
-    if (act) {
-        const bool orthogonal = x == ux || y == uy;
-        if (form->mflags1 & FlAmorphous)
-            pline(msgc_cancelled, "You try to ooze %s the door, but can't squeeze your "
-                                  "possessions through.",
-                  cache->grounded ? "under" : "around");
-        else if (orthogonal && !cache->blind && !cache->stunned && !cache->fumbling &&
-                 acurr(A_DEX) > 9)
-            pline(msgc_cancelled, "That door is closed.");
-        else if (orthogonal && !u.usteed) {
-            pline(msgc_cancelled, "Ouch!  You bump into a door.");
-            exercise(A_DEX, false);
-        } else if (orthogonal)
-            pline(msgc_cancelled, "You can't lead your steed through that closed door.");
-    }
-    return 0;
+    return closed_door_rule(ux, uy, x, y, mode, cache);
 }
 
 // Step 4: squeezing between two rock corners.
@@ -179,6 +213,8 @@ bool boulder_rule(int ux, int uy, int x, int y, int mode, const test_move_cache 
     switch (mode) {
     case TEST_MOVE_ACT:
         if (sobj_at(BOULDER, level, x, y) && (in_sokoban() || !cache->passwall)) {
+            if (tunnels_without_tool(form) && !in_sokoban() && !still_chewing(xchar(x), xchar(y)))
+                return true;
             if (!cache->instead_of_pushing_boulder)
                 pline(msgc_cancelled, "There isn't space to move around the boulder.");
             return false;

@@ -13,6 +13,7 @@
 #include "level.h"
 #include "messages.h"
 #include "mon_names.h"
+#include "mon_wounds.h"
 #include "mondata.h"
 #include "objnam.h"
 #include "prop.h"

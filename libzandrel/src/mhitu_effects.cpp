@@ -19,6 +19,7 @@
 #include "mon_death.h"
 #include "mon_names.h"
 #include "mondata.h"
+#include "move.h"
 #include "objnam.h"
 #include "prop.h"
 #include "quest_text.h"
@@ -312,7 +313,7 @@ int legs(hit_context &c)
     } else {
         pline(channel(c, cr_hit), "%s pricks through your %s boot!", Monnam(c.mtmp), side);
     }
-    set_wounded_legs(right ? RWOUNDED_LEGS : LWOUNDED_LEGS, rnd(60 - acurr(A_DEX)));
+    set_wounded_legs(right ? RIGHT_SIDE : LEFT_SIDE, rnd(60 - acurr(A_DEX)));
     exercise(A_STR, false);
     exercise(A_DEX, false);
     return hit_goes_on;

@@ -115,15 +115,15 @@ void write_region(memfile *mf, const region *reg)
 
 region *read_region(memfile *mf, struct level *lev, int32_t elapsed)
 {
+    // Each allocation is owned before the next read, so a damaged record that ends the
+    // restore leaves nothing unowned: reg is linked to the level at once.
     auto *reg = static_cast<region *>(zalloc(sizeof(region)));
+    lev->regions[lev->n_regions++] = reg;
     reg->lev = lev;
     reg->bounding_box = read_rect(mf);
     reg->attach_2_m = uint32_t(mread32(mf));
     reg->effect_id = mread32(mf);
     reg->arg = mread32(mf);
-    // Each allocation is owned by the region before the next read, so a damaged record
-    // that ends the restore leaves nothing unowned: the caller has linked reg already.
-    lev->regions[lev->n_regions++] = reg;
     reg->nrects = read_count16(mf, max_saved_rects, 4, "region rectangle count");
     reg->rects = static_cast<zdrect *>(zalloc(sizeof(zdrect) * size_t(reg->nrects)));
     for (int i = 0; i < reg->nrects; i++)

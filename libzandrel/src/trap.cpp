@@ -8,6 +8,7 @@
 #include "drawing.h"
 #include "gamestate.h"
 #include "invent.h"
+#include "makemon.h"
 #include "messages.h"
 #include "mkobj.h"
 #include "move.h"
@@ -228,6 +229,24 @@ bool delfloortrap(struct level *lev, trap *ttmp)
     }
     deltrap(lev, ttmp);
     return true;
+}
+
+void cnv_trap_obj(struct level *lev, int otyp, int cnt, trap *ttmp)
+{
+    obj *item = mksobj(lev, superioritem(nullptr, otyp), true, false, rng_main);
+    item->quan = cnt;
+    item->owt = uint32_t(weight(item));
+    // Only darts keep the poison a disarmed trap's missiles may have been made with.
+    if (otyp != DART)
+        item->otrapped = 0;  // a weapon's poisoned bit
+    const xchar x = ttmp->tx, y = ttmp->ty;
+    place_object(item, lev, x, y);
+    if (ttmp->madeby_u)
+        sellobj(item, x, y);
+    stackobj(item);
+    if (lev == level)
+        newsym(x, y);
+    deltrap(lev, ttmp);
 }
 
 void seetrap(trap *ttmp)

@@ -1,6 +1,5 @@
 // The routines that only trap effects use: falling through the floor, a trap's blow at a
-// monster, land-mine blasts, the steed's part in the hero's traps, and statues that come
-// to life.
+// monster, land-mine blasts and the steed's part in the hero's traps.
 
 #include "trap.h"
 
@@ -24,7 +23,6 @@
 #include "rng.h"
 #include "steal_inv.h"
 #include "terrain_query.h"
-#include "role.h"
 #include "trap_hero_internal.h"
 #include "trap_internal.h"
 #include "turnloop.h"
@@ -46,8 +44,6 @@ constexpr const char *this_unit = "libzandrel/src/trap";
 
 constexpr int dismount_polymorph = 3;
 constexpr int no_corpse_kind = -242;
-// Monster creation flags: no starting inventory, a neighbouring square allowed.
-constexpr int mm_empty_handed = 0x0001, mm_nearby_ok = 0x0100;
 
 const char *no_fall_reason(xchar newlevel, xchar bottom)
 {
@@ -80,58 +76,10 @@ xchar fall_destination(xchar *bottom_out)
     return newlevel;
 }
 
-// An object of a statue goes to the monster made from it.
-void hand_statue_contents(obj *statue, monst *mon)
-{
-    while (obj *item = statue->cobj) {
-        obj_extract_self(item);
-        mpickobj(mon, item);
-    }
-}
-
 bool is_corpse_of(obj *corpse, uint32_t m_id)
 {
     const monst *traits = get_mtraits(corpse, false);
     return traits && traits->m_id == m_id;
-}
-
-const char *statue_name(obj *statue)
-{
-    return statue->onamelth ? reinterpret_cast<const char *>(obj_extra(statue) + statue->oxlth)
-                            : nullptr;
-}
-
-bool is_nonliving_species(const permonst *ptr)
-{
-    return ptr->mlet == McGolem || ptr->mlet == McVortex || (ptr->mflags2 & FlUndead) ||
-           ptr == &mons[PM_MANES];
-}
-
-void statue_comes_to_life_message(obj *statue, monst *mon, xchar x, xchar y, int cause,
-                                  bool historic)
-{
-    const bool sensed = msensem(&youmonst, mon) & ordinary_senses;
-    const char *verb = !sensed                          ? "disappears"
-                       : is_nonliving_species(mon->data) ? "moves"
-                                                         : "comes to life";
-    bool guilty_message = false;
-    if (x == u.ux && y == u.uy && cause != 2) {
-        pline(msgc_substitute, "The statue %s!", verb);
-        guilty_message = true;
-    } else if (cause == 2) {
-        pline(msgc_actionok, "%s %s!", msgupcasefirst(the(xname(statue))), verb);
-        guilty_message = true;
-    } else if (cause == 1) {
-        pline(msgc_substitute, "Instead of shattering, the statue suddenly %s!", verb);
-    } else {
-        pline(msgc_youdiscover, "You find %s posing as a statue.",
-              sensed ? a_monnam(mon) : "something");
-        action_interrupted();
-    }
-    if (guilty_message && historic) {
-        pline(msgc_alignbad, "You feel guilty that the historic statue is now gone.");
-        u.ualign.record--;
-    }
 }
 
 }  // namespace
@@ -309,70 +257,6 @@ bool keep_saddle_with_steedcorpse(uint32_t steed_mid, obj *objchn, obj *saddle)
             return true;
     }
     return false;
-}
-
-monst *animate_statue(obj *statue, xchar x, xchar y, int cause, int *fail_reason)
-{
-    const bool historic = urole.malenum == PM_ARCHEOLOGIST && !flags.mon_moving &&
-                          (statue->spe & 0x1);
-    const permonst *mptr = &mons[statue->corpsenm];
-    if (mptr->mlet == McGolem && cause == 2)
-        mptr = &mons[PM_FLESH_GOLEM];
-    if ((mptr->geno & G_UNIQ) && cause != 2) {
-        if (fail_reason)
-            *fail_reason = 2;
-        return nullptr;
-    }
-    monst *mon = makemon(mptr, level, x, y, mm_empty_handed | (cause == 2 ? mm_nearby_ok : 0));
-    if (!mon) {
-        if (fail_reason)
-            *fail_reason = 1;
-        return nullptr;
-    }
-    statue->owornmask = 0;
-    if (statue->spe & 0x2)
-        mon->female = 0;
-    else if (statue->spe & 0x4)
-        mon->female = 1;
-    if (const char *name = statue_name(statue))
-        mon = christen_monst(mon, name);
-    hand_statue_contents(statue, mon);
-    m_dowear(mon, true);
-    statue_comes_to_life_message(statue, mon, x, y, cause, historic);
-    delobj(statue);
-    if (mon->m_ap_type)
-        seemimic(mon);
-    else
-        mon->mundetected = 0;
-    mon->msleeping = 0;
-    if (cause != 2)
-        msethostility(mon, true, true);
-    if (x == u.ux && y == u.uy && (youmonst.data->mflags1 & FlConceal) && !level->objects[x][y])
-        u.uundetected = 0;
-    if (fail_reason)
-        *fail_reason = 0;
-    return mon;
-}
-
-monst *activate_statue_trap(trap *ttmp, xchar x, xchar y, bool shatter)
-{
-    obj *statue = sobj_at(STATUE, level, x, y);
-    deltrap(level, ttmp);
-    monst *mon = nullptr;
-    while (statue) {
-        int reason = 0;
-        mon = animate_statue(statue, x, y, shatter ? 1 : 0, &reason);
-        if (mon || reason != 2)
-            break;
-        do
-            statue = statue->nexthere;
-        while (statue && statue->otyp != STATUE);
-    }
-    if (hero_is_blind())
-        feel_location(x, y);
-    else
-        newsym(x, y);
-    return mon;
 }
 
 void b_trapped(const char *item, int bodypart)

@@ -33,6 +33,16 @@
 #include "standin/monsters.h"
 #include "standin/movement.h"
 
+obj *make_trap_missile(int otyp)
+{
+    if (otyp == ARROW && In_hell(&u.uz) && !rn2(3))
+        otyp = SILVER_ARROW;
+    obj *missile = mksobj(level, otyp, true, false, rng_main);
+    missile->quan = 1;
+    missile->owt = uint32_t(weight(missile));
+    return missile;
+}
+
 namespace {
 
 constexpr const char *this_unit = "libzandrel/src/trap";
@@ -45,12 +55,7 @@ struct trap_missile {
 
 trap_missile make_missile(int otyp)
 {
-    trap_missile m{nullptr, false};
-    if (otyp == ARROW && In_hell(&u.uz) && !rn2(3))
-        otyp = SILVER_ARROW;
-    m.missile = mksobj(level, otyp, true, false, rng_main);
-    m.missile->quan = 1;
-    m.missile->owt = uint32_t(weight(m.missile));
+    trap_missile m{make_trap_missile(otyp), false};
     if (otyp == DART && !rn2(6))
         m.poisoned = true;
     return m;

@@ -36,6 +36,8 @@ const char *hero_strides(const char *plain);
 // What rust costs an iron-golem hero.
 int rusted_golem_damage();
 
+// One missile of an arrow, dart or falling-rock trap (an arrow may come out silver).
+obj *make_trap_missile(int otyp);
 // A boulder rolls from (x1, y1) to (x2, y2): 0 no boulder at either end, 1 it came to rest,
 // 2 it is gone.
 int launch_obj(int otyp, int x1, int y1, int x2, int y2, int style);

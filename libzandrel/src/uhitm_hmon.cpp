@@ -18,6 +18,7 @@
 #include "makemon.h"
 #include "messages.h"
 #include "mon_names.h"
+#include "mon_wounds.h"
 #include "mondata.h"
 #include "objclass.h"
 #include "objnam.h"

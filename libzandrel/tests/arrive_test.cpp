@@ -5,11 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "monmove_fixture.h"
+#include "mon_wounds.h"
 #include "move.h"
+#include "objchain.h"
+#include "objclass.h"
+#include "prop.h"
+#include "support/save_roundtrip.h"
+#include "worn.h"
 #include "role.h"
 
 namespace {
@@ -117,6 +124,95 @@ TEST_F(Arrive, LowHitPointsWarnAtMostEveryFiftyTurns)
     moves = 300;
     losehp(1, "a test");
     EXPECT_THAT(client.messages(), Contains("Valkyrie is about to die."));
+}
+
+TEST_F(Arrive, LevitationEndsOverASinkAndTheHeroCrashesOntoIt)
+{
+    put(15, 7, SINK);
+    obj *ring = save_roundtrip::new_object(RIN_LEVITATION);
+    extract_nobj(ring, &turnstate.floating_objects, &invent, OBJ_INVENT);
+    setworn(ring, slot_bit(os_ringl));
+    ASSERT_NE(u_have_property(LEVITATION, any_reason, false), 0u);
+    place_object(save_roundtrip::new_object(DAGGER), level, 15, 7);
+    u.uhp = u.uhpmax = 100;
+    u.acurr.a[A_CON] = 18;
+    spoteffects(false);
+    EXPECT_THAT(client.messages(), Contains("You crash to the floor!"));
+    EXPECT_THAT(client.messages(), Contains(HasSubstr("You fell on ")));
+    EXPECT_EQ(which_armor(&youmonst, os_ringl), nullptr);
+    EXPECT_EQ(u_have_property(LEVITATION, any_reason, false), 0u);
+    // 7 to 14 for the crash, 1 to 3 for the dagger.
+    EXPECT_LE(u.uhp, 100 - 8);
+    EXPECT_GE(u.uhp, 100 - 17);
+    extract_nobj(ring, &invent, &turnstate.floating_objects, OBJ_FREE);
+    dealloc_obj(ring);
+}
+
+TEST_F(Arrive, LevitationFromOutsideOnlyWobblesOverASink)
+{
+    put(15, 7, SINK);
+    u.uintrinsic[LEVITATION] = 20 | reason_bit(os_outside);
+    u.uhp = u.uhpmax = 30;
+    spoteffects(false);
+    EXPECT_THAT(client.messages(), Contains("You wobble unsteadily for a moment."));
+    EXPECT_EQ(u.uintrinsic[LEVITATION], reason_bit(os_outside));
+    EXPECT_EQ(u.uhp, 30);
+}
+
+TEST_F(Arrive, AHealerSeesHowBadlyAMonsterIsHurt)
+{
+    become("Healer", "human");
+    monst *jackal = spawn(PM_JACKAL, 17, 7);
+    monst *golem = spawn(PM_CLAY_GOLEM, 17, 8);
+    struct wound_case {
+        monst *mon;
+        int hp;  // of 24
+        const char *text;
+    };
+    // clang-format off
+    const wound_case cases[] = {
+        // monster hp  text
+        {jackal,   4, "almost dead"},
+        {jackal,   6, "horribly wounded"},
+        {jackal,   8, "heavily wounded"},
+        {jackal,  18, "moderately wounded"},
+        {jackal,  23, "lightly wounded"},
+        {golem,    4, "almost destroyed"},
+        {golem,   23, "lightly damaged"},
+    };
+    // clang-format on
+    static_assert(std::size(cases) == 7);
+    for (const wound_case &c : cases) {
+        SCOPED_TRACE(c.text);
+        c.mon->mhpmax = 24;
+        c.mon->mhp = c.hp;
+        const char *text = mon_wounds(c.mon);
+        ASSERT_NE(text, nullptr);
+        EXPECT_STREQ(text, c.text);
+    }
+    jackal->mhp = 24;
+    EXPECT_EQ(mon_wounds(jackal), nullptr) << "unhurt";
+    jackal->mhp = 8;
+    wounds_message(jackal);
+    EXPECT_THAT(client.messages(), Contains("The jackal is heavily wounded."));
+    become("Valkyrie", "human");
+    EXPECT_EQ(mon_wounds(jackal), nullptr) << "only a Healer sees wounds";
+}
+
+TEST_F(Arrive, HallucinatedWoundsLeaveTheGameStreamAlone)
+{
+    become("Healer", "human");
+    monst *jackal = spawn(PM_JACKAL, 17, 7);
+    jackal->mhp = 3;
+    jackal->mhpmax = 24;
+    u.uintrinsic[HALLUC] = 100;
+    ASSERT_TRUE(seed_rng_from_base64("WoundsSeedAAAAAA"));
+    const char *text = mon_wounds(jackal);
+    const int after_looking = rn2(1 << 30);
+    ASSERT_TRUE(seed_rng_from_base64("WoundsSeedAAAAAA"));
+    EXPECT_EQ(rn2(1 << 30), after_looking);
+    ASSERT_NE(text, nullptr);
+    EXPECT_THAT(text, ::testing::MatchesRegex("[a-z]+ (wounded|damaged)"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // resistance, magic cancellation from worn armour, the repeated-disease rule, the unseen
 // blinding explosion too weak to draw, and attacks on a square where the hero is not.
 
+#include <algorithm>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -145,6 +146,30 @@ TEST_F(MonsterAttack, AMeleeMissOnTheHeroIsToldAndAHitHurts)
     for (const std::string &m : good)
         EXPECT_THAT(m, AnyOf("The jackal misses.", "The jackal just misses!"));
     EXPECT_LT(u.uhp, 500);
+}
+
+TEST_F(MonsterAttack, ALegAttackWoundsTheLegItNamed)
+{
+    const attack prick{AtBite, AdLegs, 1, 1};
+    bool seen[2] = {false, false};
+    for (int i = 0; i < 40 && !(seen[0] && seen[1]); i++) {
+        client.forget_calls();
+        u.uintrinsic[LWOUNDED_LEGS] = u.uintrinsic[RWOUNDED_LEGS] = 0;
+        u.uhp = u.uhpmax = 100;
+        monst *mon = monster_east(PM_JACKAL);
+        EXPECT_EQ(hitmu(mon, &prick), 1);
+        const auto messages = client.messages();
+        const bool right = std::find(messages.begin(), messages.end(),
+                                     "The jackal pricks your right leg!") != messages.end();
+        const bool left = std::find(messages.begin(), messages.end(),
+                                    "The jackal pricks your left leg!") != messages.end();
+        ASSERT_NE(right, left) << "one leg is named";
+        EXPECT_NE(u.uintrinsic[right ? RWOUNDED_LEGS : LWOUNDED_LEGS], 0u);
+        EXPECT_EQ(u.uintrinsic[right ? LWOUNDED_LEGS : RWOUNDED_LEGS], 0u);
+        seen[right] = true;
+        mongone(mon);
+    }
+    EXPECT_TRUE(seen[0] && seen[1]);
 }
 
 }  // namespace

@@ -1,65 +1,18 @@
 // The hero's steps on a small fixture level: walking, closed doors, boulders, refusals and
 // the room lists of arrival.
 
+#include <algorithm>
+#include <iterator>
+
 #include <gmock/gmock.h>
 
-#include "map_fixture.h"
-#include "mkobj.h"
-#include "move.h"
-#include "objchain.h"
 #include "encumbrance.h"
-#include "role.h"
+#include "step_fixture.h"
 #include "terrain_query.h"
-#include "turnloop.h"
 
 using ::testing::Contains;
 
-class Move : public map_fixture {
-protected:
-    void SetUp() override
-    {
-        map_fixture::SetUp();
-        room(10, 5, 20, 10, true);
-        u.uhp = u.uhpmax = 20;
-        u.acurr.a[A_DEX] = 14;
-        u.acurr.a[A_STR] = u.acurr.a[A_CON] = 16;
-        saved_race_ = urace;
-        urace.malenum = PM_HUMAN;
-        urace.femalenum = NON_PM;
-        flags.interaction_mode = uim_standard;
-        hero_at(12, 7);
-        turnstate.continue_message = true;
-    }
-
-    void TearDown() override
-    {
-        urace = saved_race_;
-        for (int x = 0; x < map_cols; x++)
-            for (int y = 0; y < map_rows; y++)
-                while (obj *o = lev_->objects[x][y]) {
-                    obj_extract_self(o);
-                    dealloc_obj(o);
-                }
-        map_fixture::TearDown();
-    }
-
-    int step(zd_direction dir, int (*cmd)(const zd_cmd_arg *) = domovecmd)
-    {
-        zd_cmd_arg arg{};
-        arg.argtype = ARG_DIR;
-        arg.dir = dir;
-        turnstate.move.dx = turnstate.move.dy = 0;
-        turnstate.intended_dx = turnstate.intended_dy = 0;
-        return cmd(&arg);
-    }
-
-    obj *boulder_at(int x, int y)
-    {
-        return mksobj_at(BOULDER, lev_, x, y, false, false, rng_main);
-    }
-
-    Race saved_race_;
-};
+using Move = step_fixture;
 
 TEST_F(Move, WalkingOnFloorMovesTheHeroAndUsesTime)
 {
@@ -169,4 +122,114 @@ TEST_F(Move, InRoomsListsAtMostFourRooms)
     EXPECT_EQ(std::strlen(rooms), 4u);
     // Found west to east, north to south: 3, 6, 4, 5; the fifth, 7, no longer fits.
     EXPECT_STREQ(rooms, "\x05\x04\x06\x03");
+}
+
+class Chewing : public Move {
+protected:
+    void SetUp() override
+    {
+        Move::SetUp();
+        u.umonnum = PM_ROCK_MOLE;
+        youmonst.data = &mons[PM_ROCK_MOLE];
+        u.udaminc = 0;
+        u.uoccupation_progress[tos_dig] = 0;
+    }
+
+    // Chews at (x, y) until the way is free; the number of turns it took, 0 if it never was.
+    static int turns_to_chew(int x, int y)
+    {
+        for (int turn = 1; turn <= 10; turn++)
+            if (!still_chewing(xchar(x), xchar(y)))
+                return turn;
+        return 0;
+    }
+};
+
+TEST_F(Chewing, EachBiteIsATurnAndTheHeroPassesOnceTheWallIsEaten)
+{
+    ASSERT_TRUE(mons[PM_ROCK_MOLE].mflags1 & FlTunnel);
+    hero_at(10, 7);  // the west wall of the room is at x 9
+    const int32_t food_before = u.uconduct[conduct_food];
+    EXPECT_EQ(step(DIR_W), 1);
+    EXPECT_THAT(client.messages(), Contains("You start chewing a hole in the rock."));
+    for (int bite = 0; bite < 2; bite++) {
+        client.forget_calls();
+        EXPECT_EQ(step(DIR_W), 1);
+        EXPECT_EQ(u.ux, 10);
+        EXPECT_THAT(client.messages(), Contains("You continue chewing on the rock."));
+    }
+    EXPECT_EQ(step(DIR_W), 1);
+    EXPECT_EQ(u.ux, 9);
+    EXPECT_THAT(client.messages(), Contains("You chew a hole in the wall."));
+    EXPECT_EQ(lev_->locations[9][7].typ, DOOR);
+    EXPECT_EQ(lev_->locations[9][7].flags, D_NODOOR);
+    EXPECT_GT(u.uconduct[conduct_food], food_before);
+}
+
+TEST_F(Chewing, WhatEachKindOfObstacleBecomes)
+{
+    struct chew_case {
+        const char *what;
+        schar typ;
+        unsigned flags;
+        bool cavernous, maze, forest;
+        const char *start, *done;
+        int turns;
+        schar becomes;
+        unsigned becomes_flags;
+    };
+    // clang-format off
+    const chew_case cases[] = {
+        // what              typ    flags     cave   maze   forest start message                           done message                            turns becomes flags
+        {"wall",             VWALL, 0,        false, false, false, "You start chewing a hole in the rock.", "You chew a hole in the wall.",         4,    DOOR,   D_NODOOR},
+        {"cavern stone",     STONE, 0,        true,  false, false, "You start chewing a hole in the rock.", "You chew a hole in the wall.",         4,    CORR,   0},
+        {"maze wall",        HWALL, 0,        false, true,  false, "You start chewing a hole in the rock.", "You chew a hole in the wall.",         4,    ROOM,   0},
+        {"tree",             TREE,  0,        false, false, false, "You start chewing on a tree.",          "You chew through the tree.",           3,    ROOM,   0},
+        {"forest stone",     STONE, 0,        false, false, true,  "You start chewing on a tree.",          "You chew through the tree.",           3,    ROOM,   0},
+        {"secret door",      SDOOR, 0,        false, false, false, "You start chewing a hole in the rock.", "You chew through the secret door.",    4,    DOOR,   D_BROKEN},
+        {"secret corridor",  SCORR, 0,        false, false, false, "You start chewing a hole in the rock.", "You chew a passage through the rock.", 4,    CORR,   0},
+        {"locked door",      DOOR,  D_LOCKED, false, false, false, "You start chewing a hole in the door.", "You chew through the door.",           3,    DOOR,   D_BROKEN},
+    };
+    // clang-format on
+    static_assert(std::size(cases) == 8);
+    for (const chew_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        client.forget_calls();
+        lev_->flags.is_cavernous_lev = c.cavernous;
+        lev_->flags.is_maze_lev = c.maze;
+        lev_->flags.arboreal = c.forest;
+        put(13, 7, c.typ);
+        lev_->locations[13][7].flags = c.flags;
+        EXPECT_EQ(turns_to_chew(13, 7), c.turns);
+        EXPECT_THAT(client.messages(), Contains(c.start));
+        EXPECT_THAT(client.messages(), Contains(c.done));
+        EXPECT_EQ(lev_->locations[13][7].typ, c.becomes);
+        EXPECT_EQ(lev_->locations[13][7].flags, c.becomes_flags);
+        EXPECT_EQ(u.uoccupation_progress[tos_dig], 0);
+    }
+}
+
+TEST_F(Chewing, ABonusToDamageBitesFaster)
+{
+    u.udaminc = 40;
+    EXPECT_EQ(turns_to_chew(9, 7), 2);
+}
+
+TEST_F(Chewing, UndiggableStoneHurtsTheTeethAndNeverGivesWay)
+{
+    lev_->locations[9][7].flags = wall_nondiggable;
+    EXPECT_EQ(turns_to_chew(9, 7), 0);
+    EXPECT_THAT(client.messages(), Contains("You hurt your teeth on the hard stone."));
+    EXPECT_EQ(lev_->locations[9][7].typ, VWALL);
+}
+
+TEST_F(Chewing, BouldersAreEatenOneAtATime)
+{
+    boulder_at(13, 7);
+    boulder_at(13, 7);
+    EXPECT_EQ(turns_to_chew(13, 7), 6);
+    EXPECT_EQ(sobj_at(BOULDER, lev_, 13, 7), nullptr);
+    const auto messages = client.messages();
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), "You start chewing on a boulder."), 2);
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), "You eat the boulder."), 2);
 }

@@ -42,6 +42,8 @@ protected:
         game_options opts;
         opts.set_string("name", "Tester").set_enum("role", 1).set_enum("race", 0);
         opts.set_enum("gender", 0).set_enum("align", 0);
+        // A fixed dungeon: monsters that come into view must not decide what is recorded.
+        opts.set_string("seed", "PlayGameSeed0000");
         ASSERT_EQ(zd_create_game(file.fd(), opts.get()), ZDCREATE_OK);
     }
     void TearDown() override { zd_lib_exit(); }

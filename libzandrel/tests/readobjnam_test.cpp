@@ -89,10 +89,12 @@ TEST_F(Wish, TextsGiveTheirObjects)
         ASSERT_NE(o, &zeroobj);
         ASSERT_NE(o, &nothing_);
         EXPECT_EQ(o->where, OBJ_FREE);
-        if (c.otyp >= 0)
+        if (c.otyp >= 0) {
             EXPECT_EQ(o->otyp, c.otyp);
-        if (c.check)
+        }
+        if (c.check) {
             EXPECT_TRUE(c.check(o));
+        }
     }
 }
 

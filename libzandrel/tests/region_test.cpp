@@ -364,6 +364,18 @@ TEST_F(RegionSave, DamagedCountsAndCallbackIndexesEndTheRestore)
     EXPECT_FALSE(restored(cut, fresh_level(), false));
 }
 
+// A record ending inside a region's first fields once left that region allocated but unlinked.
+TEST_F(RegionSave, RecordEndingInsideARegionLeavesItOwnedByTheLevel)
+{
+    two_regions();
+    std::vector<uint8_t> bad = saved(lev_);
+    bad[12] = 3;  // one region more than the record holds,
+    bad.insert(bad.end(), {0, 0});  // of which only two bytes follow
+    struct level *copy = fresh_level();
+    EXPECT_FALSE(restored(bad, copy, false));
+    EXPECT_EQ(copy->n_regions, 3);
+}
+
 class RegionGame : public object_fixture {};
 
 TEST_F(RegionGame, RegionsSurviveAWholeGameSaveAndLoad)

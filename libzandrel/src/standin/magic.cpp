@@ -17,6 +17,7 @@
 #include "role.h"
 #include "level.h"
 #include "makemon.h"
+#include "objchain.h"
 #include "permonst.h"
 #include "worn.h"
 
@@ -122,6 +123,18 @@ monst *revive(obj *corpse)
     if (corpse->owornmask)
         setnotworn(corpse);
     delobj(corpse);
+    return mon;
+}
+
+monst *montraits(obj *item, coord *cc)
+{
+    const monst *traits = get_mtraits(item, false);
+    if (!traits || traits->orig_mnum < 0 || traits->orig_mnum >= num_species)
+        return nullptr;
+    monst *mon = makemon(&mons[traits->orig_mnum], level, cc->x, cc->y,
+                         MKMON_EMPTY_HANDED | MKMON_NO_WAIT | MKMON_UNCOUNTED);
+    if (mon)
+        mon->mpeaceful = traits->mpeaceful;
     return mon;
 }
 

@@ -56,6 +56,11 @@ struct monst;
 // the corpse up.
 monst *revive(obj *corpse);
 
+struct coord;
+// Rebuilds the monster whose traits the object stores at *cc; null when none could be made.
+// The stand-in makes a fresh monster of the stored species there, as peaceful as it was.
+monst *montraits(obj *item, coord *cc);
+
 // The name of artifact number artinum; "" until the artifact table lands.
 const char *artiname(int artinum);
 

@@ -247,6 +247,7 @@ int meatobj(monst *) { return 0; }
 bool mnearto(monst *, xchar, xchar, bool) { return false; }
 
 void add_damage(xchar, xchar, int32_t) {}
+void pay_for_damage(const char *, bool) {}
 
 bool in_your_sanctuary(monst *, xchar, xchar) { return false; }
 

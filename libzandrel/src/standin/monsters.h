@@ -172,6 +172,8 @@ int meatobj(monst *mon);
 bool mnearto(monst *mon, xchar x, xchar y, bool move_other);
 // Records damage to a shop door or wall at (x, y); no shop keeps such records yet.
 void add_damage(xchar x, xchar y, int32_t cost);
+// The shopkeeper asks the hero to pay for the damage ("damage", "break"); no shop bills yet.
+void pay_for_damage(const char *dmgstr, bool cant_mollify);
 // Whether (x, y) lies in the hero's temple sanctuary against the monster; no temples yet.
 bool in_your_sanctuary(monst *mon, xchar x, xchar y);
 // The monster curses the hero; the stand-in is silent.

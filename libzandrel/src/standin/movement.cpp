@@ -37,7 +37,6 @@ void dismount_steed(int) { u.usteed = nullptr; }
 
 bool in_town(int, int) { return false; }
 
-void wounds_message(monst *) {}
 
 bool chest_trap(obj *, int, bool) { return false; }
 
@@ -59,4 +58,3 @@ bool can_ride(const monst *) { return true; }
 
 void set_bc(bool) {}
 
-const char *mon_wounds(monst *) { return nullptr; }

@@ -49,9 +49,6 @@ void dismount_steed(int reason);
 // Whether the square lies in a town; no level has one yet.
 bool in_town(int x, int y);
 
-// ---- What weapon hits call of movement and monster states.
-// Tells how badly the monster now looks hurt; the stand-in says nothing.
-void wounds_message(monst *mon);
 
 // ---- What detection uses of drawbridges
 
@@ -82,5 +79,3 @@ bool can_ride(const monst *mon);
 void set_bc(bool already_blind);
 
 // ---- What the look commands use of arrival on a square
-// The text of a creature's wounds as the hero sees them, or null; the stand-in sees none.
-const char *mon_wounds(monst *mon);
