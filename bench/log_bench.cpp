@@ -5,23 +5,12 @@
 
 #include <sys/stat.h>
 
-
-#include "script_client.h"
-#include "zandrel.h"
+#include "bench_game.h"
 
 namespace {
 
-// A fresh game of a human Barbarian in its own log file.
-struct bench_game {
-    bench_game()
-    {
-        zd_lib_init(&script_client::procs(), client.paths());
-        game_options opts;
-        opts.set_string("name", "Bench").set_enum("role", 1).set_enum("race", 0);
-        opts.set_enum("gender", 0).set_enum("align", 0).set_string("seed", "BenchSeedLogFile");
-        created = zd_create_game(file.fd(), opts.get()) == ZDCREATE_OK;
-    }
-    ~bench_game() { zd_lib_exit(); }
+struct log_game : bench_game {
+    log_game() : bench_game("BenchSeedLogFile") {}
 
     // Loads the game, waits the turns and leaves it saved.
     bool play_waits(int turns)
@@ -37,15 +26,11 @@ struct bench_game {
         fstat(file.fd(), &st);
         return st.st_size;
     }
-
-    script_client client;
-    game_file file{client};
-    bool created = false;
 };
 
 void BM_TurnBoundaryWrite(benchmark::State &state)
 {
-    bench_game game;
+    log_game game;
     if (!game.created || !game.play_waits(1)) {
         state.SkipWithError("could not create the game");
         return;
@@ -68,7 +53,7 @@ BENCHMARK(BM_TurnBoundaryWrite)->Unit(benchmark::kMillisecond);
 
 void BM_LoadLongGame(benchmark::State &state)
 {
-    bench_game game;
+    log_game game;
     if (!game.created || !game.play_waits(int(state.range(0)))) {
         state.SkipWithError("could not play the game");
         return;

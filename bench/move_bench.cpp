@@ -8,11 +8,10 @@
 #include <chrono>
 #include <vector>
 
+#include "bench_game.h"
 #include "gamestate.h"
 #include "makemon.h"
 #include "you.h"
-#include "script_client.h"
-#include "zandrel.h"
 
 namespace {
 
@@ -35,19 +34,12 @@ int populate_level()
     return made;
 }
 
-struct move_game {
-    move_game()
+struct move_game : bench_game {
+    move_game() : bench_game("BenchSeedMoveCmd")
     {
-        zd_lib_init(&script_client::procs(), client.paths());
-        game_options opts;
-        opts.set_string("name", "Bench").set_enum("role", 1).set_enum("race", 0);
-        opts.set_enum("gender", 0).set_enum("align", 0).set_string("seed", "BenchSeedMoveCmds");
-        created = zd_create_game(file.fd(), opts.get()) == ZDCREATE_OK;
         client.on_command_request([this] { monsters = populate_level(); }).command("wait");
         created = created && zd_play_game(file.fd(), FM_PLAY) == GAME_DETACHED;
     }
-    ~move_game() { zd_lib_exit(); }
-
     // Walks back and forth, noting when each command is asked for; false when the game
     // ended instead of detaching.
     bool walk(std::vector<double> &move_us)
@@ -65,9 +57,6 @@ struct move_game {
         return true;
     }
 
-    script_client client;
-    game_file file{client};
-    bool created = false;
     int monsters = 0;
 };
 

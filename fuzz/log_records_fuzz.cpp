@@ -19,14 +19,8 @@ namespace {
 // the diff's base.
 void apply_snapshot_line(const std::string &line, int64_t start)
 {
-    memfile aside = std::move(program_state.binary_save);
-    program_state.binary_save = memfile{};
-    program_state.binary_save_allocated = false;
-    if (line[0] == '*')
-        load_backup_line(line, start);
-    else
-        apply_save_diff(line, &aside, start);
-    mfree(&aside);
+    memfile previous = take_snapshot_line(line, start);
+    mfree(&previous);
 }
 
 void read_log(int fd)

@@ -3,6 +3,7 @@
 
 #include "golevel.h"
 
+#include "drawing.h"
 #include "encumbrance.h"
 #include "gamestate.h"
 #include "level.h"
@@ -15,20 +16,12 @@
 #include "standin/levels.h"
 #include "standin/movement.h"
 #include "terrain.h"
+#include "trap.h"
 #include "vision.h"
 
 namespace {
 
-constexpr int pit_trap = 11;
-constexpr int spiked_pit_trap = 12;
-constexpr int hole_trap = 13;
-constexpr int trapdoor_trap = 14;
-constexpr uint32_t utraptype_pit = 1;
 constexpr uint32_t animal_flag = 0x40000;
-// Background symbols of the hero's memory.
-constexpr uint32_t mem_stone = 1;
-constexpr uint32_t mem_dnstair = 29;
-constexpr uint32_t mem_dnladder = 31;
 // Every levitation reason but the role's, the race's and the outside intrinsics.
 constexpr unsigned levitation_ending_reasons = 0xffffffu | reason_bit(os_special);
 
@@ -56,9 +49,9 @@ int float_over_stairs(bool stairs, bool ladder)
         float_down(levitation_ending_reasons))
         return 1;
     const rm &loc = level->locations[u.ux][u.uy];
-    if (loc.seenv && loc.mem_bg != mem_stone) {
-        const char *what = stairs && loc.mem_bg == mem_dnstair   ? "stairs"
-                           : ladder && loc.mem_bg == mem_dnladder ? "ladder"
+    if (loc.seenv && loc.mem_bg != S_stone) {
+        const char *what = stairs && loc.mem_bg == S_dnstair   ? "stairs"
+                           : ladder && loc.mem_bg == S_dnladder ? "ladder"
                                                                   : surface(u.ux, u.uy);
         pline(msgc_cancelled, "You are floating high above the %s.", what);
     } else {
@@ -74,9 +67,9 @@ trap *usable_trap_here()
     trap *t = t_at(level, u.ux, u.uy);
     if (!t || !t->tseen)
         return nullptr;
-    if (t->ttyp == pit_trap || t->ttyp == spiked_pit_trap)
+    if (t->ttyp == PIT || t->ttyp == SPIKED_PIT)
         return t;
-    if ((t->ttyp == hole_trap || t->ttyp == trapdoor_trap) && can_fall_thru(level))
+    if ((t->ttyp == HOLE || t->ttyp == TRAPDOOR) && can_fall_thru(level))
         return t;
     return nullptr;
 }
@@ -99,12 +92,12 @@ bool may_enter_zuvizade()
 // Going down a pit puts the hero in it without taking time.
 int enter_pit()
 {
-    if (u.utrap && u.utraptype == utraptype_pit) {
+    if (u.utrap && u.utraptype == UTT_PIT) {
         pline(msgc_mispaste, "You have already capitulated to gravity.");
         return 0;
     }
     u.utrap = 1;
-    u.utraptype = utraptype_pit;
+    u.utraptype = UTT_PIT;
     pline(msgc_actionok, "You %s down into the pit.", locomotion(youmonst.data, "go"));
     turnstate.vision_full_recalc = true;
     return 0;
@@ -143,10 +136,10 @@ int dodown(boolean)
     if (!may_enter_zuvizade())
         return 0;
     if (trap_here) {
-        if (trap_here->ttyp == pit_trap || trap_here->ttyp == spiked_pit_trap)
+        if (trap_here->ttyp == PIT || trap_here->ttyp == SPIKED_PIT)
             return enter_pit();
         pline(msgc_actionboring, "You %s %s.", locomotion(youmonst.data, "jump"),
-              trap_here->ttyp == hole_trap ? "down the hole" : "through the trap door");
+              trap_here->ttyp == HOLE ? "down the hole" : "through the trap door");
         if (on_level(&u.uz, &gamestate.topology.d_stronghold_level)) {
             goto_hell(false, true);
             return 1;

@@ -30,6 +30,7 @@
 #include "terrain.h"
 #include "timer.h"
 #include "turnloop.h"
+#include "trap.h"
 #include "vision.h"
 #include "water.h"
 
@@ -48,7 +49,6 @@ constexpr uint8_t goto_remove_trap = 0x80;
 
 // makemon flags of the monsters that greet a newly made level.
 constexpr int new_level_makemon_flags = 0x800;
-constexpr int trapdoor_trap = 14;
 // Region kinds of place_lregion for the hero's arrival.
 constexpr int lregion_arrive_up = 5;
 constexpr int lregion_arrive_down = 6;
@@ -296,7 +296,7 @@ void goto_level(d_level *newlevel, boolean at_stairs, boolean /*falling*/, boole
     change.new_depth = depth(newlevel);
     change.was_in_wtower = In_W_tower(u.ux, u.uy, &u.uz);
     const trap *under = t_at(level, u.ux, u.uy);
-    change.from_trapdoor = under && under->ttyp == trapdoor_trap;
+    change.from_trapdoor = under && under->ttyp == TRAPDOOR;
 
     leave_level();
     struct level *oldlev = level;

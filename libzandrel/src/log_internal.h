@@ -131,6 +131,9 @@ int64_t get_log_last_newline(int nth);
 void load_backup_line(const std::string &line, int64_t offset);
 // Applies the "~" line text to base into binary_save.
 void apply_save_diff(const std::string &line, const memfile *base, int64_t offset);
+// Makes the "*" or "~" line at offset the current snapshot (a diff applies over the current
+// one) and hands back the snapshot it replaced.
+memfile take_snapshot_line(const std::string &line, int64_t offset);
 // Replaces the current snapshot with mf (moved), marking it allocated.
 void set_binary_save(memfile &&mf);
 // Ends the call with RESTART_PLAY when line 1 no longer holds this process's recovery count.

@@ -130,6 +130,18 @@ void apply_save_diff(const std::string &line, const memfile *base, int64_t offse
     set_binary_save(std::move(mf));
 }
 
+memfile take_snapshot_line(const std::string &line, int64_t offset)
+{
+    memfile previous = std::move(program_state.binary_save);
+    program_state.binary_save = memfile{};
+    program_state.binary_save_allocated = false;
+    if (line[0] == '*')
+        load_backup_line(line, offset);
+    else
+        apply_save_diff(line, &previous, offset);
+    return previous;
+}
+
 namespace {
 
 // Appends a "*" line with the whole game state; false when the file does not end here.

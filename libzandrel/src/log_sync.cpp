@@ -151,13 +151,7 @@ void step_forward(const sync_target &target)
             continue;
         if (!program_state.binary_save_allocated)
             panic("overshoot in log_sync but no binary save present");
-        memfile aside = std::move(program_state.binary_save);
-        program_state.binary_save = memfile{};
-        program_state.binary_save_allocated = false;
-        if (line[0] == '*')
-            load_backup_line(line, start);
-        else
-            apply_save_diff(line, &aside, start);
+        memfile aside = take_snapshot_line(line, start);
         if (target.beyond(start, &program_state.binary_save)) {
             set_binary_save(std::move(aside));
             return;
@@ -216,15 +210,9 @@ void log_replay_save_line()
     int64_t start = program_state.end_of_gamestate_location;
     {
         log_lock_scope lock(LT_READ, read_lock_failure);
-        memfile aside = std::move(program_state.binary_save);
-        program_state.binary_save = memfile{};
-        program_state.binary_save_allocated = false;
-        if (line[0] == '*') {
-            load_backup_line(line, start);
+        take_snapshot_line(line, start);
+        if (line[0] == '*')
             program_state.save_backup_location = int32_t(start);
-        } else {
-            apply_save_diff(line, &aside, start);
-        }
     }
     program_state.binary_save_location = int32_t(start);
     load_gamestate_from_binary_save(true);
