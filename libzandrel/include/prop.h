@@ -86,6 +86,8 @@ unsigned m_has_property(const monst *mon, youprop property, unsigned reasons,
                         bool even_if_blocked);
 // m_has_property of the hero (youmonst).
 unsigned u_have_property(youprop property, unsigned reasons, bool even_if_blocked);
+// Whether the hero has the property for any reason, blocks respected.
+inline bool hero_has(youprop property) { return u_have_property(property, any_reason, false) != 0; }
 
 // Whether the hero is helpless for some reason in mask (helpless_mask bits).
 bool u_helpless(int mask);

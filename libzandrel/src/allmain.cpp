@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "artifact.h"
 #include "checkpoint.h"
 #include "dlb.h"
 #include "files.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "attrib.h"
+#include "artifact.h"
 #include "encumbrance.h"
 #include "monst_types.h"
 #include "obj_types.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "attrib.h"
+#include "artifact.h"
 #include "gamestate.h"
 #include "invent.h"
 #include "messages.h"

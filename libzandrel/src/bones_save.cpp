@@ -8,8 +8,10 @@
 
 #include <unistd.h>
 
+#include "artifact.h"
 #include "display.h"
 #include "do_drop.h"
+#include "do_name.h"
 #include "files.h"
 #include "gamestate.h"
 #include "level.h"
@@ -66,7 +68,7 @@ void restore_artifact(obj *o)
         o->oartifact = 0;
         o->onamelth = 0;
     } else {
-        mark_artifact_extant(o, true);
+        mark_artifact_extant(o, obj_name(o), true);
     }
 }
 

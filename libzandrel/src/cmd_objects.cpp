@@ -9,6 +9,7 @@
 #include "level_types.h"
 #include "messages.h"
 #include "objclass.h"
+#include "eat.h"
 #include "standin/item_actions.h"
 #include "standin/monsters.h"
 #include "standin/objects_standin.h"

@@ -6,17 +6,34 @@
 
 #include <iterator>
 
+#include "artifact.h"
 #include "detect.h"
+#include "do_name.h"
+#include "engrave.h"
+#include "potion.h"
+#include "read.h"
+#include "shk.h"
+#include "sit.h"
+#include "dothrow.h"
 #include "standin/combat.h"
 #include "standin/condition.h"
 #include "standin/engine_core.h"
+#include "eat.h"
+#include "lock.h"
+#include "jump.h"
+#include "apply.h"
+#include "light_tool.h"
+#include "dokick.h"
 #include "standin/item_actions.h"
 #include "standin/levels.h"
 #include "standin/magic.h"
 #include "standin/monsters.h"
+#include "trap_disarm.h"
 #include "standin/movement.h"
 #include "standin/objects_standin.h"
 #include "version.h"
+#include "zap.h"
+#include "turn_undead.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "display.h"
 #include "do_drop.h"
 #include "dungeon.h"
+#include "engrave.h"
 #include "gamestate.h"
 #include "invent.h"
 #include "level.h"

@@ -30,8 +30,6 @@ namespace {
 
 bool is_hero(const entity &e) { return e.emon == &youmonst; }
 
-bool hero_has(youprop p) { return u_have_property(p, any_reason, false) != 0; }
-
 bool ghostly(const entity &e) { return e.edata == &mons[PM_GHOST] || e.edata == &mons[PM_SHADE]; }
 
 bool floats(const entity &e) { return e.edata->mlet == McEye; }

@@ -12,6 +12,7 @@
 #include "detect.h"
 #include "encumbrance.h"
 #include "gamestate.h"
+#include "invent_identify.h"
 #include "log.h"
 #include "messages.h"
 #include "overview.h"

@@ -11,6 +11,7 @@
 #include "objclass.h"
 #include "objnam.h"
 #include "permonst.h"
+#include "potion.h"
 #include "rng.h"
 #include "standin/condition.h"
 #include "standin/magic.h"

@@ -4,6 +4,7 @@
 #include "detect.h"
 
 #include "detect_internal.h"
+#include "do_name.h"
 #include "drawing.h"
 #include "dungeon.h"
 #include "invent.h"
@@ -14,6 +15,7 @@
 #include "objclass.h"
 #include "objnam.h"
 #include "permonst.h"
+#include "potion.h"
 #include "prompts.h"
 #include "rng.h"
 #include "standin/condition.h"

@@ -13,6 +13,7 @@
 #include "objclass.h"
 #include "objnam.h"
 #include "permonst.h"
+#include "potion.h"
 #include "prop_internal.h"
 #include "standin/condition.h"
 #include "standin/magic.h"

@@ -3,6 +3,7 @@
 
 #include "detect.h"
 
+#include "artifact.h"
 #include "detect_internal.h"
 #include "display.h"
 #include "drawing.h"

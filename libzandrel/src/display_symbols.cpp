@@ -253,7 +253,8 @@ static_assert(std::size(plain_symbols) == 19);
 int wall_angle(struct level *lev, int x, int y)
 {
     const rm &loc = lev->locations[x][y];
-    const unsigned v = loc.seenv, mode = loc.flags & wall_mode_mask;
+    // A secret door keeps its door state where a wall keeps its mode; it shows as a plain wall.
+    const unsigned v = loc.seenv, mode = loc.typ == SDOOR ? 0 : loc.flags & wall_mode_mask;
     if (!v)
         return S_stone;
     switch (loc.typ) {

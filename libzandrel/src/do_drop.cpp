@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "display.h"
+#include "do_name.h"
+#include "engrave.h"
 #include "gamestate.h"
 #include "getobj.h"
 #include "invent.h"
@@ -19,6 +21,7 @@
 #include "objnam.h"
 #include "pickup.h"
 #include "pickup_internal.h"
+#include "dothrow.h"
 #include "standin/condition.h"
 #include "standin/item_actions.h"
 #include "standin/monsters.h"
@@ -104,7 +107,7 @@ void place_at_hero(obj *otmp)
 {
     place_object(otmp, level, u.ux, u.uy);
     if (otmp == u.utracked[tos_ball])
-        drop_ball(u.ux, u.uy);
+        drop_ball(u.ux, u.uy, 0, 0);
     else
         sellobj(otmp, u.ux, u.uy);
     stackobj(otmp);

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <iterator>
 
+#include "bury.h"
 #include "checkpoint.h"
 #include "display.h"
+#include "do_name.h"
 #include "erosion.h"
 #include "gamestate.h"
 #include "invent.h"
@@ -107,7 +109,7 @@ bool boulder_into_trap(obj *boulder, trap *t, int x, int y, const char *verb)
         report_plug(t, x, y);
     deltrap(level, t);
     obfree(boulder, nullptr);
-    bury_objs(x, y);
+    bury_objs(level, x, y);
     newsym(x, y);
     return true;
 }
@@ -128,7 +130,7 @@ void fill_with_boulder(int rx, int ry)
         loc.typ = ROOM;
     if (trap *t = t_at(level, rx, ry))
         deltrap(level, t);
-    bury_objs(rx, ry);
+    bury_objs(level, rx, ry);
     newsym(rx, ry);
 }
 

@@ -5,6 +5,7 @@
 
 #include "drawing.h"
 #include "encumbrance.h"
+#include "engrave.h"
 #include "gamestate.h"
 #include "level.h"
 #include "messages.h"

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "encumbrance.h"
+#include "engrave.h"
 #include "gamestate.h"
 #include "messages.h"
 #include "mondata.h"

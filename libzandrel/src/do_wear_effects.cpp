@@ -6,10 +6,13 @@
 
 #include <cstdio>
 
+#include "artifact.h"
 #include "attrib.h"
 #include "checkpoint.h"
 #include "display.h"
+#include "do_name.h"
 #include "encumbrance.h"
+#include "engrave.h"
 #include "gamestate.h"
 #include "invent.h"
 #include "messages.h"
@@ -37,7 +40,6 @@ namespace {
 
 constexpr const char *this_unit = "libzandrel/src/do_wear";
 
-bool hero_has(youprop p) { return u_have_property(p, any_reason, false) != 0; }
 bool blind() { return hero_has(BLINDED); }
 bool hallucinating() { return hero_has(HALLUC); }
 

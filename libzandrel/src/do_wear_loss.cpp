@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "do_drop.h"
+#include "engrave.h"
 #include "gamestate.h"
 #include "invent.h"
 #include "messages.h"

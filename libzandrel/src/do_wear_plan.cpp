@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "artifact.h"
 #include "checkpoint.h"
 #include "flag.h"
 #include "gamestate.h"

@@ -11,6 +11,7 @@
 #include "messages.h"
 #include "mondata.h"
 #include "o_init.h"
+#include "potion.h"
 #include "prompts.h"
 #include "prop.h"
 #include "role.h"

@@ -12,6 +12,8 @@
 #include "dump.h"
 #include "dungeon.h"
 #include "encumbrance.h"
+#include "engrave.h"
+#include "enlighten.h"
 #include "gamestate.h"
 #include "invent.h"
 #include "log.h"

@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "artifact.h"
 #include "calendar.h"
 #include "dungeon.h"
 #include "gamestate.h"

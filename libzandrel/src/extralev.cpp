@@ -3,6 +3,7 @@
 
 #include "mklev.h"
 
+#include "do_name.h"
 #include "gamestate.h"
 #include "messages.h"
 #include "mkobj.h"

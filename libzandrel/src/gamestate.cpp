@@ -7,6 +7,7 @@
 
 #include "messages.h"
 #include "objchain.h"
+#include "save.h"
 #include "standin/monsters.h"
 
 game_state gamestate;
@@ -118,10 +119,9 @@ void init_data(bool including_program_state)
     invent = nullptr;
     migrating_mons = nullptr;
     artilist = nullptr;
-    histevents = nullptr;
+    free_history();  // a game started after another in the same process keeps none of it
     wailmsg = 0;
     bhitpos = {0, 0};
-    histcount = 0;
     timer_id = 1;
     flags.moonphase = 2;
 }

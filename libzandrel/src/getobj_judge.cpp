@@ -9,6 +9,7 @@
 #include "encumbrance.h"
 #include "gamestate.h"
 #include "invent_internal.h"
+#include "eat.h"
 #include "standin/item_actions.h"
 #include "objclass.h"
 #include "permonst.h"

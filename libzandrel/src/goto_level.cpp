@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "ball.h"
 #include "checkpoint.h"
 #include "display.h"
 #include "encumbrance.h"
@@ -15,6 +16,7 @@
 #include "light.h"
 #include "mathutil.h"
 #include "messages.h"
+#include "migrate.h"
 #include "mkmaze.h"
 #include "mklev.h"
 #include "mon.h"
@@ -33,6 +35,7 @@
 #include "trap.h"
 #include "vision.h"
 #include "water.h"
+#include "wield.h"
 
 bool at_ladder = false;
 
@@ -88,6 +91,8 @@ bool settle_destination(d_level *newlevel, bool new_dungeon)
 void leave_level()
 {
     check_special_room(true);
+    if (is_punished())
+        unplacebc();
     u.utrap = 0;
     u.ustuck = nullptr;
     u.uinwater = 0;
@@ -147,9 +152,16 @@ void fall_down_stairs()
         pline(msgc_actionboring, "You fly down along the %s.", stairs_word());
         return;
     }
-    if (near_capacity() <= 0 && !u_have_property(FUMBLING, any_reason, false))
+    if (near_capacity() <= 0 && !is_punished() && !u_have_property(FUMBLING, any_reason, false))
         return;
     pline(msgc_substitute, "You fall down the %s.", stairs_word());
+    if (obj *ball = u.utracked[tos_ball]) {
+        drag_down();
+        if (ball->where == OBJ_INVENT) {
+            unwield_silently(ball);
+            freeinv(ball);
+        }
+    }
     if (u.usteed)
         dismount_steed(0);
     else
@@ -284,8 +296,8 @@ void place_hero(const level_change &change, const d_level *dest, bool at_stairs,
 
 }  // namespace
 
-// Objects and a ball falling along with the hero wait for the drop and ball-and-chain code.
-void goto_level(d_level *newlevel, boolean at_stairs, boolean /*falling*/, boolean portal)
+// Objects falling along with the hero wait for the drop code.
+void goto_level(d_level *newlevel, boolean at_stairs, boolean falling, boolean portal)
 {
     level_change change{};
     assign_level(&change.from, &u.uz);
@@ -310,6 +322,11 @@ void goto_level(d_level *newlevel, boolean at_stairs, boolean /*falling*/, boole
     flush_screen_disable();
 
     place_hero(change, newlevel, at_stairs, portal);
+    if (is_punished()) {
+        if (falling)
+            ballfall();
+        placebc();
+    }
     for (obj *o = invent; o; o = o->nobj)
         set_obj_level(level, o);
     losedogs();

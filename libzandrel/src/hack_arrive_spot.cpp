@@ -3,10 +3,12 @@
 
 #include "move.h"
 
+#include "artifact.h"
 #include "attrib.h"
 #include "display.h"
 #include "do_wear.h"
 #include "dungeon.h"
+#include "engrave.h"
 #include "erosion.h"
 #include "gamestate.h"
 #include "level.h"
@@ -17,6 +19,7 @@
 #include "objnam.h"
 #include "permonst.h"
 #include "pickup.h"
+#include "potion.h"
 #include "prompts.h"
 #include "prop.h"
 #include "rng.h"
@@ -40,8 +43,6 @@ constexpr unsigned timeout_part = 0xffffff;
 constexpr unsigned levitation_float_reasons = timeout_part | reason_bit(os_special);
 constexpr unsigned named_senses = SENSE_TELEPATHY | SENSE_DETECTION | SENSE_WARN_OF_MON |
                                   SENSE_COVETOUS | SENSE_GOLD | SENSE_SCENT;
-
-bool hero_has(youprop p) { return u_have_property(p, any_reason, false) != 0; }
 
 bool on_water_plane() { return on_level(&u.uz, &gamestate.topology.d_water_level); }
 bool on_air_plane() { return on_level(&u.uz, &gamestate.topology.d_air_level); }
@@ -148,6 +149,9 @@ void sink_ends_levitation()
         if (worn && (worn->otyp == RIN_LEVITATION || worn->otyp == LEVITATION_BOOTS))
             setequip(slot, nullptr, em_silent);
     }
+    for (obj *o = invent; o; o = o->nobj)
+        if (artifact_has_invprop(o, LEVITATION))
+            uninvoke_artifact(o);
     if (youmonst.data->mlet == McEye ||
         u_have_property(LEVITATION, reason_bit(os_outside), false)) {
         pline(msgc_playerimmune, "You wobble unsteadily for a moment.");

@@ -4,10 +4,12 @@
 #include "move.h"
 
 #include "attrib.h"
+#include "bury.h"
 #include "display.h"
 #include "do_drop.h"
 #include "dungeon.h"
 #include "encumbrance.h"
+#include "engrave.h"
 #include "gamestate.h"
 #include "invent.h"
 #include "level.h"
@@ -145,7 +147,7 @@ void into_hole(const push &p, trap *t)
     }
     deltrap(level, t);
     delobj(p.boulder);
-    bury_objs(p.rx, p.ry);
+    bury_objs(level, p.rx, p.ry);
     newsym(p.rx, p.ry);
 }
 

@@ -3,15 +3,18 @@
 
 #include "move.h"
 
+#include "ball.h"
 #include "checkpoint.h"
 #include "cmd.h"
 #include "detect.h"
 #include "display.h"
 #include "drawing.h"
 #include "encumbrance.h"
+#include "engrave.h"
 #include "gamestate.h"
 #include "golevel.h"
 #include "invent.h"
+#include "leash.h"
 #include "level.h"
 #include "messages.h"
 #include "mon_names.h"
@@ -21,6 +24,8 @@
 #include "rng.h"
 #include "standin/combat.h"
 #include "standin/condition.h"
+#include "hunger.h"
+#include "lock.h"
 #include "standin/item_actions.h"
 #include "standin/monsters.h"
 #include "standin/movement.h"
@@ -46,6 +51,13 @@ constexpr unsigned noticing_senses = ordinary_senses | SENSE_WARNING;
 
 bool hero_polymorphed() { return u.mtimedone > 0; }
 bool hero_punished() { return u.utracked[tos_ball] != nullptr; }
+
+// Where a punished hero's step sends the ball and chain, and whether dragging slows it.
+struct ball_step {
+    int control = 0;
+    xchar bx = 0, by = 0, cx = 0, cy = 0;
+    bool slowed = false;
+};
 
 int distmin(int x0, int y0, int x1, int y1) { return std::max(std::abs(x1 - x0), std::abs(y1 - y0)); }
 
@@ -349,6 +361,10 @@ int domove(const zd_cmd_arg *arg, u_interaction_mode uim, occupation thismove)
         action_completed();
         return chewing_bites() != bites_before;
     }
+    ball_step drag;
+    if (hero_punished() && !drag_ball(x, y, &drag.control, &drag.bx, &drag.by, &drag.cx,
+                                      &drag.cy, &drag.slowed, true))
+        return 1;
     u.ux = x;
     u.uy = y;
     if (uia == uia_displace && mon)
@@ -362,6 +378,10 @@ int domove(const zd_cmd_arg *arg, u_interaction_mode uim, occupation thismove)
         turnstate.vision_full_recalc = true;
         vision_recalc(0);
     }
+    if (hero_punished())
+        move_bc(0, drag.control, drag.bx, drag.by, drag.cx, drag.cy);
     spoteffects(true);
+    if (drag.slowed)
+        helpless(2, hr_moving, "dragging an iron ball", nullptr);
     return 1;
 }

@@ -12,16 +12,20 @@
 #include "invent.h"
 #include "level.h"
 #include "messages.h"
+#include "monmove.h"
 #include "objclass.h"
 #include "permonst.h"
 #include "prop.h"
+#include "shk.h"
 #include "standin/condition.h"
+#include "lock.h"
 #include "standin/item_actions.h"
 #include "standin/monsters.h"
 #include "standin/movement.h"
 #include "terrain.h"
 #include "terrain_query.h"
 #include "travel.h"
+#include "u_init_kits.h"
 #include "you.h"
 
 namespace {
@@ -80,7 +84,7 @@ void bump_into_door(bool sealed, const test_move_cache *cache)
     if (!cache->blind && !cache->stunned && !cache->fumbling && acurr(A_DEX) > 9) {
         pline(sealed ? msgc_cancelled1 : msgc_cancelled, "That door is closed.");
     } else if (u.usteed && !sealed) {
-        pline(msgc_cancelled, "You can't lead your steed through that closed door.");
+        pline(msgc_cancelled, "You can't lead %s through that closed door.", y_monnam(u.usteed));
     } else {
         pline(sealed ? msgc_badidea : msgc_cancelled,
               sealed ? "Ouch!  You bump into a heavy door." : "Ouch!  You bump into a door.");
@@ -118,6 +122,11 @@ int closed_door_rule(int ux, int uy, int x, int y, int mode, const test_move_cac
         return !act || !still_chewing(xchar(x), xchar(y)) ? 2 : 0;
     if (mode == TEST_MOVE_TRAVEL || mode == TEST_MOVE_SLOW)
         return 1;
+    if (can_ooze(&youmonst)) {
+        if (act)
+            pline(msgc_actionok, "You ooze %s the door.", cache->grounded ? "under" : "around");
+        return 2;
+    }
     if (!act)
         return 0;
     if (form->mflags1 & FlAmorphous)
@@ -231,9 +240,14 @@ bool boulder_rule(int ux, int uy, int x, int y, int mode, const test_move_cache 
     }
 }
 
-// Step 8's message for a hero that gets past a boulder.
+// Step 8: the hero gets past a boulder, unless riding without the skill for it.
 bool pass_boulder(const test_move_cache *cache)
 {
+    if (u.usteed && u.weapon_skills[P_RIDING].skill < P_BASIC) {
+        pline(msgc_cancelled, "You aren't skilled enough to move past boulders from %s.",
+              y_monnam(u.usteed));
+        return false;
+    }
     const permonst *form = hero_form();
     const bool thrower = form->mflags2 & FlRockThrow;
     pline(msgc_actionok, "You %s the boulder%s%s.",
@@ -300,8 +314,10 @@ bool test_move(int ux, int uy, int dx, int dy, int, int mode, const test_move_ca
     const int obstacle = solid_obstacle(ux, uy, x, y, mode, cache);
     if (!obstacle)
         return false;
+    // A shopkeeper says so when he blocks a doorway, so only a real step asks him.
     if (obstacle == 1 && loc.typ == DOOR) {
-        if (diagonal && !cache->passwall && (has_door(loc) || on_rogue_level())) {
+        if (diagonal && !cache->passwall &&
+            (has_door(loc) || on_rogue_level() || (act && block_door(xchar(x), xchar(y))))) {
             if (cache->blind && act)
                 feel_location(x, y);
             return false;
@@ -315,7 +331,8 @@ bool test_move(int ux, int uy, int dx, int dy, int, int mode, const test_move_ca
     if (refusal >= 0)
         return refusal == 1;
     const rm &from = level->locations[ux][uy];
-    if (diagonal && !cache->passwall && from.typ == DOOR && (has_door(from) || on_rogue_level())) {
+    if (diagonal && !cache->passwall && from.typ == DOOR &&
+        (has_door(from) || on_rogue_level() || (act && block_entry(xchar(x), xchar(y))))) {
         if (act && flags.occupation == occ_autoexplore)
             autoexplore_msg("the doorway");
         return false;

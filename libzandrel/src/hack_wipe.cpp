@@ -7,6 +7,7 @@
 #include "gamestate.h"
 #include "messages.h"
 #include "objnam.h"
+#include "potion.h"
 #include "prop.h"
 #include "standin/condition.h"
 #include "standin/magic.h"

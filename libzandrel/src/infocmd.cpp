@@ -10,6 +10,7 @@
 
 #include "attrib.h"
 #include "encumbrance.h"
+#include "enlighten.h"
 #include "gamestate.h"
 #include "menulist.h"
 #include "messages.h"

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "artifact.h"
 #include "checkpoint.h"
+#include "do_name.h"
 #include "encumbrance.h"
 #include "gamestate.h"
 #include "invent_internal.h"
@@ -16,6 +18,7 @@
 #include "objchain.h"
 #include "objclass.h"
 #include "objnam.h"
+#include "dothrow.h"
 #include "standin/condition.h"
 #include "standin/engine_core.h"
 #include "standin/item_actions.h"

@@ -9,6 +9,7 @@
 
 #include "display.h"
 #include "drawing.h"
+#include "engrave.h"
 #include "gamestate.h"
 #include "invent.h"
 #include "menulist.h"

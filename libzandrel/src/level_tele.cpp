@@ -11,6 +11,7 @@
 #include "display_effects.h"
 #include "dungeon.h"
 #include "end.h"
+#include "engrave.h"
 #include "gamestate.h"
 #include "golevel.h"
 #include "invent.h"

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "artifact.h"
 #include "checkpoint.h"
 #include "messages.h"
 #include "menulist.h"

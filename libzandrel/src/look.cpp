@@ -7,6 +7,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "artifact.h"
 #include "ascii.h"
 #include "cmd.h"
 #include "display.h"

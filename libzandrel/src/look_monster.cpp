@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "do_name.h"
 #include "drawing.h"
 #include "flag.h"
 #include "gamestate.h"
@@ -27,8 +28,6 @@ namespace {
 
 constexpr int first_warning_monnum = num_species;  // display values 413.. are warnings
 constexpr size_t max_seen_note_length = 77;
-
-bool hero_has(youprop p) { return u_have_property(p, any_reason, false) != 0; }
 
 // How the hero notices itself when it cannot see itself plainly.
 void describe_self_senses(char *buf)

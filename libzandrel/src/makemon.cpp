@@ -5,6 +5,7 @@
 #include "makemon.h"
 
 #include "display.h"
+#include "do_name.h"
 #include "gamestate.h"
 #include "level.h"
 #include "light.h"
@@ -387,7 +388,7 @@ void long_worm_setup(monst *mtmp, struct level *lev, int x, int y, rng stats)
     mtmp->wormno = uint8_t(get_wormno(lev));
     if (mtmp->wormno) {
         initworm(mtmp, rn2_on_rng(5, stats));
-        place_worm_tail_randomly(mtmp, xchar(x), xchar(y));
+        place_worm_tail_randomly(mtmp, xchar(x), xchar(y), stats);
     }
 }
 
@@ -415,7 +416,7 @@ monst *give_gear(monst *mtmp, struct level *lev, int mmflags, rng stats)
     }
     const int mndx = monsndx(mtmp->data);
     if (mndx == PM_WATCHMAN || mndx == PM_WATCH_CAPTAIN)
-        mtmp = namewatchman(mtmp);
+        mtmp = namewatchman(mtmp, lev);
     if (attacktype(mtmp->data, AtWeapon))
         m_initweap(lev, mtmp, stats);
     m_initinv(mtmp, stats);

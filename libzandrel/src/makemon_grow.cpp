@@ -5,6 +5,7 @@
 
 #include "checkpoint.h"
 #include "display.h"
+#include "do_name.h"
 #include "gamestate.h"
 #include "level.h"
 #include "light.h"

@@ -5,6 +5,7 @@
 #include "makemon.h"
 
 #include "checkpoint.h"
+#include "do_name.h"
 #include "gamestate.h"
 #include "messages.h"
 #include "mkobj.h"

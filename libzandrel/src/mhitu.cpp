@@ -5,9 +5,12 @@
 
 #include "mhitu.h"
 
+#include "artifact.h"
 #include "attrib.h"
 #include "botl.h"
 #include "display.h"
+#include "do_name.h"
+#include "engrave.h"
 #include "gamestate.h"
 #include "makemon.h"
 #include "mathutil.h"
@@ -21,6 +24,8 @@
 #include "objnam.h"
 #include "prop.h"
 #include "rng.h"
+#include "mthrowu.h"
+#include "weapon_mon.h"
 #include "standin/combat.h"
 #include "standin/condition.h"
 #include "standin/item_actions.h"
@@ -44,8 +49,6 @@ constexpr int mm_defender_died = 0x2, mm_attacker_died = 0x4;
 constexpr int slot_missed = 0, slot_died = 2, slot_stops = 3;
 // weapon_check values: it needs a weapon; it needs a hand-to-hand weapon.
 constexpr xchar need_weapon = 1, need_hth_weapon = 3;
-
-bool hero_has(youprop property) { return u_have_property(property, any_reason, false) != 0; }
 
 bool polymorphed() { return u.umonnum != u.umonster; }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 
+#include "artifact.h"
 #include "attrib.h"
 #include "calendar.h"
 #include "display_effects.h"
@@ -21,11 +22,14 @@
 #include "mondata.h"
 #include "move.h"
 #include "objnam.h"
+#include "potion.h"
 #include "prop.h"
 #include "quest_text.h"
 #include "rng.h"
+#include "sit.h"
 #include "standin/combat.h"
 #include "standin/condition.h"
+#include "hunger.h"
 #include "standin/item_actions.h"
 #include "standin/magic.h"
 #include "standin/monsters.h"
@@ -37,8 +41,6 @@
 #include "worn.h"
 
 namespace {
-
-bool hero_has(youprop property) { return u_have_property(property, any_reason, false) != 0; }
 
 uint32_t timeout_of(youprop property) { return u.uintrinsic[property] & intrinsic_timeout_mask; }
 

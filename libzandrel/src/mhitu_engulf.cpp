@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "artifact.h"
 #include "attrib.h"
 #include "display.h"
 #include "display_effects.h"
@@ -14,6 +15,7 @@
 #include "mon_names.h"
 #include "mondata.h"
 #include "objnam.h"
+#include "potion.h"
 #include "prop.h"
 #include "rng.h"
 #include "standin/condition.h"
@@ -28,8 +30,6 @@
 #include "worn.h"
 
 namespace {
-
-bool hero_has(youprop property) { return u_have_property(property, any_reason, false) != 0; }
 
 bool petrifying_form()
 {

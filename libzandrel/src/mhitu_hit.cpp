@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "artifact.h"
 #include "attrib.h"
 #include "calendar.h"
 #include "display.h"
@@ -18,6 +19,7 @@
 #include "mondata.h"
 #include "mhitu_internal.h"
 #include "objnam.h"
+#include "potion.h"
 #include "prop.h"
 #include "quest_text.h"
 #include "rng.h"
@@ -35,8 +37,6 @@ obj *mhitu_weapon = nullptr;
 int mhitu_dieroll = 0;
 
 namespace {
-
-bool hero_has(youprop property) { return u_have_property(property, any_reason, false) != 0; }
 
 bool polymorphed() { return u.umonnum != u.umonster; }
 

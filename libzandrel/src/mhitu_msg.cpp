@@ -29,8 +29,6 @@ struct noise_state {
 };
 noise_state noise;
 
-bool hero_has(youprop property) { return u_have_property(property, any_reason, false) != 0; }
-
 bool pecks(const permonst *ptr)
 {
     return ptr == &mons[PM_TENGU] || ptr == &mons[PM_VROCK] || ptr == &mons[PM_RAVEN] ||

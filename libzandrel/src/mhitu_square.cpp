@@ -16,12 +16,14 @@
 #include "prop.h"
 #include "rng.h"
 #include "role.h"
+#include "mthrowu.h"
 #include "standin/combat.h"
 #include "standin/monsters.h"
 #include "terrain.h"
 #include "turnloop.h"
 #include "uhitm.h"
 #include "vision.h"
+#include "were.h"
 
 namespace {
 
@@ -29,8 +31,6 @@ constexpr const char *this_unit = "libzandrel/src/mhitu";
 
 // mstrategy: the kind of goal (going for the hero) and the goal's square.
 constexpr int32_t strat_goal_mask = 0x0f000000, strat_player = 0x1000000;
-
-bool hero_has(youprop property) { return u_have_property(property, any_reason, false) != 0; }
 
 bool hero_sees(const monst *mon) { return msensem(&youmonst, mon) & seen_senses; }
 
@@ -174,7 +174,7 @@ void were_call(monst *mtmp)
 {
     int numseen = 0;
     const char *kind = "creature";
-    const int numhelp = were_summon(mtmp->data, false, &numseen, &kind);
+    const int numhelp = were_summon(mtmp, &numseen, &kind);
     if (hero_sees(mtmp)) {
         if (numhelp > 0) {
             pline(combat_msgc(mtmp, nullptr, cr_hit), "%s summons help!", Monnam(mtmp));

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "dungeon.h"
+#include "do_name.h"
 #include "gamestate.h"
 #include "level.h"
 #include "makemon.h"

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "display.h"
+#include "engrave.h"
 #include "gamestate.h"
 #include "level.h"
 #include "messages.h"

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engrave.h"
 #include "gamestate.h"
 #include "level.h"
 #include "messages.h"
@@ -169,10 +170,9 @@ void mkgrave(struct level *lev, mkroom *croom)
 
 void room_engraving(struct level *lev, mkroom *croom)
 {
-    char buf[256];
     const enum rng stream = level_stream(lev);
-    const char *text = random_engraving(buf, int(sizeof buf), stream);
-    if (!text)
+    const char *text = random_engraving(stream);
+    if (!*text)
         return;
     int x, y;
     do {

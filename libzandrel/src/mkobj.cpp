@@ -9,7 +9,9 @@
 #include <cstring>
 #include <iterator>
 
+#include "artifact.h"
 #include "checkpoint.h"
+#include "do_name.h"
 #include "dungeon.h"
 #include "gamestate.h"
 #include "invent.h"

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "do_name.h"
 #include "gamestate.h"
 #include "mkobj.h"
 #include "objchain.h"

@@ -7,7 +7,9 @@
 #include <cstring>
 #include <iterator>
 
+#include "artifact.h"
 #include "calendar.h"
+#include "do_name.h"
 #include "dungeon.h"
 #include "gamestate.h"
 #include "messages.h"

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "artifact.h"
 #include "checkpoint.h"
 #include "gamestate.h"
 #include "invent.h"
@@ -17,6 +18,7 @@
 #include "prop.h"
 #include "timer.h"
 #include "standin/condition.h"
+#include "hunger.h"
 #include "standin/item_actions.h"
 #include "standin/magic.h"
 #include "standin/monsters.h"

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "engrave.h"
 #include "gamestate.h"
 #include "level.h"
 #include "messages.h"

@@ -21,6 +21,7 @@
 #include "standin/movement.h"
 #include "terrain.h"
 #include "vision.h"
+#include "were.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "display.h"
 #include "do_drop.h"
+#include "do_name.h"
 #include "erosion.h"
 #include "gamestate.h"
 #include "invent.h"

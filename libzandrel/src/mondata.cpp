@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "artifact.h"
 #include "checkpoint.h"
 #include "gamestate.h"
 #include "messages.h"

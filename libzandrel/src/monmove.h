@@ -89,5 +89,6 @@ void mpickgold(monst *mon);
 bool can_carry(monst *mon, obj *otmp);
 int32_t curr_mon_load(const monst *mon);
 int32_t max_mon_load(const monst *mon);
-// An amorphous monster whose every carried object is small enough to flow under a door.
+// An amorphous monster (or the hero's form, for youmonst) whose every carried object is
+// small enough to flow under a door.
 bool can_ooze(const monst *mon);

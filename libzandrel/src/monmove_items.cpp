@@ -3,6 +3,7 @@
 
 #include "monmove.h"
 
+#include "artifact.h"
 #include "checkpoint.h"
 #include "display.h"
 #include "gamestate.h"
@@ -260,7 +261,8 @@ bool can_ooze(const monst *mon)
 {
     if (!(mon->data->mflags1 & FlAmorphous))
         return false;
-    for (const obj *otmp = mon->minvent; otmp; otmp = otmp->nobj) {
+    const obj *chain = mon == &youmonst ? invent : mon->minvent;
+    for (const obj *otmp = chain; otmp; otmp = otmp->nobj) {
         if (otmp->oclass <= 0 || otmp->oclass >= OCLASS_COUNT)
             panic("illegal object class in can_ooze");
         if (otmp->oclass == OCLASS_CHAIN || otmp->oclass == OCLASS_VENOM) {

@@ -9,6 +9,7 @@
 
 #include "ascii.h"
 #include "attrib.h"
+#include "engrave.h"
 #include "gamestate.h"
 #include "invent.h"
 #include "level.h"
@@ -49,8 +50,8 @@ bool scaring_engraving(int x, int y)
 {
     static constexpr std::array<std::string_view, 3> forms = {
         "Viridira", "Viridira Gilthoniel", "A Viridira Gilthoniel"};
-    const char *text = engraving_text_at(level, x, y);
-    const std::string_view engraved = text ? text : "x";
+    const engr *ep = engr_at(level, x, y);
+    const std::string_view engraved = ep ? ep->engr_txt : "x";
     for (std::string_view form : forms)
         if (equal_ignoring_case(engraved, form))
             return true;

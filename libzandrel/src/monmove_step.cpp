@@ -6,6 +6,7 @@
 
 #include "attrib.h"
 #include "display.h"
+#include "dog.h"
 #include "gamestate.h"
 #include "level.h"
 #include "mathutil.h"
@@ -19,6 +20,8 @@
 #include "objnam.h"
 #include "prop.h"
 #include "rng.h"
+#include "mthrowu.h"
+#include "weapon_mon.h"
 #include "standin/combat.h"
 #include "standin/item_actions.h"
 #include "standin/monsters.h"
@@ -338,6 +341,9 @@ int postmove_steps(monst *mon, int result, int oldx, int oldy, bool may_pick_up,
     if (result == mm_died)
         return result;
     update_hiding(mon);
+    // The creature shows on its new square, whether or not it hides there.
+    if (result == mm_moved && isok_position(mon->mx, mon->my))
+        newsym(mon->mx, mon->my);
     return result;
 }
 

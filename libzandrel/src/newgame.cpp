@@ -5,9 +5,11 @@
 #include <memory>
 
 #include "allmain.h"
+#include "artifact.h"
 #include "calendar.h"
 #include "checkpoint.h"
 #include "common_options.h"
+#include "dog.h"
 #include "gamestate.h"
 #include "options.h"
 #include "role.h"

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <utility>
 
+#include "artifact.h"
 #include "gamestate.h"
 #include "invent.h"
 #include "menulist.h"

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "checkpoint.h"
+#include "do_name.h"
 #include "gamestate.h"
 #include "messages.h"
 #include "objchain.h"

@@ -9,10 +9,12 @@
 #include <new>
 
 #include "checkpoint.h"
+#include "do_name.h"
 #include "gamestate.h"
 #include "level.h"
 #include "messages.h"
 #include "objclass.h"
+#include "dothrow.h"
 #include "standin/condition.h"
 #include "standin/item_actions.h"
 #include "standin/monsters.h"

@@ -15,6 +15,7 @@
 #include "permonst.h"
 #include "prop.h"
 #include "role.h"
+#include "dothrow.h"
 #include "standin/item_actions.h"
 #include "strutil.h"
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "artifact.h"
 #include "gamestate.h"
 #include "invent.h"
 #include "messages.h"

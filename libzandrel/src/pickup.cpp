@@ -8,10 +8,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "artifact.h"
 #include "attrib.h"
 #include "display.h"
+#include "do_name.h"
 #include "drawing.h"
 #include "encumbrance.h"
+#include "engrave.h"
 #include "gamestate.h"
 #include "invent.h"
 #include "invent_look.h"

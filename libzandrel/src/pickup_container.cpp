@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "artifact.h"
 #include "checkpoint.h"
 #include "display.h"
 #include "do_drop.h"
+#include "do_name.h"
 #include "encumbrance.h"
+#include "engrave.h"
 #include "gamestate.h"
 #include "invent.h"
 #include "invent_look.h"
@@ -31,6 +34,7 @@
 #include "standin/item_actions.h"
 #include "standin/magic.h"
 #include "standin/monsters.h"
+#include "trap_disarm.h"
 #include "standin/movement.h"
 #include "standin/objects_standin.h"
 #include "terrain.h"

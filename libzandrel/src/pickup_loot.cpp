@@ -8,6 +8,7 @@
 #include "cmd.h"
 #include "do_drop.h"
 #include "encumbrance.h"
+#include "engrave.h"
 #include "gamestate.h"
 #include "invent.h"
 #include "messages.h"

@@ -25,8 +25,6 @@ constexpr int32_t strategy_waiting = 0x10000000 | 0x20000000;
 // "Very fast" takes a reason other than the role, race, outside and form.
 constexpr unsigned very_fast_reasons = 0xf8fbffff;
 
-bool hero_has(youprop property) { return u_have_property(property, any_reason, false) != 0; }
-
 // The alignment a probe reports: the one a priest or minion serves, else the species'
 // reduced to its sign (or unaligned).
 aligntyp monster_alignment(monst *mtmp)

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "artifact.h"
 #include "prop_internal.h"
 #include "standin/magic.h"
 #include "standin/monsters.h"

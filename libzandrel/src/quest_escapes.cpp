@@ -8,9 +8,11 @@
 #include <string>
 #include <string_view>
 
+#include "artifact.h"
 #include "ascii.h"
 #include "botl.h"
 #include "gamestate.h"
+#include "god_names.h"
 #include "messages.h"
 #include "mon_names.h"
 #include "objnam.h"

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "artifact.h"
 #include "ascii.h"
 #include "drawing.h"
 #include "gamestate.h"

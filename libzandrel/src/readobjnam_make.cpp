@@ -4,8 +4,10 @@
 
 #include <algorithm>
 
+#include "artifact.h"
 #include "attrib.h"
 #include "checkpoint.h"
+#include "do_name.h"
 #include "gamestate.h"
 #include "mkobj.h"
 #include "messages.h"
@@ -277,7 +279,7 @@ obj *apply_name(obj *o, const wish_request &w, int wishtype)
         n += flags.challenge ? 2 : 1;
     if (!is_quest_artifact(o) && rn2_on_rng(std::max(n, 1), rng_artifact_wish) <= (wishtype == 3 ? 2 : 1))
         return o;
-    mark_artifact_extant(o, false);
+    mark_artifact_extant(o, obj_name(o), false);
     obfree(o, nullptr);
     pline(msgc_nospoil, "For a moment, you feel something in your %s, but it disappears!",
           makeplural(body_part(PART_HAND)));

@@ -6,6 +6,7 @@
 #include "display.h"
 #include "drawing.h"
 #include "dungeon.h"
+#include "engrave.h"
 #include "erosion.h"
 #include "gamestate.h"
 #include "messages.h"

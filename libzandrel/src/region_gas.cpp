@@ -11,6 +11,7 @@
 #include "mon_names.h"
 #include "move.h"
 #include "objnam.h"
+#include "potion.h"
 #include "prop.h"
 #include "region_internal.h"
 #include "rng.h"

@@ -8,6 +8,7 @@
 
 #include "attrib.h"
 #include "encumbrance.h"
+#include "enlighten.h"
 #include "exper.h"
 #include "gamestate.h"
 #include "history.h"

@@ -2,12 +2,14 @@
 // saved state is cut short: objects left in use, and a bones level that does not match.
 
 #include "display_effects.h"
+#include "dothrow.h"
 #include "gamestate.h"
 #include "messages.h"
 #include "objclass.h"
 #include "options.h"
 #include "save.h"
 #include "save_hero.h"
+#include "shk.h"
 #include "standin/engine_core.h"
 #include "quest_text.h"
 #include "standin/monsters.h"
@@ -59,6 +61,8 @@ void freedynamicdata()
     abort_turnstate();
     unload_qtlist();
     free_killer_texts();
+    reset_shk_state();
+    reset_breakage_state();
     for (int levnum = 0; levnum < max_ledgers; levnum++)
         freelev(levnum);
     free_objchn(invent);

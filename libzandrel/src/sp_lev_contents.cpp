@@ -4,7 +4,9 @@
 #include <cstring>
 
 #include "checkpoint.h"
+#include "do_name.h"
 #include "drawing.h"
+#include "engrave.h"
 #include "gamestate.h"
 #include "invent.h"
 #include "messages.h"
@@ -135,8 +137,6 @@ void disguise_mimic(struct level *lev, monst *mtmp, const sp_lev::monster *m)
     }
     (void)lev;
 }
-
-bool hero_has(youprop property) { return u_have_property(property, any_reason, false) != 0; }
 
 // Sokoban's prizes: one the hero already has the benefit of becomes another.
 int sokoban_prize(int otyp, enum rng stream)

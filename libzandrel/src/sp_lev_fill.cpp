@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "calendar.h"
+#include "engrave.h"
 #include "gamestate.h"
 #include "messages.h"
 #include "mkobj.h"

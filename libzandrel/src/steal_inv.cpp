@@ -4,6 +4,7 @@
 #include "steal_inv.h"
 
 #include "display.h"
+#include "dog.h"
 #include "do_drop.h"
 #include "do_wear.h"
 #include "gamestate.h"
@@ -18,6 +19,7 @@
 #include "objclass.h"
 #include "objnam.h"
 #include "prop.h"
+#include "weapon_mon.h"
 #include "standin/combat.h"
 #include "standin/condition.h"
 #include "standin/magic.h"
@@ -98,9 +100,11 @@ void mdrop_obj(monst *mon, obj *otmp, bool verbosely)
 void relobj(monst *mtmp, bool show, bool is_pet)
 {
     std::vector<obj *> kept;
+    pet_weapons pw;
+    initialize_pet_weapons(mtmp, &pw);
     while (obj *otmp = mtmp->minvent) {
         obj_extract_self(otmp);
-        if (is_pet && pet_wants_object(mtmp, otmp)) {
+        if (is_pet && pet_wants_object(&pw, otmp)) {
             kept.push_back(otmp);
             continue;
         }

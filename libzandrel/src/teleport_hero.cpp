@@ -4,6 +4,7 @@
 #include "teleport.h"
 
 #include "attrib.h"
+#include "ball.h"
 #include "display.h"
 #include "display_effects.h"
 #include "dungeon.h"
@@ -19,10 +20,12 @@
 #include "objchain.h"
 #include "objclass.h"
 #include "permonst.h"
+#include "potion.h"
 #include "prompts.h"
 #include "prop.h"
 #include "region.h"
 #include "rng.h"
+#include "hunger.h"
 #include "standin/item_actions.h"
 #include "standin/magic.h"
 #include "standin/movement.h"
@@ -35,7 +38,9 @@
 #include "vision.h"
 #include "you.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -157,6 +162,16 @@ bool choose_target(coord &cc)
     return getpos(&cc, false, "the teleport target", false) != ZDCR_CLIENT_CANCEL;
 }
 
+// The ball and chain follow a teleport that stays within their reach.
+void drag_ball_to(xchar x, xchar y, bool allow_drag)
+{
+    int control;
+    xchar ballx, bally, chainx, chainy;
+    bool cause_delay;
+    if (drag_ball(x, y, &control, &ballx, &bally, &chainx, &chainy, &cause_delay, allow_drag))
+        move_bc(0, control, ballx, bally, chainx, chainy);
+}
+
 }  // namespace
 
 bool u_teleok(int x, int y, bool trapok, bool wizard_tele)
@@ -165,9 +180,17 @@ bool u_teleok(int x, int y, bool trapok, bool wizard_tele)
            (wizard_tele || tele_jump_ok(level, u.ux, u.uy, x, y)) && in_out_region(level, x, y);
 }
 
-// No punishment ball exists in this game, so there is never anything to drag.
-void teleds(int nux, int nuy, bool)
+void teleds(int nux, int nuy, bool allow_drag)
 {
+    const obj *ball = u.utracked[tos_ball];
+    const bool ball_active = ball && (ball->where == OBJ_FLOOR || ball->where == OBJ_INVENT);
+    const bool ball_in_range = ball_active && ball->where == OBJ_FLOOR &&
+                               std::max(std::abs(nux - ball->ox), std::abs(nuy - ball->oy)) <= 2;
+    if (ball_active && !ball_in_range &&
+        (!allow_drag || std::max(std::abs(nux - u.ux), std::abs(nuy - u.uy)) > 1)) {
+        allow_drag = false;
+        unplacebc();
+    }
     u.utrap = 0;
     u.ustuck = nullptr;
     u.ux0 = u.ux;
@@ -178,8 +201,12 @@ void teleds(int nux, int nuy, bool)
         u.uswallow = 0;
         doredraw();
     }
+    if (ball_active && (ball_in_range || allow_drag))
+        drag_ball_to(xchar(nux), xchar(nuy), allow_drag);
     u_on_newpos(nux, nuy);
     fill_pit(level, u.ux0, u.uy0);
+    if (ball_active && !ball_in_range && !allow_drag)
+        placebc();
     initrack();
     update_player_regions(level);
     newsym(u.ux0, u.uy0);

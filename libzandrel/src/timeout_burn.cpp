@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "artifact.h"
 #include "checkpoint.h"
 #include "display.h"
 #include "light.h"

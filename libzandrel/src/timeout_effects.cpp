@@ -9,16 +9,19 @@
 
 #include "attrib.h"
 #include "display.h"
+#include "do_name.h"
 #include "invent.h"
 #include "messages.h"
 #include "mon_names.h"
 #include "objclass.h"
 #include "objnam.h"
 #include "permonst.h"
+#include "potion.h"
 #include "prop.h"
 #include "rng.h"
 #include "standin/condition.h"
 #include "standin/engine_core.h"
+#include "hunger.h"
 #include "standin/item_actions.h"
 #include "standin/magic.h"
 #include "standin/movement.h"
@@ -63,8 +66,6 @@ constexpr int green_forms[] = {
 // clang-format on
 
 uint32_t timeout_of(int property) { return u.uintrinsic[property] & intrinsic_timeout_mask; }
-
-bool hero_has(youprop property) { return u_have_property(property, any_reason, false) != 0; }
 
 // The luck value luck drifts back to.
 int base_luck()
@@ -313,7 +314,7 @@ void run_end_effect(int property)
     case STUNNED: recover(STUNNED, make_stunned); break;
     case CONFUSION: recover(CONFUSION, make_confused); break;
     case BLINDED: recover(BLINDED, make_blinded); break;
-    case HALLUC: recover(HALLUC, make_hallucinated); break;
+    case HALLUC: recover(HALLUC, [](int32_t t, bool talk) { make_hallucinated(t, talk); }); break;
     case SICK:
         pline(msgc_fatal_predone, "You die from your illness.");
         done(2, u.delayed_killers.illness);

@@ -30,8 +30,6 @@ constexpr int body_part_foot = 5;
 constexpr int lightning_ray = -15;
 constexpr int dismount_fell = 0;
 
-bool hero_has(youprop property) { return u_have_property(property, any_reason, false) != 0; }
-
 const char *feet() { return makeplural(body_part(body_part_foot)); }
 
 struct trip_target {
@@ -148,7 +146,7 @@ void fumble_effect()
     helpless(2, hr_moving, "fumbling", "");
     if (inv_weight() > -500) {
         pline(msgc_levelwarning, "You make a lot of noise!");
-        wake_nearby();
+        wake_nearby(false);
     }
 }
 

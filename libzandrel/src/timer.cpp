@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "bury.h"
 #include "checkpoint.h"
 #include "menulist.h"
 #include "prompts.h"

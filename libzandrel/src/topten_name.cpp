@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 
+#include "do_name.h"
 #include "files.h"
 #include "gamestate.h"
 #include "log.h"

@@ -4,6 +4,7 @@
 
 #include "trap.h"
 
+#include "bury.h"
 #include "display.h"
 #include "drawing.h"
 #include "gamestate.h"

@@ -9,6 +9,7 @@
 #include "combat_msg.h"
 #include "display.h"
 #include "end.h"
+#include "engrave.h"
 #include "gamestate.h"
 #include "golevel.h"
 #include "invent.h"
@@ -19,6 +20,7 @@
 #include "objchain.h"
 #include "objclass.h"
 #include "objnam.h"
+#include "potion.h"
 #include "region.h"
 #include "rng.h"
 #include "steal_inv.h"
@@ -31,6 +33,7 @@
 #include "worn.h"
 #include "standin/combat.h"
 #include "standin/condition.h"
+#include "lock.h"
 #include "standin/item_actions.h"
 #include "standin/levels.h"
 #include "standin/magic.h"
@@ -264,7 +267,7 @@ void b_trapped(const char *item, int bodypart)
     const int lvl = level_difficulty(&u.uz);
     const int dmg = 1 + (lvl < 5 ? rn2(std::max(1, lvl + 5)) : rn2(lvl / 2 + 7));
     pline(msgc_substitute, "KABOOM!!  %s was booby-trapped!", The(item));
-    wake_nearby();
+    wake_nearby(false);
     losehp(dmg, killer_msg(DIED, "an explosion"));
     exercise(A_STR, false);
     if (bodypart)

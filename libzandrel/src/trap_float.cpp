@@ -7,7 +7,9 @@
 
 #include "display.h"
 #include "do_drop.h"
+#include "do_name.h"
 #include "end.h"
+#include "engrave.h"
 #include "gamestate.h"
 #include "invent.h"
 #include "messages.h"

@@ -8,6 +8,7 @@
 
 #include "display.h"
 #include "end.h"
+#include "engrave.h"
 #include "erosion.h"
 #include "gamestate.h"
 #include "invent.h"
@@ -18,6 +19,7 @@
 #include "objchain.h"
 #include "objclass.h"
 #include "objnam.h"
+#include "potion.h"
 #include "rng.h"
 #include "trap_hero_internal.h"
 #include "trap_internal.h"
@@ -26,6 +28,7 @@
 #include "worn.h"
 #include "attrib.h"
 #include "mon_death.h"
+#include "mthrowu.h"
 #include "standin/combat.h"
 #include "standin/condition.h"
 #include "standin/item_actions.h"
@@ -177,7 +180,7 @@ void squeaky_board(trap *ttmp, int)
     }
     seetrap(ttmp);
     pline(msgc_nonmonbad, "A board beneath you squeaks loudly.");
-    wake_nearby();
+    wake_nearby(false);
 }
 
 void rolling_boulder_trap(trap *ttmp, int)

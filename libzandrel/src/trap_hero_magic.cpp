@@ -10,6 +10,7 @@
 #include "display.h"
 #include "display_effects.h"
 #include "end.h"
+#include "engrave.h"
 #include "erosion.h"
 #include "gamestate.h"
 #include "invent.h"
@@ -18,6 +19,7 @@
 #include "move.h"
 #include "objclass.h"
 #include "objnam.h"
+#include "potion.h"
 #include "region.h"
 #include "rng.h"
 #include "timeout_effects.h"
@@ -104,12 +106,12 @@ void melt_ice_under_trap()
     trap *ttmp = t_at(level, u.ux, u.uy);
     if (!ttmp) {
         impossible("dofiretrap: no tt and no box?");
-        melt_ice(u.ux, u.uy);
+        melt_ice(level, u.ux, u.uy);
         return;
     }
     ttmp->tx = 0;
     ttmp->ty = 0;
-    melt_ice(u.ux, u.uy);
+    melt_ice(level, u.ux, u.uy);
     ttmp->tx = u.ux;
     ttmp->ty = u.uy;
 }
@@ -225,12 +227,12 @@ void dofiretrap(obj *box)
     if (burnarmor(&youmonst) || rn2(3))
         burn_pack();
     if (!box) {
-        if (burn_floor_paper(u.ux, u.uy, false, false) && hero_is_blind())
+        if (burn_floor_paper(level, u.ux, u.uy, false, false) && hero_is_blind())
             pline(msgc_itemloss, "You smell paper burning.");
         if (is_ice(level, u.ux, u.uy))
             melt_ice_under_trap();
     } else if (is_ice(level, u.ux, u.uy)) {
-        melt_ice(u.ux, u.uy);
+        melt_ice(level, u.ux, u.uy);
     }
 }
 

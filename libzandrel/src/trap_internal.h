@@ -32,7 +32,6 @@ inline bool in_sokoban(const d_level *dlev)
 inline bool on_water_level() { return on_level(&u.uz, &gamestate.topology.d_water_level); }
 inline bool on_air_level() { return on_level(&u.uz, &gamestate.topology.d_air_level); }
 
-inline bool hero_has(youprop p) { return u_have_property(p, any_reason, false) != 0; }
 inline bool hero_levitates() { return hero_has(LEVITATION); }
 inline bool hero_flies() { return hero_has(FLYING); }
 inline bool hero_is_blind() { return hero_has(BLINDED); }

@@ -7,6 +7,7 @@
 
 #include "display.h"
 #include "display_effects.h"
+#include "engrave.h"
 #include "erosion.h"
 #include "gamestate.h"
 #include "invent.h"
@@ -16,6 +17,7 @@
 #include "mondata.h"
 #include "objclass.h"
 #include "objnam.h"
+#include "potion.h"
 #include "rng.h"
 #include "trap_hero_internal.h"
 #include "trap_internal.h"
@@ -124,11 +126,11 @@ void burn_monster_gear(mon_trap_ctx &c, bool armour_burned)
         destroy_mitem(mon, OCLASS_SPELLBOOK, AdFire);
         destroy_mitem(mon, OCLASS_POTION, AdFire);
     }
-    const int burned = burn_floor_paper(mon->mx, mon->my, c.sensed, false);
+    const int burned = burn_floor_paper(level, mon->mx, mon->my, c.sensed, false);
     if (burned && !c.sensed && dist2(mon->mx, mon->my, u.ux, u.uy) <= 9)
         pline(msgc_itemloss, "You smell smoke.");
     if (is_ice(c.lev, mon->mx, mon->my))
-        melt_ice(mon->mx, mon->my);
+        melt_ice(level, mon->mx, mon->my);
 }
 
 bool tears_webs(const monst *mon)

@@ -3,6 +3,7 @@
 #include "trap.h"
 
 #include "display.h"
+#include "engrave.h"
 #include "erosion.h"
 #include "gamestate.h"
 #include "invent.h"
@@ -148,7 +149,7 @@ void trigger_trap_with_polearm(trap *ttmp, coord cc, obj *pole)
     case FALLING_ROCK_TRAP: prod_missile_trap(ttmp, cc, pole, {ROCK, nullptr, nullptr}); break;
     case SQUEAKY_BOARD:
         pline(msgc_consequence, "You prod the squeaky board.");
-        wake_nearby();
+        wake_nearby(true);
         return;
     case BEAR_TRAP:
     case WEB: catch_pole(ttmp, cc, pole); break;

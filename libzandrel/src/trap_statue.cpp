@@ -4,6 +4,7 @@
 #include "trap.h"
 
 #include "display.h"
+#include "do_name.h"
 #include "gamestate.h"
 #include "makemon.h"
 #include "messages.h"

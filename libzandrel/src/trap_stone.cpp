@@ -15,6 +15,7 @@
 #include "trap_internal.h"
 #include "vision.h"
 #include "worn.h"
+#include "weapon_mon.h"
 #include "standin/condition.h"
 #include "standin/monsters.h"
 #include "standin/objects_standin.h"

@@ -15,6 +15,7 @@
 #include "mkmaze.h"
 #include "move.h"
 #include "objclass.h"
+#include "potion.h"
 #include "region.h"
 #include "rng.h"
 #include "teleport_pos.h"

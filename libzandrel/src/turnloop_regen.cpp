@@ -9,16 +9,19 @@
 
 #include "attrib.h"
 #include "dungeon.h"
+#include "engrave.h"
 #include "gamestate.h"
 #include "messages.h"
 #include "objnam.h"
 #include "permonst.h"
+#include "potion.h"
 #include "prop.h"
 #include "rng.h"
 #include "role.h"
 #include "turnloop.h"
 #include "standin/condition.h"
 #include "standin/engine_core.h"
+#include "hunger.h"
 #include "standin/item_actions.h"
 #include "standin/magic.h"
 #include "standin/movement.h"
@@ -28,7 +31,6 @@ namespace {
 
 constexpr const char *this_unit = "libzandrel/src/turnloop";
 
-constexpr int hunger_weak = 3;  // u.uhs
 constexpr int sick_all = 3;     // make_sick: every kind of sickness
 
 // The spread values of the energy gain for moves mod 16 = 1 to 15: the fractional gains of

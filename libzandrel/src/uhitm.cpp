@@ -13,6 +13,7 @@
 #include "drawing.h"
 #include "encumbrance.h"
 #include "end.h"
+#include "engrave.h"
 #include "gamestate.h"
 #include "invent.h"
 #include "mathutil.h"
@@ -45,8 +46,6 @@ namespace {
 constexpr int32_t strategy_waiting = 0x30000000;
 
 bool polymorphed() { return u.umonnum != u.umonster; }
-
-bool hero_has(youprop property) { return u_have_property(property, any_reason, false) != 0; }
 
 obj *hero_slot(objslot slot) { return which_armor(&youmonst, slot); }
 

@@ -8,8 +8,10 @@
 #include <array>
 #include <cstring>
 
+#include "artifact.h"
 #include "attrib.h"
 #include "combat_msg.h"
+#include "do_name.h"
 #include "end.h"
 #include "gamestate.h"
 #include "invent.h"
@@ -25,6 +27,9 @@
 #include "prop.h"
 #include "rng.h"
 #include "role.h"
+#include "dothrow.h"
+#include "mthrowu.h"
+#include "weapon_mon.h"
 #include "standin/combat.h"
 #include "standin/condition.h"
 #include "standin/engine_core.h"
@@ -44,8 +49,6 @@ namespace {
 
 obj *uwep() { return which_armor(&youmonst, os_wep); }
 obj *uswapwep() { return which_armor(&youmonst, os_swapwep); }
-
-bool hero_has(youprop property) { return u_have_property(property, any_reason, false) != 0; }
 
 bool role_is(int pm) { return urole.malenum == pm; }
 

@@ -14,8 +14,10 @@
 #include "objchain.h"
 #include "objclass.h"
 #include "objnam.h"
+#include "potion.h"
 #include "prop.h"
 #include "rng.h"
+#include "dothrow.h"
 #include "standin/combat.h"
 #include "standin/item_actions.h"
 #include "standin/magic.h"
@@ -28,8 +30,6 @@
 #include "worn.h"
 
 namespace {
-
-bool hero_has(youprop property) { return u_have_property(property, any_reason, false) != 0; }
 
 bool is_shade(const monst *mon) { return mon->data == &mons[PM_SHADE]; }
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "artifact.h"
 #include "attrib.h"
 #include "drawing.h"
 #include "gamestate.h"

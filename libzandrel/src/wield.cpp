@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "artifact.h"
 #include "do_drop.h"
 #include "do_wear.h"
 #include "encumbrance.h"
@@ -19,6 +20,7 @@
 #include "objnam.h"
 #include "permonst.h"
 #include "prop.h"
+#include "dothrow.h"
 #include "standin/condition.h"
 #include "standin/item_actions.h"
 #include "standin/magic.h"

@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "artifact.h"
 #include "ascii.h"
 #include "attrib.h"
 #include "cmd.h"
+#include "do_name.h"
 #include "do_wear.h"
 #include "encumbrance.h"
 #include "flag.h"
@@ -21,6 +23,7 @@
 #include "objclass.h"
 #include "objnam.h"
 #include "permonst.h"
+#include "potion.h"
 #include "prop.h"
 #include "rng.h"
 #include "role.h"
@@ -39,8 +42,6 @@ constexpr const char *this_unit = "libzandrel/src/wield";
 constexpr char wield_objs[] = {GETOBJ_ANYCLASS, GETOBJ_NONE, 0};
 
 obj *worn(objslot slot) { return which_armor(&youmonst, slot); }
-
-bool hero_has(youprop p) { return u_have_property(p, any_reason, false) != 0; }
 
 bool weapon_or_tool(const obj *o) { return o->oclass == OCLASS_WEAPON || is_weptool(o); }
 

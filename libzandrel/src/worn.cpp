@@ -4,6 +4,7 @@
 
 #include "worn.h"
 
+#include "artifact.h"
 #include "display.h"
 #include "gamestate.h"
 #include "invent.h"

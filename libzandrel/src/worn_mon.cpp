@@ -8,7 +8,9 @@
 
 #include "display.h"
 #include "do_drop.h"
+#include "do_name.h"
 #include "do_wear.h"
+#include "engrave.h"
 #include "gamestate.h"
 #include "invent.h"
 #include "messages.h"
@@ -22,6 +24,8 @@
 #include "objnam.h"
 #include "permonst.h"
 #include "rng.h"
+#include "mthrowu.h"
+#include "weapon_mon.h"
 #include "standin/combat.h"
 #include "standin/condition.h"
 #include "standin/item_actions.h"

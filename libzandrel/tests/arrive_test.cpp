@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "artifact.h"
 #include "monmove_fixture.h"
 #include "mon_wounds.h"
 #include "move.h"
@@ -146,6 +147,32 @@ TEST_F(Arrive, LevitationEndsOverASinkAndTheHeroCrashesOntoIt)
     EXPECT_GE(u.uhp, 100 - 17);
     extract_nobj(ring, &invent, &turnstate.floating_objects, OBJ_FREE);
     dealloc_obj(ring);
+}
+
+// No artifact of the table toggles levitation, so the test gives the Orb of Detection's
+// invoked power to levitation in the game's working copy of the table.
+TEST_F(Arrive, AnInvokedLevitationArtifactIsSwitchedOffOverASink)
+{
+    init_artilist();
+    int orb = 0;
+    for (int row = 1; row <= num_artifacts && !orb; row++)
+        if (artilist[row].name && std::string(artilist[row].name) == "The Orb of Detection")
+            orb = row;
+    ASSERT_NE(orb, 0);
+    artilist[orb].inv_prop = LEVITATION;
+    put(15, 7, SINK);
+    obj *ball = save_roundtrip::new_object(CRYSTAL_BALL);
+    ball->oartifact = char(orb);
+    ball->owornmask = int32_t(reason_bit(os_invoked));
+    extract_nobj(ball, &turnstate.floating_objects, &invent, OBJ_INVENT);
+    ASSERT_NE(u_have_property(LEVITATION, any_reason, false), 0u);
+    u.uhp = u.uhpmax = 100;
+    spoteffects(false);
+    EXPECT_EQ(ball->owornmask & int32_t(reason_bit(os_invoked)), 0);
+    EXPECT_EQ(u_have_property(LEVITATION, any_reason, false), 0u);
+    extract_nobj(ball, &invent, &turnstate.floating_objects, OBJ_FREE);
+    dealloc_obj(ball);
+    init_artilist();
 }
 
 TEST_F(Arrive, LevitationFromOutsideOnlyWobblesOverASink)

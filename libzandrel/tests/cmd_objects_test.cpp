@@ -35,13 +35,7 @@ protected:
     // runs check once the first command is asked for.
     void play_knight(std::function<void()> check)
     {
-        game_options opts;
-        opts.set_string("name", "Tester")
-            .set_enum("role", 4)
-            .set_enum("race", 0)
-            .set_enum("gender", 0)
-            .set_enum("align", 0)
-            .set_string("seed", "AAAAAAAAAAAAAAAA");
+        game_options opts = tester_options(4, 0, 0, 0, "AAAAAAAAAAAAAAAA");
         game_file file(client);
         ASSERT_EQ(zd_create_game(file.fd(), opts.get()), ZDCREATE_OK);
         client.on_command_request(std::move(check));
@@ -79,15 +73,17 @@ TEST_F(ObjectCommands, WieldedSwordOffersNoWieldWearOrQuiver)
         ASSERT_NE(sword, 0);
         objects[LONG_SWORD].oc_name_known = 1;
         const offered known = commands_for(sword);
+        // "eat" stands for the forms that eat metal, as the list offers whatever some form could.
         EXPECT_THAT(known.names,
-                    ElementsAre("whatis", "drop", "engrave", "throw", "swapweapon", "nameitem"));
+                    ElementsAre("whatis", "drop", "eat", "engrave", "throw", "swapweapon",
+                                "nameitem"));
         EXPECT_THAT(known.descriptions[0], StartsWith("Get information about this "));
-        EXPECT_THAT(known.descriptions[4], StartsWith("Move this "));
-        EXPECT_THAT(known.descriptions[4], HasSubstr("long sword to your offhand"));
+        EXPECT_THAT(known.descriptions[5], StartsWith("Move this "));
+        EXPECT_THAT(known.descriptions[5], HasSubstr("long sword to your offhand"));
 
         objects[LONG_SWORD].oc_name_known = 0;
         EXPECT_THAT(commands_for(sword).names,
-                    ElementsAre("drop", "engrave", "throw", "swapweapon", "nameitem"));
+                    ElementsAre("drop", "eat", "engrave", "throw", "swapweapon", "nameitem"));
         checked = true;
     });
     EXPECT_TRUE(checked);

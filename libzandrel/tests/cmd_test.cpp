@@ -158,7 +158,7 @@ TEST_F(Dispatch, ResultsTellWhatHappened)
                 ElementsAre("You are not carrying anything.",
                             "To quit the game, use the 'save' command (typically on 'S')."));
     flags.debug = true;
-    EXPECT_EQ(run("wish"), DOCMD_NO_TIME);
+    EXPECT_EQ(run("monpolycontrol"), DOCMD_NO_TIME);
 }
 
 TEST_F(Dispatch, RepeatRunsTheLastTimedCommandWithItsArgument)

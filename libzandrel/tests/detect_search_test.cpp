@@ -256,9 +256,8 @@ TEST(SearchPlay, SearchingFindsTheSecretDoorOfASealedRoom)
     procs.win_update_screen = record_update_screen;
     recorded_flushes().clear();
     zd_lib_init(&procs, client.paths());
-    game_options opts;
-    opts.set_string("name", "Tester").set_enum("role", 1).set_enum("race", 0);
-    opts.set_enum("gender", 0).set_enum("align", 0);
+    // A fixed dungeon whose first room has a door and whose monsters leave the hero alone.
+    game_options opts = tester_options(1, 0, 0, 0, "SearchSeed000000");
     ASSERT_EQ(zd_create_game(file.fd(), opts.get()), ZDCREATE_OK);
 
     coord door{-1, -1};

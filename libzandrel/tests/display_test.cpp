@@ -11,6 +11,7 @@
 #include "drawing.h"
 #include "map_fixture.h"
 #include "script_client.h"
+#include "terrain_query.h"
 #include "zandrel.h"
 
 namespace {
@@ -183,6 +184,18 @@ TEST_F(Display, WallBetweenTwoRoomsShowsFromEitherSide)
     EXPECT_EQ(wall_angle(lev_, 21, 4), S_stone);
 }
 
+TEST_F(Display, AClosedSecretDoorShowsAsAPlainWall)
+{
+    room(10, 5, 20, 10, true);
+    rm &door = lev_->locations[21][7];
+    door.typ = SDOOR;
+    door.flags = D_CLOSED;  // the door state, where a wall would keep its mode
+    door.horizontal = 0;
+    door.seenv = 0x08;
+    EXPECT_EQ(wall_angle(lev_, 21, 7), S_vwall);
+    EXPECT_EQ(trouble_log().find("wall_angle"), std::string::npos);
+}
+
 TEST_F(Display, RedrawRebuildsTheSameBufferFromMemory)
 {
     room(10, 5, 20, 10, true);
@@ -198,7 +211,7 @@ TEST_F(Display, RedrawRebuildsTheSameBufferFromMemory)
 }
 
 // A whole game through the exported calls: after each command the client is sent the hero's
-// cell with the hero on it, and a step that changes nothing sends the same cells again.
+// cell with the hero on it, and a command that changes nothing sends the same cells again.
 TEST(DisplayGame, EachCommandEndsWithAFlushOfTheHerosSquare)
 {
     script_client client;
@@ -207,11 +220,10 @@ TEST(DisplayGame, EachCommandEndsWithAFlushOfTheHerosSquare)
     procs.win_update_screen = record_update_screen;
     recorded_flushes().clear();
     zd_lib_init(&procs, client.paths());
-    game_options opts;
-    opts.set_string("name", "Tester").set_enum("role", 1).set_enum("race", 0);
-    opts.set_enum("gender", 0).set_enum("align", 0);
+    game_options opts = tester_options(1, 0, 0, 0);
     ASSERT_EQ(zd_create_game(file.fd(), opts.get()), ZDCREATE_OK);
-    client.command("wait").command("redraw").command("wait");
+    // Redrawing takes no time, so nothing (a pet, say) moves between the last two flushes.
+    client.command("wait").command("redraw").command("redraw");
     zd_play_game(file.fd(), FM_PLAY);
     zd_lib_exit();
     ASSERT_GE(recorded_flushes().size(), 4u);

@@ -49,13 +49,7 @@ protected:
     void SetUp() override
     {
         zd_lib_init(&script_client::procs(), client.paths());
-        game_options opts;
-        opts.set_string("name", "Tester")
-            .set_enum("role", 4)
-            .set_enum("race", 0)
-            .set_enum("gender", 0)
-            .set_enum("align", 0)
-            .set_string("seed", "CCCCCCCCCCCCCCCC");
+        game_options opts = tester_options(4, 0, 0, 0, "CCCCCCCCCCCCCCCC");
         ASSERT_EQ(zd_create_game(file.fd(), opts.get()), ZDCREATE_OK) << trouble_log();
     }
     void TearDown() override { zd_lib_exit(); }

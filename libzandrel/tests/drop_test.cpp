@@ -153,12 +153,12 @@ TEST_F(Drop, BoulderFillsAnEmptyPit)
     trap *pit = maketrap(level, x, y, PIT, rng_main);
     ASSERT_NE(pit, nullptr);
     pit->tseen = 1;
-    obj *rock = save_roundtrip::new_object(ROCK);
-    place_object(rock, level, x, y);
+    obj *dagger = save_roundtrip::new_object(DAGGER);
+    place_object(dagger, level, x, y);
     obj *boulder = save_roundtrip::new_object(BOULDER);
     EXPECT_TRUE(flooreffects(boulder, x, y, "drop"));
     EXPECT_EQ(t_at(level, x, y), nullptr);
-    EXPECT_EQ(rock->where, OBJ_BURIED) << "what lay in the pit is buried";
+    EXPECT_EQ(dagger->where, OBJ_BURIED) << "what lay in the pit is buried";
     EXPECT_TRUE(said("The boulder fills a pit."));
 }
 

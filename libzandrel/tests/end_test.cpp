@@ -34,9 +34,8 @@ protected:
 
     void create(int mode = 0)
     {
-        game_options opts;
-        opts.set_string("name", "Tester").set_enum("role", 1).set_enum("race", 0);
-        opts.set_enum("gender", 0).set_enum("align", 0).set_enum("mode", mode);
+        game_options opts = tester_options(1, 0, 0, 0);
+        opts.set_enum("mode", mode);
         ASSERT_EQ(zd_create_game(file.fd(), opts.get()), ZDCREATE_OK);
     }
 

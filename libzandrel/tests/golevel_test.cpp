@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "calendar.h"
@@ -159,7 +160,11 @@ TEST_F(GoLevel, ScheduledFallLandsOnAFreeSquareAfterTheAction)
     EXPECT_TRUE(deferred_goto());
     EXPECT_EQ(u.uz.dlevel, 3);
     EXPECT_TRUE(accessible_terrain(level->locations[u.ux][u.uy].typ));
-    EXPECT_THAT(client.messages(), ElementsAre("You fall through...", "The hole closes up."));
+    // The landing square may greet the hero (a shop, say) between the two messages.
+    const std::vector<std::string> said = client.messages();
+    ASSERT_GE(said.size(), 2u);
+    EXPECT_EQ(said.front(), "You fall through...");
+    EXPECT_EQ(said.back(), "The hole closes up.");
     EXPECT_EQ(turnstate.goto_info.flags, 0);
     EXPECT_FALSE(deferred_goto());
 }

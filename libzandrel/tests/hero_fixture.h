@@ -20,6 +20,8 @@ protected:
         flags.verbose = true;
         flags.polyinit_mnum = -1;
         moves = 1000;
+        u.uhunger = 900;  // a new hero's nutrition: not hungry
+        u.uhs = 1;
         become("Valkyrie", "human");
         room(10, 5, 20, 10, true);
         hero_at(15, 7);

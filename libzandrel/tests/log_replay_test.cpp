@@ -46,9 +46,7 @@ protected:
     void SetUp() override
     {
         zd_lib_init(&script_client::procs(), client.paths());
-        game_options opts;
-        opts.set_string("name", "Tester").set_enum("role", 1).set_enum("race", 0);
-        opts.set_enum("gender", 0).set_enum("align", 0);
+        game_options opts = tester_options(1, 0, 0, 0);
         ASSERT_EQ(zd_create_game(file.fd(), opts.get()), ZDCREATE_OK);
     }
     void TearDown() override { zd_lib_exit(); }

@@ -7,8 +7,10 @@
 #include <gmock/gmock.h>
 
 #include "encumbrance.h"
+#include "mon.h"
 #include "step_fixture.h"
 #include "terrain_query.h"
+#include "u_init_kits.h"
 
 using ::testing::Contains;
 
@@ -57,11 +59,96 @@ TEST_F(Move, DiagonalStepIntoDoorwayWithADoorFails)
 TEST_F(Move, PushedBoulderRollsAheadOfTheHero)
 {
     obj *boulder = boulder_at(13, 7);
+    mksobj_at(ROCK, lev_, 15, 9, false, false, rng_main);
+    ASSERT_NE(lev_->objlist, boulder);
     lev_->locations[13][7].mem_obj = BOULDER + 1;
     EXPECT_EQ(step(DIR_E), 1);
     EXPECT_EQ(u.ux, 13);
     EXPECT_EQ(boulder->ox, 14);
+    EXPECT_EQ(lev_->objlist, boulder);  // a moved boulder heads the level's objects
     EXPECT_THAT(client.messages(), Contains("With great effort you move the boulder."));
+}
+
+// The hero in the shape of a gray ooze, with the given object carried.
+class OozingMove : public step_fixture {
+protected:
+    void SetUp() override
+    {
+        step_fixture::SetUp();
+        saved_form_ = youmonst.data;
+        u.umonster = PM_HUMAN;
+        u.umonnum = PM_GRAY_OOZE;
+        youmonst.data = &mons[PM_GRAY_OOZE];
+        u.mh = u.mhmax = 20;
+        put(13, 7, DOOR);
+        lev_->locations[13][7].flags = D_CLOSED;
+    }
+    void TearDown() override
+    {
+        carry(nullptr);
+        u.umonnum = u.umonster;
+        youmonst.data = saved_form_;
+        step_fixture::TearDown();
+    }
+    void carry(obj *o)
+    {
+        while (obj *old = invent) {
+            freeinv(old);
+            dealloc_obj(old);
+        }
+        if (!o)
+            return;
+        obj_extract_self(o);
+        addinv(o);
+    }
+    const permonst *saved_form_;
+};
+
+TEST_F(OozingMove, AnOozeFlowsUnderAClosedDoorWithSmallBelongings)
+{
+    carry(mksobj_at(RUBY, lev_, 1, 1, false, false, rng_main));
+    EXPECT_EQ(step(DIR_E, domovecmd_nopickup), 1);
+    EXPECT_EQ(u.ux, 13);
+    EXPECT_THAT(client.messages(), Contains("You ooze under the door."));
+}
+
+TEST_F(OozingMove, ABulkyBelongingKeepsTheOozeOut)
+{
+    carry(mksobj_at(LONG_SWORD, lev_, 1, 1, false, false, rng_main));
+    EXPECT_EQ(step(DIR_E, domovecmd_nopickup), 0);
+    EXPECT_EQ(u.ux, 12);
+    EXPECT_THAT(client.messages(),
+                Contains("You try to ooze under the door, but can't squeeze your possessions "
+                         "through."));
+}
+
+TEST_F(Move, ARiderWithoutTheSkillCannotGetPastABoulder)
+{
+    monst *pony = newmonst(MX_NONE, 0);
+    pony->data = &mons[PM_PONY];
+    pony->dlevel = lev_;
+    pony->mcansee = pony->mcanmove = 1;
+    boulder_at(13, 7);
+    // A giant's form gets past any boulder, so only the riding rule can refuse.
+    const int form = u.umonnum;
+    const permonst *data = youmonst.data;
+    u.umonster = PM_HUMAN;
+    u.umonnum = PM_HILL_GIANT;
+    youmonst.data = &mons[PM_HILL_GIANT];
+    u.usteed = pony;
+    test_move_cache cache;
+    init_test_move_cache(&cache);
+    u.weapon_skills[P_RIDING].skill = P_UNSKILLED;
+    EXPECT_FALSE(test_move(12, 7, 1, 0, 0, TEST_MOVE_ACT, &cache));
+    EXPECT_THAT(client.messages(),
+                Contains("You aren't skilled enough to move past boulders from the pony."));
+    u.weapon_skills[P_RIDING].skill = P_BASIC;
+    EXPECT_TRUE(test_move(12, 7, 1, 0, 0, TEST_MOVE_ACT, &cache));
+    EXPECT_THAT(client.messages(), Contains("You push the boulder aside."));
+    u.usteed = nullptr;
+    u.umonnum = form;
+    youmonst.data = data;
+    dealloc_monst(pony);
 }
 
 TEST_F(Move, BoulderAgainstAWallStaysAndBlocksALoadedHero)

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "gamestate.h"
+#include "do_name.h"
 #include "memfile_fixture.h"
 #include "objchain.h"
 #include "objclass.h"

@@ -39,9 +39,7 @@ protected:
     void SetUp() override
     {
         zd_lib_init(&script_client::procs(), client.paths());
-        game_options opts;
-        opts.set_string("name", "Tester").set_enum("role", 1).set_enum("race", 0);
-        opts.set_enum("gender", 0).set_enum("align", 0);
+        game_options opts = tester_options(1, 0, 0, 0);
         // A fixed dungeon: monsters that come into view must not decide what is recorded.
         opts.set_string("seed", "PlayGameSeed0000");
         ASSERT_EQ(zd_create_game(file.fd(), opts.get()), ZDCREATE_OK);

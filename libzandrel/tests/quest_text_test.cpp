@@ -16,6 +16,7 @@
 #include "checkpoint.h"
 #include "dlb.h"
 #include "gamestate.h"
+#include "god_names.h"
 #include "makemon_fixture.h"
 #include "prefix_fixture.h"
 #include "prop.h"

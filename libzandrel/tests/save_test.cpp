@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "gamestate.h"
+#include "do_name.h"
 #include "level.h"
 #include "memfile_fixture.h"
 #include "mon.h"

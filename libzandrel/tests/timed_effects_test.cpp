@@ -154,7 +154,7 @@ TEST_F(TimedEffects, TimedPropertiesEndWithTheirMessages)
         {FAST,       reason_bit(os_special), nullptr},
         {INVIS,      0,                      "You are no longer invisible."},
         {SLEEPING,   0,                      nullptr},
-        {CONFUSION,  0,                      nullptr},
+        {CONFUSION,  0,                      "You feel less confused now."},
     };
     // clang-format on
     for (const ending_case &c : cases) {

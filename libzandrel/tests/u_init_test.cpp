@@ -56,13 +56,7 @@ protected:
     // Creates a game for the hero and reads its record once play begins.
     hero_snapshot create(int role, int race, int align, const char *seed)
     {
-        game_options opts;
-        opts.set_string("name", "Tester")
-            .set_enum("role", role)
-            .set_enum("race", race)
-            .set_enum("gender", gender_for(role))
-            .set_enum("align", align)
-            .set_string("seed", seed);
+        game_options opts = tester_options(role, race, gender_for(role), align, seed);
         game_file file(client);
         EXPECT_EQ(zd_create_game(file.fd(), opts.get()), ZDCREATE_OK);
         hero_snapshot snap{};

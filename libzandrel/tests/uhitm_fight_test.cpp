@@ -28,9 +28,7 @@ protected:
     void SetUp() override
     {
         zd_lib_init(&script_client::procs(), client.paths());
-        game_options opts;
-        opts.set_string("name", "Tester").set_enum("role", str2role("Valkyrie"));
-        opts.set_enum("race", str2race("human")).set_enum("gender", 1).set_enum("align", 1);
+        game_options opts = tester_options(str2role("Valkyrie"), str2race("human"), 1, 1);
         ASSERT_EQ(zd_create_game(file.fd(), opts.get()), ZDCREATE_OK);
     }
     void TearDown() override { zd_lib_exit(); }

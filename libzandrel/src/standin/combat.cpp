@@ -15,7 +15,6 @@
 
 int fightm(monst *) { return 0; }
 
-
 std::vector<standin_attack_call> &standin_attack_calls()
 {
     static std::vector<standin_attack_call> calls;
@@ -34,17 +33,6 @@ int mattackm(monst *magr, monst *mdef)
 
 int castmu(monst *, const attack *, bool, bool) { return 0; }
 
-int mon_wield_item(monst *) { return 0; }
-
-obj *select_rwep(monst *) { return nullptr; }
-
-monst *mfind_target(monst *, bool) { return nullptr; }
-
-bool lined_up(monst *) { return false; }
-
-bool resist(monst *, char, int, int) { return false; }
-
-
 int passive(monst *, bool, int malive, int) { return malive; }
 
 void missum(monst *mdef, const attack *) { pline(msgc_failrandom, "You miss %s.", mon_nam(mdef)); }
@@ -59,45 +47,18 @@ bool noattacks(const permonst *ptr)
 
 bool hmonas(monst *mon, int) { return mon->mhp > 0; }
 
-void setmnotwielded(monst *mon, obj *otmp)
+void explode(int x, int y, int type, int dam, char olet, int expltype, const char *, int)
 {
-    if (otmp && mon->mw == otmp)
-        mon->mw = nullptr;
-    if (otmp)
-        otmp->owornmask &= ~slot_bit(os_wep);
+    standin_explode_calls().push_back({x, y, type, dam, olet, expltype});
 }
 
-void m_useup(monst *mon, obj *otmp)
+std::vector<standin_explode_call> &standin_explode_calls()
 {
-    setmnotwielded(mon, otmp);
-    obj_extract_self(otmp);
-    obfree(otmp, nullptr);
-}
-
-void explode(int, int, int, int, char, int, const char *, int) {}
-
-bool thitu(int tlev, int dam, obj *missile, const char *name)
-{
-    if (!name)
-        name = missile ? xname(missile) : "it";
-    if (u.uac + tlev <= rnd(20)) {
-        pline(msgc_nonmongood, "You are almost hit by %s.", an(name));
-        return false;
-    }
-    pline(msgc_nonmonbad, "You are hit by %s!", an(name));
-    losehp(dam, name);
-    return true;
+    static std::vector<standin_explode_call> calls;
+    return calls;
 }
 
 int could_seduce(const monst *, const monst *, const attack *) { return 0; }
-
-int ohitmon(monst *, obj *, obj *, int, bool) { return 0; }
-
-int spitmq(monst *, int, int, const attack *) { return 0; }
-
-int breamq(monst *, int, int, const attack *) { return 0; }
-
-int thrwmq(monst *, int, int) { return 0; }
 
 int buzzmu(monst *, const attack *) { return 0; }
 
@@ -112,3 +73,21 @@ int doseduce(monst *) { return 0; }
 void do_web_attack(struct level *, monst *, monst *, int, bool) {}
 
 void mrustm(monst *, monst *, obj *) {}
+
+void passive_obj(monst *, obj *, const attack *) {}
+
+void splatter_burning_oil(int, int) {}
+
+bool sleep_monst(monst *mon, int amt, int)
+{
+    if (mon->data->mresists & MR_SLEEP)
+        return false;
+    if (mon->mcanmove) {
+        mon->mcanmove = 0;
+        mon->mfrozen = uint8_t(std::min(amt, 127));
+    }
+    return true;
+}
+
+void slept_monst(monst *) {}
+int damageum(monst *, const attack *) { return 1; }

@@ -5,6 +5,7 @@
 #include "mhitu.h"       // reach it here
 #include "uhitm.h"
 #include "weapon.h"
+#include "zap.h"
 #include "dungeon.h"
 #include "zandrel_types.h"
 
@@ -32,15 +33,6 @@ std::vector<standin_attack_call> &standin_attack_calls();
 int mattackm(monst *magr, monst *mdef);
 // A monster spell at the hero; the stand-in casts nothing: 0.
 int castmu(monst *mon, const attack *mattk, bool thinks_it_foundyou, bool foundyou);
-// Wields what weapon_check asks for; the stand-in wields nothing and keeps the move: 0.
-int mon_wield_item(monst *mon);
-// The missile the monster would use; the stand-in has none.
-obj *select_rwep(monst *mon);
-// The target of a ranged attack; the stand-in finds none.
-monst *mfind_target(monst *mon, bool helpful);
-bool lined_up(monst *mon);
-// Whether the monster resists magic from a source of the object class; the stand-in never.
-bool resist(monst *mon, char oclass, int damage, int tell);
 
 // ---- What the hero's weapon attacks call of the rest of combat.
 // The defender's passive answer to an attack of type aatyp; whether the attacker lives.
@@ -51,31 +43,23 @@ void missum(monst *mdef, const attack *mattk);
 bool noattacks(const permonst *ptr);
 // The polymorphed hero's attack sequence; whether the monster lives. The stand-in misses.
 bool hmonas(monst *mon, int tmp);
-// The monster's weapon is no longer wielded.
-void setmnotwielded(monst *mon, obj *otmp);
-// One of the monster's objects is used up.
-void m_useup(monst *mon, obj *otmp);
 
 // ---- What monster death uses of explosions
-// A 3x3 explosion of ray type `type` centred on (x, y); the stand-in harms nothing.
+// A 3x3 explosion of ray type `type` centred on (x, y); the stand-in harms nothing and
+// records the call, so a blast is seen to happen before explosions land.
 void explode(int x, int y, int type, int dam, char olet, int expltype, const char *descr,
              int raylevel);
+struct standin_explode_call {
+    int x, y, type, dam;
+    char olet;
+    int expltype;
+};
+std::vector<standin_explode_call> &standin_explode_calls();
 
-// ---- What traps use of missiles against the hero
-// A missile of level tlev against the hero: it hits when the hero's armour class plus tlev
-// beats rnd(20), and then dam hit points are lost (killer name). True on a hit.
-bool thitu(int tlev, int dam, struct obj *missile, const char *name);
 // Whether the attack could seduce the defender: 1 opposite sex, 2 same sex; the stand-in
 // knows no seducers.
 int could_seduce(const monst *magr, const monst *mdef, const attack *mattk);
-// A flying object hits (or misses) a monster; 1 when the object was used up. The stand-in
-// object always misses.
-int ohitmon(struct monst *mtmp, struct obj *otmp, struct obj *ostack, int range, bool verbose);
 // ---- What monster attacks on the hero call of the rest of combat.
-// Ranged attacks at a square; each returns the slot result (the stand-ins do nothing: 0).
-int spitmq(monst *mtmp, int x, int y, const attack *mattk);
-int breamq(monst *mtmp, int x, int y, const attack *mattk);
-int thrwmq(monst *mtmp, int x, int y);
 int buzzmu(monst *mtmp, const attack *mattk);
 // A gaze at the hero; the stand-in has no effect: 0.
 int gazemu(monst *mtmp, const attack *mattk);
@@ -89,3 +73,21 @@ int doseduce(monst *mon);
 void do_web_attack(struct level *lev, monst *magr, monst *mdef, int dmg, bool ranged);
 // A rusting or corroding defender damages the weapon that hit it; the stand-in harms none.
 void mrustm(monst *magr, monst *mdef, obj *otmp);
+
+// ---- What thrown objects use of passive defences and explosions
+// The monster's passive defence acts on the object that struck it; the stand-in's never does.
+void passive_obj(monst *mon, obj *otmp, const attack *mattk);
+// Burning oil splashes over (x, y); the stand-in harms nothing.
+void splatter_burning_oil(int x, int y);
+
+// ---- What shattering potions use of sleep
+// The monster falls asleep for amt turns unless it resists magic of class how; whether it
+// did. The stand-in: unless it resists sleep, it cannot move for amt turns.
+bool sleep_monst(monst *mon, int amt, int how);
+// A monster put to sleep lets go of the hero; the stand-in does nothing.
+void slept_monst(monst *mon);
+
+// ---- What kicking uses of the polymorphed hero's attacks
+// One of the hero form's attacks (mattk) lands on mdef: 0 a demon was summoned instead, 1 the
+// target lives, 2 it died. The stand-in deals no damage: 1.
+int damageum(monst *mdef, const attack *mattk);

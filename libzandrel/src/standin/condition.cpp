@@ -15,38 +15,7 @@
 
 int polymon(int, bool) { return 0; }
 
-int do_mname(const zd_cmd_arg *) { return 0; }
-
-int do_naming(const zd_cmd_arg *) { return 0; }
-
-int do_oname(const zd_cmd_arg *) { return 0; }
-
-int do_tname(const zd_cmd_arg *) { return 0; }
-
 int domonability(const zd_cmd_arg *) { return 0; }
-
-obj *realloc_obj(obj *otmp, int oextra_size, const void *oextra_src, int oname_size,
-                 const char *name)
-{
-    obj *fresh = newobj(oextra_size + oname_size, otmp);
-    fresh->oxlth = int16_t(oextra_size);
-    fresh->onamelth = oname_size;
-    if (oextra_size)
-        std::memcpy(obj_extra(fresh), oextra_src, size_t(oextra_size));
-    if (oname_size)
-        std::memcpy(obj_extra(fresh) + oextra_size, name, size_t(oname_size));
-    replace_object(otmp, fresh);
-    for (obj *content = fresh->cobj; content; content = content->nobj)
-        content->ocontainer = fresh;
-    for (obj *&tracked : u.utracked)
-        if (tracked == otmp)
-            tracked = fresh;
-    otmp->cobj = nullptr;
-    otmp->timed = 0;
-    otmp->lamplit = 0;
-    dealloc_obj(otmp);
-    return fresh;
-}
 
 void rehumanize(int, const char *)
 {
@@ -56,40 +25,13 @@ void rehumanize(int, const char *)
 
 void polyself(bool) {}
 
-void you_were() {}
-
-void show_conduct(int) {}
+void change_sex() { u.ufemale = !u.ufemale; }
 
 void makespoilers() {}
 
-void enlightenment(int) {}
-
-void unspoilered_intrinsics() {}
-
 const char *mbodypart(const monst *, int part) { return body_part(part); }
 
-monst *christen_monst(monst *mtmp, const char *) { return mtmp; }
-
-const char *roguename()
-{
-    static const char *const names[] = {"Ossian", "Tamsin", "Corvel"};
-    return names[rn2(3)];
-}
-
-// ---- Names, body parts, dragon skin and luck as objects use them
-
-obj *oname(obj *otmp, const char *name)
-{
-    constexpr size_t longest = 62;
-    size_t len = std::min(std::strlen(name), longest);
-    char buf[longest + 1];
-    std::memcpy(buf, name, len);
-    buf[len] = '\0';
-    return realloc_obj(otmp, otmp->oxlth, obj_extra(otmp), len ? int(len) + 1 : 0, buf);
-}
-
-// The stand-in makes up no names.
-obj *oname_random_weapon(obj *otmp, enum rng) { return otmp; }
+// ---- Body parts, dragon skin and luck as objects use them
 
 // Every form is a humanoid's.
 const char *body_part(int part)
@@ -105,23 +47,9 @@ const char *body_part(int part)
 // The hero never takes a dragon form in the stand-in game.
 obj *uskin() { return nullptr; }
 
-void were_change(monst *) {}
-
 void set_uasmon() { youmonst.data = &mons[u.umonnum]; }
 
-const char *hcolor(const char *colour) { return colour; }
-void docall(obj *) {}
-
-monst *namewatchman(monst *mtmp) { return mtmp; }
-
-const char *rndghostname() { return ""; }
-
 void ugolemeffects(int, int) {}
-
-const char *coyotename(const monst *mtmp)
-{
-    return x_monnam(mtmp, MNAM_ART_NONE, nullptr, 0, true);
-}
 
 const char *oneattack(const attack *attk)
 {
@@ -129,3 +57,10 @@ const char *oneattack(const attack *attk)
         return nullptr;
     return msgprintf("%dd%d attack", int(attk->damn), int(attk->damd));
 }
+
+bool touched_monster(int mnum)
+{
+    return (mnum == PM_COCKATRICE || mnum == PM_CHICKATRICE) &&
+           !u_have_property(STONE_RES, any_reason, false);
+}
+

@@ -17,39 +17,17 @@
 int polymon(int mntmp, bool noisy);
 
 // Command handlers of the hero's condition and the display; until they land each takes no time and does nothing.
-int do_mname(const zd_cmd_arg *arg);
-int do_naming(const zd_cmd_arg *arg);
-int do_oname(const zd_cmd_arg *arg);
-int do_tname(const zd_cmd_arg *arg);
 int domonability(const zd_cmd_arg *arg);
-
-// ---- Object records as the object chains use them
-// A new record with the given tail in the old one's place; the old one is freed.
-obj *realloc_obj(obj *otmp, int oextra_size, const void *oextra_src, int oname_size,
-                 const char *name);
 
 // ---- The hero's attributes, form and luck as the turn loop uses them
 void rehumanize(int how, const char *killer);
 void polyself(bool forcecontrol);
-void you_were();
-void show_conduct(int mode);
+// The hero's sex changes; the stand-in only flips it.
+void change_sex();
 void makespoilers();
-void enlightenment(int mode);
-void unspoilered_intrinsics();
 const char *mbodypart(const monst *mon, int part);
 
-// ---- The map display and names, as level generation uses them
-// Names the monster; returns the (possibly moved) record.
-monst *christen_monst(monst *mtmp, const char *name);
-// The name of the rogue tribute level's ghost (main stream).
-const char *roguename();
-
-// ---- Names, body parts, dragon skin and luck as objects use them
-enum rng : int;
-// The object carrying the name (cut to 62 characters; "" removes it); the record may move.
-obj *oname(obj *otmp, const char *name);
-// Names a single weapon with a made-up heroic name; the record may move.
-obj *oname_random_weapon(obj *otmp, enum rng stream);
+// ---- Body parts, dragon skin and luck as objects use them
 // The name of a body part of the hero's form, by the naming tables' numbers.
 const char *body_part(int part);
 inline constexpr int PART_ARM = 0, PART_FACE = 2, PART_FINGER = 3, PART_FOOT = 5, PART_HAND = 6,
@@ -58,33 +36,22 @@ inline constexpr int PART_ARM = 0, PART_FACE = 2, PART_FINGER = 3, PART_FOOT = 5
 // The dragon scales or scale mail merged into the hero's dragon form, else null.
 obj *uskin();
 
-// ---- What the monster schedule uses of the senses
 struct monst;
-// A lycanthrope's per-turn chance to change form; the stand-in never changes it.
-void were_change(monst *mon);
 
 // ---- The hero's form as hero initialisation sets it up
 // The hero's monster record takes the form u.umonnum.
 void set_uasmon();
 
-// ---- Colour words as the timed effects use them
-// The colour word, or while hallucinating a silly one; the stand-in gives the word itself.
-const char *hcolor(const char *colour);
-
-// Asks the player to name the object's type; the stand-in asks nothing.
-void docall(obj *otmp);
-
-// ---- Names as monster creation uses them
-// A watchman's record named after the town's watch; the record may move.
-monst *namewatchman(monst *mtmp);
-// A random ghost name; the stand-in gives none ("").
-const char *rndghostname();
 // The hero's golem form reacts to elemental damage; the stand-in reacts not at all.
 void ugolemeffects(int damtype, int dam);
 
-// ---- Names and attack texts as the look commands use them
+// ---- Attack texts as the look commands use them
 struct attack;
-// A coyote's joke description; the stand-in gives its plain name.
-const char *coyotename(const monst *mtmp);
 // One attack as plain text, null for the end marker; the stand-in gives only the dice.
 const char *oneattack(const attack *attk);
+
+// Whether touching a creature of the species turns the hero to stone: a cockatrice or
+// chickatrice without stone resistance (the stand-in knows no stone golem form).
+bool touched_monster(int mnum);
+
+// A lycanthrope hero in animal form returns to normal; with purify the lycanthropy is cured.

@@ -15,3 +15,7 @@ struct level;
 // ---- What falling through the floor uses of level changes
 // Objects on (x, y) fall with the hero to level dlev; the stand-in leaves them.
 void impact_drop(struct obj *missile, int x, int y, xchar dlev);
+
+// The quest leader receives the quest artifact (null: none handed over); the stand-in marks
+// the quest completed.
+void finish_quest(struct obj *otmp);

@@ -21,77 +21,19 @@
 #include "permonst.h"
 #include "worn.h"
 
-void init_artilist() {}
-
-void init_artifacts() {}
-
 int docast(const zd_cmd_arg *) { return 0; }
-
-int dodip(const zd_cmd_arg *) { return 0; }
-
-int dodrink(const zd_cmd_arg *) { return 0; }
-
-int doinvoke(const zd_cmd_arg *) { return 0; }
 
 int dopray(const zd_cmd_arg *) { return 0; }
 
-int doread(const zd_cmd_arg *) { return 0; }
-
 int dosacrifice(const zd_cmd_arg *) { return 0; }
 
-int doturn(const zd_cmd_arg *) { return 0; }
-
 int dovspell(const zd_cmd_arg *) { return 0; }
-
-int dozap(const zd_cmd_arg *) { return 0; }
-
-// No artifact exists in the stand-in game.
-void save_artifacts(memfile *) {}
-
-void restore_artifacts(memfile *) {}
-
-void make_sick(int32_t, const char *, bool, int) {}
 
 void age_spells() {}
 
 void prayer_done() { u.uinvulnerable = 0; }
 
-void makewish(int) {}
-
-bool create_particular(const zd_cmd_arg *) { return false; }
-
-void do_level_genocide() {}
-
-namespace {
-
-// The stand-in troubles only keep their timeouts, in the low bits of the intrinsic word.
-void set_trouble_timeout(int property, int32_t xtime)
-{
-    uint32_t &word = u.uintrinsic[property];
-    word = (word & ~intrinsic_timeout_mask) | (uint32_t(xtime) & intrinsic_timeout_mask);
-}
-
-}  // namespace
-
-void make_vomiting(int32_t xtime, bool) { set_trouble_timeout(VOMITING, xtime); }
-
-void make_hallucinated(int32_t xtime, bool) { set_trouble_timeout(HALLUC, xtime); }
-
-void make_stunned(int32_t xtime, bool) { set_trouble_timeout(STUNNED, xtime); }
-
-void make_confused(int32_t xtime, bool) { set_trouble_timeout(CONFUSION, xtime); }
-
-void make_blinded(int32_t xtime, bool) { set_trouble_timeout(BLINDED, xtime); }
-
 // ---- Artifacts as object creation and names use them
-
-obj *mk_artifact(struct level *, obj *otmp, int8_t, enum rng) { return otmp; }
-
-bool confers_luck(const obj *otmp) { return otmp->otyp == LUCKSTONE; }
-
-bool undiscovered_artifact(int) { return false; }
-
-int disp_artifact_discoveries(zd_menulist *) { return 0; }
 
 namespace {
 
@@ -138,124 +80,7 @@ monst *montraits(obj *item, coord *cc)
     return mon;
 }
 
-const char *artiname(int) { return ""; }
-
-bool defends(int, const obj *) { return false; }
-
-bool protects(int, const obj *) { return false; }
-
-bool artifact_light(const obj *) { return false; }
-
-uint32_t item_provides_extrinsic(const obj *otmp, int property, int32_t *)
-{
-    if (!property || objects[otmp->otyp].oc_oprop != property)
-        return 0;
-    uint32_t slots = 0x7ff;  // worn items
-    if (otmp->oclass == OCLASS_WEAPON)
-        slots |= 1u << 11;  // and the wielded weapon
-    return uint32_t(otmp->owornmask) & slots;
-}
-
-void uninvoke_artifact(obj *) {}
-
 void update_supernatural_abilities() {}
-
-void unpunish() {}
-
-bool is_chargeable(const obj *otmp)
-{
-    return otmp->oclass == OCLASS_WAND || objects[otmp->otyp].oc_charged;
-}
-
-void buzz(int, int, int, int, int, int) {}
-
-bool touch_artifact(obj *, const monst *) { return true; }
-
-int spec_abon(const obj *, const monst *) { return 0; }
-
-int spec_dbon(const obj *, const monst *, int) { return 0; }
-
-bool shade_glare(const obj *otmp) { return objects[otmp->otyp].oc_material == MAT_SILVER; }
-
-bool artifact_hit(monst *, monst *, obj *, int *, int) { return false; }
-
-const char *exclam(int force) { return force < 0 ? "?" : force <= 4 ? "." : "!"; }
-
-void hit(const char *str, monst *mdef, const char *force, monst *)
-{
-    pline(msgc_combatgood, "The %s hits %s%s", str, mon_nam(mdef), force);
-}
-
-bool obj_resists(const obj *otmp, int ochance, int achance)
-{
-    const bool rider_corpse = otmp->otyp == CORPSE && (otmp->corpsenm == PM_DEATH ||
-                                                       otmp->corpsenm == PM_PESTILENCE ||
-                                                       otmp->corpsenm == PM_FAMINE);
-    if (otmp->otyp == AMULET_OF_ZADUZI || otmp->otyp == SPE_BOOK_OF_THE_DEAD ||
-        otmp->otyp == CANDELABRUM_OF_INVOCATION || otmp->otyp == BELL_OF_OPENING || rider_corpse)
-        return true;
-    return rn2(100) < (otmp->oartifact ? achance : ochance);
-}
-
-void potionhit(monst *, obj *potion, monst *) { obfree(potion, nullptr); }
-
-void strange_feeling(obj *otmp, const char *text)
-{
-    if (!text || flags.beginner)
-        pline(msgc_nospoil, "You have a %s feeling for a moment, then it passes.",
-              u_have_property(HALLUC, any_reason, false) ? "normal" : "strange");
-    else
-        pline(msgc_hint, "%s", text);
-    if (otmp)
-        useup(otmp);
-}
-
-bool spec_ability(const obj *, unsigned) { return false; }
-
-int destroy_item(int, int) { return 0; }
-
-int destroy_mitem(monst *, int, int) { return 0; }
-
-int arti_cost(const obj *otmp) { return objects[otmp->otyp].oc_cost; }
-
-const char *artifact_name(const char *, int16_t *) { return nullptr; }
-
-int nartifact_exist() { return 0; }
-
-void mark_artifact_extant(obj *otmp, bool exists)
-{
-    if (!exists)
-        otmp->oartifact = 0;
-}
-
-monst *split_mon(monst *, monst *) { return nullptr; }
-
-int burn_floor_paper(int, int, bool, bool) { return 0; }
-
-void melt_ice(int x, int y) { level->locations[x][y].typ = POOL; }
-
-void remove_curse_effect() {}
-
-int8_t artifact_alignment(const obj *) { return A_NONE; }
-
-void set_candles_afire() {}
-
-bool drain_item(obj *) { return false; }
-
-void retouch_object(obj **, bool) {}
-
-void arti_speak(obj *) {}
-
-bool restrict_name(const obj *, const char *) { return false; }
-
-const char *align_gtitle(int8_t alignment)
-{
-    const char *name = alignment == A_LAWFUL    ? urole.lgod
-                       : alignment == A_NEUTRAL ? urole.ngod
-                       : alignment == A_CHAOTIC ? urole.cgod
-                                                : nullptr;
-    return name && name[0] == '_' ? "goddess" : "god";
-}
 
 bool supernatural_ability_available(int ability)
 {
@@ -267,4 +92,30 @@ bool supernatural_ability_available(int ability)
 
 int spelleffects(int, bool, const zd_cmd_arg *) { return 0; }
 
-bool exist_artifact(int, const char *) { return false; }
+monst *boomhit(obj *, int, int)
+{
+    bhitpos = coord{u.ux, u.uy};
+    return &youmonst;
+}
+
+
+
+int flash_hits_mon(monst *, obj *) { return 0; }
+
+void zap_dig(monst *, obj *, int, int, int) {}
+
+
+bool mon_reflects(monst *, const char *) { return false; }
+
+void ureflects(const char *fmt, const char *text) { pline(msgc_playerimmune, fmt, text, "armor"); }
+
+int spell_skill_level(int) { return P_BASIC; }
+
+void deadbook(obj *, bool) {}
+
+int study_book(obj *, const zd_cmd_arg *) { return 0; }
+
+void altar_wrath(int, int) {}
+
+bool can_pray(bool) { return u.ublesscnt == 0 && !u.ugangr && u.uluck >= 0; }
+

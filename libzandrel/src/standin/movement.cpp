@@ -21,8 +21,6 @@
 
 int doride(const zd_cmd_arg *) { return 0; }
 
-int dountrap(const zd_cmd_arg *) { return 0; }
-
 // The stand-in game has no track to save.
 
 
@@ -38,23 +36,16 @@ void dismount_steed(int) { u.usteed = nullptr; }
 bool in_town(int, int) { return false; }
 
 
-bool chest_trap(obj *, int, bool) { return false; }
-
 void rider_cant_reach() { pline(msgc_cancelled, "You aren't skilled enough to reach from your steed."); }
 
 void drop_ball(xchar, xchar) {}
 
-void unplacebc() {}
-
-void placebc() {}
-
 void deliver_object(obj *, xchar, xchar, int) {}
-
-bool next_to_u() { return true; }
 
 bool can_saddle(const monst *) { return true; }
 
 bool can_ride(const monst *) { return true; }
 
-void set_bc(bool) {}
 
+
+void kick_steed() {}

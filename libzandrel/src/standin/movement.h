@@ -13,16 +13,17 @@
 #include "flag.h"
 #include "rng.h"
 #include "golevel.h"
+#include "leash.h"
 #include "level_tele.h"
 #include "region.h"
 #include "trap.h"
 #include "track.h"
 #include "travel.h"
 #include "zandrel_types.h"
+#include "ball.h"
 
 // Command handlers not landed yet; each takes no time and does nothing.
 int doride(const zd_cmd_arg *arg);
-int dountrap(const zd_cmd_arg *arg);
 
 struct monst;
 struct level;
@@ -53,29 +54,22 @@ bool in_town(int x, int y);
 // ---- What detection uses of drawbridges
 
 // ---- What picking up, dropping and looting set off
-// The trap on a container goes off; true when the container was destroyed. None in the stand-in.
-bool chest_trap(struct obj *box, int bodypart, bool disarm);
 // The riding hero cannot reach the floor: the stand-in says so.
 void rider_cant_reach();
 // The punishment ball is dropped at (x, y); no ball exists in the stand-in.
 void drop_ball(xchar x, xchar y);
 
-// ---- What water, lava and traps use of teleportation and the ball and chain
-// The punishment ball and chain are taken off the map and put back around the hero; no ball
-// exists in the stand-in game.
-void unplacebc();
-void placebc();
+// ---- What water, lava and traps use of teleportation
 // The object goes to level dlev of dungeon dnum; the stand-in drops it where it is.
 void deliver_object(struct obj *otmp, xchar dnum, xchar dlev, int where);
-// Whether the hero's leashed pets can follow; the stand-in pets always can.
-bool next_to_u();
 // Whether the monster can wear a saddle, and whether the hero's form can ride it; the
 // stand-in says yes to both.
 bool can_saddle(const monst *mon);
 bool can_ride(const monst *mon);
 
-// ---- What the equipment process uses of the ball and chain
-// Remembers where the ball and chain are once the hero goes blind; no ball exists yet.
-void set_bc(bool already_blind);
 
 // ---- What the look commands use of arrival on a square
+
+// ---- What invoking uses of disarming
+// The hero kicks the steed: it may bolt or throw the hero. The stand-in steed stays calm.
+void kick_steed();

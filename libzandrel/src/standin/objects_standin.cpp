@@ -16,8 +16,6 @@
 #include "save.h"
 #include "standin/monsters.h"
 
-void identify_pack(int) {}
-
 bool u_carries_amulet() { return false; }
 
 namespace {

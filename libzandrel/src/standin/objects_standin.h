@@ -23,7 +23,6 @@
 struct level;
 
 // ---- The floor list and equipment as the turn loop uses them
-void identify_pack(int id_limit);
 // Whether the hero carries the Amulet.
 bool u_carries_amulet();
 

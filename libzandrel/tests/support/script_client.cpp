@@ -227,3 +227,13 @@ zd_option_desc *game_options::get()
             opts_[i].value.s = texts_[static_cast<size_t>(text_index_[i])].data();
     return opts_.data();
 }
+
+game_options tester_options(int role, int race, int gender, int align, const char *seed)
+{
+    game_options opts;
+    opts.set_string("name", "Tester").set_enum("role", role).set_enum("race", race);
+    opts.set_enum("gender", gender).set_enum("align", align);
+    if (seed)
+        opts.set_string("seed", seed);
+    return opts;
+}

@@ -151,3 +151,6 @@ private:
     std::vector<int> text_index_;  // per setting: its string in texts_, or -1
     std::vector<std::string> texts_;
 };
+
+// The settings of a character called "Tester"; with a seed the dungeon is fixed.
+game_options tester_options(int role, int race, int gender, int align, const char *seed = nullptr);

@@ -1,0 +1,17 @@
+#pragma once
+// The names and titles of the gods: the hero's pantheon by alignment, an altar's god, and the
+// random names a hallucinating hero hears. The pantheon itself lives in the role record.
+
+#include <cstdint>
+
+// The god of the hero's pantheon, or a random god name while the hero hallucinates (drawn on
+// the display stream only, so no game stream moves).
+const char *halu_gname(int8_t alignment);
+// "goddess" when the pantheon's god of that alignment is female, else "god".
+const char *align_gtitle(int8_t alignment);
+// The god of the altar on (x, y) of the current level; null when the square is no altar.
+const char *a_gname_at(int x, int y);
+// The god of the altar the hero stands on; null when there is none.
+const char *a_gname();
+// The hero's own god.
+const char *u_gname();

@@ -1,0 +1,86 @@
+#pragma once
+// What the files of the shop unit share: the unit's state, the keeper questions every file
+// asks, and the bill and money operations that paying, selling and damage all use.
+
+#include <cstdint>
+
+#include "prop.h"
+#include "shk.h"
+
+// State of the shop unit that outlives a call; reset with the game's dynamic data.
+struct shk_state {
+    char empty_shops[5];  // deserted shops already announced
+    coord repo_location;  // where a keeper lays out the dead hero's possessions
+    int sell_how;         // 0 ordinary drop, 1 drop to sell, 2 drop that must not sell
+    char sell_response;   // 0 ask, 'y', 'n' or 'a' for the rest of the drop series
+    bool auto_credit;
+    int32_t followmsg;  // turn of the last "Didn't you forget to pay?"
+};
+extern shk_state shkstate;
+
+// ---- Questions about keepers and the hero
+
+inline eshk &shk_ext(monst *shk) { return *ESHK(shk); }
+inline const eshk &shk_ext(const monst *shk) { return *ESHK(const_cast<monst *>(shk)); }
+inline bool hero_has_prop(youprop p) { return u_have_property(p, any_reason, false) != 0; }
+inline bool keeper_awake(const monst *shk) { return !shk->msleeping && shk->mcanmove; }
+// The hero perceives the monster in any way, or by a sense that counts as seeing it.
+bool hero_senses(const monst *mon);
+bool hero_sees(const monst *mon);
+inline int32_t dist2(int x0, int y0, int x1, int y1)
+{
+    return (x0 - x1) * (x0 - x1) + (y0 - y1) * (y0 - y1);
+}
+int32_t distu(int x, int y);
+bool hero_role_is(int pm);
+bool hero_in_demon_form();
+// The hero counts as gullible: dunce cap, low-level Tourist, or a shirt shown off.
+bool hero_gullible();
+// The insult for the hero: "fiend" for a demon form first, else by the hero's gender.
+const char *cad(bool demon_first);
+// The keeper of the first shop the hero stands in, or null.
+monst *current_shk();
+// Whether the hero's first shop is this keeper's.
+bool hero_in_shop_of(const monst *shk);
+bool carrying_type(int otyp);
+int32_t hero_gold();
+bool partly_eaten_food(const obj *otmp);
+bool short_candle(const obj *otmp);
+bool is_container_obj(const obj *otmp);
+inline bool has_contents(const obj *otmp) { return otmp->cobj != nullptr; }
+// The keeper's possessive ("Asidonhopo's") and pronouns.
+const char *shk_possessive(const monst *shk);
+const char *mhe(const monst *mon);
+const char *mhim(const monst *mon);
+const char *mhis(const monst *mon);
+
+// ---- Residency and temper not exported
+
+bool rob_shop(monst *shk);
+void set_repo_loc(monst *shk);
+void call_kops(monst *shk, bool nearshop);
+void kops_gone(bool silent);
+
+// ---- Bills
+
+bill_x *onbill(const obj *otmp, monst *shk, bool silent);
+void add_one_tobill(obj *otmp, bool dummy, monst *shk);
+void sub_one_frombill(obj *otmp, monst *shk);
+void clear_unpaid(monst *shk, obj *chain);
+void setpaid(monst *shk);
+int32_t addupbill(monst *shk);
+int32_t shop_debt(monst *shk);
+int32_t check_credit(int32_t tmp, monst *shk);
+void pay(int32_t tmp, monst *shk);
+int32_t money2mon(monst *mon, int32_t amount);
+void money2u(monst *mon, int32_t amount);
+void dropped_container(obj *container, monst *shk, bool sale);
+void shk_names_obj(monst *shk, obj *otmp, const char *fmt, int32_t amt, const char *arg);
+// The object of a bill entry: on the used-up list, or anywhere in the game; null if lost.
+obj *bill_object(const bill_x &entry);
+// Removes one bill entry; the last entry moves into its place.
+void remove_bill_entry(monst *shk, bill_x *bp);
+
+// ---- Damage
+
+void remove_damage(monst *shk, bool croaked);

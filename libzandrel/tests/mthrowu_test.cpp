@@ -1,0 +1,198 @@
+// Monsters attacking at range on a lit open level: a monster throwing daggers at the hero
+// when lined up and holding back when not, missiles reaching the hero and other monsters,
+// iron bars, and the lines a monster may fire along.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "combat_fixture.h"
+#include "mon_death.h"
+#include "mthrowu.h"
+#include "objchain.h"
+#include "permonst.h"
+#include "terrain.h"
+#include "weapon_mon.h"
+
+namespace {
+
+class MonsterMissiles : public combat_fixture {
+protected:
+    void SetUp() override
+    {
+        combat_fixture::SetUp();
+        open_game_log();
+    }
+
+    // A hostile hill orc at (x, y) that knows where the hero is, carrying n daggers.
+    monst *archer_at(int x, int y, int n)
+    {
+        monst *orc = monster_at(PM_HILL_ORC, x, y, 30);
+        orc->mux = u.ux;
+        orc->muy = u.uy;
+        obj *daggers = save_roundtrip::new_object(DAGGER);
+        daggers->quan = n;
+        add_to_minv(orc, daggers);
+        return orc;
+    }
+
+    static int32_t daggers_of(const monst *mon)
+    {
+        const obj *o = m_carrying(mon, DAGGER);
+        return o ? o->quan : 0;
+    }
+
+    bool said(const char *part) const
+    {
+        const auto msgs = client.messages();
+        return std::any_of(msgs.begin(), msgs.end(),
+                           [&](const std::string &m) { return m.find(part) != std::string::npos; });
+    }
+};
+
+TEST_F(MonsterMissiles, ALinedUpMonsterThrowsAtTheHero)
+{
+    // at distance 11 a monster always lets fly
+    monst *orc = archer_at(u.ux + 11, u.uy, 3);
+    thrwmq(orc, u.ux, u.uy);
+    EXPECT_EQ(daggers_of(orc), 2);
+    EXPECT_TRUE(said("throws a dagger!"));
+    EXPECT_TRUE(said("You are hit by a dagger") || said("You are almost hit by a dagger."));
+}
+
+TEST_F(MonsterMissiles, AMonsterOutOfLineHoldsItsFire)
+{
+    struct offset {
+        int dx, dy;
+    };
+    for (const offset o : {offset{2, 1}, offset{12, 0}, offset{5, 3}}) {
+        SCOPED_TRACE(o.dx * 100 + o.dy);
+        client.forget_calls();
+        monst *orc = archer_at(u.ux + o.dx, u.uy + o.dy, 3);
+        const int hp = u.uhp;
+        thrwmq(orc, u.ux, u.uy);
+        EXPECT_EQ(daggers_of(orc), 3);
+        EXPECT_FALSE(said("throws"));
+        EXPECT_EQ(u.uhp, hp);
+        mongone(orc);
+    }
+}
+
+TEST_F(MonsterMissiles, APeacefulMonsterDoesNotFireThroughTheHero)
+{
+    monst *shooter = archer_at(u.ux - 3, u.uy, 3);
+    monst *victim = monster_at(PM_HILL_ORC, u.ux + 3, u.uy);
+    shooter->mpeaceful = 1;
+    EXPECT_FALSE(qlined_up(shooter, victim->mx, victim->my, false, false));
+    shooter->mpeaceful = 0;
+    EXPECT_TRUE(qlined_up(shooter, victim->mx, victim->my, false, false));
+}
+
+TEST_F(MonsterMissiles, BreathNeedsRoomAndACancelledSpitterOnlyRattles)
+{
+    monst *breather = archer_at(u.ux + 5, u.uy + 5, 1);
+    monst *near = monster_at(PM_HILL_ORC, breather->mx + 2, breather->my);
+    const attack fire_breath{AtBreath, AdFire, 4, 6};
+    EXPECT_EQ(breamq(breather, near->mx, near->my, &fire_breath), 0);
+    EXPECT_TRUE(client.messages().empty());
+
+    monst *spitter = archer_at(u.ux + 3, u.uy, 1);
+    spitter->mcan = 1;
+    const attack spit{AtSpit, AdBlind, 0, 0};
+    EXPECT_EQ(spitmq(spitter, u.ux, u.uy, &spit), 0);
+    EXPECT_TRUE(said("A dry rattle comes from"));
+}
+
+TEST_F(MonsterMissiles, LinesAreStraightAndAtMostElevenSquares)
+{
+    struct line_case {
+        int dx, dy;
+        bool lined;
+    };
+    constexpr line_case cases[] = {{11, 0, true}, {12, 0, false}, {0, -5, true}, {4, 4, true},
+                                   {-3, 3, true},  {2, 1, false}, {0, 0, false}};
+    for (const line_case &c : cases) {
+        SCOPED_TRACE(c.dx * 100 + c.dy);
+        EXPECT_EQ(linedup(xchar(u.ux + c.dx), xchar(u.uy + c.dy), u.ux, u.uy), c.lined);
+        EXPECT_EQ(tbx, c.dx);
+        EXPECT_EQ(tby, c.dy);
+    }
+}
+
+TEST_F(MonsterMissiles, FindingNoTargetClearsTheStep)
+{
+    monst *lonely = monster_at(PM_HILL_ORC, 40, 15);
+    lonely->mpeaceful = 1;
+    tbx = tby = 3;
+    EXPECT_EQ(mfind_target(lonely, false), nullptr);
+    EXPECT_EQ(tbx, 0);
+    EXPECT_EQ(tby, 0);
+}
+
+TEST_F(MonsterMissiles, AHostileMonsterTargetsTheHeroItSeesInLine)
+{
+    monst *orc = archer_at(u.ux + 4, u.uy + 4, 1);
+    EXPECT_EQ(mfind_target(orc, false), &youmonst);
+    EXPECT_EQ(tbx, -4);
+    EXPECT_EQ(tby, -4);
+}
+
+TEST_F(MonsterMissiles, AMissileHitsTheMonsterInItsWay)
+{
+    monst *thrower = archer_at(u.ux, u.uy + 5, 1);
+    monst *target = monster_at(PM_HILL_ORC, u.ux + 3, u.uy + 5, 200);
+    target->mcanmove = 0;  // an easy target: the hit is all but sure
+    obj *dagger = m_carrying(thrower, DAGGER);
+    dagger->spe = 0;
+    int hits = 0;
+    for (int i = 0; i < 10; i++) {
+        obj *one = save_roundtrip::new_object(DAGGER);
+        const int before = target->mhp;
+        m_throw(thrower, thrower->mx, thrower->my, 1, 0, 8, one, true);
+        hits += target->mhp < before;
+    }
+    EXPECT_GE(hits, 8);
+}
+
+TEST_F(MonsterMissiles, IronBarsStopDaggersButNotArrows)
+{
+    obj *dagger = save_roundtrip::new_object(DAGGER);
+    obj *arrow = save_roundtrip::new_object(ARROW);
+    EXPECT_TRUE(hits_bars(&dagger, u.ux + 1, u.uy, false, -1));
+    EXPECT_TRUE(said("Clonk!"));
+    EXPECT_FALSE(hits_bars(&arrow, u.ux + 1, u.uy, false, -1));
+    ASSERT_NE(dagger, nullptr);
+    dealloc_obj(dagger);
+    dealloc_obj(arrow);
+}
+
+TEST_F(MonsterMissiles, AHallucinatingHeroHitByARockIsAlreadyStoned)
+{
+    u.uintrinsic[HALLUC] = 100;
+    obj *rock = save_roundtrip::new_object(ROCK);
+    const int hp = u.uhp;
+    const int hits = thitu(100, 5, rock, nullptr);
+    EXPECT_EQ(hits, 0);
+    EXPECT_TRUE(said("You are already stoned."));
+    EXPECT_EQ(u.uhp, hp);
+    EXPECT_EQ(thitu(100, 1, nullptr, "boomerang"), 1);
+    EXPECT_TRUE(said("You are hit by a boomerang"));
+    dealloc_obj(rock);
+}
+
+TEST_F(MonsterMissiles, UsingUpOneItemShrinksTheStackThenFreesIt)
+{
+    monst *orc = archer_at(20, 15, 2);
+    obj *daggers = m_carrying(orc, DAGGER);
+    orc->mw = daggers;
+    daggers->owornmask = 1 << os_wep;
+    m_useup(orc, daggers);
+    EXPECT_EQ(daggers_of(orc), 1);
+    EXPECT_EQ(orc->mw, daggers);
+    m_useup(orc, daggers);
+    EXPECT_EQ(m_carrying(orc, DAGGER), nullptr);
+    EXPECT_EQ(orc->mw, nullptr);
+}
+
+}  // namespace

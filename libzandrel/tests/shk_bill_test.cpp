@@ -1,0 +1,164 @@
+// The bill's bookkeeping: the full bill, stacks used up in part, goods taken without
+// consent, gold picked up, usage fees, freeing billed objects and the used-up count.
+
+#include "shk_fixture.h"
+
+#include "pickup.h"
+#include "shk_internal.h"
+
+namespace {
+
+using ::testing::Contains;
+
+class shk_bill : public shk_fixture {
+protected:
+    void SetUp() override
+    {
+        shk_fixture::SetUp();
+        enter_shop();
+        client.forget_calls();
+    }
+
+    // A billed object in the hero's pack.
+    obj *bought(int otyp, int base, int32_t quan = 1)
+    {
+        obj *o = on_shop_floor(priced(otyp, base, quan), u.ux, u.uy);
+        EXPECT_EQ(pickup_object(o, quan, false), 1);
+        return o;
+    }
+};
+
+TEST_F(shk_bill, AFullBillGivesTheItemAway)
+{
+    bill().billct = max_bill_entries;
+    obj *o = on_shop_floor(priced(DAGGER, 4), u.ux, u.uy);
+    addtobill(o, false, false, false);
+    EXPECT_TRUE(said("You got that for free!"));
+    EXPECT_FALSE(o->unpaid);
+    EXPECT_EQ(bill().billct, max_bill_entries);
+}
+
+TEST_F(shk_bill, ReturningPartOfAUsedStackKeepsTheUsedPartBilled)
+{
+    obj *arrows = bought(ARROW, 2, 5);
+    ASSERT_NE(arrows, nullptr);
+    arrows->quan = 3;  // two were shot and lost
+    sub_one_frombill(arrows, shk);
+    EXPECT_FALSE(arrows->unpaid);
+    ASSERT_EQ(bill().billct, 1);
+    const bill_x &entry = bill().bill[0];
+    EXPECT_TRUE(entry.useup);
+    EXPECT_EQ(entry.bquan, 2);
+    ASSERT_NE(level->billobjs, nullptr);
+    EXPECT_EQ(level->billobjs->o_id, entry.bo_id);
+    EXPECT_EQ(level->billobjs->quan, 2);
+    EXPECT_EQ(doinvbill(0), 1);
+}
+
+TEST_F(shk_bill, SplittingAStackBillsEachPartAtTheSamePrice)
+{
+    obj *arrows = bought(ARROW, 2, 5);
+    obj *part = splitobj(arrows, 2);
+    EXPECT_EQ(bill().billct, 2);
+    EXPECT_TRUE(part->unpaid);
+    EXPECT_TRUE(same_price(arrows, part));
+    EXPECT_EQ(unpaid_cost(arrows) + unpaid_cost(part), 10);
+}
+
+TEST_F(shk_bill, GoodsTakenWithPartCreditAddTheRestToTheDebt)
+{
+    bill().credit = 15;
+    obj *darts = on_shop_floor(priced(DART, 10, 4), 12, 7);
+    EXPECT_EQ(stolen_value(darts, 12, 7, true, false), 25);
+    EXPECT_EQ(bill().debit, 25);
+    EXPECT_EQ(bill().credit, 0);
+    EXPECT_TRUE(said("You still owe " + std::string(bill().shknam) + " 25 zorkmids for them!"));
+}
+
+TEST_F(shk_bill, GoodsTakenFromAnAngryKeeperAreARobbery)
+{
+    obj *dagger = on_shop_floor(priced(DAGGER, 4), 12, 7);
+    EXPECT_EQ(stolen_value(dagger, 12, 7, false, false), 4);
+    EXPECT_EQ(bill().robbed, 4);
+    EXPECT_FALSE(shk->mpeaceful);
+    EXPECT_TRUE(bill().following);
+}
+
+TEST_F(shk_bill, GoldPickedUpBeyondCreditBecomesALoan)
+{
+    bill().credit = 20;
+    costly_gold(12, 6, 30);
+    EXPECT_TRUE(said("Your credit is erased."));
+    EXPECT_TRUE(said("You owe " + std::string(bill().shknam) + " 10 zorkmids."));
+    EXPECT_EQ(bill().debit, 10);
+    EXPECT_EQ(bill().loan, 10);
+    costly_gold(12, 6, 5);
+    EXPECT_TRUE(said("Your debt increases by 5 zorkmids."));
+}
+
+struct fee_case {
+    int otyp, base, spe;
+    int32_t fee;
+};
+// clang-format off
+constexpr fee_case fee_cases[] = {
+//   object            base spe  fee
+    {WAN_STRIKING,      200,  5,  50},
+    {WAN_STRIKING,      200,  1, 200},
+    {WAN_STRIKING,      200,  0,   0},
+    {MAGIC_MARKER,       50, 30,  25},
+    {CRYSTAL_BALL,       60,  3,   6},
+    {SPE_LIGHT,         100,  0,  80},
+};
+// clang-format on
+
+TEST_F(shk_bill, UsageFeesFollowTheFeeTable)
+{
+    for (const fee_case &c : fee_cases) {
+        SCOPED_TRACE(c.otyp);
+        obj *o = bought(c.otyp, c.base);
+        ASSERT_NE(o, nullptr);
+        o->spe = schar(c.spe);
+        bill().debit = 0;
+        check_unpaid(o);
+        EXPECT_EQ(bill().debit, c.fee);
+    }
+}
+
+TEST_F(shk_bill, FreeingABilledObjectKeepsItOnTheBill)
+{
+    obj *dagger = bought(DAGGER, 4);
+    freeinv(dagger);
+    obfree(dagger, nullptr);
+    ASSERT_EQ(bill().billct, 1);
+    EXPECT_TRUE(bill().bill[0].useup);
+    EXPECT_EQ(level->billobjs, dagger);
+    EXPECT_EQ(dagger->where, OBJ_ONBILL);
+    setpaid(shk);
+    EXPECT_EQ(level->billobjs, nullptr);
+}
+
+TEST_F(shk_bill, UsedUpCountIncludesTheDebitLine)
+{
+    EXPECT_EQ(doinvbill(0), 0);
+    bill().debit = 7;
+    EXPECT_EQ(doinvbill(0), 1);
+}
+
+TEST_F(shk_bill, ADroppedContainersContentsStayPricedOnlyWhenSold)
+{
+    // Contents sold with the container stay the shop's; otherwise they are the hero's.
+    obj *sack = priced(SACK, 2);
+    obj *sword = priced(LONG_SWORD, 15);
+    add_to_container(sack, sword);
+    shk_ext(shk).shoptype = RTYPE_SHOP + 4;  // a weapons outlet buys the sword
+    dropped_container(sack, shk, true);
+    EXPECT_FALSE(sword->no_charge);
+    dropped_container(sack, shk, false);
+    EXPECT_TRUE(sword->no_charge);
+    obj_extract_self(sword);
+    dealloc_obj(sword);
+    dealloc_obj(sack);
+}
+
+}  // namespace
