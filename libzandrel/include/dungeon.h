@@ -203,6 +203,10 @@ void u_on_upstairs();
 void u_on_dnstairs();
 // On the branch stairs, else on a random free floor or corridor square (rng_main).
 void u_on_sstairs();
+// Whether the hero is on the Plane of Water, of Air or of Earth.
+bool on_water_level();
+bool on_air_level();
+bool on_earth_level();
 // Whether (x, y) holds one of the current level's stairways or ladders.
 boolean On_stairs(xchar x, xchar y);
 // The hero goes one level down, or up, through the branch stairs when standing on them and

@@ -88,6 +88,7 @@ unsigned m_has_property(const monst *mon, youprop property, unsigned reasons,
 unsigned u_have_property(youprop property, unsigned reasons, bool even_if_blocked);
 // Whether the hero has the property for any reason, blocks respected.
 inline bool hero_has(youprop property) { return u_have_property(property, any_reason, false) != 0; }
+inline bool hero_blind() { return hero_has(BLINDED); }
 
 // Whether the hero is helpless for some reason in mask (helpless_mask bits).
 bool u_helpless(int mask);

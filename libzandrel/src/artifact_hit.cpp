@@ -55,7 +55,6 @@ struct artifact_blow {
     const char *hittee;
 };
 
-bool hero_blind() { return hero_has(BLINDED); }
 bool hero_hallucinating() { return hero_has(HALLUC); }
 bool hero_sees(const monst *mon) { return msensem(&youmonst, mon) & visual_senses; }
 bool is_species(const monst *mon, int mndx) { return monsndx(mon->data) == mndx; }

@@ -21,7 +21,6 @@ constexpr const char *this_unit = "libzandrel/src/ball";
 obj *ball() { return u.utracked[tos_ball]; }
 obj *chain() { return u.utracked[tos_chain]; }
 bool ball_on_floor() { return ball()->where == OBJ_FLOOR; }
-bool hero_blind() { return u_have_property(BLINDED, any_reason, false) != 0; }
 
 uint32_t remembered_object(int x, int y) { return level->locations[x][y].mem_obj; }
 void remember_object(int x, int y, int32_t value)

@@ -93,7 +93,7 @@ void misfire(obj *ball, int kind)
         }
         pline(msgc_statusbad, "%s your vision!", Tobjnam(ball, "damage"));
         make_blinded(int32_t(timeout_of(BLINDED)) + rnd(trouble_turns), false);
-        if (!detection::hero_blind())
+        if (!hero_blind())
             pline(msgc_statusheal, "Your vision quickly clears.");
         break;
     case 3:
@@ -155,7 +155,7 @@ int gaze_for(char symbol)
 
 void use_crystal_ball(obj *ball)
 {
-    if (detection::hero_blind()) {
+    if (hero_blind()) {
         pline(msgc_cancelled1, "Too bad you can't see %s.", the(xname(ball)));
         return;
     }

@@ -43,7 +43,6 @@ obj *first_coins(obj *chain);
 // The live monster on the square, not buried; null when none.
 monst *unburied_monster_at(int x, int y);
 
-inline bool hero_blind() { return u_have_property(BLINDED, any_reason, false) != 0; }
 inline bool hero_hallucinating() { return u_have_property(HALLUC, any_reason, false) != 0; }
 
 }  // namespace detection

@@ -254,7 +254,7 @@ int openit()
     if (u.uswallow) {
         monst *engulfer = u.ustuck;
         if (engulfer->data->mflags1 & FlAnimal) {
-            if (detection::hero_blind())
+            if (hero_blind())
                 pline(msgc_actionok, "Its mouth opens!");
             else
                 pline(msgc_actionok, "%s opens its mouth!", Monnam(engulfer));

@@ -32,7 +32,7 @@ int search_bonus()
 {
     const obj *lenses = which_armor(&youmonst, os_tool);
     const bool sees_through_lenses =
-        lenses && lenses->otyp == LENSES && !detection::hero_blind();
+        lenses && lenses->otyp == LENSES && !hero_blind();
     const obj *weapon = which_armor(&youmonst, os_wep);
     if (weapon && weapon->oartifact && spec_ability(weapon, SPFX_SEARCH))
         return std::min(weapon->spe + (sees_through_lenses ? lenses_bonus : 0),
@@ -84,7 +84,7 @@ int dosearch0(int aflag)
         return 1;
     }
     const int fund = search_bonus();
-    const bool by_touch = detection::hero_blind() && !automatic;
+    const bool by_touch = hero_blind() && !automatic;
     bool marker_left = false;
     for (int x = u.ux - 1; x <= u.ux + 1; x++)
         for (int y = u.uy - 1; y <= u.uy + 1; y++) {
@@ -130,7 +130,7 @@ void find_trap(trap *found)
         kind = remembered ? remembered : 1 + rn2(max_trap_kind);
     }
     found->tseen = 1;
-    redraw_found(x, y, detection::hero_blind());
+    redraw_found(x, y, hero_blind());
     const rm &mem = level->locations[x][y];
     const char *name = an(trapexplain[kind - 1]);
     if (!mem.mem_obj && !mem.mem_invis) {

@@ -36,10 +36,6 @@ struct view_state {
 
 view_state views;
 
-bool on_water_level() { return on_level(&u.uz, &gamestate.topology.d_water_level); }
-
-bool on_air_level() { return on_level(&u.uz, &gamestate.topology.d_air_level); }
-
 void blank_cell(int x, int y) { dbuf_set(x, y, 0, 0, 0, 0, false, 0, 0, 0, 0); }
 
 // Calls fn(x, y) for each on-map square of the 3 x 3 block around (cx, cy).

@@ -43,8 +43,6 @@ bool at_hero(int x, int y) { return x == u.ux && y == u.uy; }
 
 bool hero_passes_walls() { return u_have_property(PASSES_WALLS, any_reason, false); }
 
-bool on_plane_of_water() { return on_level(&u.uz, &gamestate.topology.d_water_level); }
-
 // ---- Boulders into pits and holes
 
 const char *plug_words(int ttyp)
@@ -299,7 +297,7 @@ bool boulder_hits_pool(obj *otmp, int rx, int ry, bool pushing)
         return false;
     }
     const bool lava = is_lava(level, rx, ry);
-    if (on_plane_of_water() || (!is_pool(level, rx, ry) && !lava))
+    if (on_water_level() || (!is_pool(level, rx, ry) && !lava))
         return false;
     const bool fills = rn2_on_rng(10, rng_boulder_bridge) < (lava ? 1 : 9);
     if (fills)

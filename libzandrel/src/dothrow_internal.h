@@ -13,9 +13,6 @@
 #include "permonst.h"
 #include "prop.h"
 
-inline bool on_air_level() { return on_level(&u.uz, &gamestate.topology.d_air_level); }
-inline bool on_water_level() { return on_level(&u.uz, &gamestate.topology.d_water_level); }
-
 // A cockatrice or chickatrice: its corpse and eggs turn to stone what they touch.
 inline bool petrifying_species(int mnum) { return mnum == PM_COCKATRICE || mnum == PM_CHICKATRICE; }
 

@@ -77,6 +77,12 @@ void u_on_sstairs()
     panic("u_on_sstairs: could not relocate player!");
 }
 
+bool on_water_level() { return on_level(&u.uz, &gamestate.topology.d_water_level); }
+
+bool on_air_level() { return on_level(&u.uz, &gamestate.topology.d_air_level); }
+
+bool on_earth_level() { return on_level(&u.uz, &gamestate.topology.d_earth_level); }
+
 boolean On_stairs(xchar x, xchar y)
 {
     return on_stairway(level->upstair, x, y) || on_stairway(level->dnstair, x, y) ||

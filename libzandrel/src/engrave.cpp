@@ -52,8 +52,6 @@ void skip_leading_blanks(engr *ep)
         ep->engr_txt++;
 }
 
-bool hero_blind() { return u_have_property(BLINDED, any_reason, false); }
-
 // The first line read_engr_at says for the kind, or null when the hero cannot tell.
 const char *engraving_notice(const engr *ep, int x, int y)
 {

@@ -48,7 +48,6 @@ constexpr char styluses[] = {GETOBJ_ANYCLASS, GETOBJ_NONE, OCLASS_TOOL, OCLASS_W
 constexpr size_t longest_text = 255;  // non-blank characters
 constexpr int trap_in_floor = 4, trap_in_ice = 5;
 
-bool blind() { return u_have_property(BLINDED, any_reason, false); }
 bool on_ice() { return is_ice(level, u.ux, u.uy); }
 const char *here_surface() { return surface(u.ux, u.uy); }
 
@@ -165,7 +164,7 @@ int carry_out_wand_plan(obj *stylus, engr *&old, engrave_plan &plan)
     }
     if (dust_wand) {
         pline(msgc_itemloss, "%s %sturns to dust.", The(xname(stylus)),
-              blind() ? "" : "glows violently, then ");
+              hero_blind() ? "" : "glows violently, then ");
         if (level->locations[u.ux][u.uy].typ != GRAVE)
             pline(msgc_yafm, "You are not going to get anywhere trying to write in the %s with "
                              "your dust.", on_ice() ? "frost" : "dust");
@@ -199,13 +198,13 @@ int settle_old_engraving(engr *old, const engrave_plan &plan, bool auto_viridira
     adding = erase = false;
     bool yes = false;
     if (plan.kind == engr_headstone) {
-        if (!blind()) {
+        if (!hero_blind()) {
             adding = true;
             return -1;
         }
         yes = true;
     } else if (old->engr_type == plan.kind &&
-               (!blind() || old->engr_type == engr_engrave || old->engr_type == engr_burn ||
+               (!hero_blind() || old->engr_type == engr_engrave || old->engr_type == engr_burn ||
                 old->engr_type == engr_lights)) {
         const char answer = auto_viridira
                                 ? 'y'
@@ -215,14 +214,14 @@ int settle_old_engraving(engr *old, const engrave_plan &plan, bool auto_viridira
             pline(msgc_cancelled, "Never mind.");
             return 0;
         }
-        if (answer != 'n' && !blind()) {
+        if (answer != 'n' && !hero_blind()) {
             adding = true;
             return -1;
         }
         yes = answer != 'n';
     }
     if (is_smudge(old->engr_type)) {
-        if (!blind())
+        if (!hero_blind())
             pline(msgc_actionok, "You wipe out the message that was %s here.",
                   old_kind_words(old->engr_type));
         erase = true;
@@ -250,7 +249,7 @@ int settle_old_engraving(engr *old, const engrave_plan &plan, bool auto_viridira
         adding = true;
         return -1;
     }
-    if (!blind() || can_reach_floor())
+    if (!hero_blind() || can_reach_floor())
         pline_implied(msgc_hint, "You will overwrite the current message.");
     erase = true;
     return -1;
@@ -299,7 +298,7 @@ void cramp(std::string &text, int kind, bool literate)
         const int bound = base * u.ulevel / (int(u.uconduct[conduct_viridira]) + 1) + 1;
         bool cramped = rn2_on_rng(bound, rng_cramps) + 16 < int(u.ucramps);
         if (!cramped)
-            cramped = blind() ? !rn2(11) : confused ? !rn2(7) : stunned ? !rn2(4)
+            cramped = hero_blind() ? !rn2(11) : confused ? !rn2(7) : stunned ? !rn2(4)
                                                     : halluc && !rn2(2);
         if (!cramped)
             continue;
@@ -310,7 +309,7 @@ void cramp(std::string &text, int kind, bool literate)
     }
     if (!count)
         return;
-    if (blind() || confused || halluc || stunned) {
+    if (hero_blind() || confused || halluc || stunned) {
         pline(msgc_yafm, "You have difficulty writing in your present condition.");
     } else if (count > 6) {
         pline(msgc_yafm, "Your entire %s is cramping up.  You simply cannot write any more right now.",
@@ -422,7 +421,7 @@ const char *ask_text(const zd_cmd_arg *arg, const obj *stylus, const engrave_pla
     if (text && non_blank_length(text) > 0 && !std::strchr(text, '\033'))
         return text;
     if (plan.wand_used) {
-        if (!blind())
+        if (!hero_blind())
             pline(msgc_yafm, "%s, then %s.", Tobjnam(stylus, "glow"), otense(stylus, "fade"));
         *result = 1;
     } else if (stylus != &zeroobj && stylus->oclass == OCLASS_WAND && wrestable(stylus)) {
@@ -446,7 +445,7 @@ void flash()
         return;
     pline(msgc_statusbad, "You are blinded by the flash!");
     make_blinded(rn2(50) + 1, false);
-    if (!blind())
+    if (!hero_blind())
         pline(msgc_statusheal, "Your vision quickly clears.");
 }
 

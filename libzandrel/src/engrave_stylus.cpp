@@ -21,12 +21,11 @@ namespace {
 
 constexpr const char *this_unit = "libzandrel/src/engrave_stylus";
 
-bool blind() { return u_have_property(BLINDED, any_reason, false); }
 bool on_ice() { return is_ice(level, u.ux, u.uy); }
 
 void vanishes(engrave_plan &plan, bool move)
 {
-    if (!blind())
+    if (!hero_blind())
         pline(msgc_info, "The engraving on the %s vanishes!", surface(u.ux, u.uy));
     (move ? plan.move_old : plan.delete_old) = true;
 }
@@ -43,7 +42,7 @@ void writes_as(engrave_plan &plan, const obj *wand, int kind, const char *wand_n
 
 const char *digging_noise()
 {
-    if (blind())
+    if (hero_blind())
         return "You hear drilling!";
     switch (level->locations[u.ux][u.uy].typ) {
     case GRAVE: return "Chips fly out from the headstone.";
@@ -55,7 +54,7 @@ const char *digging_noise()
 // A zapped wand's effect on the writing, the square and the old engraving.
 void wand_effect(obj *wand, const engr *old, engrave_plan &plan)
 {
-    const bool sighted = !blind();
+    const bool sighted = !hero_blind();
     const bool erasable = old && old->engr_type != engr_headstone;
     switch (wand->otyp) {
     case WAN_LIGHT: case WAN_SECRET_DOOR_DETECTION: case WAN_ENLIGHTENMENT:
@@ -150,7 +149,7 @@ int plan_towel(const obj *towel, const engr *old)
         pline(msgc_cancelled1, "Your %s can't wipe out this engraving.", xname(towel));
         return 1;
     }
-    if (old && !blind())
+    if (old && !hero_blind())
         pline(msgc_actionok, "You wipe out the message here.");
     else
         pline(msgc_yafm, "Your %s %s %s.", xname(towel), otense(towel, "get"),

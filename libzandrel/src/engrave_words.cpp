@@ -20,11 +20,6 @@
 
 namespace {
 
-bool on_plane(const d_level &plane) { return on_level(&u.uz, &plane); }
-bool on_air_plane() { return on_plane(gamestate.topology.d_air_level); }
-bool on_earth_plane() { return on_plane(gamestate.topology.d_earth_level); }
-bool on_water_plane() { return on_plane(gamestate.topology.d_water_level); }
-
 bool walls_or_doors(int typ) { return (typ >= VWALL && typ <= DBWALL) || typ == SDOOR || typ == DOOR; }
 
 // Room floor and every furniture code the word lists do not name first.
@@ -33,7 +28,7 @@ bool room_like(int typ) { return typ >= ROOM; }
 // "floor"/"ceiling" under a roof, otherwise the open word; the Plane of Earth has no rooms.
 const char *roofed_word(int typ, const char *roofed, const char *open)
 {
-    if (room_like(typ) && !on_earth_plane())
+    if (room_like(typ) && !on_earth_level())
         return roofed;
     return walls_or_doors(typ) ? roofed : open;
 }
@@ -46,10 +41,10 @@ const char *surface(int x, int y)
         (u.ustuck->data->mflags1 & FlAnimal))
         return "maw";
     const int typ = level->locations[x][y].typ;
-    if ((typ == AIR || typ == CLOUD) && on_air_plane())
+    if ((typ == AIR || typ == CLOUD) && on_air_level())
         return "air";
     if (is_damp_terrain(level, x, y))
-        return u.uinwater && !on_water_plane() ? "bottom" : "water";
+        return u.uinwater && !on_water_level() ? "bottom" : "water";
     if (is_ice(level, x, y))
         return "ice";
     if (is_lava(level, x, y))
@@ -87,7 +82,7 @@ bool can_reach_floor()
         return false;
     if (!u_have_property(LEVITATION, any_reason, false))
         return true;
-    return on_air_plane() || on_water_plane();
+    return on_air_level() || on_water_level();
 }
 
 bool freehand()

@@ -40,8 +40,6 @@ namespace {
 
 rm &hero_square() { return level->locations[u.ux][u.uy]; }
 
-bool hero_blind() { return hero_has(BLINDED); }
-
 // A blessed fountain restores every attribute and raises some; lucky heroes get all six.
 void magic_fountain()
 {

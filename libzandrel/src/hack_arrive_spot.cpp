@@ -44,9 +44,6 @@ constexpr unsigned levitation_float_reasons = timeout_part | reason_bit(os_speci
 constexpr unsigned named_senses = SENSE_TELEPATHY | SENSE_DETECTION | SENSE_WARN_OF_MON |
                                   SENSE_COVETOUS | SENSE_GOLD | SENSE_SCENT;
 
-bool on_water_plane() { return on_level(&u.uz, &gamestate.topology.d_water_level); }
-bool on_air_plane() { return on_level(&u.uz, &gamestate.topology.d_air_level); }
-
 // Step 2: the hero comes out of the water, or stays under it.
 void leave_water()
 {
@@ -54,11 +51,11 @@ void leave_water()
         return;
     const char *msg = nullptr;
     if (!is_pool(level, u.ux, u.uy)) {
-        msg = on_water_plane()                  ? "You pop into an air bubble."
+        msg = on_water_level()                  ? "You pop into an air bubble."
               : is_lava(level, u.ux, u.uy)      ? "You leave the water..."
               : is_ice(level, u.ux, u.uy)       ? "You are on solid ice again."
                                                 : "You are on solid land again.";
-    } else if (on_water_plane()) {
+    } else if (on_water_level()) {
         return;
     } else if (hero_has(LEVITATION)) {
         msg = "You pop out of the water like a cork!";
@@ -71,7 +68,7 @@ void leave_water()
     }
     pline(msgc_consequence, "%s", msg);
     u.uinwater = 0;
-    if (!on_water_plane()) {
+    if (!on_water_level()) {
         doredraw();
         turnstate.vision_full_recalc = true;
     }
@@ -122,7 +119,7 @@ bool ground_effects(bool *pick)
     if (water || lava) {
         if (u.usteed && !steed_keeps_hero_dry()) {
             dismount_steed(u.uinwater ? 1 : 0);
-            if (!on_air_plane() && !on_water_plane())
+            if (!on_air_level() && !on_water_level())
                 *pick = false;
             return true;
         }

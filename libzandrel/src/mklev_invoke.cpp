@@ -24,8 +24,6 @@ constexpr const char *this_unit = "libzandrel/src/mklev";
 
 constexpr int rings = 6;
 
-bool hero_blind() { return u_have_property(BLINDED, any_reason, false) != 0; }
-
 // Rocks stay behind only where the square becomes plain floor.
 void clear_boulders(int x, int y, int dist)
 {

@@ -496,8 +496,6 @@ obj *pick_obj(obj *otmp)
 
 // ---- The hero's state, as this family asks it
 
-bool hero_blind() { return u_have_property(BLINDED, any_reason, false); }
-
 bool hero_hallucinating() { return u_have_property(HALLUC, any_reason, false); }
 
 bool hero_levitating() { return u_have_property(LEVITATION, any_reason, false); }

@@ -6,7 +6,6 @@
 
 #include "obj_types.h"
 
-bool hero_blind();
 bool hero_hallucinating();
 bool hero_levitating();
 bool hero_flying();

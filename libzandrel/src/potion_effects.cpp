@@ -129,16 +129,13 @@ int blindness(drink &d)
     return go_on;
 }
 
-bool on_plane(const d_level &plane) { return on_level(&u.uz, &plane); }
-
 int paralysis(drink &d)
 {
     if (hero_has(FREE_ACTION)) {
         pline(msgc_yafm, "You stiffen momentarily.");
         return go_on;
     }
-    const dgn_topology &t = gamestate.topology;
-    if (hero_has(LEVITATION) || on_plane(t.d_air_level) || on_plane(t.d_water_level))
+    if (hero_has(LEVITATION) || on_air_level() || on_water_level())
         pline(msgc_statusbad, "You are motionlessly suspended.");
     else if (u.usteed)
         pline(msgc_statusbad, "You are frozen in place!");
@@ -206,7 +203,7 @@ int levitation(drink &d)
         word = 1;
         float_up();
         word = 0;
-        if (d.cursed() && !on_plane(gamestate.topology.d_water_level))
+        if (d.cursed() && !on_water_level())
             bump_ceiling();
     }
     if (d.blessed()) {

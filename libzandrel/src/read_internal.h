@@ -10,7 +10,6 @@ struct obj;
 
 // Other units keep helpers of these names of their own, so these live in a namespace.
 namespace reading {
-inline bool hero_blind() { return hero_has(BLINDED); }
 inline bool hero_hallucinating() { return hero_has(HALLUC); }
 inline bool hero_confused() { return hero_has(CONFUSION); }
 // The hero's current and natural forms differ.

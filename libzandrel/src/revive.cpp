@@ -58,7 +58,6 @@ corpse_place note_place(const obj *corpse)
     return p;
 }
 
-bool hero_blind() { return u_have_property(BLINDED, any_reason, false) != 0; }
 bool hero_sees(const monst *mon) { return (msensem(&youmonst, mon) & seen_senses) != 0; }
 
 const char *hurt_word(const monst *mon) { return mon->mhp < mon->mhpmax ? "bite-covered" : nullptr; }

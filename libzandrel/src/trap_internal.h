@@ -29,8 +29,6 @@ inline bool in_sokoban(const d_level *dlev)
 {
     return dlev->dnum == gamestate.topology.d_sokoban_dnum;
 }
-inline bool on_water_level() { return on_level(&u.uz, &gamestate.topology.d_water_level); }
-inline bool on_air_level() { return on_level(&u.uz, &gamestate.topology.d_air_level); }
 
 inline bool hero_levitates() { return hero_has(LEVITATION); }
 inline bool hero_flies() { return hero_has(FLYING); }

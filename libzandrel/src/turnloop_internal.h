@@ -21,4 +21,3 @@ void exertion(const hero_turn_state &hero);
 void regenerate_energy(const hero_turn_state &hero);
 
 // Whether the hero is on the Plane of Water, where the bubbles carry the hero.
-inline bool on_water_level() { return on_level(&u.uz, &gamestate.topology.d_water_level); }

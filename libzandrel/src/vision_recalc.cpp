@@ -39,8 +39,6 @@ struct next_view {
     }
 };
 
-bool on_water_level() { return on_level(&u.uz, &gamestate.topology.d_water_level); }
-
 bool submerged_view() { return u.uinwater && !on_water_level(); }
 
 // Calls fn(x, y) for each on-map square of the circle of radius r around (cx, cy).

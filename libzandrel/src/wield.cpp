@@ -34,7 +34,6 @@ namespace {
 
 obj *uwep() { return which_armor(&youmonst, os_wep); }
 
-bool hero_blind() { return u_have_property(BLINDED, any_reason, false) != 0; }
 bool hero_hallucinating() { return u_have_property(HALLUC, any_reason, false) != 0; }
 
 bool is_nothing(const obj *otmp) { return !otmp || otmp == &zeroobj; }

@@ -13,7 +13,6 @@ struct monst;
 struct permonst;
 
 inline bool hero_has_prop(youprop p) { return u_have_property(p, any_reason, false) != 0; }
-inline bool hero_blind() { return hero_has_prop(BLINDED); }
 inline bool hero_hallu() { return hero_has_prop(HALLUC); }
 // Whether the hero perceives the creature by any ordinary sense (always for the hero).
 bool zap_senses(const monst *mon);
