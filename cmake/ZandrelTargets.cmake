@@ -15,5 +15,8 @@ function(zandrel_add_gtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  # Every engine test carries the whole engine: compressed debug sections keep a test build
+  # folder gigabytes smaller without losing the line numbers of a sanitizer report.
+  target_link_options(${name} PRIVATE -Wl,--compress-debug-sections=zlib)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()

@@ -14,6 +14,8 @@ int doup();
 int dodown_cmd(const zd_cmd_arg *arg);
 int doup_cmd(const zd_cmd_arg *arg);
 
+// The monsters that greet a newly made level, at random places (drawn on its own stream).
+void populate_new_level(struct level *lev);
 // Moves the hero to newlevel now; newlevel may be clamped to its dungeon's last level.
 void goto_level(d_level *newlevel, boolean at_stairs, boolean falling, boolean portal);
 

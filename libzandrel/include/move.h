@@ -110,6 +110,8 @@ int losehp(int n, const char *killer);
 void maybe_wail();
 // Moves a floor object of the current level to (x, y), redrawing both squares.
 void movobj(obj *o, xchar x, xchar y);
+// Whether (x, y) of dlev is the invocation position of the invocation level.
+bool invocation_pos(const d_level *dlev, xchar x, xchar y);
 // Tells the hero standing on the invocation position that it is there.
 void invocation_message();
 // Revives the Riders' and the Wizard's corpses at (x, y), telling msg (when given) once a

@@ -9,6 +9,7 @@
 
 #include "botl.h"
 #include "dungeon.h"
+#include "explode.h"
 #include "gamestate.h"
 #include "invent.h"
 #include "level.h"

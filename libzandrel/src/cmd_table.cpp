@@ -26,6 +26,8 @@
 #include "dokick.h"
 #include "standin/item_actions.h"
 #include "standin/levels.h"
+#include "pray.h"
+#include "sacrifice.h"
 #include "standin/magic.h"
 #include "standin/monsters.h"
 #include "trap_disarm.h"

@@ -8,6 +8,7 @@
 #include "do_drop.h"
 #include "dungeon.h"
 #include "engrave.h"
+#include "explode.h"
 #include "gamestate.h"
 #include "invent.h"
 #include "level.h"

@@ -3,6 +3,8 @@
 
 #include "golevel.h"
 
+#include "cmd.h"
+#include "dig.h"
 #include "drawing.h"
 #include "encumbrance.h"
 #include "engrave.h"
@@ -19,6 +21,7 @@
 #include "terrain.h"
 #include "trap.h"
 #include "vision.h"
+#include "worn.h"
 
 namespace {
 
@@ -90,10 +93,27 @@ bool may_enter_zuvizade()
     return true;
 }
 
-// Going down a pit puts the hero in it without taking time.
-int enter_pit()
+// With autodigdown a hero with a pick in hand (or claws that dig) digs down instead, unless
+// busy with something else (a dig going on is continued); -1 when that does not apply.
+int autodig_down(bool autodig_ok)
+{
+    if (!flags.autodig || !flags.autodigdown || !autodig_ok ||
+        (flags.occupation != occ_none && flags.occupation != occ_dig))
+        return -1;
+    obj *wielded = which_armor(&youmonst, os_wep);
+    if (!hero_digs_naturally() && !is_pick(wielded))
+        return -1;
+    zd_cmd_arg down{};
+    arg_from_delta(0, 0, 1, &down);
+    return use_pick_axe(is_pick(wielded) ? wielded : nullptr, &down);
+}
+
+// Going down a pit puts the hero in it without taking time; in it already, he may dig.
+int enter_pit(bool autodig_ok)
 {
     if (u.utrap && u.utraptype == UTT_PIT) {
+        if (const int dug = autodig_down(autodig_ok); dug >= 0)
+            return dug;
         pline(msgc_mispaste, "You have already capitulated to gravity.");
         return 0;
     }
@@ -116,7 +136,7 @@ void change_level(bool up, bool at_stairs)
 
 }  // namespace
 
-int dodown(boolean)
+int dodown(boolean autodig_ok)
 {
     const bool stairs_down = on_stairs_leading(false);
     const bool ladder_down = hero_on(level->dnladder);
@@ -126,6 +146,8 @@ int dodown(boolean)
     if (!stairs_down && !ladder_down) {
         trap_here = usable_trap_here();
         if (!trap_here) {
+            if (const int dug = autodig_down(autodig_ok); dug >= 0)
+                return dug;
             pline(msgc_mispaste, "You can't go down here.");
             return 0;
         }
@@ -138,7 +160,7 @@ int dodown(boolean)
         return 0;
     if (trap_here) {
         if (trap_here->ttyp == PIT || trap_here->ttyp == SPIKED_PIT)
-            return enter_pit();
+            return enter_pit(autodig_ok);
         pline(msgc_actionboring, "You %s %s.", locomotion(youmonst.data, "jump"),
               trap_here->ttyp == HOLE ? "down the hole" : "through the trap door");
         if (on_level(&u.uz, &gamestate.topology.d_stronghold_level)) {

@@ -23,6 +23,7 @@
 #include "objnam.h"
 #include "prop.h"
 #include "rng.h"
+#include "muse.h"
 #include "standin/combat.h"
 #include "standin/monsters.h"
 #include "standin/movement.h"
@@ -309,12 +310,13 @@ bool has_ranged_attack(monst *mtmp)
 int use_items(monst *mtmp)
 {
     int used = -1;
-    if (find_offensive(mtmp))
-        used = use_offensive(mtmp);
-    else if (find_defensive(mtmp))
-        used = use_defensive(mtmp);
-    else if (find_misc(mtmp))
-        used = use_misc(mtmp);
+    musable m;
+    if (find_offensive(mtmp, m))
+        used = use_offensive(mtmp, m);
+    else if (find_defensive(mtmp, m))
+        used = use_defensive(mtmp, m);
+    else if (find_misc(mtmp, m))
+        used = use_misc(mtmp, m);
     if (used == 1)
         return 2;
     if (used == 2)

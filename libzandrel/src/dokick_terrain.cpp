@@ -12,6 +12,7 @@
 #include "dothrow.h"
 #include "engrave.h"
 #include "erosion.h"
+#include "explode.h"
 #include "fountain.h"
 #include "invent.h"
 #include "level.h"
@@ -35,6 +36,7 @@
 #include "worn.h"
 #include "standin/condition.h"
 #include "standin/item_actions.h"
+#include "god_anger.h"
 #include "standin/magic.h"
 
 namespace {

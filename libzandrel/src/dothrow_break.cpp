@@ -22,6 +22,7 @@
 #include "standin/combat.h"
 #include "standin/condition.h"
 #include "dokick.h"
+#include "explode.h"
 #include "standin/item_actions.h"
 
 namespace {
@@ -173,8 +174,10 @@ void hitfloor(obj *otmp)
               surface(u.ux, u.uy));
     if (hero_breaks(otmp, u.ux, u.uy, true) || ship_object(otmp, u.ux, u.uy, false))
         return;
+    // dropy may merge a mergeable object into the pile (freeing it); containers never merge.
+    const bool mergeable = objects[otmp->otyp].oc_merge;
     dropy(otmp);
-    if (!u.uswallow)
+    if (!u.uswallow && !mergeable)
         container_impact_dmg(otmp, u.ux, u.uy);
 }
 

@@ -9,6 +9,8 @@
 
 #include "artifact.h"
 #include "attrib.h"
+#include "ball.h"
+#include "boomerang.h"
 #include "display.h"
 #include "display_effects.h"
 #include "do_drop.h"
@@ -281,8 +283,8 @@ void hammer_returns(obj *otmp, schar dx, schar dy, bool impaired, bool twoweap)
         newsym(bhitpos.x, bhitpos.y);
 }
 
-// Step 11, from 11.2: the object comes to rest at bhitpos.
-void land(obj *otmp)
+// Step 11, from 11.2: the object comes to rest at bhitpos, thrown in direction (dx, dy).
+void land(obj *otmp, schar dx, schar dy)
 {
     const xchar x = bhitpos.x, y = bhitpos.y;
     if (!no_floor_at(x, y) && breaktest(otmp)) {
@@ -319,7 +321,7 @@ void land(obj *otmp)
         check_shop_obj(otmp, x, y, false);
     stackobj(otmp);
     if (is_ball)
-        drop_ball(x, y);
+        drop_ball(x, y, dx, dy);
     if (cansee(x, y))
         newsym(x, y);
     if (sheds_light)
@@ -357,7 +359,7 @@ void throw_sideways(obj *otmp, schar dx, schar dy, bool impaired, bool twoweap,
     if (otmp->otyp == BOOMERANG && !u.uinwater) {
         if (on_air_level() || hero_has(LEVITATION))
             hurtle(-dx, -dy, 1, true);
-        mon = boomhit(otmp, dx, dy);
+        mon = boomhit(dx, dy);
         if (mon == &youmonst) {
             thrownobj = nullptr;
             exercise(A_DEX, true);
@@ -393,7 +395,7 @@ void throw_sideways(obj *otmp, schar dx, schar dy, bool impaired, bool twoweap,
     if (valkyrie_hammer(otmp))
         hammer_returns(otmp, dx, dy, impaired, twoweap);
     else
-        land(otmp);
+        land(otmp, dx, dy);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "checkpoint.h"
 #include "gamestate.h"
 #include "messages.h"
+#include "obj_location.h"
 #include "objclass.h"
 #include "rng.h"
 #include "strutil.h"
@@ -29,14 +30,6 @@ bool same_name_ignoring_case(const char *a, const char *b) { return fuzzymatch(a
 int32_t branch_sort_key(const branch *br)
 {
     return (br->end1.dnum * 33 + br->end1.dlevel) * 561 + br->end2.dnum * 33 + br->end2.dlevel;
-}
-
-bool hero_carries_amulet()
-{
-    for (const obj *otmp = invent; otmp; otmp = otmp->nobj)
-        if (otmp->otyp == AMULET_OF_ZADUZI)
-            return true;
-    return false;
 }
 
 // Whether the level has been made and not forgotten since.
@@ -299,7 +292,7 @@ xchar level_difficulty(const d_level *lev)
 {
     if (In_endgame(lev))
         return static_cast<xchar>(depth(&gamestate.topology.d_sanctum_level) + u.ulevel / 2);
-    if (hero_carries_amulet())
+    if (u_carries_amulet())
         return deepest_lev_reached(false);
     return depth(lev);
 }

@@ -24,6 +24,7 @@
 #include "prompts.h"
 #include "prop.h"
 #include "role.h"
+#include "spell.h"
 #include "topten.h"
 #include "standin/condition.h"
 #include "standin/engine_core.h"
@@ -169,6 +170,7 @@ void write_dump_lists(int how, int32_t gold)
     identify_invent();
     display_inventory(nullptr, false);
     container_contents(invent, true);
+    dump_spells();
     enlightenment(final_mode(how));
     list_vanquished('y', false);
     list_genocided('y', false);

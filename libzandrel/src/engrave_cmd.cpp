@@ -31,6 +31,7 @@
 #include "prop.h"
 #include "shk.h"
 #include "standin/condition.h"
+#include "god_anger.h"
 #include "standin/magic.h"
 #include "strutil.h"
 #include "terrain.h"

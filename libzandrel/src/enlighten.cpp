@@ -25,6 +25,7 @@
 #include "prompts.h"
 #include "prop.h"
 #include "standin/condition.h"
+#include "pray.h"
 #include "standin/magic.h"
 #include "strutil.h"
 #include "worn.h"

@@ -73,12 +73,14 @@ const char *fqname(const char *filename, int whichprefix, int buffnum)
     }
     char *buffer = fqn_filename_buffer[buffnum];
     const char *prefix = fqn_prefix[whichprefix];
-    if (std::strlen(prefix) + std::strlen(filename) >= fqn_buffer_size) {
+    const size_t prefix_length = std::strlen(prefix), name_length = std::strlen(filename);
+    if (prefix_length + name_length >= fqn_buffer_size) {
         buffer[0] = '\0';
         impossible("fqname too long: %s + %s", prefix, filename);
         return buffer;
     }
-    std::snprintf(buffer, fqn_buffer_size, "%s%s", prefix, filename);
+    std::memcpy(buffer, prefix, prefix_length);
+    std::memcpy(buffer + prefix_length, filename, name_length + 1);
     return buffer;
 }
 

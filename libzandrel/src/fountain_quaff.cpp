@@ -30,6 +30,7 @@
 #include "permonst.h"
 #include "rng.h"
 #include "role.h"
+#include "steal.h"
 #include "standin/condition.h"
 #include "standin/monsters.h"
 #include "standin/movement.h"

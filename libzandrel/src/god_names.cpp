@@ -67,14 +67,18 @@ const char *random_god_name()
     }
 }
 
-// The alignment of an altar's god, from the low three bits of its square's flags.
+}  // namespace
+
 int8_t altar_alignment(unsigned flags)
 {
     const int v = int(flags & 7);
     return int8_t(v == 0 ? A_NONE : v == 4 ? A_LAWFUL : v - 2);
 }
 
-}  // namespace
+unsigned altar_mask(int8_t alignment)
+{
+    return alignment == A_NONE ? 0u : alignment == A_LAWFUL ? 4u : unsigned(alignment + 2);
+}
 
 const char *halu_gname(int8_t alignment)
 {

@@ -9,6 +9,10 @@
 const char *halu_gname(int8_t alignment);
 // "goddess" when the pantheon's god of that alignment is female, else "god".
 const char *align_gtitle(int8_t alignment);
+// The alignment of an altar's god, from the low three bits of its square's flags, and the
+// inverse: the bits that give an alignment.
+int8_t altar_alignment(unsigned flags);
+unsigned altar_mask(int8_t alignment);
 // The god of the altar on (x, y) of the current level; null when the square is no altar.
 const char *a_gname_at(int x, int y);
 // The god of the altar the hero stands on; null when there is none.

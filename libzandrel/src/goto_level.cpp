@@ -21,6 +21,7 @@
 #include "mklev.h"
 #include "mon.h"
 #include "move.h"
+#include "obj_fall.h"
 #include "objchain.h"
 #include "objclass.h"
 #include "prop.h"
@@ -136,13 +137,6 @@ bool switch_to(const d_level *dest)
     historic_event(false, In_endgame(dest), "reached %s.", hist_lev_name(dest, false));
     level = mklev(dest);
     return true;
-}
-
-void populate_new_level(const d_level *dest)
-{
-    const int count = 3 + mklev_rn2(depth(dest) / 3 + 3, level);
-    for (int i = 0; i < count; i++)
-        makemon(nullptr, level, map_cols, map_rows, new_level_makemon_flags);
 }
 
 // A hard landing at the foot of the stairs.
@@ -296,7 +290,13 @@ void place_hero(const level_change &change, const d_level *dest, bool at_stairs,
 
 }  // namespace
 
-// Objects falling along with the hero wait for the drop code.
+void populate_new_level(struct level *lev)
+{
+    const int count = 3 + mklev_rn2(depth(&lev->z) / 3 + 3, lev);
+    for (int i = 0; i < count; i++)
+        makemon(nullptr, lev, map_cols, map_rows, new_level_makemon_flags);
+}
+
 void goto_level(d_level *newlevel, boolean at_stairs, boolean falling, boolean portal)
 {
     level_change change{};
@@ -310,6 +310,8 @@ void goto_level(d_level *newlevel, boolean at_stairs, boolean falling, boolean p
     const trap *under = t_at(level, u.ux, u.uy);
     change.from_trapdoor = under && under->ttyp == TRAPDOOR;
 
+    if (falling)
+        impact_drop(nullptr, u.ux, u.uy, newlevel->dlevel);
     leave_level();
     struct level *oldlev = level;
     level->lastmoves = int32_t(moves);
@@ -327,13 +329,14 @@ void goto_level(d_level *newlevel, boolean at_stairs, boolean falling, boolean p
             ballfall();
         placebc();
     }
+    deliver_migrating_objects();
     for (obj *o = invent; o; o = o->nobj)
         set_obj_level(level, o);
     losedogs();
     run_timers();
     initrack();
     if (made)
-        populate_new_level(newlevel);
+        populate_new_level(level);
     clear_arrival_square();
     level->locations[u.ux][u.uy].mem_stepped = 1;
     if (on_level(&u.uz, &gamestate.topology.d_water_level))

@@ -193,6 +193,11 @@ void movobj(obj *o, xchar x, xchar y)
     newsym(x, y);
 }
 
+bool invocation_pos(const d_level *dlev, xchar x, xchar y)
+{
+    return Invocation_lev(dlev) && x == gamestate.inv_pos.x && y == gamestate.inv_pos.y;
+}
+
 void invocation_message()
 {
     if (!invocation_pos(&u.uz, u.ux, u.uy) || On_stairs(u.ux, u.uy))

@@ -17,6 +17,7 @@
 #include "permonst.h"
 #include "prompts.h"
 #include "role.h"
+#include "spoiler.h"
 #include "standin/condition.h"
 #include "standin/engine_core.h"
 #include "standin/magic.h"

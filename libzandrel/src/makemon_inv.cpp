@@ -13,6 +13,7 @@
 #include "objchain.h"
 #include "objclass.h"
 #include "role.h"
+#include "muse.h"
 #include "standin/condition.h"
 #include "standin/monsters.h"
 #include "steal_inv.h"

@@ -14,6 +14,7 @@
 #include "gamestate.h"
 #include "makemon.h"
 #include "mathutil.h"
+#include "mcastu.h"
 #include "messages.h"
 #include "mon.h"
 #include "mon_death.h"
@@ -26,6 +27,7 @@
 #include "rng.h"
 #include "mthrowu.h"
 #include "weapon_mon.h"
+#include "muse.h"
 #include "standin/combat.h"
 #include "standin/condition.h"
 #include "standin/item_actions.h"
@@ -297,7 +299,7 @@ int dispatch_slot(monst *mtmp, const attack *mattk, int tmp, int i, bool ranged,
     case AtWeapon:
         return weapon_slot(mtmp, mattk, tmp, i, ranged);
     case AtCast:
-        return ranged ? buzzmu(mtmp, mattk) : castmu(mtmp, mattk, true, true);
+        return ranged ? buzzmu(mtmp, mattk) : castmu(mtmp, mattk, 1);
     default:
         return slot_missed;
     }
@@ -365,8 +367,8 @@ int mattacku(monst *mtmp)
         spare_invulnerable_hero(mtmp, ranged, senses);
         return 0;
     }
-    if (find_offensive(mtmp)) {
-        if (const int used = use_offensive(mtmp))
+    if (musable m; find_offensive(mtmp, m)) {
+        if (const int used = use_offensive(mtmp, m))
             return used == 1 ? 1 : 0;
     }
     if (tmp < 1)

@@ -27,6 +27,8 @@
 #include "quest_text.h"
 #include "rng.h"
 #include "sit.h"
+#include "steal.h"
+#include "seduce.h"
 #include "standin/combat.h"
 #include "standin/condition.h"
 #include "hunger.h"

@@ -19,6 +19,7 @@
 #include "prop.h"
 #include "rng.h"
 #include "role.h"
+#include "steal.h"
 #include "standin/combat.h"
 #include "standin/condition.h"
 #include "standin/magic.h"

@@ -11,6 +11,7 @@
 #include "mondata.h"
 #include "objclass.h"
 #include "prop.h"
+#include "seduce.h"
 #include "standin/combat.h"
 #include "standin/monsters.h"
 #include "turnloop.h"

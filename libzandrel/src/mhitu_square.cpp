@@ -8,6 +8,7 @@
 #include "gamestate.h"
 #include "level.h"
 #include "mathutil.h"
+#include "mcastu.h"
 #include "messages.h"
 #include "mon_death.h"
 #include "mon_names.h"
@@ -17,6 +18,7 @@
 #include "rng.h"
 #include "role.h"
 #include "mthrowu.h"
+#include "seduce.h"
 #include "standin/combat.h"
 #include "standin/monsters.h"
 #include "terrain.h"
@@ -160,7 +162,7 @@ void phantom_slot(monst *mtmp, const attack *mattk, int x, int y)
             pline(miss_channel(mtmp), "%s gazes into the distance.", Monnam(mtmp));
         break;
     case AtCast:
-        castmu(mtmp, mattk, false, false);
+        castmu(mtmp, mattk, -1);
         break;
     default:
         break;

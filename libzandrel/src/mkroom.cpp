@@ -14,6 +14,7 @@
 #include "mklev.h"
 #include "mkobj.h"
 #include "objchain.h"
+#include "revive.h"
 #include "standin/monsters.h"
 #include "standin/movement.h"
 #include "standin/item_actions.h"

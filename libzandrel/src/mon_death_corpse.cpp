@@ -7,6 +7,7 @@
 #include "do_drop.h"
 #include "do_name.h"
 #include "erosion.h"
+#include "explode.h"
 #include "gamestate.h"
 #include "invent.h"
 #include "level.h"
@@ -67,7 +68,7 @@ void explode_on_death(monst *mon, monst *magr, bool was_swallowed, const attack 
     int dam = boom.damd ? dice(n, boom.damd) : 0;
     const char *what = msgcat(s_suffix(mdat->mname), " explosion");
     if (!was_swallowed || !magr) {
-        explode(mon->mx, mon->my, -1, dam, 0, 0, what, 0);
+        explode(mon->mx, mon->my, -1, dam, monster_explosion_source, expl_noxious, what, 0);
     } else if (magr == &youmonst) {
         pline(msgc_moncombatbad, "There is an explosion in your %s!",
               mbodypart(&youmonst, PART_STOMACH));

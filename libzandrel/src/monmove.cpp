@@ -12,6 +12,7 @@
 #include "gamestate.h"
 #include "level.h"
 #include "mathutil.h"
+#include "mcastu.h"
 #include "messages.h"
 #include "mon.h"
 #include "mon_goal.h"
@@ -24,6 +25,7 @@
 #include "rng.h"
 #include "mthrowu.h"
 #include "weapon_mon.h"
+#include "muse.h"
 #include "standin/combat.h"
 #include "standin/item_actions.h"
 #include "standin/monsters.h"
@@ -198,11 +200,12 @@ bool ranged_attack(monst *mon, int *result)
 {
     const permonst *ptr = mon->data;
     bool offensive = false;
+    musable m;
     const bool innate = mon->mspec_used == 0 && (attacktype(ptr, AtBreath) ||
                                                   attacktype(ptr, AtGaze) ||
                                                   attacktype(ptr, AtSpit));
     const bool ready = innate || (attacktype(ptr, AtWeapon) && select_rwep(mon)) ||
-                       (offensive = find_offensive(mon));
+                       (offensive = find_offensive(mon, m));
     if (!ready || mon->mlstmv == moves)
         return false;
     const monst *target = mfind_target(mon, false);
@@ -213,7 +216,7 @@ bool ranged_attack(monst *mon, int *result)
     if (monnear(mon, tx, ty))
         return false;
     if (offensive)
-        *result = use_offensive(mon) == 1;
+        *result = use_offensive(mon, m) == 1;
     else
         *result = attacker_died(mattackq(mon, tx, ty));
     return true;
@@ -245,7 +248,7 @@ void cast_undirected(monst *mon)
         return;
     for (const attack &a : mon->data->mattk)
         if (a.aatyp == AtCast && (a.adtyp == AdClerical || a.adtyp == AdSpell) &&
-            castmu(mon, &a, false, false))
+            castmu(mon, &a, 0))
             return;
 }
 
@@ -345,9 +348,10 @@ bool before_moving(monst *mon, turn_flags &t, int *result)
         }
     }
     distfleeck(mon, &t.inrange, &t.nearby, &t.scared);
-    const bool used_item = find_defensive(mon) ? use_defensive(mon) != 0
-                           : find_misc(mon)    ? use_misc(mon) != 0
-                                               : false;
+    musable m;
+    const bool used_item = find_defensive(mon, m) ? use_defensive(mon, m) != 0
+                           : find_misc(mon, m)    ? use_misc(mon, m) != 0
+                                                  : false;
     if (used_item) {
         *result = 1;
         return true;

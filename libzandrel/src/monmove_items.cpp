@@ -21,6 +21,7 @@
 #include "objnam.h"
 #include "prop.h"
 #include "rng.h"
+#include "muse.h"
 #include "standin/magic.h"
 #include "standin/monsters.h"
 #include "standin/objects_standin.h"

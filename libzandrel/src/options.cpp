@@ -35,8 +35,9 @@ bool is(const char *name, const char *wanted) { return !std::strcmp(name, wanted
 
 void copy_text(char *dest, size_t keep, const char *text)
 {
-    std::strncpy(dest, text, keep);
-    dest[keep] = '\0';
+    const size_t length = strnlen(text, keep);
+    std::memcpy(dest, text, length);
+    dest[length] = '\0';
 }
 
 void free_rules(zd_autopickup_rules *&rules)
@@ -284,7 +285,9 @@ bool store_value(const char *name, zd_optvalue value, newgame_options *newgame)
     } else if (is(name, "name")) {
         copy_text(u.uplname, sizeof u.uplname - 1, value.s);
     } else if (is(name, "seed")) {
-        std::strncpy(flags.setseed, value.s, seed_text_length);
+        // The seed field is fixed-width: no terminator when all of it is used.
+        std::memset(flags.setseed, 0, sizeof flags.setseed);
+        std::memcpy(flags.setseed, value.s, strnlen(value.s, seed_text_length));
     } else if (is_pet_option(name)) {
         set_pet_option(name, value, *newgame);
     } else {

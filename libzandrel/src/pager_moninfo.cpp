@@ -10,6 +10,7 @@
 
 #include "menulist.h"
 #include "role.h"
+#include "spoiler.h"
 #include "standin/condition.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "cmd.h"
 #include "do_name.h"
 #include "erosion.h"
+#include "explode.h"
 #include "fountain.h"
 #include "gamestate.h"
 #include "getobj.h"

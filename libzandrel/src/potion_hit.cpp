@@ -8,6 +8,7 @@
 
 #include "combat_msg.h"
 #include "do_name.h"
+#include "explode.h"
 #include "gamestate.h"
 #include "level.h"
 #include "mathutil.h"

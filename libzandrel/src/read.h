@@ -36,6 +36,19 @@ void stripspe(obj *otmp);
 // The over-charged wand explodes in the hero's hands.
 void wand_explode(obj *otmp);
 
+// ---- The falling stones of a scroll of earth, whoever reads it (read_scroll_elements.cpp)
+struct permonst;
+// "hat" for a dwarvish iron helm, else "helmet".
+const char *earth_helmet_word(const obj *helmet);
+// Forms that falling rocks pass through.
+bool earth_passes_through(const permonst *ptr);
+// A boulder, or for a confused reader 2..6 rocks.
+obj *earth_missile(bool confused);
+// The stones fall onto (x, y) and come to rest there unless the floor takes them.
+void earth_missile_lands(obj *missile, int x, int y);
+// Whether stones can fall on (x, y): open ground that is not the hero's square.
+bool earth_can_fall_at(int x, int y);
+
 // ---- Genocide (read_genocide.cpp)
 // Bits of do_genocide's how.
 inline constexpr int GENO_REAL = 0x1;      // clear: reverse genocide

@@ -36,6 +36,7 @@
 #include "weapon.h"
 #include "worn.h"
 #include "engrave.h"
+#include "explode.h"
 #include "standin/combat.h"
 #include "standin/condition.h"
 
@@ -58,36 +59,6 @@ bool metallic(const obj *o)
     return material >= MAT_IRON && material <= MAT_MITHRIL;
 }
 
-const char *helmet_word(const obj *helmet)
-{
-    return helmet->otyp == DWARVISH_IRON_HELM ? "hat" : "helmet";
-}
-
-// Forms that falling rocks pass through.
-bool passes_through(const permonst *ptr)
-{
-    return (ptr->mflags1 & (FlAmorphous | FlWallwalk | FlUnSolid)) ||
-           ptr == &mons[PM_GHOST] || ptr == &mons[PM_SHADE];
-}
-
-obj *make_missile(bool confused)
-{
-    obj *missile = mksobj(level, confused ? ROCK : BOULDER, false, false, rng_main);
-    if (confused)
-        missile->quan = rn2(5) + 2;
-    missile->owt = uint32_t(weight(missile));
-    return missile;
-}
-
-void land_missile(obj *missile, int x, int y)
-{
-    if (flooreffects(missile, x, y, "fall"))
-        return;
-    place_object(missile, level, x, y);
-    stackobj(missile);
-    newsym(x, y);
-}
-
 void drop_on_monster(monst *m, obj *missile)
 {
     int damage = dmgval(missile, m) * missile->quan;
@@ -104,7 +75,7 @@ void drop_on_monster(monst *m, obj *missile)
     if (helmet && metallic(helmet)) {
         if (msensem(&youmonst, m) & seen_senses)
             pline(combat_msgc(&youmonst, m, cr_resist), "A %s bounces off %s hard %s.",
-                  xname(missile), s_suffix(mon_nam(m)), helmet_word(helmet));
+                  xname(missile), s_suffix(mon_nam(m)), earth_helmet_word(helmet));
         else
             You_hear(msgc_levelsound, "a clanging sound.");
         damage = std::min(damage, 2);
@@ -121,25 +92,56 @@ void drop_on_monster(monst *m, obj *missile)
 void drop_on_hero(obj *missile, bool cursed)
 {
     int damage = 0;
-    if (!passes_through(youmonst.data)) {
+    if (!earth_passes_through(youmonst.data)) {
         pline(msgc_badidea, "You are hit by %s!", doname(missile));
         damage = dmgval(missile, &youmonst) * missile->quan;
         if (const obj *helmet = which_armor(&youmonst, os_armh); helmet && !cursed) {
             if (metallic(helmet)) {
                 pline(msgc_playerimmune, "Fortunately, you are wearing a hard %s.",
-                      helmet_word(helmet));
+                      earth_helmet_word(helmet));
                 damage = std::min(damage, 2);
             } else if (flags.verbose) {
                 pline(msgc_notresisted, "Your %s does not protect you.", xname(helmet));
             }
         }
     }
-    land_missile(missile, u.ux, u.uy);
+    earth_missile_lands(missile, u.ux, u.uy);
     if (damage)
         losehp(damage, killer_msg(0, "a scroll of earth"));
 }
 
-bool rocks_can_fall_at(int x, int y)
+}  // namespace
+
+const char *earth_helmet_word(const obj *helmet)
+{
+    return helmet->otyp == DWARVISH_IRON_HELM ? "hat" : "helmet";
+}
+
+bool earth_passes_through(const permonst *ptr)
+{
+    return (ptr->mflags1 & (FlAmorphous | FlWallwalk | FlUnSolid)) ||
+           ptr == &mons[PM_GHOST] || ptr == &mons[PM_SHADE];
+}
+
+obj *earth_missile(bool confused)
+{
+    obj *missile = mksobj(level, confused ? ROCK : BOULDER, false, false, rng_main);
+    if (confused)
+        missile->quan = rn2(5) + 2;
+    missile->owt = uint32_t(weight(missile));
+    return missile;
+}
+
+void earth_missile_lands(obj *missile, int x, int y)
+{
+    if (flooreffects(missile, x, y, "fall"))
+        return;
+    place_object(missile, level, x, y);
+    stackobj(missile);
+    newsym(x, y);
+}
+
+bool earth_can_fall_at(int x, int y)
 {
     if (!isok_position(x, y) || (x == u.ux && y == u.uy))
         return false;
@@ -147,8 +149,6 @@ bool rocks_can_fall_at(int x, int y)
     return !(loc.typ == DOOR && (loc.flags & (D_CLOSED | D_LOCKED))) && loc.typ > SCORR &&
            loc.typ != AIR && loc.typ != CLOUD;
 }
-
-}  // namespace
 
 int scroll_fire(obj *sobj, bool *)
 {
@@ -197,16 +197,16 @@ int scroll_earth(obj *sobj, bool *known)
     if (!sobj->cursed)
         for (int x = u.ux - 1; x <= u.ux + 1; x++)
             for (int y = u.uy - 1; y <= u.uy + 1; y++) {
-                if (!rocks_can_fall_at(x, y))
+                if (!earth_can_fall_at(x, y))
                     continue;
-                obj *missile = make_missile(confused);
+                obj *missile = earth_missile(confused);
                 monst *m = level->monsters[x][y];
-                if (m && !m->mburied && !passes_through(m->data))
+                if (m && !m->mburied && !earth_passes_through(m->data))
                     drop_on_monster(m, missile);
-                land_missile(missile, x, y);
+                earth_missile_lands(missile, x, y);
             }
     if (!sobj->blessed)
-        drop_on_hero(make_missile(confused), sobj->cursed);
+        drop_on_hero(earth_missile(confused), sobj->cursed);
     return 0;
 }
 

@@ -11,8 +11,10 @@
 #include "gamestate.h"
 #include "objchain.h"
 #include "options.h"
+#include "objclass.h"
 #include "role.h"
 #include "save_hero.h"
+#include "spell.h"
 #include "quest_text.h"
 #include "standin/monsters.h"
 #include "standin/objects_standin.h"
@@ -218,9 +220,13 @@ void rest_spells(memfile *mf, restore_links &)
     for (spell &sp : spl_book) {
         sp.sp_know = int32_t(save_decode_32(uint32_t(mread32(mf)), rel, rel));
         sp.sp_id = mread16(mf);
-        if (sp.sp_id >= num_object_types)
+        if (sp.sp_id >= num_object_types || sp.sp_id < spid_monster ||
+            (sp.sp_id > 0 && const_objects[sp.sp_id].oc_class != OCLASS_SPELLBOOK))
             damaged_record("spell", sp.sp_id);
         sp.sp_lev = mread8(mf);
+        // A learnt spell's level divides the chance to cast it.
+        if (sp.sp_id > 0 && (sp.sp_lev < 1 || sp.sp_lev > 7))
+            damaged_record("spell level", sp.sp_lev);
     }
 }
 
@@ -332,45 +338,6 @@ static_assert(std::size(snapshot_sections) == 21);
 
 // ---- Linking across sections
 
-obj *find_in_chain(obj *chain, uint32_t id)
-{
-    for (obj *o = chain; o; o = o->nobj) {
-        if (o->o_id == id)
-            return o;
-        if (obj *inside = find_in_chain(o->cobj, id))
-            return inside;
-    }
-    return nullptr;
-}
-
-obj *find_in_monsters(struct monst *chain, uint32_t id)
-{
-    for (struct monst *m = chain; m; m = m->nmon)
-        if (obj *o = find_in_chain(m->minvent, id))
-            return o;
-    return nullptr;
-}
-
-// An object anywhere in the restored game, by identifier.
-obj *find_restored_object(uint32_t id)
-{
-    for (obj *chain : {invent, u.magicchestobjs})
-        if (obj *o = find_in_chain(chain, id))
-            return o;
-    if (obj *o = find_in_monsters(migrating_mons, id))
-        return o;
-    for (struct level *lev : levels) {
-        if (!lev)
-            continue;
-        for (obj *chain : {lev->objlist, lev->buriedobjlist, lev->billobjs})
-            if (obj *o = find_in_chain(chain, id))
-                return o;
-        if (obj *o = find_in_monsters(lev->monlist, id))
-            return o;
-    }
-    return nullptr;
-}
-
 struct monst *find_hero_level_monster(uint32_t id, const char *missing)
 {
     if (!id)
@@ -387,7 +354,7 @@ void link_tracked_objects(const restore_links &links)
         uint32_t id = links.tracked_ids[i];
         if (int32_t(id) == zeroobj_ident)
             u.utracked[i] = &zeroobj;
-        else if (id && !(u.utracked[i] = find_restored_object(id)))
+        else if (id && !(u.utracked[i] = find_oid(id)))
             damaged_record("tracked object", id);
     }
 }

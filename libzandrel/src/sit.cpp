@@ -23,6 +23,7 @@
 #include "sit_internal.h"
 #include "do_drop.h"
 #include "standin/condition.h"
+#include "god_anger.h"
 #include "standin/magic.h"
 #include "standin/monsters.h"
 #include "terrain.h"

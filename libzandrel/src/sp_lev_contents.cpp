@@ -175,7 +175,11 @@ void make_petrified_victim(struct level *lev, obj *statue)
     const enum rng stream = rng_for_level(&lev->z);
     int species = statue->corpsenm >= 0 ? statue->corpsenm : rndmonnum(&lev->z, stream);
     for (int tries = 0; tries < petrified_victim_tries; tries++) {
-        monst *victim = makemon(&mons[species], lev, map_cols, map_rows, MM_LEVEL_STREAM);
+        // A species that resists stoning is never made: making one has side effects on the
+        // level (a cockatrice brings statues of its own).
+        monst *victim = mons[species].mresists & MR_STONE
+            ? nullptr
+            : makemon(&mons[species], lev, map_cols, map_rows, MM_LEVEL_STREAM);
         if (victim && !m_has_property(victim, STONE_RES, any_reason, false)) {
             statue->corpsenm = species;
             while (obj *item = victim->minvent) {

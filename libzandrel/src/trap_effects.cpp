@@ -10,6 +10,7 @@
 #include "display.h"
 #include "end.h"
 #include "engrave.h"
+#include "explode.h"
 #include "gamestate.h"
 #include "golevel.h"
 #include "invent.h"

@@ -10,6 +10,7 @@
 #include "display_effects.h"
 #include "do_drop.h"
 #include "engrave.h"
+#include "explode.h"
 #include "gamestate.h"
 #include "invent.h"
 #include "messages.h"

@@ -13,6 +13,7 @@
 #include "objchain.h"
 #include "objnam.h"
 #include "prop.h"
+#include "revive.h"
 #include "role.h"
 #include "steal_inv.h"
 #include "trap_hero_internal.h"

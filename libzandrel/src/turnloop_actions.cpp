@@ -20,6 +20,7 @@
 #include "terrain.h"
 #include "vision.h"
 #include "standin/condition.h"
+#include "pray.h"
 #include "standin/magic.h"
 #include "standin/objects_standin.h"
 

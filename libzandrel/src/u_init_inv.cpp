@@ -14,6 +14,7 @@
 #include "options.h"
 #include "permonst.h"
 #include "role.h"
+#include "spell.h"
 #include "standin/magic.h"
 #include "standin/objects_standin.h"
 #include "u_init_kits.h"
@@ -218,21 +219,6 @@ bool readied_kind(const obj *o)
     return o->oclass == OCLASS_TOOL && objects[o->otyp].oc_subtyp != 0;
 }
 
-// The spell of a starting spellbook goes into the first free slot of the spell list, fully
-// remembered; a spell already known is not added twice.
-void learn_starting_spell(int otyp)
-{
-    constexpr int32_t fresh_memory = 20000;
-    for (int i = 0; i < max_spells; i++) {
-        if (spl_book[i].sp_id == otyp)
-            return;
-        if (spl_book[i].sp_id == 0) {
-            spl_book[i] = {int16_t(otyp), schar(objects[otyp].oc_oc2), fresh_memory};
-            return;
-        }
-    }
-}
-
 void equip_starting_object(obj *o)
 {
     if (o->oclass == OCLASS_ARMOR) {
@@ -254,7 +240,7 @@ void equip_starting_object(obj *o)
         else if (!which_armor(&youmonst, os_swapwep))
             setworn(o, slot_bit(os_swapwep));
     } else if (o->oclass == OCLASS_SPELLBOOK && o->otyp != SPE_BLANK_PAPER) {
-        learn_starting_spell(o->otyp);
+        initialspell(o);
     }
 }
 

@@ -132,8 +132,8 @@ void maybe_panic(monst *mon)
         u.ustuck = nullptr;
 }
 
-// The attack is known to hit; whether the monster is still alive. mhit is cleared when the
-// hit did no damage.
+}  // namespace
+
 bool known_hitum(monst *mon, bool &mhit, schar dx, schar dy, int dieroll)
 {
     const int oldhp = mon->mhp;
@@ -165,6 +165,8 @@ bool known_hitum(monst *mon, bool &mhit, schar dx, schar dy, int dieroll)
     vicarious_suffering(mon, oldhp - mon->mhp);
     return true;
 }
+
+namespace {
 
 // The ordinary attack: one roll, then the hit or the miss and the passive answer.
 void hitum(monst *mon, int tmp, const attack *mattk, schar dx, schar dy)
@@ -207,7 +209,7 @@ attack_check_status attack_monster(monst *mtmp, schar dx, schar dy, bool confirm
 
     const int tmp = find_roll_to_hit(mtmp);
     if (polymorphed())
-        hmonas(mtmp, tmp);
+        hmonas(mtmp, tmp, dx, dy);
     else
         hitum(mtmp, tmp, &youmonst.data->mattk[0], dx, dy);
     mtmp->mstrategy &= ~strategy_waiting;

@@ -33,6 +33,9 @@ void stumble_onto_mimic(monst *mtmp, schar dx, schar dy);
 bool m_slips_free(monst *mdef, const attack *mattk);
 // Redraws after the polymorphed hero lets go of an engulfed monster.
 void end_engulf(monst *mdef);
+// The attack stepped into by (dx, dy) is known to hit; whether the monster is still alive.
+// mhit is cleared when the hit did no damage.
+bool known_hitum(monst *mon, bool &mhit, schar dx, schar dy, int dieroll);
 
 // ---- One hit (uhitm_hmon.cpp)
 // The hero hits mon with obj (null: bare hands); thrown non-zero for a missile; dieroll

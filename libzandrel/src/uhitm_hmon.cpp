@@ -35,6 +35,7 @@
 #include "standin/engine_core.h"
 #include "standin/item_actions.h"
 #include "standin/magic.h"
+#include "god_anger.h"
 #include "standin/monsters.h"
 #include "standin/movement.h"
 #include "standin/objects_standin.h"

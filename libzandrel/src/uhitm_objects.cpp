@@ -18,6 +18,7 @@
 #include "prop.h"
 #include "rng.h"
 #include "dothrow.h"
+#include "muse.h"
 #include "standin/combat.h"
 #include "standin/item_actions.h"
 #include "standin/magic.h"

@@ -15,6 +15,7 @@
 #include "enlighten.h"
 #include "exper.h"
 #include "gamestate.h"
+#include "hole.h"
 #include "invent.h"
 #include "invent_look.h"
 #include "level.h"

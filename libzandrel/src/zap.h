@@ -28,6 +28,8 @@ void weffects(obj *wand, int dx, int dy, int dz);
 void zapnodir(obj *wand);
 // A wand or spell aimed at the hero; the hit points the caller must take with losehp.
 int zapyourself(obj *wand, bool ordinary);
+// A flash of light blinds the hero for turns unless she resists blinding.
+void blinding_flash(int32_t turns);
 
 // ---- Beams
 // The kind of a beam_hit walk.

@@ -18,6 +18,7 @@
 #include "lock.h"
 #include "standin/item_actions.h"
 #include "standin/magic.h"
+#include "god_anger.h"
 #include "standin/monsters.h"
 #include "terrain.h"
 #include "terrain_query.h"

@@ -21,6 +21,7 @@
 #include "rng.h"
 #include "role.h"
 #include "lock.h"
+#include "revive.h"
 #include "standin/magic.h"
 #include "standin/monsters.h"
 #include "teleport.h"

@@ -9,6 +9,7 @@
 #include "combat_msg.h"
 #include "display.h"
 #include "display_effects.h"
+#include "explode.h"
 #include "level.h"
 #include "messages.h"
 #include "mon_death.h"
@@ -18,6 +19,7 @@
 #include "mondata.h"
 #include "objnam.h"
 #include "permonst.h"
+#include "reflect.h"
 #include "rng.h"
 #include "shk.h"
 #include "standin/combat.h"
@@ -135,12 +137,13 @@ ray_step ray_meets_monster(ray &r, monst *mon)
         return ray_step::go_on;
     }
     const bool in_view = cansee(mon->mx, mon->my);
-    if (mon_reflects(mon, nullptr)) {
+    if (mon_reflects(mon, attacker, false, nullptr)) {
         if (in_view) {
             hit(r.name, mon, ".", attacker);
             shieldeff(mon->mx, mon->my);
-            mon_reflects(mon, r.raylevel < 3 ? "But it reflects from %s %s!"
-                                              : "But it is disrupted by %s %s!");
+            mon_reflects(mon, attacker, false,
+                         r.raylevel < 3 ? "But it reflects from %s %s!"
+                                        : "But it is disrupted by %s %s!");
         }
         if (r.raylevel >= 3)
             return ray_step::end;
@@ -225,6 +228,8 @@ void end_ray(const ray &r)
     } else if (r.raylevel > 2) {
         const int expl = r.kind == 1 ? 5 : r.kind == 2 ? 6 : 4;
         explode(r.sx, r.sy, r.type, dice(r.nd, 6), OCLASS_WAND, expl, nullptr, r.raylevel);
+        if (r.raylevel == 5)
+            chain_explode(r.sx, r.sy, r.type, dice(r.nd, 6), OCLASS_WAND, expl, nullptr, 5, rnd(5));
     }
     if (r.shopdamage)
         pay_for_damage(r.kind == 1 ? "burn away" : r.kind == 2 ? "shatter"

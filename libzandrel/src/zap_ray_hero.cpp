@@ -19,6 +19,7 @@
 #include "objnam.h"
 #include "permonst.h"
 #include "potion.h"
+#include "reflect.h"
 #include "rng.h"
 #include "standin/condition.h"
 #include "standin/magic.h"

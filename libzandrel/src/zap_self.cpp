@@ -9,6 +9,7 @@
 #include "end.h"
 #include "erosion.h"
 #include "exper.h"
+#include "explode.h"
 #include "invent.h"
 #include "messages.h"
 #include "mhitu.h"
@@ -35,16 +36,6 @@ constexpr const char *this_unit = "libzandrel/src/zap";
 
 constexpr uint32_t speed_sources = reason_bit(os_role) | reason_bit(os_race) |
                                    reason_bit(os_outside);
-
-void blinding_flash(int turns)
-{
-    if (resists_blnd(&youmonst))
-        return;
-    pline(msgc_statusbad, "You are blinded by the flash!");
-    make_blinded(turns, false);
-    if (!hero_blind())
-        pline(msgc_statusheal, "Your vision quickly clears.");
-}
 
 void shield_self() { shieldeff(u.ux, u.uy); }
 
@@ -380,6 +371,16 @@ constexpr self_row self_rows[] = {
 static_assert(std::size(self_rows) == 41);
 
 }  // namespace
+
+void blinding_flash(int32_t turns)
+{
+    if (resists_blnd(&youmonst))
+        return;
+    pline(msgc_statusbad, "You are blinded by the flash!");
+    make_blinded(turns, false);
+    if (!hero_blind())
+        pline(msgc_statusheal, "Your vision quickly clears.");
+}
 
 int zapyourself(obj *wand, bool ordinary)
 {

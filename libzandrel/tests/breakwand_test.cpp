@@ -4,12 +4,13 @@
 
 #include "breakwand.h"
 
+#include <string>
+
 #include "invent.h"
 #include "mkobj.h"
 #include "objchain.h"
 #include "objclass.h"
 #include "door_fixture.h"
-#include "standin/combat.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ protected:
     void SetUp() override
     {
         door_fixture::SetUp();
-        standin_explode_calls().clear();
+        u.uhp = u.uhpmax = 200;
     }
 
     obj *carry_wand(int otyp, int charges)
@@ -57,16 +58,17 @@ protected:
 };
 
 struct blast_case {
-    int otyp, charges, damage, kind;
+    int otyp, charges, hero_loss;
+    const char *caught;
 };
 // clang-format off
 constexpr blast_case blast_cases[] = {
-//   wand               charges damage kind
-    {WAN_FIRE,          3,      24,    5},
-    {WAN_DEATH,         3,      48,    4},
-    {WAN_COLD,          2,      16,    6},
-    {WAN_MAGIC_MISSILE, 2,      8,     4},
-    {WAN_LIGHTNING,     1,      16,    4},
+//   wand               charges loss caught in
+    {WAN_FIRE,          3,      24,  "the fireball"},
+    {WAN_DEATH,         3,      48,  "the death field"},
+    {WAN_COLD,          2,      16,  "the ball of cold"},
+    {WAN_MAGIC_MISSILE, 2,      8,   "the magical blast"},
+    {WAN_LIGHTNING,     1,      16,  "the ball of lightning"},
 };
 // clang-format on
 
@@ -74,19 +76,14 @@ TEST_F(BreakingWands, RayWandsExplodeForTheirCharges)
 {
     for (const blast_case &c : blast_cases) {
         SCOPED_TRACE(c.otyp);
-        standin_explode_calls().clear();
+        u.uhp = 200;
+        client.forget_calls();
         carry_wand(c.otyp, c.charges);
         client.yes_no('y');
         EXPECT_EQ(break_it(), 1);
         EXPECT_FALSE(still_carried());
-        ASSERT_EQ(standin_explode_calls().size(), 1u);
-        const standin_explode_call &blast = standin_explode_calls()[0];
-        EXPECT_EQ(blast.x, u.ux);
-        EXPECT_EQ(blast.y, u.uy);
-        EXPECT_EQ(blast.type, c.otyp - WAN_MAGIC_MISSILE);
-        EXPECT_EQ(blast.dam, c.damage);
-        EXPECT_EQ(blast.expltype, c.kind);
-        EXPECT_EQ(blast.olet, OCLASS_WAND);
+        EXPECT_EQ(200 - u.uhp, c.hero_loss);
+        EXPECT_THAT(client.messages(), Contains(std::string("You are caught in ") + c.caught + "!"));
         EXPECT_TRUE(objects[c.otyp].oc_name_known);
     }
 }
@@ -105,6 +102,7 @@ TEST_F(BreakingWands, TheHeroIsAskedAndTold)
 TEST_F(BreakingWands, RefusalsKeepTheWand)
 {
     carry_wand(WAN_FIRE, 3);
+    const int hp = u.uhp;
     client.yes_no('n');
     EXPECT_EQ(break_it(), 0);
     EXPECT_TRUE(still_carried());
@@ -115,7 +113,7 @@ TEST_F(BreakingWands, RefusalsKeepTheWand)
     EXPECT_TRUE(still_carried());
     EXPECT_THAT(client.messages(),
                 Contains("You don't have the strength to break your wand of fire!"));
-    EXPECT_TRUE(standin_explode_calls().empty());
+    EXPECT_EQ(u.uhp, hp) << "nothing exploded";
 }
 
 TEST_F(BreakingWands, StrikingSmashesAWallOfForce)
@@ -125,13 +123,8 @@ TEST_F(BreakingWands, StrikingSmashesAWallOfForce)
     client.yes_no('y');
     EXPECT_EQ(break_it(), 1);
     EXPECT_THAT(client.messages(), Contains("A wall of force smashes down around you!"));
-    ASSERT_EQ(standin_explode_calls().size(), 1u);
-    const standin_explode_call &blast = standin_explode_calls()[0];
-    EXPECT_EQ(blast.type, 0);  // magic missile
-    EXPECT_EQ(blast.expltype, 4);
-    EXPECT_GE(blast.dam, 1);
-    EXPECT_LE(blast.dam, 18);  // rn2 of three dice of six, plus one
-    EXPECT_LT(u.uhp, hp);      // the force struck the hero's own square
+    EXPECT_THAT(client.messages(), Contains("You are caught in the magical blast!"));
+    EXPECT_LT(u.uhp, hp);  // the force struck the hero's own square
     EXPECT_FALSE(still_carried());
 }
 
@@ -154,8 +147,9 @@ TEST_F(BreakingWands, AnEmptyWandOnlySnaps)
         EXPECT_FALSE(still_carried());
     }
     carry_wand(WAN_WISHING, 3);
+    const int hp = u.uhp;
     EXPECT_EQ(break_it(false), 1);
-    EXPECT_TRUE(standin_explode_calls().empty());
+    EXPECT_EQ(u.uhp, hp) << "nothing exploded";
 }
 
 }  // namespace

@@ -16,13 +16,14 @@ using PetMove = pet_fixture;
 TEST_F(PetMove, APetFarFromTheHeroComesCloser)
 {
     monst *dog = pet(PM_PUPPY, 20, 10);
-    const int before = distance_to_hero(dog);
-    for (int turn = 0; turn < 6; turn++) {
+    // A far pet heads for the hero, though now and then a step of its goes astray.
+    int turns = 0;
+    for (; turns < 20 && distance_to_hero(dog) > 8; turns++) {
         moves++;
         dog_move(dog, 0);
     }
-    EXPECT_LT(distance_to_hero(dog), before);
-    EXPECT_LE(distance_to_hero(dog), 8) << "a pet that far away always approaches";
+    EXPECT_LE(distance_to_hero(dog), 8) << "a pet that far away approaches";
+    EXPECT_LT(turns, 20);
 }
 
 TEST_F(PetMove, AfterTheHeroMovedANearbyPetHoldsStill)
@@ -36,13 +37,14 @@ TEST_F(PetMove, AfterTheHeroMovedANearbyPetHoldsStill)
 TEST_F(PetMove, APetFightsAHostileNeighbourThroughTheCombatCode)
 {
     monst *dog = pet(PM_PUPPY, 16, 7);
-    monst *jackal = spawn(PM_JACKAL, 17, 7);
+    const monst *jackal = spawn(PM_JACKAL, 17, 7);
     EXPECT_EQ(dog_move(dog, 0), 0);
     EXPECT_EQ(attacks_by(dog), 1);
-    ASSERT_EQ(standin_attack_calls().size(), 1u);
-    EXPECT_EQ(standin_attack_calls()[0].x, jackal->mx);
+    EXPECT_EQ(lev_->monsters[17][7], jackal->deadmonster ? nullptr : jackal);
+    EXPECT_THAT(client.messages(), testing::Contains(testing::AnyOf("The puppy bites the jackal.",
+                                                                    "The puppy misses the jackal.")));
 
-    standin_attack_calls().clear();
+    client.forget_calls();
     EXPECT_EQ(dog_move(dog, 1), 0) << "not once the hero has moved";
     EXPECT_EQ(attacks_by(dog), 0);
 }

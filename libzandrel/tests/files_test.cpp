@@ -7,7 +7,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
-#include <regex>
 #include <string>
 #include <thread>
 
@@ -125,21 +124,15 @@ TEST_F(Files, TroubleLogLineHasVersionDateTypeAndReason)
     const time_t before = time(nullptr);
     paniclog("panic", "Error reading game data.");
     const time_t after = time(nullptr);
-    std::smatch m;
-    const std::string text = paniclog_text();
-    ASSERT_TRUE(std::regex_match(text, m, std::regex("(\\S+) (\\d{8}): panic (.*)\n")))
-        << text;
-    EXPECT_EQ(m[1].str(), version_string());
-    EXPECT_EQ(m[3].str(), "Error reading game data.");
     // The fixture's time zone is UTC; the day may turn over during the call.
-    auto day_of = [](time_t t) {
+    auto line_of = [](time_t t) {
         struct tm tm;
         gmtime_r(&t, &tm);
-        char buf[16];
-        std::strftime(buf, sizeof buf, "%Y%m%d", &tm);
-        return std::string(buf);
+        char day[16];
+        std::strftime(day, sizeof day, "%Y%m%d", &tm);
+        return std::string(version_string()) + " " + day + ": panic Error reading game data.\n";
     };
-    EXPECT_THAT(m[2].str(), ::testing::AnyOf(day_of(before), day_of(after)));
+    EXPECT_THAT(paniclog_text(), ::testing::AnyOf(line_of(before), line_of(after)));
 }
 
 TEST_F(Files, BonesFilenameIsCutToFourteenCharacters)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "level.h"
 #include "mklev.h"
 #include "mklev_fixture.h"
@@ -42,4 +44,10 @@ protected:
     }
 
     static bool hero_on(const stairway &stairs) { return u.ux == stairs.sx && u.uy == stairs.sy; }
+    // Next to the stairs with a monster on them.
+    static bool hero_beside(const stairway &stairs)
+    {
+        return std::abs(u.ux - stairs.sx) <= 1 && std::abs(u.uy - stairs.sy) <= 1 &&
+               level->monsters[stairs.sx][stairs.sy];
+    }
 };

@@ -504,10 +504,9 @@ protected:
     }
 };
 
-bytes truncated(bytes diff, size_t drop)
+bytes truncated(const bytes &diff, size_t drop)
 {
-    diff.resize(diff.size() - drop);
-    return diff;
+    return bytes(diff.begin(), diff.end() - std::ptrdiff_t(drop));
 }
 
 TEST_F(MemfileDiffDamaged, BitPackedStreamsAreRefused)

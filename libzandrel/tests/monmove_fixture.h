@@ -1,16 +1,17 @@
 #pragma once
 // A fixture for the monster turn: the seeded hero of hero_fixture in its lit room, monsters
-// put straight onto the level, and the attacks the combat stand-ins were asked for.
+// put straight onto the level, and the blows they are told to strike.
 
+#include <string>
 #include <vector>
 
 #include "hero_fixture.h"
 #include "mkobj.h"
 #include "mon.h"
+#include "mon_names.h"
 #include "mondata.h"
 #include "monmove.h"
 #include "objchain.h"
-#include "standin/combat.h"
 #include "teleport_pos.h"
 #include "terrain_query.h"
 
@@ -22,7 +23,6 @@ protected:
         // No level of this small game belongs to the Sokoban branch.
         gamestate.topology.d_sokoban_dnum = 7;
         u.uhp = u.uhpmax = 20;
-        standin_attack_calls().clear();
     }
 
     void TearDown() override
@@ -38,7 +38,6 @@ protected:
                     obj_extract_self(o);
                     dealloc_obj(o);
                 }
-        standin_attack_calls().clear();
         hero_fixture::TearDown();
     }
 
@@ -102,11 +101,18 @@ protected:
         return dx * dx + dy * dy;
     }
 
-    static int attacks_by(const monst *mon)
+    // The blows mon struck or missed so far, as the messages tell them: each sentence that
+    // begins with its name and goes on with an attack verb.
+    int attacks_by(const monst *mon) const
     {
+        const std::string name = Monnam(mon);
         int n = 0;
-        for (const standin_attack_call &call : standin_attack_calls())
-            n += call.attacker == mon;
+        for (const std::string &line : client.messages())
+            for (const char *verb : {" bites", " misses", " just misses", " hits", " kicks", " butts"})
+                if (line.rfind(name + verb, 0) == 0) {
+                    n++;
+                    break;
+                }
         return n;
     }
 

@@ -27,9 +27,8 @@ TEST_F(MonTurn, HostileMonsterClosesInThenAttacksTheHero)
     }
     ASSERT_EQ(attacks_by(jackal), 1);
     EXPECT_LE(distance_to_hero(jackal), 2);
-    const standin_attack_call &call = standin_attack_calls().front();
-    EXPECT_EQ(call.x, u.ux);
-    EXPECT_EQ(call.y, u.uy);
+    EXPECT_THAT(client.messages(), testing::Contains(testing::AnyOf(
+                                       "The jackal bites!", "The jackal misses.", "The jackal just misses!")));
     EXPECT_EQ(lev_->monsters[jackal->mx][jackal->my], jackal);
 }
 

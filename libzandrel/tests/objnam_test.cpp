@@ -201,8 +201,9 @@ TEST_F(ObjectNames, TwoHandedWeaponNamesBothHandsOnlyForSmallForms)
     sword->owornmask = 1 << os_wep;
     EXPECT_STREQ(doname(sword), "a two-handed sword (weapon in hands)");
     u.mtimedone = 10;
-    u.umonnum = PM_MAMMOTH;
-    ASSERT_GT(mons[PM_MAMMOTH].msize, MzLarge);
+    u.umonnum = PM_STORM_GIANT;
+    youmonst.data = &mons[PM_STORM_GIANT];
+    ASSERT_GT(mons[PM_STORM_GIANT].msize, MzLarge);
     EXPECT_STREQ(doname(sword), "a two-handed sword (weapon in hand)");
 }
 

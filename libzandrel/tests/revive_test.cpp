@@ -4,10 +4,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "do_name.h"
 #include "invent.h"
+#include "mkobj_init.h"
+#include "mon_death.h"
 #include "monmove_fixture.h"
 #include "move.h"
 #include "objclass.h"
@@ -67,6 +71,67 @@ TEST_F(Revive, CorpseInAContainerOrThePackSaysWhereItCameFrom)
     obj *carried = addinv(corpse_of(PM_NEWT));
     ASSERT_TRUE(revive_corpse(carried));
     EXPECT_THAT(client.messages(), Contains("You feel squirming in your backpack!"));
+}
+
+TEST_F(Revive, ARevivedCorpseKeepsItsTraits)
+{
+    monst *mon = spawn(PM_JACKAL, 12, 6, true);
+    mon->m_lev = 5;
+    mon->mhpmax = 33;
+    mon->mcan = 1;  // a jackal cannot stay cancelled
+    mon = christen_monst(mon, "Rex");
+    const uint32_t id = mon->m_id;
+    obj *c = attach_monster_copy(corpse_of(PM_JACKAL), mon);
+    relmon(mon);
+    dealloc_monst(mon);
+    place_object(c, lev_, 17, 7);
+
+    monst *back = revive(c);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(lev_->monsters[17][7], back);
+    EXPECT_EQ(back->m_id, id);
+    EXPECT_TRUE(back->mpeaceful);
+    EXPECT_EQ(back->m_lev, 5);
+    EXPECT_EQ(back->mhp, 33) << "full hit points";
+    EXPECT_FALSE(back->mcan);
+    EXPECT_TRUE(back->mrevived);
+    ASSERT_NE(monst_name(back), nullptr);
+    EXPECT_STREQ(monst_name(back), "Rex");
+    EXPECT_EQ(corpses_at(17, 7), 0);
+}
+
+TEST_F(Revive, ALockedBoxOrAnOccupiedSquareHoldsTheCorpseBack)
+{
+    obj *box = object_at(LARGE_BOX, 17, 7);
+    box->olocked = 1;
+    obj *boxed = corpse_of(PM_JACKAL);
+    add_to_container(box, boxed);
+    EXPECT_EQ(revive(boxed), nullptr);
+    EXPECT_EQ(boxed->where, OBJ_CONTAINED);
+    obj_extract_self(boxed);
+    dealloc_obj(boxed);
+
+    // A monster on the corpse's square: the corpse rises beside it.
+    monst *sitter = spawn(PM_NEWT, 13, 7);
+    obj *c = corpse_of(PM_JACKAL);
+    place_object(c, lev_, 13, 7);
+    monst *back = revive(c);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(lev_->monsters[13][7], sitter);
+    EXPECT_LE(std::abs(back->mx - 13) + std::abs(back->my - 7), 2);
+}
+
+TEST_F(Revive, StatueTraitsWithABrokenSpeciesAreRefused)
+{
+    monst *mon = spawn(PM_JACKAL, 12, 6);
+    obj *statue = attach_monster_copy(mksobj(lev_, STATUE, false, false, rng_main), mon);
+    relmon(mon);
+    dealloc_monst(mon);
+    place_object(statue, lev_, 17, 7);
+    reinterpret_cast<monst *>(obj_extra(statue))->orig_mnum = 9999;
+    coord cc{17, 7};
+    EXPECT_EQ(montraits(statue, &cc), nullptr);
+    EXPECT_EQ(lev_->monsters[17][7], nullptr);
 }
 
 TEST_F(Revive, TheRiderRisesOnItsOwnSquareAndTheOccupantIsSentAway)

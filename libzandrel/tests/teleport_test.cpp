@@ -148,7 +148,8 @@ TEST_F(Teleport, DeclinedVaultTeleporterFallsThroughToTheSpellCheck)
 
 TEST_F(Teleport, TeleportAtWillNeedsStrengthAndEnergy)
 {
-    spl_book[0].sp_id = -3;
+    u.uintrinsic[TELEPORT] = 1000;  // teleportitis, at the level that masters it
+    u.ulevel = 12;
     u.uhunger = 900;
     u.acurr.a[A_STR] = 16;
     u.uen = 1;
@@ -161,7 +162,7 @@ TEST_F(Teleport, TeleportAtWillNeedsStrengthAndEnergy)
     EXPECT_EQ(dotele(nullptr), 1);
     EXPECT_EQ(u.uen, 50 - (objects[SPE_TELEPORT_AWAY].oc_oc2 * 7 / 2 - 2));
     EXPECT_LT(u.uhunger, 900) << "teleporting at will makes the hero hungrier";
-    spl_book[0].sp_id = 0;
+    u.uintrinsic[TELEPORT] = 0;
 }
 
 TEST_F(Teleport, JumpsMayNotCrossTheInnerArrivalArea)

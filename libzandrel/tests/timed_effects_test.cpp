@@ -197,6 +197,9 @@ TEST_F(TimedEffects, FumblingHeroStumblesAndIsHeldTwoTurns)
 TEST_F(TimedEffects, PolymorphRunsOutUnlessUnchanging)
 {
     u.umonnum = PM_GIANT_EEL;
+    youmonst.data = &mons[PM_GIANT_EEL];
+    u.mh = u.mhmax = 20;
+    u.uhp = u.uhpmax = 10;  // enough to live on in the own form
     u.mtimedone = 1;
     u.uintrinsic[UNCHANGING] = reason_bit(os_outside);
     EXPECT_EQ(run_turns(1), not_over);

@@ -168,6 +168,7 @@ TEST_F(turning_undead, PauseAfterTurningShortensWithLevel)
 
 TEST_F(turning_undead, WithoutTheAbilityOrTheSpellNothingHappens)
 {
+    become("Valkyrie", "human");  // only Knights and Priests have the ability
     spl_book[0] = spell{};
     EXPECT_EQ(turn(), 0);
     EXPECT_TRUE(said("You don't know how to turn undead!"));

@@ -293,8 +293,9 @@ TEST_F(TurnLoop, SylphHintsWhyItCannotHeal)
          "through the ice."},
         {ROOM, 3, false, "You try to draw healing from your surroundings, but you are too weak."},
         {ROOM, 1, true,
-         "You try to draw healing from your surroundings, but your feet cannot even feel the "
-         "floor."},
+         // A sylph is an elemental: its feet are "lower currents".
+         "You try to draw healing from your surroundings, but your lower currents cannot even "
+         "feel the floor."},
     };
     for (const hint_case &c : cases) {
         SCOPED_TRACE(c.hint);

@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         zd_lib_init(&script_client::procs(), client.paths());
-        game_options opts = tester_options(str2role("Valkyrie"), str2race("human"), 1, 1);
+        game_options opts = tester_options(str2role("Valkyrie"), str2race("human"), 1, 1, "FFFFFFFFFFFFFFFF");
         ASSERT_EQ(zd_create_game(file.fd(), opts.get()), ZDCREATE_OK);
     }
     void TearDown() override { zd_lib_exit(); }

@@ -230,15 +230,15 @@ TEST_F(Worm, TheTailAttacksTheHeroFromEverySegmentNextToIt)
     monst *worm = straight_worm(u.ux - 2, u.uy + 1, 3);  // body below x-2..x, head at x+1
     worm->mux = u.ux;
     worm->muy = u.uy;
-    standin_attack_calls().clear();
+    u.uhp = u.uhpmax = 200;
     EXPECT_EQ(wormhitu(worm), 0);
     // The body segments below x-1 and x are next to the hero; the head attacks on its own.
-    EXPECT_EQ(standin_attack_calls().size(), 2u);
+    EXPECT_EQ(attacks_by(worm), 2);
 
-    standin_attack_calls().clear();
+    client.forget_calls();
     worm->mux = mu_unknown_x;
     EXPECT_EQ(wormhitu(worm), 0);
-    EXPECT_TRUE(standin_attack_calls().empty());
+    EXPECT_EQ(attacks_by(worm), 0);
 }
 
 }  // namespace

@@ -115,6 +115,7 @@ TEST_F(Zap, AnUnskilledHeroBlowsUpACursedWand)
 {
     wand_skill_at(P_UNSKILLED);
     obj *w = wand(WAN_STRIKING, 4, -1);
+    u.uhp = u.uhpmax = 200;  // the blast and the wall of force hurt for real
     EXPECT_EQ(zap(w, DIR_E), DOCMD_TOOK_TIME);
     EXPECT_THAT(client.messages(), Contains(HasSubstr("suddenly explodes!")));
     EXPECT_EQ(invent, nullptr);

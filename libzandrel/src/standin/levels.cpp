@@ -6,7 +6,6 @@
 #include "messages.h"
 #include "save.h"
 
-void impact_drop(obj *, int, int, xchar) {}
 
 void finish_quest(obj *otmp)
 {

@@ -8,13 +8,11 @@
 #include "mklev.h"  // mklev itself has landed; its callers still include this file
 #include "mkmaze.h"  // mazes and the special-level loader have landed too
 #include "sp_lev.h"
+#include "obj_fall.h"  // objects falling down have landed too
 #include "zandrel_types.h"
 
 struct level;
 
-// ---- What falling through the floor uses of level changes
-// Objects on (x, y) fall with the hero to level dlev; the stand-in leaves them.
-void impact_drop(struct obj *missile, int x, int y, xchar dlev);
 
 // The quest leader receives the quest artifact (null: none handed over); the stand-in marks
 // the quest completed.

@@ -88,24 +88,6 @@ bool in_your_sanctuary(monst *, xchar, xchar) { return false; }
 
 void cuss(monst *) {}
 
-bool find_defensive(monst *) { return false; }
-
-int use_defensive(monst *) { return 0; }
-
-bool find_misc(monst *) { return false; }
-
-int use_misc(monst *) { return 0; }
-
-bool find_offensive(monst *) { return false; }
-
-int use_offensive(monst *) { return 0; }
-
-bool searches_for_item(monst *, obj *) { return false; }
-
-void ghod_hitsu(monst *) {}
-
-bool munstone(monst *, bool) { return false; }
-
 
 void paygd() {}
 
@@ -117,22 +99,10 @@ void wizdead() {}
 
 void nemdead() {}
 
-int rnd_defensive_item(monst *, enum rng) { return 0; }
-
-int rnd_offensive_item(monst *, enum rng) { return 0; }
-
-int rnd_misc_item(monst *, enum rng) { return 0; }
-
 
 int msummon(monst *, const d_level *) { return 0; }
 
 const char *growl_sound(const monst *) { return "growl"; }
-
-void stealgold(monst *) {}
-
-int steal(monst *, const char **) { return 0; }
-
-void stealamulet(monst *) {}
 
 void yelp(monst *) {}
 
@@ -144,18 +114,6 @@ void growl(monst *) {}
 void whimper(monst *) {}
 
 void beg(monst *) {}
-
-void aggravate()
-{
-    for (monst *mtmp = level->monlist; mtmp; mtmp = mtmp->nmon)
-        if (!mtmp->deadmonster) {
-            mtmp->msleeping = 0;
-            if (!mtmp->mcanmove && !rn2(5)) {
-                mtmp->mfrozen = 0;
-                mtmp->mcanmove = 1;
-            }
-        }
-}
 
 int move_special(monst *mtmp, bool in_his_room, schar appr, bool, bool, xchar omx, xchar omy,
                  xchar ggx, xchar ggy)
@@ -184,9 +142,35 @@ int move_special(monst *mtmp, bool in_his_room, schar appr, bool, bool, xchar om
     return 1;
 }
 
-int32_t somegold(int32_t amount)
+int pick_nasty() { return NON_PM; }
+
+bool ok_to_quest(bool) { return u.quest_status.got_quest || u.quest_status.got_thanks; }
+
+void summon_minion(aligntyp, bool) {}
+
+int dlord(aligntyp) { return NON_PM; }
+
+const char *mortal_or_creature(const permonst *ptr, bool use_mortal)
 {
-    return amount < 100 ? amount : rn2(std::min(amount, int32_t{10000})) + 1;
+    return use_mortal && ptr->mlet == McHuman ? "mortal" : "creature";
 }
 
-int pick_nasty() { return NON_PM; }
+void angry_priest() {}
+
+char temple_occupied(const char *rooms)
+{
+    for (; *rooms; rooms++) {
+        const int index = *rooms - 3;
+        if (index >= 0 && index < level->nroom && level->rooms[index].rtype == RTYPE_TEMPLE)
+            return *rooms;
+    }
+    return 0;
+}
+
+monst *findpriest(char) { return nullptr; }
+
+bool p_coaligned(const monst *) { return false; }
+
+int nasty(monst *) { return 0; }
+
+void clonewiz() {}

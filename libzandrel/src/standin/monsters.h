@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "dog.h"      // pets and migration have landed; their callers still include this file
+#include "god_anger.h"  // the temple god's lightning has landed; its callers still include this file
 #include "makemon.h"
 #include "migrate.h"
 #include "mon.h"
@@ -23,6 +24,7 @@
 #include "steal_inv.h"
 #include "you.h"
 #include "zandrel_types.h"
+#include "mon_ability.h"  // aggravate has landed; its callers still include this file
 
 struct newgame_options;
 
@@ -96,24 +98,10 @@ int pri_move(monst *priest);
 bool in_your_sanctuary(monst *mon, xchar x, xchar y);
 // The monster curses the hero; the stand-in is silent.
 void cuss(monst *mon);
-// The monster's item use of the defensive, miscellaneous and offensive kinds: find_* chooses
-// (the stand-ins choose nothing), use_* uses the choice (0 nothing, 1 died, 2 used its move).
-bool find_defensive(monst *mon);
-int use_defensive(monst *mon);
-bool find_misc(monst *mon);
-int use_misc(monst *mon);
-bool find_offensive(monst *mon);
-int use_offensive(monst *mon);
-// Whether the monster would use the object; the stand-in wants none.
-bool searches_for_item(monst *mon, obj *otmp);
 
 // ---- What traps and regions use of monster death and anger
 
 // ---- What the hero's attacks call of the monster code.
-// The god of the temple priest strikes the hero; the stand-in strikes nothing.
-void ghod_hitsu(monst *priest);
-// Whether the monster cures its stoning; the stand-in never does.
-bool munstone(monst *mon, bool by_you);
 // ---- Settling at the end of the game
 // The vault guard settles, and temple priests are released; nothing to do in the stand-in.
 void paygd();
@@ -127,10 +115,6 @@ void clearpriests();
 bool grddead(monst *guard);
 void wizdead();
 void nemdead();
-// Random defensive, offensive and miscellaneous items for a new monster; 0 for none.
-int rnd_defensive_item(monst *mon, enum rng stream);
-int rnd_offensive_item(monst *mon, enum rng stream);
-int rnd_misc_item(monst *mon, enum rng stream);
 
 // ---- What level teleportation uses of migration, pets and shops
 // Arrival kinds of a migrating monster.
@@ -141,10 +125,6 @@ int msummon(monst *mon, const d_level *dlev);
 // A lycanthrope calls its kind: the number that came, how many are seen and their word;
 // The monster's growl word ("growl", "roar", ...).
 const char *growl_sound(const monst *mtmp);
-// Theft from the hero; the stand-ins take nothing (steal: 0 nothing taken).
-void stealgold(monst *mtmp);
-int steal(monst *mtmp, const char **objnambuf);
-void stealamulet(monst *mtmp);
 
 // ---- What the equipment process uses of shape-changers and bills
 // ---- What teleportation uses of long worms, shopkeepers and pets
@@ -159,9 +139,6 @@ void intemple(int roomno);
 void growl(monst *mtmp);
 void whimper(monst *mtmp);
 void beg(monst *mtmp);
-// ---- What cursed potions use of monster waking
-// Every monster on the level wakes and comes for the hero; the stand-in wakes them only.
-void aggravate();
 // ---- What shopkeepers use of room-bound movement and the town watch
 // A shopkeeper's or priest's step towards (ggx, ggy) (away with appr < 0, anywhere with 0),
 // kept inside its room when in_his_room: 1 moved, 0 stayed. The stand-in takes the free
@@ -169,7 +146,32 @@ void aggravate();
 int move_special(monst *mtmp, bool in_his_room, schar appr, bool uondoor, bool avoid, xchar omx,
                  xchar omy, xchar ggx, xchar ggy);
 // ---- What fountains and sitting use of theft and eggs
-// The gold a thief takes of amount: all of it under 100, else 1..min(amount, 10000).
-int32_t somegold(int32_t amount);
 // A random nasty species for a shape-changer to become; the stand-in has none (NON_PM).
 int pick_nasty();
+// ---- What objects falling down from the quest home use of the quest
+// Whether the hero may go below the quest home level; the stand-in asks only that the
+// quest was given or finished (its purity test and the refusal texts are the quest's).
+bool ok_to_quest(bool verbose);
+// ---- What prayer, sacrifice and angry gods use of minions, demons and temple priests
+// A minion of the god appears next to the hero (hostile and announced when talk); the stand-in
+// summons none.
+void summon_minion(aligntyp alignment, bool talk);
+// A random demon lord of the alignment; the stand-in knows none (NON_PM).
+int dlord(aligntyp atyp);
+// The word a god calls the creature; the stand-in says "mortal" of a human, else "creature".
+const char *mortal_or_creature(const permonst *ptr, bool use_mortal);
+// The temple priest of the hero's temple wakes angry; the stand-in has no temple priests.
+void angry_priest();
+// The first temple among the room numbers (0 for none), and the priest in a temple; the
+// stand-ins look at the room type only and find no priest.
+char temple_occupied(const char *rooms);
+monst *findpriest(char roomno);
+// Whether the priest's shrine is of the hero's alignment; false in the stand-in.
+bool p_coaligned(const monst *priest);
+
+// ---- What monster spells use of the Wizard
+// Nasty monsters are summoned around the hero by summoner; how many came. The stand-in
+// summons none: 0.
+int nasty(monst *summoner);
+// The Wizard's double appears next to the hero; the stand-in makes none.
+void clonewiz();

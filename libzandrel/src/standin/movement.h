@@ -21,9 +21,9 @@
 #include "travel.h"
 #include "zandrel_types.h"
 #include "ball.h"
+#include "obj_fall.h"  // delivering objects to other levels has landed
 
-// Command handlers not landed yet; each takes no time and does nothing.
-int doride(const zd_cmd_arg *arg);
+#include "ride.h"  // riding has landed; its callers still include this file
 
 struct monst;
 struct level;
@@ -32,8 +32,6 @@ struct level;
 struct trap;
 struct mkroom;
 struct permonst;
-// Whether (x, y) of dlev is the invocation position.
-bool invocation_pos(const d_level *dlev, xchar x, xchar y);
 
 
 
@@ -43,8 +41,6 @@ bool invocation_pos(const d_level *dlev, xchar x, xchar y);
 
 
 // ---- What the timed effects use of movement, traps and riding
-// The hero leaves the steed for the reason (0 falling); the stand-in drops the steed.
-void dismount_steed(int reason);
 
 // ---- What the monster movement step uses of movement, traps and teleportation
 // Whether the square lies in a town; no level has one yet.
@@ -54,22 +50,10 @@ bool in_town(int x, int y);
 // ---- What detection uses of drawbridges
 
 // ---- What picking up, dropping and looting set off
-// The riding hero cannot reach the floor: the stand-in says so.
-void rider_cant_reach();
-// The punishment ball is dropped at (x, y); no ball exists in the stand-in.
-void drop_ball(xchar x, xchar y);
 
 // ---- What water, lava and traps use of teleportation
-// The object goes to level dlev of dungeon dnum; the stand-in drops it where it is.
-void deliver_object(struct obj *otmp, xchar dnum, xchar dlev, int where);
-// Whether the monster can wear a saddle, and whether the hero's form can ride it; the
-// stand-in says yes to both.
-bool can_saddle(const monst *mon);
-bool can_ride(const monst *mon);
 
 
 // ---- What the look commands use of arrival on a square
 
 // ---- What invoking uses of disarming
-// The hero kicks the steed: it may bolt or throw the hero. The stand-in steed stays calm.
-void kick_steed();

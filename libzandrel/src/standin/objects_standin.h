@@ -18,20 +18,8 @@
 #include "do_drop.h"
 #include "invent_look.h"
 #include "pickup.h"
+#include "obj_location.h"  // finding objects has landed; its callers still include this file
 #include "zandrel_types.h"
 
 struct level;
 
-// ---- The floor list and equipment as the turn loop uses them
-// Whether the hero carries the Amulet.
-bool u_carries_amulet();
-
-// ---- Finding objects as timers and light sources use them
-// The object with that identity anywhere in the game, contents included, or null.
-obj *find_oid(uint32_t id);
-// Flags of get_obj_location: also inside containers, also buried.
-inline constexpr int CONTAINED_TOO = 0x1;
-inline constexpr int BURIED_TOO = 0x2;
-// The map position of an object on the floor, carried by the hero or by a monster on the
-// map (and with the flags, contained or buried); false when it has none.
-bool get_obj_location(const obj *otmp, xchar *x, xchar *y, int locflags);

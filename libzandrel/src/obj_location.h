@@ -1,0 +1,24 @@
+#pragma once
+// Where an object is: finding one by its identity anywhere in the game, its map position,
+// and whether the hero carries the Amulet.
+
+#include <cstdint>
+
+#include "dungeon.h"
+#include "obj_types.h"
+#include "zandrel_types.h"
+
+// The object with that identity anywhere in the game, contents included, or null: the
+// current level first, then the hero's pack and magic chest, the migrating monsters, the
+// objects in transit this turn and every other level in memory.
+obj *find_oid(uint32_t id);
+
+// Flags of get_obj_location: also inside containers, also buried.
+inline constexpr int CONTAINED_TOO = 0x1;
+inline constexpr int BURIED_TOO = 0x2;
+// The map position of an object on the floor, carried by the hero or by a monster on the
+// map (and with the flags, contained or buried); false when it has none.
+bool get_obj_location(const obj *otmp, xchar *x, xchar *y, int locflags);
+
+// Whether the hero carries the Amulet of Zaduzi (not the imitations).
+bool u_carries_amulet();
