@@ -435,11 +435,9 @@ int rnd_misc_item(monst *mon, enum rng stream)
         return 0;
     if (ptr->difficulty <= 5 && rn2_on_rng(30, stream) == 0)
         return rn2_on_rng(6, stream) == 0 ? WAN_POLYMORPH : POT_POLYMORPH;
-    // The life-saving row draws but hands out nothing: a monster created wearing that amulet
-    // does not survive the game's save round trip (the snapshot differs after a reload).
     if (rn2_on_rng(40, stream) == 0 && ptr->mlet != McGolem && !(ptr->mflags2 & FlUndead) &&
         ptr->mlet != McVortex && ptr != &mons[PM_MANES])
-        return 0;
+        return AMULET_OF_LIFE_SAVING;
     switch (rn2_on_rng(3, stream)) {
     case 0:
         if (mon->isgd)

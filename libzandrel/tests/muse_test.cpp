@@ -371,8 +371,8 @@ TEST_F(MonsterItemUse, OffensiveAndMiscItemOdds)
     EXPECT_EQ(attack.count(SCR_EARTH), 0u);
     auto misc = draw_items(rnd_misc_item, orc, n);
     EXPECT_TRUE(near_odds(misc[POT_GAIN_LEVEL], n, (1 - 1.0 / 30) * (1 - 1.0 / 40) / 3));
-    EXPECT_EQ(misc.count(AMULET_OF_LIFE_SAVING), 0u);
-    EXPECT_TRUE(near_odds(misc[0], n, (1 - 1.0 / 30) / 40));
+    EXPECT_TRUE(near_odds(misc[AMULET_OF_LIFE_SAVING], n, (1 - 1.0 / 30) / 40));
+    EXPECT_EQ(misc.count(0), 0u);
     EXPECT_TRUE(near_odds(misc[POT_POLYMORPH] + misc[WAN_POLYMORPH], n, 1.0 / 30));
 }
 
