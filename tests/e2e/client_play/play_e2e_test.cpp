@@ -118,6 +118,15 @@ protected:
     }
     // Walks steps steps with the default direction keys, each taking the hero one square and
     // one turn. The path walked, the start included.
+    // A square can tell something on arrival (an engraving, say): reads past it.
+    static void read_past_more(terminal_session &t)
+    {
+        while (t.screen().find("--More--") != std::string::npos) {
+            t.type("\x1b");
+            t.settle();
+        }
+    }
+
     std::vector<position> walk(terminal_session &t, int steps)
     {
         std::vector<position> path;
@@ -139,6 +148,7 @@ protected:
             const int before = turn(t);
             t.type(std::string(1, s->key));
             t.settle();
+            read_past_more(t);
             at = hero_at(t);
             EXPECT_EQ(turn(t), before + 1) << "key " << s->key << "\n" << t.screen();
             if (!at || !(*at == target)) {
@@ -262,12 +272,14 @@ TEST_F(LocalGame, ReplayStepsBackAndForthThroughTheTurnsWalked)
     for (int i = static_cast<int>(path.size()) - 2; i >= 0; i--) {
         t.type("h");
         t.settle();
+        read_past_more(t);
         EXPECT_EQ(hero_at(t), path[i]) << "step back to " << i << "\n" << t.screen();
         EXPECT_EQ(turn(t), i + 1) << t.screen();
     }
     for (size_t i = 1; i < path.size(); i++) {
         t.type("l");
         t.settle();
+        read_past_more(t);
         EXPECT_EQ(hero_at(t), path[i]) << "step forward to " << i << "\n" << t.screen();
         EXPECT_EQ(turn(t), static_cast<int>(i) + 1) << t.screen();
     }
