@@ -323,7 +323,8 @@ int postmove_steps(monst *mon, int result, int oldx, int oldy, bool may_pick_up,
         return result;
     if (result == mm_moved) {
         newsym(oldx, oldy);
-        if (mintrap(mon) == 2)
+        // A monster a trap door or hole sent off the level is gone from here as if dead.
+        if (const int trapped = mintrap(mon); trapped == 2 || trapped == 3)
             return mm_died;
         const int typ = level->locations[mon->mx][mon->my].typ;
         if (typ == DOOR && !(ptr->mflags1 & FlWallwalk) && !a.tunnel &&
