@@ -8,13 +8,17 @@ if(ZANDREL_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# zandrel_add_gtest(<name> SOURCES ... LIBS ...): one GoogleTest program registered with CTest.
-# Test programs are named without '-' because the rendering library reads a back-end
+# zandrel_add_gtest(<name> SOURCES ... LIBS ... [MAIN <library>]): one GoogleTest program
+# registered with CTest; MAIN names a library with the program's own main in place of
+# GoogleTest's. Test programs are named without '-' because the rendering library reads a back-end
 # choice from a suffix of the program name.
 function(zandrel_add_gtest name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "MAIN" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_MAIN)
+    set(ARG_MAIN GTest::gtest_main)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} ${ARG_MAIN} GTest::gtest GTest::gmock)
   # Every engine test carries the whole engine: compressed debug sections keep a test build
   # folder gigabytes smaller without losing the line numbers of a sanitizer report.
   target_link_options(${name} PRIVATE -Wl,--compress-debug-sections=zlib)

@@ -33,7 +33,8 @@ TEST(ScriptedThrow, TheValkyrieThrowsHerDaggerAtAMonsterBesideHer)
     script_client client;
     game_file file{client};
     zd_lib_init(&script_client::procs(), client.paths());
-    game_options opts = tester_options(str2role("Valkyrie"), str2race("human"), 1, 1);
+    game_options opts =
+        tester_options(str2role("Valkyrie"), str2race("human"), 1, 1, "ThrowSeedVVVVVVV");
     ASSERT_EQ(zd_create_game(file.fd(), opts.get()), ZDCREATE_OK);
 
     // a first session finds a free square beside the hero and the dagger's letter

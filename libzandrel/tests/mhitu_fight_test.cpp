@@ -26,7 +26,8 @@ TEST(ScriptedDefeat, AJackalKillsTheWaitingHeroAndIsNamedTheKiller)
     script_client client;
     game_file file{client};
     zd_lib_init(&script_client::procs(), client.paths());
-    game_options opts = tester_options(str2role("Valkyrie"), str2race("human"), 1, 1);
+    game_options opts =
+        tester_options(str2role("Valkyrie"), str2race("human"), 1, 1, "DefeatSeedJJJJJJ");
     ASSERT_EQ(zd_create_game(file.fd(), opts.get()), ZDCREATE_OK);
 
     bool placed = false;
