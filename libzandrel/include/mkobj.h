@@ -92,3 +92,7 @@ const struct permonst *species_of(const obj *otmp);
 // Ammunition and missiles made in stacks: arrows, ya, bolts, darts and shuriken.
 bool is_multigen(int otyp);
 bool is_rottable(const obj *otmp);
+// Iron through mithril.
+bool is_metallic(const obj *otmp);
+// A helmet of metal; null (no helmet) is none.
+bool hard_helmet(const obj *helmet);

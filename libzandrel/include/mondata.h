@@ -55,6 +55,8 @@ int name_to_mon(const char *text);
 // 0 male, 1 female, 2 neuter.
 int gender(const monst *mon);
 int pronoun_gender(const monst *mon);
+// The possessive pronoun of pronoun_gender: "his", "her" or "its".
+const char *mhis(const monst *mon);
 // The species used for racial questions: the hero's race unless polymorphed.
 const permonst *raceptr(const monst *mon);
 // The 2-bit weapon proficiency at skill unit `unit` of the creature's species.

@@ -103,6 +103,9 @@ void check_special_room(bool newlev);
 // The room numbers (room index + 3) of the rooms holding (x, y) whose type is typewanted
 // (0 any, 16 any shop), at most four, in a buffer valid until the next call.
 char *in_rooms(struct level *lev, xchar x, xchar y, int typewanted);
+// Whether (x, y) lies in the town of a level marked as a town: inside a room with subrooms,
+// or anywhere when no room of the level has subrooms.
+bool in_town(int x, int y);
 // The hero loses n hit points (n < 0 heals); with interrupt the current action stops.
 int xlosehp(int n, const char *killer, bool interrupt);
 int losehp(int n, const char *killer);

@@ -53,6 +53,8 @@ const char *japanese_item_name(int otyp);
 // The current fruit option's name, made singular, with " juice" when asked.
 const char *fruitname(bool juice);
 const char *cloak_simple_name(const obj *cloak);
+// "helmet" for a metal helmet, "hat" for any other and for the dwarvish iron helm.
+const char *helmet_simple_name(const obj *helmet);
 const char *mimic_obj_name(const struct monst *mtmp);
 
 // ---- What the hero knows

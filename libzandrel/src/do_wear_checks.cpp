@@ -99,13 +99,6 @@ obj *welded_two_hander(const check &c)
 
 bool is_flimsy(const obj *o) { return objects[o->otyp].oc_material <= MAT_LEATHER; }
 
-const char *hat_word(const obj *helmet)
-{
-    bool metal = objects[helmet->otyp].oc_material >= MAT_IRON &&
-                 objects[helmet->otyp].oc_material <= MAT_MITHRIL;
-    return !metal || helmet->otyp == DWARVISH_IRON_HELM ? "hat" : "helmet";
-}
-
 objslot slot_of_kind(const obj *o)
 {
     if (o->oclass == OCLASS_ARMOR) {
@@ -190,7 +183,7 @@ bool helmet_fits(obj *o, const check &c)
 {
     int horns = num_horns(hero_form());
     if (horns > 0 && !is_flimsy(o)) {
-        c.refuse(false, "The %s won't fit over your horn%s.", hat_word(o), horns == 1 ? "" : "s");
+        c.refuse(false, "The %s won't fit over your horn%s.", helmet_simple_name(o), horns == 1 ? "" : "s");
         return false;
     }
     if (o->otyp == HELM_OF_OPPOSITE_ALIGNMENT && c.spoil && In_quest(&u.uz)) {

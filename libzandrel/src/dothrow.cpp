@@ -197,7 +197,7 @@ int throw_gold(obj *coins, schar dx, schar dy, schar dz)
                   ceiling(u.ux, u.uy), body_part(PART_HEAD));
             if (const obj *helmet = worn(os_armh))
                 pline(msgc_playerimmune, "Fortunately, you are wearing a %s!",
-                      hard_helmet(helmet) ? "helmet" : "hat");
+                      helmet_simple_name(helmet));
         }
         land_gold(coins);
         if (dz > 0)

@@ -22,6 +22,7 @@
 #include "invent_internal.h"
 #include "level.h"
 #include "messages.h"
+#include "mkobj.h"
 #include "mon_names.h"
 #include "mondata.h"
 #include "move.h"
@@ -190,7 +191,7 @@ void splash_on_head(obj *otmp, int blinding)
 void falls_on_head(obj *otmp)
 {
     const obj *helmet = worn(os_armh);
-    const bool hard = helmet && hard_helmet(helmet);
+    const bool hard = hard_helmet(helmet);
     int dmg = dmgval(otmp, &youmonst);
     bool artifact_spoke = false;
     if (otmp->oartifact)
@@ -410,12 +411,6 @@ bool no_floor_at(int x, int y)
 {
     const int typ = level->locations[x][y].typ;
     return typ == AIR || typ == CLOUD || (typ >= POOL && typ <= DRAWBRIDGE_UP);
-}
-
-bool hard_helmet(const obj *helmet)
-{
-    const int material = objects[helmet->otyp].oc_material;
-    return material >= MAT_IRON && material <= MAT_MITHRIL;
 }
 
 void cream_hero(int amount)

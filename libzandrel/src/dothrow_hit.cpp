@@ -22,6 +22,7 @@
 #include "objnam.h"
 #include "permonst.h"
 #include "potion.h"
+#include "quest_prog.h"
 #include "quest_text.h"
 #include "rng.h"
 #include "role.h"

@@ -46,5 +46,3 @@ inline bool is_shot(const obj *otmp)
 bool throw_impaired();
 // Air, cloud, water, moat, pool or a raised drawbridge: nothing lands and breaks there.
 bool no_floor_at(int x, int y);
-// Whether the worn helmet is made of metal.
-bool hard_helmet(const obj *helmet);

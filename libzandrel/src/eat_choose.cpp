@@ -45,12 +45,6 @@ constexpr std::array<const char *, MAT_COUNT> foodwords = {
 // clang-format on
 static_assert(std::size(foodwords) == 22);
 
-bool is_metallic(const obj *otmp)
-{
-    const int mat = objects[otmp->otyp].oc_material;
-    return mat >= MAT_IRON && mat <= MAT_MITHRIL;
-}
-
 bool is_organic(const obj *otmp) { return objects[otmp->otyp].oc_material <= MAT_WOODEN; }
 
 bool form_is(int pm) { return u.umonnum == pm; }

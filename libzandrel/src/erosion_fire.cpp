@@ -18,13 +18,6 @@
 
 namespace {
 
-const char *helmet_word(const obj *helmet)
-{
-    const int mat = objects[helmet->otyp].oc_material;
-    const bool metal = mat >= MAT_IRON && mat <= MAT_MITHRIL;
-    return metal && helmet->otyp != DWARVISH_IRON_HELM ? "helmet" : "hat";
-}
-
 obj *worn_in(monst *victim, objslot slot) { return which_armor(victim, slot); }
 
 // The body blow: cloak, else body armour, else shirt, burnt whether or not anything is there.
@@ -112,7 +105,7 @@ bool burnarmor(monst *victim)
         case 0:
             item = worn_in(victim, os_armh);
             name = item ? msgcat_many(materialnm[objects[item->otyp].oc_material], " ",
-                                      helmet_word(item), nullptr)
+                                      helmet_simple_name(item), nullptr)
                         : "helmet";
             break;
         case 1: burn_body(victim); return true;

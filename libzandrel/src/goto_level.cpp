@@ -25,6 +25,7 @@
 #include "objchain.h"
 #include "objclass.h"
 #include "prop.h"
+#include "quest_prog.h"
 #include "rng.h"
 #include "standin/engine_core.h"
 #include "standin/levels.h"
@@ -37,6 +38,7 @@
 #include "vision.h"
 #include "water.h"
 #include "wield.h"
+#include "wizard.h"
 
 bool at_ladder = false;
 
@@ -86,7 +88,9 @@ bool settle_destination(d_level *newlevel, bool new_dungeon)
         done(ESCAPED, nullptr);
         return false;
     }
-    return !on_level(newlevel, &u.uz);
+    if (on_level(newlevel, &u.uz))
+        return false;
+    return new_dungeon || !on_level(&u.uz, &gamestate.topology.d_qstart_level) || ok_to_quest(true);
 }
 
 void leave_level()
@@ -274,8 +278,12 @@ void arrival_messages(const level_change &change, bool forgotten)
     }
     if (forgotten)
         forgotten_level_message();
+    if (change.new_dungeon && In_endgame(&u.uz) && carrying(AMULET_OF_ZADUZI))
+        resurrect();
     if (change.new_dungeon && In_V_tower(&u.uz) && In_hell(&change.from))
         pline(msgc_branchchange, "The heat and smoke are gone.");
+    if (!In_mines(&u.uz) && !on_level(&u.uz, &gamestate.topology.d_astral_level))
+        onquest(&change.from);
 }
 
 void place_hero(const level_change &change, const d_level *dest, bool at_stairs, bool portal)

@@ -5,11 +5,13 @@
 
 #include "checkpoint.h"
 #include "display.h"
+#include "dungeon.h"
 #include "gamestate.h"
 #include "hack_arrive_rooms.h"
 #include "invent.h"
 #include "level.h"
 #include "messages.h"
+#include "mkroom.h"
 #include "mon_names.h"
 #include "monmove_internal.h"
 #include "objchain.h"
@@ -106,6 +108,23 @@ char *in_rooms(struct level *lev, xchar x, xchar y, int typewanted)
                 prepend_room(buf, here);
         }
     return buf;
+}
+
+bool in_town(int x, int y)
+{
+    const s_level *special = Is_special(&level->z);
+    if (!special || !special->flags.town)
+        return false;
+    bool has_subrooms = false;
+    for (int i = 0; i < level->nroom; i++) {
+        const mkroom &room = level->rooms[i];
+        if (room.nsubrooms <= 0)
+            continue;
+        has_subrooms = true;
+        if (inside_room(&room, xchar(x), xchar(y)))
+            return true;
+    }
+    return !has_subrooms;
 }
 
 void check_special_room(bool newlev)

@@ -14,6 +14,7 @@
 #include "level.h"
 #include "messages.h"
 #include "mhitu.h"
+#include "mkobj.h"
 #include "mon_names.h"
 #include "objclass.h"
 #include "objnam.h"
@@ -202,10 +203,8 @@ void piercer_drops(monst *mon)
     if (mon->mtame)
         return;
     const obj *helmet = which_armor(&youmonst, os_armh);
-    const int material = helmet ? objects[helmet->otyp].oc_material : 0;
-    if (material >= MAT_IRON && material <= MAT_MITHRIL) {
-        pline(msgc_playerimmune, "Its blow glances off your %s.",
-              helmet->otyp == DWARVISH_IRON_HELM ? "hat" : "helmet");
+    if (hard_helmet(helmet)) {
+        pline(msgc_playerimmune, "Its blow glances off your %s.", helmet_simple_name(helmet));
     } else if (rn2(20) < u.uac + 2) {
         pline(msgc_moncombatbad, "You are hit by %s!", an(msgcat("falling ", mon_nam(mon))));
         int dam = dice(4, 6);

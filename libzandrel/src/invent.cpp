@@ -23,6 +23,7 @@
 #include "standin/engine_core.h"
 #include "standin/item_actions.h"
 #include "standin/magic.h"
+#include "quest_prog.h"
 #include "quest_text.h"
 #include "standin/monsters.h"
 #include "standin/objects_standin.h"
@@ -332,7 +333,7 @@ void addinv_stats(obj *otmp)
     if (otmp->otyp == AMULET_OF_ZADUZI)
         historic_event(!otmp->known, true, "gained the Amulet of Zaduzi!");
     else if (is_quest_artifact(otmp))
-        artitouch(otmp);
+        artitouch();
     if (confers_luck(otmp))
         set_moreluck();
 }

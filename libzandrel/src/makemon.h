@@ -64,6 +64,8 @@ bool m_initthrow(monst *mtmp, int otyp, int oquan, enum rng stream);
 void mkmonmoney(monst *mtmp, int32_t amount, enum rng stream);
 // The type an item of otyp becomes in Zuvizade (drawn on rng_superior_item).
 int superioritem(const monst *mon, int otyp);
+// A minion species of lawful alignment; an Angel only when it serves a lawful god.
+bool is_lawful_minion(monst *mtmp);
 
 // ---- Births, growth and cloning (makemon_grow.cpp)
 int mbirth_limit(int mndx);

@@ -34,17 +34,6 @@ bool hero_in_zuvizade() { return In_hell(&u.uz); }
 
 bool is_player_monster(int mndx) { return mndx >= PM_ARCHEOLOGIST && mndx <= PM_WIZARD; }
 
-bool is_lawful_minion(monst *mtmp)
-{
-    const permonst *ptr = mtmp->data;
-    if (!(ptr->mflags2 & FlMinion) || ptr->maligntyp <= 0)
-        return false;
-    if (ptr != &mons[PM_ANGEL])
-        return true;
-    const emin *minion = EMIN(mtmp);
-    return minion && minion->min_align > 0;
-}
-
 bool is_spear_type(int otyp)
 {
     return otyp == SPEAR || otyp == ELVEN_SPEAR || otyp == ORCISH_SPEAR ||
@@ -677,6 +666,17 @@ void kit_by_class(monst *mtmp, rng stream)
 }
 
 }  // namespace
+
+bool is_lawful_minion(monst *mtmp)
+{
+    const permonst *ptr = mtmp->data;
+    if (!(ptr->mflags2 & FlMinion) || ptr->maligntyp <= 0)
+        return false;
+    if (ptr != &mons[PM_ANGEL])
+        return true;
+    const emin *minion = EMIN(mtmp);
+    return minion && minion->min_align > 0;
+}
 
 int superioritem(const monst *mon, int otyp)
 {

@@ -27,6 +27,8 @@
 #include "rng.h"
 #include "role.h"
 #include "sit.h"
+#include "nasty.h"
+#include "wizard.h"
 #include "standin/monsters.h"
 #include "teleport_pos.h"
 #include "timeout_effects.h"

@@ -26,6 +26,7 @@
 #include "rng.h"
 #include "role.h"
 #include "sit.h"
+#include "nasty.h"
 #include "standin/monsters.h"
 #include "teleport_pos.h"
 #include "uhitm_poly.h"

@@ -38,9 +38,7 @@ extern int mhitm_dieroll;
 // One landed attack of magr on mdef by its damage type; result bits.
 int mdamagem(monst *magr, monst *mdef, const attack *mattk);
 
-// ---- Shared words and kinds
-// "helmet" for a metal one other than the dwarvish iron helm, else "hat".
-const char *worn_helmet_word(const obj *helmet);
+// ---- Shared kinds
 // The flaming sphere, fire vortex, fire elemental and salamander.
 bool fiery(const permonst *ptr);
 // Species that never turn into green slime.

@@ -540,7 +540,7 @@ int brain_eating(landed &h)
     if (const obj *helmet = which_armor(mdef, os_armh); helmet && rn2(8)) {
         if (vis)
             pline(h.msgc(cr_miss), "%s %s blocks %s attack to %s head.", s_suffix(Monnam(mdef)),
-                  worn_helmet_word(helmet), s_suffix(mon_nam(magr)), genders[pronoun_gender(mdef)].his);
+                  helmet_simple_name(helmet), s_suffix(mon_nam(magr)), genders[pronoun_gender(mdef)].his);
         return take_damage(h);
     }
     if (rn2(27) > h.mc * h.mc) {
@@ -765,13 +765,6 @@ int damage_effect(landed &h)
 }
 
 }  // namespace
-
-const char *worn_helmet_word(const obj *helmet)
-{
-    const int material = objects[helmet->otyp].oc_material;
-    const bool metal = material >= MAT_IRON && material <= MAT_MITHRIL;
-    return metal && helmet->otyp != DWARVISH_IRON_HELM ? "helmet" : "hat";
-}
 
 bool fiery(const permonst *ptr)
 {

@@ -16,6 +16,7 @@
 #include "mathutil.h"
 #include "mcastu.h"
 #include "messages.h"
+#include "mkobj.h"
 #include "mon.h"
 #include "mon_death.h"
 #include "mon_names.h"
@@ -130,10 +131,9 @@ int ceiling_ambush(monst *mtmp)
     if (pm != PM_ROCK_PIERCER && pm != PM_IRON_PIERCER && pm != PM_GLASS_PIERCER)
         return 0;
     const obj *helmet = which_armor(mtmp, os_armh);
-    if (helmet && objects[helmet->otyp].oc_material >= MAT_IRON &&
-        objects[helmet->otyp].oc_material <= MAT_MITHRIL) {
+    if (hard_helmet(helmet)) {
         pline(combat_msgc(&youmonst, mtmp, cr_immune), "Your blow glances off %s %s.",
-              s_suffix(mon_nam(mtmp)), helmet->otyp == DWARVISH_IRON_HELM ? "hat" : "helmet");
+              s_suffix(mon_nam(mtmp)), helmet_simple_name(helmet));
     } else if (find_mac(mtmp) + 2 > rn2(20)) {
         pline(combat_msgc(&youmonst, mtmp, cr_miss), "%s is almost hit by a falling piercer (you)!",
               Monnam(mtmp));

@@ -244,6 +244,14 @@ bool is_rottable(const obj *otmp)
     return mat >= MAT_WAX && mat <= MAT_WOODEN;
 }
 
+bool is_metallic(const obj *otmp)
+{
+    const unsigned mat = objects[otmp->otyp].oc_material;
+    return mat >= MAT_IRON && mat <= MAT_MITHRIL;
+}
+
+bool hard_helmet(const obj *helmet) { return helmet && is_metallic(helmet); }
+
 bool is_flammable(const obj *otmp)
 {
     int t = otmp->otyp;

@@ -20,6 +20,7 @@
 #include "objnam.h"
 #include "prompts.h"
 #include "rng.h"
+#include "nasty.h"
 #include "standin/monsters.h"
 #include "terrain_query.h"
 #include "trap.h"

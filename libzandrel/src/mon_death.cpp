@@ -24,6 +24,7 @@
 #include "objchain.h"
 #include "prop.h"
 #include "mthrowu.h"
+#include "wizard.h"
 #include "standin/combat.h"
 #include "standin/item_actions.h"
 #include "standin/monsters.h"

@@ -26,6 +26,7 @@
 #include "mthrowu.h"
 #include "weapon_mon.h"
 #include "muse.h"
+#include "wizard.h"
 #include "standin/combat.h"
 #include "standin/item_actions.h"
 #include "standin/monsters.h"

@@ -49,11 +49,6 @@ msg_channel neutral_channel(const monst *mon);
 void seen_use(const monst *mon, int otyp);
 // The impossible report for a use value that the use operation does not handle.
 int unknown_use(const monst *mon, int use);
-inline bool is_metallic(const obj *otmp)
-{
-    const unsigned mat = objects[otmp->otyp].oc_material;
-    return mat >= MAT_IRON && mat <= MAT_MITHRIL;
-}
 // doname as an object_namer, for singular and distant_name.
 const char *full_name(const obj *otmp);
 // Values of monst::mspeed.

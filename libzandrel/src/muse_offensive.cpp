@@ -75,7 +75,6 @@ static_assert(std::size(offense_items) == 17);
 
 constexpr int hero_immobile = hm_asleep | hm_fainted | hm_paralyzed;
 
-bool hard_helmet(const obj *helmet) { return helmet && is_metallic(helmet); }
 
 bool may_read_earth(monst *mon)
 {
@@ -130,7 +129,7 @@ void stones_hit_monster(monst *reader, monst *victim, obj *stones, int x, int y)
     if (hard_helmet(helmet)) {
         if (hero_spots(victim))
             pline(combat_msgc(reader, victim, cr_resist), "A %s bounces off %s hard %s.",
-                  xname(stones), s_suffix(mon_nam(victim)), earth_helmet_word(helmet));
+                  xname(stones), s_suffix(mon_nam(victim)), helmet_simple_name(helmet));
         else
             You_hear(msgc_levelsound, "a clanging sound.");
         dmg = std::min(dmg, 2);
@@ -159,7 +158,7 @@ void stones_hit_hero(monst *reader, bool confused)
         if (const obj *helmet = which_armor(&youmonst, os_armh)) {
             if (is_metallic(helmet)) {
                 pline(msgc_playerimmune, "Fortunately, you are wearing a hard %s.",
-                      earth_helmet_word(helmet));
+                      helmet_simple_name(helmet));
                 dmg = std::min(dmg, 2);
             } else {
                 pline_implied(msgc_notresisted, "Your %s does not protect you.", xname(helmet));

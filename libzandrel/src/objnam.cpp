@@ -84,12 +84,6 @@ bool tin_is_meat(int mndx)
     }
 }
 
-bool is_metallic(const obj *o)
-{
-    unsigned mat = objects[o->otyp].oc_material;
-    return mat >= MAT_IRON && mat <= MAT_MITHRIL;
-}
-
 const char *weapon_or_tool_name(const name_view &v)
 {
     const char *prefix = "";
@@ -124,7 +118,7 @@ const char *armor_kind_word(const name_view &v)
     case arm_shield:
         return "shield";
     case arm_helm:
-        return is_metallic(v.o) && v.typ != DWARVISH_IRON_HELM ? "helmet" : "hat";
+        return helmet_simple_name(v.o);
     default:
         return "armor";
     }

@@ -9,6 +9,7 @@
 
 #include "gamestate.h"
 #include "messages.h"
+#include "mkobj.h"
 #include "monst_types.h"
 #include "objclass.h"
 #include "objnam_internal.h"
@@ -182,6 +183,11 @@ const char *fruitname(bool juice)
         name = of + 4;
     const char *one = makesingular(name);
     return juice ? msgcat(one, " juice") : one;
+}
+
+const char *helmet_simple_name(const obj *helmet)
+{
+    return is_metallic(helmet) && helmet->otyp != DWARVISH_IRON_HELM ? "helmet" : "hat";
 }
 
 const char *cloak_simple_name(const obj *cloak)

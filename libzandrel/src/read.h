@@ -38,8 +38,6 @@ void wand_explode(obj *otmp);
 
 // ---- The falling stones of a scroll of earth, whoever reads it (read_scroll_elements.cpp)
 struct permonst;
-// "hat" for a dwarvish iron helm, else "helmet".
-const char *earth_helmet_word(const obj *helmet);
 // Forms that falling rocks pass through.
 bool earth_passes_through(const permonst *ptr);
 // A boulder, or for a confused reader 2..6 rocks.

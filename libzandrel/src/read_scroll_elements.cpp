@@ -75,7 +75,7 @@ void drop_on_monster(monst *m, obj *missile)
     if (helmet && metallic(helmet)) {
         if (msensem(&youmonst, m) & seen_senses)
             pline(combat_msgc(&youmonst, m, cr_resist), "A %s bounces off %s hard %s.",
-                  xname(missile), s_suffix(mon_nam(m)), earth_helmet_word(helmet));
+                  xname(missile), s_suffix(mon_nam(m)), helmet_simple_name(helmet));
         else
             You_hear(msgc_levelsound, "a clanging sound.");
         damage = std::min(damage, 2);
@@ -98,7 +98,7 @@ void drop_on_hero(obj *missile, bool cursed)
         if (const obj *helmet = which_armor(&youmonst, os_armh); helmet && !cursed) {
             if (metallic(helmet)) {
                 pline(msgc_playerimmune, "Fortunately, you are wearing a hard %s.",
-                      earth_helmet_word(helmet));
+                      helmet_simple_name(helmet));
                 damage = std::min(damage, 2);
             } else if (flags.verbose) {
                 pline(msgc_notresisted, "Your %s does not protect you.", xname(helmet));
@@ -111,11 +111,6 @@ void drop_on_hero(obj *missile, bool cursed)
 }
 
 }  // namespace
-
-const char *earth_helmet_word(const obj *helmet)
-{
-    return helmet->otyp == DWARVISH_IRON_HELM ? "hat" : "helmet";
-}
 
 bool earth_passes_through(const permonst *ptr)
 {

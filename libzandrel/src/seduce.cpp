@@ -136,12 +136,6 @@ void handle_rings(monst *mon)
     }
 }
 
-bool is_metallic(const obj *otmp)
-{
-    const unsigned mat = objects[otmp->otyp].oc_material;
-    return mat >= MAT_IRON && mat <= MAT_MITHRIL;
-}
-
 obj *body_armour()
 {
     obj *armour = which_armor(&youmonst, os_arm);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "mondata.h"  // mhis
 #include "prop.h"
 #include "shk.h"
 
@@ -52,7 +53,6 @@ inline bool has_contents(const obj *otmp) { return otmp->cobj != nullptr; }
 const char *shk_possessive(const monst *shk);
 const char *mhe(const monst *mon);
 const char *mhim(const monst *mon);
-const char *mhis(const monst *mon);
 
 // ---- Residency and temper not exported
 

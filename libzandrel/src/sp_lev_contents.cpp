@@ -22,6 +22,7 @@
 #include "sp_lev.h"
 #include "sp_lev_state.h"
 #include "prop.h"
+#include "mplayer.h"
 #include "standin/condition.h"
 #include "standin/item_actions.h"
 #include "standin/monsters.h"

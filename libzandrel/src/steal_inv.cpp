@@ -43,12 +43,6 @@ bool hero_sees_square(const monst *mon, int x, int y)
 // The full name, for naming an object seen from afar.
 const char *full_name(const obj *otmp) { return doname(const_cast<obj *>(otmp)); }
 
-bool is_metallic(const obj *otmp)
-{
-    const unsigned mat = objects[otmp->otyp].oc_material;
-    return mat >= MAT_IRON && mat <= MAT_MITHRIL;
-}
-
 }  // namespace
 
 void mon_unwear(monst *mon, obj *otmp)

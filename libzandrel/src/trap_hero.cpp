@@ -122,14 +122,6 @@ void arrow_trap(trap *ttmp, int) { projectile_trap(ttmp, arrow_kind); }
 
 void dart_trap(trap *ttmp, int) { projectile_trap(ttmp, dart_kind); }
 
-const char *helmet_word(const obj *helmet)
-{
-    const int mat = objects[helmet->otyp].oc_material;
-    return mat >= MAT_IRON && mat <= MAT_MITHRIL && helmet->otyp != DWARVISH_IRON_HELM
-               ? "helmet"
-               : "hat";
-}
-
 void falling_rock_trap(trap *ttmp, int)
 {
     if (ttmp->once && ttmp->tseen && !rn2(15)) {
@@ -154,7 +146,7 @@ void falling_rock_trap(trap *ttmp, int)
         const int mat = objects[helmet->otyp].oc_material;
         if (mat >= MAT_IRON && mat <= MAT_MITHRIL) {
             pline(msgc_playerimmune, "Fortunately, you are wearing a hard %s.",
-                  helmet_word(helmet));
+                  helmet_simple_name(helmet));
             dmg = 2;
         } else {
             pline_implied(msgc_nonmonbad, "Your %s does not protect you.", xname(helmet));
@@ -246,7 +238,7 @@ void rust_trap(trap *ttmp, int)
     case 0: {
         pline(msgc_nonmonbad, "%s you on the %s!", gush, body_part(part_head));
         obj *helmet = which_armor(&youmonst, os_armh);
-        water_damage(helmet, helmet ? helmet_word(helmet) : nullptr, true);
+        water_damage(helmet, helmet ? helmet_simple_name(helmet) : nullptr, true);
         break;
     }
     case 1:

@@ -43,13 +43,6 @@ bool flies(const monst *mon) { return mon->data->mflags1 & FlFly; }
 
 bool is(const monst *mon, int mndx) { return mon->data == &mons[mndx]; }
 
-const char *monster_helmet_word(const obj *helmet)
-{
-    const int mat = objects[helmet->otyp].oc_material;
-    const bool metal = mat >= MAT_IRON && mat <= MAT_MITHRIL;
-    return metal && helmet->otyp != DWARVISH_IRON_HELM ? "helmet" : "hat";
-}
-
 void wet_left_arm(monst *mon)
 {
     if (obj *shield = which_armor(mon, os_arms);
@@ -225,7 +218,7 @@ int mon_rust_trap(mon_trap_ctx &c)
         if (c.sensed)
             pline(channel, "%s %s on the %s!", gush, mon_nam(mon), mbodypart(mon, part_head));
         obj *helmet = which_armor(mon, os_armh);
-        water_damage(helmet, helmet ? monster_helmet_word(helmet) : nullptr, true);
+        water_damage(helmet, helmet ? helmet_simple_name(helmet) : nullptr, true);
         break;
     }
     case 1:

@@ -27,6 +27,7 @@
 #include "water.h"
 #include "were.h"
 #include "worn.h"
+#include "wizard.h"
 #include "standin/condition.h"
 #include "standin/engine_core.h"
 #include "hunger.h"

@@ -385,7 +385,7 @@ void brain_eating(um_hit &h)
         return;
     if (const obj *helmet = which_armor(mdef, os_armh); helmet && rn2(8)) {
         pline(msgc(mdef, cr_resist), "%s %s blocks your attack to %s head.", s_suffix(Monnam(mdef)),
-              worn_helmet_word(helmet), genders[pronoun_gender(mdef)].his);
+              helmet_simple_name(helmet), genders[pronoun_gender(mdef)].his);
         return;
     }
     if (rn2(27) <= h.armpro * h.armpro)

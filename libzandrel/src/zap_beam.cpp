@@ -6,6 +6,7 @@
 
 #include "attrib.h"
 #include "combat_msg.h"
+#include "dig.h"
 #include "display.h"
 #include "display_effects.h"
 #include "end.h"
@@ -111,8 +112,6 @@ bool beam_meets_monster(monst *mon, int weapon, beam_monster_fn fhitm, obj *otmp
         return true;
     }
 }
-
-bool is_pick(const obj *o) { return o->otyp == PICK_AXE || o->otyp == DWARVISH_MATTOCK; }
 
 // A thrown or kicked object at (x, y), reached from (x - ddx, y - ddy): whether its flight
 // ends there, with result set to a shopkeeper that caught it.

@@ -35,7 +35,7 @@ protected:
             .set_enum("race", str2race("human"))
             .set_enum("gender", 1)
             .set_enum("align", 1)
-            .set_string("seed", "LLLLLLLLLLLLLLLL");
+            .set_string("seed", "LockSeedAAAAAAAA");
         ASSERT_EQ(zd_create_game(file.fd(), opts.get()), ZDCREATE_OK) << trouble_log();
     }
     void TearDown() override { zd_lib_exit(); }

@@ -296,4 +296,24 @@ TEST_F(ObjectNames, ExamineTeachesWhatTheHeroCanSee)
     EXPECT_TRUE(not_fully_identified(ring));
 }
 
+TEST_F(ObjectNames, HelmetsAreHatsUnlessOfMetalAndTheDwarvishHelmIsAHardHat)
+{
+    const struct {
+        int otyp;
+        const char *word;
+    } cases[] = {
+        {HELMET, "helmet"},
+        {ORCISH_HELM, "helmet"},
+        {DWARVISH_IRON_HELM, "hat"},
+        {FEDORA, "hat"},
+        {ELVEN_LEATHER_HELM, "hat"},
+    };
+    for (const auto &c : cases) {
+        obj *helmet = make(c.otyp);
+        EXPECT_STREQ(helmet_simple_name(helmet), c.word) << obj_typename(c.otyp);
+        EXPECT_EQ(hard_helmet(helmet), is_metallic(helmet));
+    }
+    EXPECT_FALSE(hard_helmet(nullptr));
+}
+
 } // namespace

@@ -4,6 +4,8 @@
 
 #include "sacrifice.h"
 
+#include <algorithm>
+
 #include "prayer_fixture.h"
 
 #include "mkobj.h"
@@ -188,7 +190,9 @@ TEST_F(Sacrifice, OwnRaceOnAChaoticAltarDestroysIt)
     offer();
     EXPECT_TRUE(said("You'll regret this infamous offense!"));
     EXPECT_TRUE(said("The blood floods the altar, which vanishes in a black cloud!"));
-    EXPECT_TRUE(said("The cloud dissipates."));
+    EXPECT_TRUE(std::ranges::any_of(client.messages(), [](const std::string &line) {
+        return line.rfind("You have summoned ", 0) == 0;
+    })) << "the blood calls up a demon";
     EXPECT_EQ(underfoot().typ, ROOM);
     EXPECT_EQ(u.ugangr, 3);
     EXPECT_EQ(level->objects[u.ux][u.uy], nullptr);

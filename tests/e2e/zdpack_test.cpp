@@ -224,6 +224,10 @@ TEST_F(Zdpack, LevelCheckNamesEveryMissingLevelOfTheGamesDungeon)
     EXPECT_THAT(r.err, HasSubstr("zdpack: level files missing: "));
     EXPECT_THAT(r.err, HasSubstr("minefill.lev"));
     EXPECT_THAT(r.err, Not(HasSubstr("rogue.lev")));
+    // Vlad's Tower has no special levels: its three levels are made from its prototype.
+    EXPECT_THAT(r.err, HasSubstr("tower1.lev, tower2.lev, tower3.lev"));
+    EXPECT_THAT(r.err, Not(HasSubstr("tower4.lev")));
+    EXPECT_THAT(r.err, Not(HasSubstr(" tower.lev")));
 
     r = zdpack({"check-levels", "-w", "dungeon", "levels", "minefill.lev"});
     EXPECT_EQ(r.status, 0);

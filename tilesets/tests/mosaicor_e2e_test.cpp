@@ -1,70 +1,22 @@
 // mosaicor run as a program on real tileset files: the default tilesets, conversions between
 // the text and binary forms, the command line and its failures.
+#include "mosaicor_run.h"
 #include "textcell.h"
 #include "tiletable.h"
 #include "tilesequence.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct run_result {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string slurp(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void spit(const fs::path &path, const std::string &content)
-{
-    std::ofstream(path, std::ios::binary) << content;
-}
-
-class Mosaicor : public testing::Test {
+class Mosaicor : public MosaicorFolder {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/mosaicor_e2e.XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    // Runs mosaicor in the test folder with the arguments, capturing both streams.
-    run_result run(const std::vector<std::string> &args)
-    {
-        std::string command = "cd '" + dir.string() + "' && '" MOSAICOR_PATH "'";
-        for (const auto &a : args)
-            command += " '" + a + "'";
-        command += " >stdout.txt 2>stderr.txt";
-        int status = std::system(command.c_str());
-        run_result r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(dir / "stdout.txt"),
-                     slurp(dir / "stderr.txt")};
-        fs::remove(dir / "stdout.txt");
-        fs::remove(dir / "stderr.txt");
-        return r;
-    }
-
     std::vector<tile> table_of(const fs::path &file, tile_table_header &header)
     {
         std::string bytes = slurp(file);
@@ -74,8 +26,6 @@ protected:
                   tile_table_status::ok);
         return refs;
     }
-
-    fs::path dir;
 };
 
 const std::string unicode_source = TILESET_DAT_DIR "/textunicode.txt";

@@ -45,6 +45,8 @@ struct compiler_state {
     bool palette_locked = false;
     bool image_locking = false; // the next tile sheet read locks the image
     bool image_locked = false;
+    // The locked sheet's images, which the references are matched against.
+    std::vector<tile_image> locked_images_seen;
 
     bool is_text_tileset() const { return tileset_width == 0 || tileset_height == 0; }
     // The position an image gets in the output: the held images before its slot.

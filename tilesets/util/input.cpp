@@ -21,16 +21,6 @@ struct file_closer {
 };
 using unique_file = std::unique_ptr<FILE, file_closer>;
 
-// Appends the rest of the stream to data; false on a read error.
-bool read_rest(FILE *in, std::string &data)
-{
-    char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, in)) > 0)
-        data.append(buf, n);
-    return !std::ferror(in);
-}
-
 // The file as text: a carriage return right before a line feed is dropped, as text-mode reading
 // does; any other carriage return stays, for the reader to refuse.
 std::string without_crlf(const std::string &data)
@@ -46,6 +36,15 @@ std::string without_crlf(const std::string &data)
 const uint8_t *bytes_of(const std::string &s) { return reinterpret_cast<const uint8_t *>(s.data()); }
 
 } // namespace
+
+bool read_rest(FILE *in, std::string &data)
+{
+    char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, in)) > 0)
+        data.append(buf, n);
+    return !std::ferror(in);
+}
 
 bool read_input(compiler_state &st, const char *path)
 {

@@ -3,6 +3,7 @@
 
 #include "binary_tileset.h"
 #include "diag.h"
+#include "image_lock.h"
 #include "merge.h"
 #include "output_file.h"
 #include "palette.h"
@@ -78,6 +79,8 @@ bool write_without_images(compiler_state &st, const run_options &opts)
 
 bool convert_and_write(compiler_state &st, const run_options &opts)
 {
+    if (st.image_locked && !apply_image_lock(st))
+        return false;
     merge_references(st);
     if (opts.all_base_tiles)
         warn_missing_base_tiles(st);

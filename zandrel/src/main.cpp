@@ -17,7 +17,7 @@
 #include "scrivet.h"
 #include "zandrel.h"
 #include "standin/display.h"
-#include "standin/network.h"
+#include "netgame.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "keymap.h"
 #include "layout.h"
 #include "menu.h"
+#include "netgame.h"
 #include "options_menu.h"
 #include "play.h"
 #include "screen.h"
@@ -19,7 +20,6 @@
 #include "topten.h"
 #include "version.h"
 #include "zandrel.h"
-#include "standin/network.h"
 
 namespace {
 
@@ -93,22 +93,6 @@ static_assert(std::size(zdlogo_large) == 15 && std::size(zdlogo_small) == 7);
 
 constexpr int tall_screen_rows = 30;
 
-void draw_title(const title_texts &texts)
-{
-    werase(basewin);
-    const bool tall = LINES >= tall_screen_rows;
-    const char *const *logo = tall ? zdlogo_large : zdlogo_small;
-    const int x = (COLS - static_cast<int>(strlen(logo[0]))) / 2;
-    wattron(basewin, curses_color_attr(COLOR_YELLOW, COLOR_BLACK) | A_BOLD);
-    for (int row = 0; logo[row]; row++)
-        mvwaddstr(basewin, row, x, logo[row]);
-    wattrset(basewin, A_NORMAL);
-    for (int i = 0; i < 3 && texts.banner[i]; i++)
-        mvwaddstr(basewin, LINES - 3 + i, 0, texts.banner[i]);
-    mvwaddstr(basewin, LINES - 4, COLS - static_cast<int>(strlen(texts.version)), texts.version);
-    wnoutrefresh(basewin);
-}
-
 int choose()
 {
     zd_menulist menu;
@@ -117,13 +101,32 @@ int choose()
     menu.icount = static_cast<int>(noclient ? mainmenu_items_noclient.size() : std::size(mainmenu_items));
     menu.size = 0; // borrowed items: nothing is freed
     int chosen = EXITGAME;
-    const int top = LINES < tall_screen_rows ? 5 : 13;
+    const int top = title_picture_rows() - 1;
     curses_display_menu_core(&menu, nullptr, PICK_ONE, &chosen, curses_menu_callback, 0, top,
                              COLS, LINES - 3, false, nullptr, false);
     return chosen;
 }
 
 } // namespace
+
+int title_picture_rows() { return LINES >= tall_screen_rows ? 14 : 6; }
+
+void draw_title_screen(const char *const *banner, const char *const *versions, int count)
+{
+    werase(basewin);
+    const char *const *logo = LINES >= tall_screen_rows ? zdlogo_large : zdlogo_small;
+    const int x = (COLS - static_cast<int>(strlen(logo[0]))) / 2;
+    wattron(basewin, curses_color_attr(COLOR_YELLOW, COLOR_BLACK) | A_BOLD);
+    for (int row = 0; logo[row]; row++)
+        mvwaddstr(basewin, row, x, logo[row]);
+    wattrset(basewin, A_NORMAL);
+    for (int i = 0; i < 3 && banner[i]; i++)
+        mvwaddstr(basewin, LINES - 3 + i, 0, banner[i]);
+    for (int i = 0; i < count; i++)
+        mvwaddstr(basewin, LINES - 3 - count + i, COLS - static_cast<int>(strlen(versions[i])),
+                  versions[i]);
+    wnoutrefresh(basewin);
+}
 
 title_texts make_title_texts()
 {
@@ -138,7 +141,8 @@ void mainmenu_loop(const title_texts &texts)
 {
     bool first = true;
     for (;;) {
-        draw_title(texts);
+        const char *const version = texts.version;
+        draw_title_screen(texts.banner, &version, 1);
         if (first)
             network_motd();
         first = false;

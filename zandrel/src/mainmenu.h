@@ -8,5 +8,10 @@ struct title_texts {
 };
 
 title_texts make_title_texts();
+// The title picture, the banner lines at the foot and the version lines above them, each
+// ending in the last column; the base window is refreshed.
+void draw_title_screen(const char *const *banner, const char *const *versions, int count);
+// The rows the title picture takes on this screen.
+int title_picture_rows();
 // Shows the main menu until the player quits (or the terminal hangs up).
 void mainmenu_loop(const title_texts &texts);

@@ -6,9 +6,3 @@
 #include "messages.h"
 #include "save.h"
 
-
-void finish_quest(obj *otmp)
-{
-    if (otmp)
-        u.uevent.qcompleted = 1;
-}

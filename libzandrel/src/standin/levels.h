@@ -14,6 +14,3 @@
 struct level;
 
 
-// The quest leader receives the quest artifact (null: none handed over); the stand-in marks
-// the quest completed.
-void finish_quest(struct obj *otmp);

@@ -27,7 +27,6 @@
 
 
 
-bool in_town(int, int) { return false; }
 
 
 

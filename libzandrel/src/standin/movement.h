@@ -43,8 +43,6 @@ struct permonst;
 // ---- What the timed effects use of movement, traps and riding
 
 // ---- What the monster movement step uses of movement, traps and teleportation
-// Whether the square lies in a town; no level has one yet.
-bool in_town(int x, int y);
 
 
 // ---- What detection uses of drawbridges

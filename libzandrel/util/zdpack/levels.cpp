@@ -1,12 +1,15 @@
 // The level files a compiled dungeon description needs: each special level's description, or
-// its numbered variants "<name>-1" to "<name>-<rndlevs>". Levels the engine builds in code
+// its numbered variants "<name>-1" to "<name>-<rndlevs>", and the numbered ordinary levels of
+// a dungeon with a level-file prototype. Levels the engine builds in code
 // ("rogue" and the "fakewiz" caves) need none, and a quest level "x-<what>" stands for every
 // role's "<code>-<what>", which the data build names itself.
 #include "zdpack.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
+#include "dungeon.h"
 #include "dungeon_format.h"
 
 namespace {
@@ -33,6 +36,11 @@ public:
             v = v << 8 | static_cast<unsigned char>(bytes_[at + i]);
         return static_cast<int32_t>(v);
     }
+    int16_t int16_at(size_t at) const
+    {
+        return static_cast<int16_t>(static_cast<unsigned char>(bytes_[at]) |
+                                    static_cast<unsigned char>(bytes_[at + 1]) << 8);
+    }
     std::string name_at(size_t at) const
     {
         const char *name = bytes_.data() + at;
@@ -55,6 +63,21 @@ private:
 bool has_no_file_of_its_own(const std::string &name)
 {
     return name == "rogue" || name.rfind("fakewiz", 0) == 0 || name.rfind("x-", 0) == 0;
+}
+
+// The files a dungeon with a level-file prototype needs for its ordinary levels: the bare
+// prototype when it may have a single level, and "<proto><n>" for every level it may have
+// (the game draws base + rn2(rand) levels, at most 32).
+void add_prototype_levels(std::vector<std::string> &needed, const std::string &proto,
+                          int32_t base, int32_t rand)
+{
+    if (proto.empty())
+        return;
+    const int32_t most = std::min(rand > 0 ? base + rand - 1 : base, int32_t(max_dungeon_levels));
+    if (base <= 1)
+        needed.push_back(proto + ".lev");
+    for (int32_t l = 1; most > 1 && l <= most; l++)
+        needed.push_back(proto + std::to_string(l) + ".lev");
 }
 
 }  // namespace
@@ -81,6 +104,9 @@ std::vector<std::string> levels_needed(const std::string &dungeon_bytes)
             for (int32_t v = 1; v <= variants; v++)
                 needed.push_back(name + "-" + std::to_string(v) + ".lev");
         }
+        add_prototype_levels(needed, file.name_at(dungeon + df::dungeon_record::protoname),
+                             file.int16_at(dungeon + df::dungeon_record::lev_base),
+                             file.int16_at(dungeon + df::dungeon_record::lev_rand));
         file.take(static_cast<size_t>(branches) * df::branch_record::size);
     }
     return needed;

@@ -38,6 +38,8 @@ protected:
         char tmpl[] = "/tmp/zdoskel_e2e_XXXXXX";
         home_ = mkdtemp(tmpl);
         config_ = home_ + "/config/ZandrelOskel/";
+        // A first start asks about the message of the day before the main menu.
+        write_config("ZDOUI.conf", no_motd_question);
     }
     void TearDown() override
     {
@@ -75,6 +77,7 @@ protected:
         std::ofstream(config_ + name) << text;
     }
 
+    static constexpr const char *no_motd_question = "networkmotd=\"off\"\n";
     std::string home_, config_;
 };
 
@@ -192,6 +195,8 @@ TEST_F(Client, CreatesTheUserFolders)
     EXPECT_EQ(t.wait_exit(), 0);
 
     const std::string user = home_ + "/user";
+    ASSERT_EQ(system(("mkdir -p '" + user + "'").c_str()), 0);
+    std::ofstream(user + "/ZDOUI.conf") << no_motd_question;
     terminal_session u = start(24, 80, {"-U", user});
     ASSERT_TRUE(u.wait_for("show score list")) << u.screen();
     EXPECT_TRUE(is_folder(user + "/dumps"));
@@ -201,7 +206,8 @@ TEST_F(Client, CreatesTheUserFolders)
 
 TEST_F(Client, OptionFilesAreReadAndRewritten)
 {
-    write_config("ZDOUI.conf", "msgheight = 12 # rows\nanimation=animate slowly\nbogus=1\n");
+    write_config("ZDOUI.conf", std::string("msgheight = 12 # rows\nanimation=animate slowly\nbogus=1\n") +
+                                   no_motd_question);
     write_config("ZDOskel.conf", "autodig=true\nfruit=\"kumquat\"\n");
     terminal_session t = start(24, 80);
     ASSERT_TRUE(t.wait_for("set options")) << t.screen();

@@ -30,6 +30,10 @@ protected:
         char tmpl[] = "/tmp/client_menus_XXXXXX";
         home_ = mkdtemp(tmpl);
         results_ = home_ + "/answers";
+        // No message-of-the-day question before the client's main menu.
+        const std::string config = home_ + "/config/ZandrelOskel/";
+        ASSERT_EQ(system(("mkdir -p '" + config + "'").c_str()), 0);
+        std::ofstream(config + "ZDOUI.conf") << "networkmotd=\"off\"\n";
     }
     void TearDown() override
     {

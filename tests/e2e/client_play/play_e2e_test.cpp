@@ -46,9 +46,10 @@ protected:
         home_ = mkdtemp(tmpl);
         save_ = home_ + "/data/ZandrelOskel/save/";
         config_ = home_ + "/config/ZandrelOskel/";
-        // The text tileset in plain ASCII, so that the screen reads the same in any locale.
+        // The text tileset in plain ASCII, so that the screen reads the same in any locale,
+        // and no message-of-the-day question before the main menu.
         ASSERT_EQ(system(("mkdir -p '" + config_ + "'").c_str()), 0);
-        std::ofstream(config_ + "ZDOUI.conf") << "tileset=\"textascii\"\n";
+        std::ofstream(config_ + "ZDOUI.conf") << "tileset=\"textascii\"\nnetworkmotd=\"off\"\n";
     }
     void TearDown() override
     {
