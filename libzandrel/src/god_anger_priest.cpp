@@ -9,6 +9,7 @@
 #include "messages.h"
 #include "mon_names.h"
 #include "mthrowu.h"
+#include "priest.h"
 #include "rng.h"
 #include "standin/monsters.h"
 #include "terrain.h"
@@ -16,24 +17,11 @@
 
 namespace {
 
-// The shrine mark beside the altar's god in its square's flags.
-constexpr unsigned shrine_bit = 8;
-
 // Room numbers count from 3 in the rooms array.
 constexpr int room_number_offset = 3;
 
 // A monster's lightning spell: the zap type of a spell with the electric element.
 constexpr int monster_lightning_spell = -15;
-
-bool priest_has_shrine(monst *priest)
-{
-    const epri *e = EPRI(priest);
-    if (!priest->ispriest || !e)
-        return false;
-    const rm &loc = level->locations[e->shrpos.x][e->shrpos.y];
-    return loc.typ == ALTAR && (loc.flags & shrine_bit) &&
-           altar_alignment(loc.flags) == e->shralign;
-}
 
 // Where the bolt comes from when the altar is not in line with the hero: the far side of the
 // temple from a door the hero stands in, else a random wall of the room.
@@ -64,7 +52,7 @@ coord bolt_origin(const mkroom &temple, coord altar)
 void ghod_hitsu(monst *priest)
 {
     const char roomno = temple_occupied(u.urooms);
-    if (!roomno || !priest_has_shrine(priest))
+    if (!roomno || !(has_shrine(priest) & altar_shrine_bit))
         return;
     const coord altar = EPRI(priest)->shrpos;
     coord from = altar;

@@ -13,6 +13,8 @@ const char *align_gtitle(int8_t alignment);
 // inverse: the bits that give an alignment.
 int8_t altar_alignment(unsigned flags);
 unsigned altar_mask(int8_t alignment);
+// The marks of a temple's altar and of the sanctum's beside the god in the square's flags.
+inline constexpr unsigned altar_shrine_bit = 8, altar_sanctum_bit = 16;
 // The god of the altar on (x, y) of the current level; null when the square is no altar.
 const char *a_gname_at(int x, int y);
 // The god of the altar the hero stands on; null when there is none.

@@ -35,7 +35,6 @@ namespace {
 
 constexpr const char *this_unit = "libzandrel/src/pray";
 
-constexpr uint32_t shrine_bit = 8;
 
 const char *pleased_word(int32_t a)
 {
@@ -303,7 +302,7 @@ void pleased(aligntyp g_align)
     bool boon = t == ptr_invalid && a > 13 && turnstate.pray.trouble == ptr_invalid;
     if (!boon) {
         const bool altar = on_altar_unswallowed();
-        const int b = !altar ? 2 : level->locations[u.ux][u.uy].flags & shrine_bit ? 4 : 3;
+        const int b = !altar ? 2 : level->locations[u.ux][u.uy].flags & altar_shrine_bit ? 4 : 3;
         int action = rn2(std::max(hero_luck() + b, 1)) + 1;
         if (!altar)
             action = std::min(action, 3);

@@ -31,8 +31,6 @@ namespace {
 
 constexpr const char *this_unit = "libzandrel/src/priest";
 
-// The altar's shrine and sanctum marks beside its god in the square's flags.
-constexpr unsigned altar_shrine_bits = 8 | 16;
 constexpr int first_room_number = 3;
 
 bool is_priest_species(const permonst *ptr)
@@ -102,7 +100,7 @@ unsigned has_shrine(const monst *priest)
     const rm &altar = priest->dlevel->locations[e->shrpos.x][e->shrpos.y];
     if (altar.typ != ALTAR || altar_alignment(altar.flags) != e->shralign)
         return 0;
-    return altar.flags & altar_shrine_bits;
+    return altar.flags & (altar_shrine_bit | altar_sanctum_bit);
 }
 
 bool histemple_at(const monst *priest, xchar x, xchar y)

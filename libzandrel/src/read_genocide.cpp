@@ -13,6 +13,7 @@
 #include "invent.h"
 #include "level.h"
 #include "makemon.h"
+#include "minion.h"
 #include "mon_death.h"
 #include "mondata.h"
 #include "objnam.h"
@@ -56,11 +57,6 @@ bool own_kind(int mndx)
 {
     return mndx == urole.malenum || (urole.femalenum != NON_PM && mndx == urole.femalenum) ||
            mndx == urace.malenum || (urace.femalenum != NON_PM && mndx == urace.femalenum);
-}
-
-const char *mortal_or_creature(const permonst *ptr)
-{
-    return ptr->mlet == McHuman ? "mortal" : "creature";
 }
 
 // "the Oracle", "Medusa", or "all <plural>": how a wiped-out species is named.
@@ -125,7 +121,8 @@ bool ask_for_species(genocide_choice &choice)
             return true;
         }
         pline(msgc_npcvoice, "A thunderous voice booms through the caverns:");
-        verbalize(msgc_hint, "No, %s!  That will not be done.", mortal_or_creature(youmonst.data));
+        verbalize(msgc_hint, "No, %s!  That will not be done.",
+                  mortal_or_creature(youmonst.data, true));
     }
     pline(msgc_cancelled, "That's enough tries!");
     return false;

@@ -247,7 +247,7 @@ bool read_json_option(const json_t *description, zd_option_desc *option)
     if (option->type == OPTTYPE_STRING)
         free(option->value.s);
     *option = {};
-    print_error("Broken option specification.");
+    print_error("Broken option description.");
     return false;
 }
 

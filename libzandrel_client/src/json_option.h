@@ -13,7 +13,7 @@ json_t *json_option(const zd_option_desc *option);
 json_t *json_option_value(const zd_option_desc *server_option, zd_optvalue value);
 
 // Reads a description into *option, which is cleared first and stays cleared (after showing
-// "Broken option specification.") when the description lacks its shape. Names, groups, help
+// "Broken option description.") when the description lacks its shape. Names, groups, help
 // texts and choice tables are kept by the library for the life of the process, as the
 // option helpers expect of them; the value's text or rule set belongs to the record.
 bool read_json_option(const json_t *description, zd_option_desc *option);

@@ -438,7 +438,7 @@ TEST_F(Options, OptionListsAreReadWithTheirValues)
     EXPECT_EQ(options[3].s.maxlen, 30);
     zdlib_free_optlist(options);
     EXPECT_EQ(std::count(rec.raw_prints.begin(), rec.raw_prints.end(),
-                         "Broken option specification."),
+                         "Broken option description."),
               2);
 
     options = zdnet_get_options();
