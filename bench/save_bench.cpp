@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "game_free.h"
 #include "gamestate.h"
 #include "memfile.h"
 #include "objchain.h"

@@ -42,10 +42,6 @@ int open_datafile(const char *filename, int oflags, int prefix);
 // length goes to *datasize. Null (and nothing allocated) for fd -1, an empty rest, a read
 // error or a rest of 2 GiB or more. The caller frees the buffer.
 char *loadfile(int fd, int32_t *datasize);
-// Shows the whole data file fname through the client's win_display_buffer, passing complain
-// as its trymove flag. A file that cannot be opened is reported with complain and otherwise
-// just redraws the map of a running game.
-void display_file(const char *fname, zd_bool complain);
 
 // Changes this process's lock on the first 64 bytes of fd. LT_NONE and LT_MONITOR hold
 // nothing; LT_READ and LT_WRITE take the one exclusive lock, retrying every 1 ms up to timeout

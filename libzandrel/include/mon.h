@@ -33,3 +33,6 @@ void mcalcdistress();
 void dmonsfree(struct level *lev);
 // Whether (x, y) is the creature's square or next to it (no diagonal for the grid bug).
 bool monnear(const monst *mon, int x, int y);
+
+// The position of the hero or of a monster on the map and not buried; false otherwise.
+bool get_mon_location(const monst *mon, xchar *x, xchar *y);

@@ -101,8 +101,6 @@ void clear_id_mapping();
 
 // ---- Game data
 
-// Frees all game data of a loaded game; harmless when none is loaded.
-void freedynamicdata();
 // Uses up every inventory object still marked in use, reporting each unless quietly.
 void inven_inuse(bool quietly);
 // A bones level did not match: tells the player and ends the game as trickery.

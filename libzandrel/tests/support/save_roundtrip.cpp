@@ -9,6 +9,7 @@
 
 #include "dlb.h"
 #include "dungeon.h"
+#include "game_free.h"
 #include "gamestate.h"
 #include "level.h"
 #include "memfile.h"

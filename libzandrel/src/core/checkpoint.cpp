@@ -1,0 +1,103 @@
+// The checkpoint protocol: nesting of checkpointed calls, terminate() and the fatal-error
+// path. What a call returns after an unwind is decided by the call itself.
+
+#include "checkpoint.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <new>
+
+#include "dlb.h"
+#include "files.h"
+#include "game_free.h"
+#include "gamestate.h"
+#include "log.h"
+#include "save.h"
+
+namespace {
+
+constexpr const char *this_unit = "libzandrel/src/checkpoint";
+
+struct checkpoint_state {
+    int depth = 0;             // checkpointed calls now running
+    int survivable_reads = 0;  // survivable_read_scope objects alive
+};
+checkpoint_state checkpoint;
+
+}  // namespace
+
+checkpoint_scope::checkpoint_scope() : outermost_(checkpoint.depth++ == 0) {}
+
+checkpoint_scope::~checkpoint_scope() { --checkpoint.depth; }
+
+int checkpoint_depth() { return checkpoint.depth; }
+
+survivable_read_scope::survivable_read_scope() { ++checkpoint.survivable_reads; }
+
+survivable_read_scope::~survivable_read_scope() { --checkpoint.survivable_reads; }
+
+void release_game_data()
+{
+    freedynamicdata();
+    dlb_cleanup();
+}
+
+void terminate(int status)
+{
+    // During a panic the game data may be inconsistent: leave it alone.
+    if (!program_state.panicking)
+        release_game_data();
+    if (checkpoint.depth == 0)
+        std::abort();
+    throw engine_unwind{status};
+}
+
+void nonfatal_dump_core() {}
+
+void panic_core(const char *file, int line, const char *fmt, ...)
+{
+    if (checkpoint.survivable_reads > 0) {
+        char message[512];
+        va_list args;
+        va_start(args, fmt);
+        std::vsnprintf(message, sizeof message, fmt, args);
+        va_end(args);
+        throw unreadable_input{message};
+    }
+    if (program_state.panicking++)
+        terminate(GAME_DETACHED);
+
+    va_list args;
+    va_start(args, fmt);
+    const char *message = xmvasprintf(&turnstate.message_chain, fmt, args);
+    va_end(args);
+    if (!message)
+        message = fmt;
+
+    paniclog("panic", message);
+    log_recover_noreturn(get_log_start_of_turn_offset(), message, file, line);
+}
+
+namespace checkpoint_detail {
+
+std::string describe_current_exception()
+{
+    try {
+        throw;
+    } catch (const std::bad_alloc &) {
+        return "out of memory";
+    } catch (const std::exception &e) {
+        return e.what();
+    } catch (...) {
+        return "unknown exception";
+    }
+}
+
+void panic_on_stray_exception(const std::string &what)
+{
+    panic("unexpected exception: %s", what.c_str());
+}
+
+}  // namespace checkpoint_detail

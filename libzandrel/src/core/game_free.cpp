@@ -1,0 +1,40 @@
+// Freeing all game data: every level, the hero's and the migrating chains, and the state each
+// subsystem keeps for the running game.
+
+#include "game_free.h"
+
+#include "display_effects.h"
+#include "dothrow.h"
+#include "dungeon.h"
+#include "gamestate.h"
+#include "level_types.h"
+#include "objclass.h"
+#include "options.h"
+#include "quest_text.h"
+#include "save.h"
+#include "save_hero.h"
+#include "shk.h"
+
+void freedynamicdata()
+{
+    abort_turnstate();
+    unload_qtlist();
+    free_killer_texts();
+    reset_shk_state();
+    reset_breakage_state();
+    for (int levnum = 0; levnum < max_ledgers; levnum++)
+        freelev(levnum);
+    free_objchn(invent);
+    free_objchn(u.magicchestobjs);
+    free_monchn(migrating_mons);
+    tmpsym_freeall();
+    free_oracles();
+    free_fruit_chain();
+    freenames();
+    free_waterlevel();
+    free_dungeon();
+    free_history();
+    free_flag_texts();
+    free_objlist();
+    clear_id_mapping();
+}

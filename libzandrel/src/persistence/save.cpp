@@ -1,0 +1,420 @@
+// The snapshot of the whole game: savegame writes its sections in their fixed order and
+// dorecover reads them back in the same order, then links what refers across sections.
+// Records owned by other subsystems are written by their owners' functions (save.h).
+
+#include "save.h"
+
+#include <iterator>
+
+#include "botl.h"
+#include "checkpoint.h"
+#include "dungeon.h"
+#include "gamestate.h"
+#include "level_types.h"
+#include "memfile.h"
+#include "mon.h"
+#include "monst_types.h"
+#include "obj_location.h"
+#include "obj_types.h"
+#include "objchain.h"
+#include "objclass.h"
+#include "options.h"
+#include "permonst.h"
+#include "quest_text.h"
+#include "role.h"
+#include "save_hero.h"
+#include "spell.h"
+#include "terrain.h"
+#include "version.h"
+#include "worn.h"
+#include "you.h"
+
+namespace {
+
+constexpr const char *this_unit = "libzandrel/src/save";
+
+constexpr int max_special_levels = 50;
+constexpr int32_t zeroobj_ident = -1;
+
+// What a restore carries from the section that reads an identifier to the step that finds
+// what it names.
+struct restore_links {
+    uint32_t ustuck_id = 0;
+    uint32_t usteed_id = 0;
+    uint32_t tracked_ids[num_tracked_objects] = {};
+};
+
+struct level *hero_level()
+{
+    struct level *lev = levels[ledger_no(&u.uz)];
+    if (!lev)
+        damaged_record("hero's level missing", ledger_no(&u.uz));
+    return lev;
+}
+
+uint32_t monster_id(const struct monst *m) { return m ? m->m_id : 0; }
+
+// ---- Sections
+
+void save_turn(memfile *mf) { mwrite32(mf, int32_t(moves)); }
+void rest_turn(memfile *mf, restore_links &)
+{
+    moves = uint32_t(mread32_in(mf, 1, INT32_MAX, "turn counter"));
+}
+
+void save_flag_section(memfile *mf) { save_flags(mf); }
+void rest_flag_section(memfile *mf, restore_links &) { rest_flags(mf); }
+
+void save_hero(memfile *mf) { save_you(mf, monster_id(u.ustuck), monster_id(u.usteed)); }
+void rest_hero(memfile *mf, restore_links &links)
+{
+    rest_you(mf, &links.ustuck_id, &links.usteed_id);
+    role_init();
+    pantheon_init(false);
+}
+
+void save_hero_monster(memfile *mf) { save_mon(mf, &youmonst, nullptr); }
+void rest_hero_monster(memfile *mf, restore_links &)
+{
+    monst_marks marks;
+    struct monst *m = restore_mon(mf, nullptr, &marks);
+    if (marks.inventory || marks.weapon || m->mxlth || m->mnamelth) {
+        dealloc_monst(m);
+        damaged_record("hero's monster record", 1);
+    }
+    youmonst = *m;
+    dealloc_monst(m);
+    youmonst.data = &mons[u.umonnum];
+}
+
+void save_dungeon_section(memfile *mf) { save_dungeon(mf); }
+void rest_dungeon_section(memfile *mf, restore_links &) { restore_dungeon(mf); }
+
+uint32_t d_flags_word(const d_flags &f)
+{
+    return uint32_t(f.town) << 31 | uint32_t(f.hellish) << 30 | uint32_t(f.maze_like) << 29 |
+           uint32_t(f.rogue_like) << 28 | uint32_t(f.align) << 25;
+}
+
+d_flags d_flags_of(uint32_t w)
+{
+    d_flags f{};
+    f.town = w >> 31 & 1;
+    f.hellish = w >> 30 & 1;
+    f.maze_like = w >> 29 & 1;
+    f.rogue_like = w >> 28 & 1;
+    f.align = w >> 25 & 7;
+    return f;
+}
+
+void save_special_levels(memfile *mf)
+{
+    int32_t count = 0;
+    for (s_level *sp = gamestate.sp_levchn; sp; sp = sp->next)
+        count++;
+    mwrite32(mf, count);
+    for (s_level *sp = gamestate.sp_levchn; sp; sp = sp->next) {
+        mwrite32(mf, int32_t(d_flags_word(sp->flags)));
+        save_d_level(mf, &sp->dlevel);
+        mwrite(mf, sp->proto, sizeof sp->proto);
+        mwrite8(mf, sp->boneid);
+        mwrite8(mf, int8_t(sp->rndlevs));
+    }
+}
+
+void rest_special_levels(memfile *mf, restore_links &)
+{
+    int32_t count = mread_count(mf, max_special_levels, 1, "special level count");
+    s_level **tail = &gamestate.sp_levchn;
+    while (*tail)
+        tail = &(*tail)->next;
+    for (int32_t i = 0; i < count; i++) {
+        auto *sp = new s_level{};
+        *tail = sp;
+        tail = &sp->next;
+        sp->flags = d_flags_of(uint32_t(mread32(mf)));
+        restore_d_level(mf, &sp->dlevel);
+        mread_text(mf, sp->proto, sizeof sp->proto, "special level name");
+        sp->boneid = char(mread8(mf));
+        sp->rndlevs = uint8_t(mread8(mf));
+    }
+}
+
+void save_levels(memfile *mf)
+{
+    mtag(mf, 0, MTAG_LEVELS);
+    int32_t count = 0;
+    for (int ledger = 1; ledger < max_ledgers; ledger++)
+        count += levels[ledger] != nullptr;
+    mwrite32(mf, count);
+    for (int ledger = 1; ledger < max_ledgers; ledger++) {
+        if (!levels[ledger])
+            continue;
+        mtag(mf, ledger, MTAG_LEVELS);
+        mwrite8(mf, int8_t(ledger));
+        savelev(mf, ledger);
+    }
+}
+
+void rest_levels(memfile *mf, restore_links &)
+{
+    int32_t count = mread_count(mf, maxledgerno(), 1, "level count");
+    for (int32_t i = 0; i < count; i++)
+        getlev(mf, uint8_t(mread8(mf)), false);
+}
+
+void save_state_magic(memfile *mf)
+{
+    mfmagic_set(mf, mfmagic_stat);
+    mtag(mf, 0, MTAG_GAMESTATE);
+}
+void rest_state_magic(memfile *mf, restore_links &) { mfmagic_check(mf, mfmagic_stat); }
+
+void save_global_timers(memfile *mf)
+{
+    save_timers(mf, level, timer_range_global);
+    save_light_sources(mf, level, timer_range_global);
+}
+void rest_global_timers(memfile *mf, restore_links &)
+{
+    restore_timers(mf, hero_level(), timer_range_global, false, 0);
+    restore_light_sources(mf, hero_level());
+}
+
+void save_carried(memfile *mf)
+{
+    inven_inuse(false);
+    saveobjchn(mf, invent);
+    saveobjchn(mf, u.magicchestobjs);
+    savemonchn(mf, migrating_mons, nullptr);
+}
+void rest_carried(memfile *mf, restore_links &)
+{
+    restobjchn(mf, hero_level(), false, false, &invent, OBJ_INVENT, nullptr);
+    restobjchn(mf, hero_level(), false, false, &u.magicchestobjs, OBJ_MAGIC_CHEST, nullptr);
+    restmonchn(mf, nullptr, false, &migrating_mons);
+}
+
+void save_species_counts(memfile *mf)
+{
+    mtag(mf, 0, MTAG_MVITALS);
+    for (const mvitals_entry &v : mvitals) {
+        mwrite8(mf, int8_t(v.born));
+        mwrite8(mf, int8_t(v.died));
+        mwrite8(mf, int8_t(v.mvflags));
+    }
+}
+void rest_species_counts(memfile *mf, restore_links &)
+{
+    for (mvitals_entry &v : mvitals) {
+        v.born = uint8_t(mread8(mf));
+        v.died = uint8_t(mread8(mf));
+        v.mvflags = uint8_t(mread8(mf));
+    }
+}
+
+void save_spells(memfile *mf)
+{
+    mtag(mf, 0, MTAG_SPELLBOOK);
+    int32_t rel = -int32_t(moves);
+    for (const spell &sp : spl_book) {
+        mwrite32(mf, int32_t(save_encode_32(uint32_t(sp.sp_know), rel, rel)));
+        mwrite16(mf, sp.sp_id);
+        mwrite8(mf, sp.sp_lev);
+    }
+}
+void rest_spells(memfile *mf, restore_links &)
+{
+    int32_t rel = -int32_t(moves);
+    for (spell &sp : spl_book) {
+        sp.sp_know = int32_t(save_decode_32(uint32_t(mread32(mf)), rel, rel));
+        sp.sp_id = mread16(mf);
+        if (sp.sp_id >= num_object_types || sp.sp_id < spid_monster ||
+            (sp.sp_id > 0 && const_objects[sp.sp_id].oc_class != OCLASS_SPELLBOOK))
+            damaged_record("spell", sp.sp_id);
+        sp.sp_lev = mread8(mf);
+        // A learnt spell's level divides the chance to cast it.
+        if (sp.sp_id > 0 && (sp.sp_lev < 1 || sp.sp_lev > 7))
+            damaged_record("spell level", sp.sp_lev);
+    }
+}
+
+void save_magic_state(memfile *mf)
+{
+    save_artifacts(mf);
+    save_oracles(mf);
+}
+void rest_magic_state(memfile *mf, restore_links &)
+{
+    restore_artifacts(mf);
+    restore_oracles(mf);
+}
+
+void save_fruit_name(memfile *mf)
+{
+    mwrite(mf, gamestate.fruits.curname, sizeof gamestate.fruits.curname);
+    mwrite32(mf, gamestate.fruits.current);
+}
+void rest_fruit_name(memfile *mf, restore_links &)
+{
+    mread_text(mf, gamestate.fruits.curname, sizeof gamestate.fruits.curname, "fruit name");
+    gamestate.fruits.current = mread32_in(mf, 0, INT32_MAX, "fruit counter");
+}
+
+void rest_fruit_chain(memfile *mf, restore_links &) { loadfruitchn(mf); }
+void rest_names(memfile *mf, restore_links &) { restnames(mf); }
+void rest_water(memfile *mf, restore_links &) { restore_waterlevel(mf, hero_level()); }
+
+void save_streams(memfile *mf)
+{
+    mtag(mf, 0, MTAG_RNGSTATE);
+    mwrite(mf, flags.rngstate, sizeof flags.rngstate);
+}
+void rest_streams(memfile *mf, restore_links &) { mread(mf, flags.rngstate, sizeof flags.rngstate); }
+
+void save_memories(memfile *mf)
+{
+    save_track(mf);
+    save_rndmonst_state(mf);
+    save_history(mf);
+}
+void rest_memories(memfile *mf, restore_links &)
+{
+    restore_track(mf);
+    restore_rndmonst_state(mf);
+    restore_history(mf);
+}
+
+void save_tracked_objects(memfile *mf)
+{
+    for (int i = 0; i < num_tracked_objects; i++) {
+        obj *o = u.utracked[i];
+        mwrite32(mf, o == &zeroobj ? zeroobj_ident : o ? int32_t(o->o_id) : 0);
+        mwrite32(mf, u.uoccupation_progress[i]);
+    }
+}
+void rest_tracked_objects(memfile *mf, restore_links &links)
+{
+    for (int i = 0; i < num_tracked_objects; i++) {
+        links.tracked_ids[i] = uint32_t(mread32(mf));
+        u.uoccupation_progress[i] = mread32(mf);
+    }
+}
+
+void save_tracked_locations(memfile *mf)
+{
+    save_coords(mf, u.utracked_location, num_tracked_locations);
+}
+void rest_tracked_locations(memfile *mf, restore_links &)
+{
+    restore_unset_coords(mf, u.utracked_location, num_tracked_locations);
+}
+
+struct snapshot_section {
+    const char *name;
+    void (*save)(memfile *mf);
+    void (*restore)(memfile *mf, restore_links &links);
+};
+
+// clang-format off
+// The snapshot after the version stamp, in order.
+//   name                   save                     restore
+constexpr snapshot_section snapshot_sections[] = {
+    {"turn counter",        save_turn,               rest_turn},
+    {"flags",               save_flag_section,       rest_flag_section},
+    {"hero",                save_hero,               rest_hero},
+    {"hero's monster",      save_hero_monster,       rest_hero_monster},
+    {"dungeon tree",        save_dungeon_section,    rest_dungeon_section},
+    {"special levels",      save_special_levels,     rest_special_levels},
+    {"levels",              save_levels,             rest_levels},
+    {"game state",          save_state_magic,        rest_state_magic},
+    {"global timers",       save_global_timers,      rest_global_timers},
+    {"carried objects",     save_carried,            rest_carried},
+    {"species counts",      save_species_counts,     rest_species_counts},
+    {"spells",              save_spells,             rest_spells},
+    {"artifacts, oracles",  save_magic_state,        rest_magic_state},
+    {"fruit name",          save_fruit_name,         rest_fruit_name},
+    {"fruit chain",         savefruitchn,            rest_fruit_chain},
+    {"object names",        savenames,               rest_names},
+    {"water level",         save_waterlevel,         rest_water},
+    {"random streams",      save_streams,            rest_streams},
+    {"track, history",      save_memories,           rest_memories},
+    {"tracked objects",     save_tracked_objects,    rest_tracked_objects},
+    {"tracked locations",   save_tracked_locations,  rest_tracked_locations},
+};
+// clang-format on
+static_assert(std::size(snapshot_sections) == 21);
+
+// ---- Linking across sections
+
+struct monst *find_hero_level_monster(uint32_t id, const char *missing)
+{
+    if (!id)
+        return nullptr;
+    for (struct monst *m = level->monlist; m; m = m->nmon)
+        if (m->m_id == id)
+            return m;
+    panic("%s", missing);
+}
+
+void link_tracked_objects(const restore_links &links)
+{
+    for (int i = 0; i < num_tracked_objects; i++) {
+        uint32_t id = links.tracked_ids[i];
+        if (int32_t(id) == zeroobj_ident)
+            u.utracked[i] = &zeroobj;
+        else if (id && !(u.utracked[i] = find_oid(id)))
+            damaged_record("tracked object", id);
+    }
+}
+
+void put_worn_items_on()
+{
+    for (obj *o = invent; o; o = o->nobj)
+        if (o->owornmask)
+            setworn(o, o->owornmask);
+}
+
+void link_sections(const restore_links &links)
+{
+    level = hero_level();
+    relink_timers(false, level, nullptr);
+    relink_light_sources(false, level);
+    u.ustuck = find_hero_level_monster(links.ustuck_id, "Cannot find the monster ustuck.");
+    u.usteed = find_hero_level_monster(links.usteed_id, "Cannot find the monster usteed.");
+    if (u.usteed && u.usteed->mx != map_cols && level->monsters[u.usteed->mx][u.usteed->my] == u.usteed)
+        level->monsters[u.usteed->mx][u.usteed->my] = nullptr;
+    link_tracked_objects(links);
+    max_rank_sz();
+    put_worn_items_on();
+    load_qtlist();
+}
+
+}  // namespace
+
+void savegame(memfile *mf)
+{
+    store_version(mf);
+    for (const snapshot_section &section : snapshot_sections)
+        section.save(mf);
+}
+
+bool dorecover(memfile *mf)
+{
+    int32_t where = mf->pos;
+    mf->pos = 0;
+    if (!uptodate(mf, nullptr)) {
+        mf->pos = where;
+        return false;
+    }
+    program_state.restoring_binary_save = true;
+    level = nullptr;
+    restore_links links;
+    for (const snapshot_section &section : snapshot_sections)
+        section.restore(mf, links);
+    link_sections(links);
+    program_state.restoring_binary_save = false;
+    flags.desync = false;
+    mf->pos = where;
+    return true;
+}

@@ -1,0 +1,76 @@
+// Freeing one level with everything on it; and the two ways a saved state is cut short:
+// objects left in use, and a bones level that does not match.
+
+#include "end.h"
+#include "gamestate.h"
+#include "invent.h"
+#include "level_types.h"
+#include "messagechannel.h"
+#include "messages.h"
+#include "mon.h"
+#include "obj_types.h"
+#include "objnam.h"
+#include "save.h"
+
+namespace {
+
+constexpr const char *this_unit = "libzandrel/src/save";
+
+constexpr int death_by_trickery = 14;
+
+template <typename T, typename Next>
+void delete_list(T *&head, Next next)
+{
+    while (T *item = head) {
+        head = item->*next;
+        delete item;
+    }
+}
+
+}  // namespace
+
+void freelev(int levnum)
+{
+    struct level *lev = levels[levnum];
+    if (!lev)
+        return;
+    if (lev->flags.purge_monsters)
+        dmonsfree(lev);
+    free_timers(lev);
+    free_light_sources(lev);
+    free_regions(lev);
+    free_monchn(lev->monlist);
+    free_worms(lev);
+    delete_list(lev->lev_traps, &trap::ntrap);
+    free_objchn(lev->objlist);
+    free_objchn(lev->buriedobjlist);
+    free_objchn(lev->billobjs);
+    free_engravings(lev);
+    delete_list(lev->damagelist, &damage::next);
+    delete lev;
+    levels[levnum] = nullptr;
+    if (level == lev)
+        level = nullptr;
+}
+
+void inven_inuse(bool quietly)
+{
+    obj *next = nullptr;
+    for (obj *o = invent; o; o = next) {
+        next = o->nobj;
+        if (!o->in_use)
+            continue;
+        if (!quietly)
+            impossible("obj %s inuse was set in neutral turnstate?", xname(o));
+        useup(o);
+    }
+}
+
+void trickery(const char *reason)
+{
+    pline(msgc_saveload, "Strange, this map is not as I remember it.");
+    pline(msgc_saveload, "Somebody is trying some trickery here...");
+    pline(msgc_saveload, "This game is void.");
+    pline(msgc_saveload, "%s", reason);
+    done_noreturn(death_by_trickery);
+}

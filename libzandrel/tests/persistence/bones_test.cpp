@@ -1,0 +1,501 @@
+// Bones levels: which levels take part, their identifiers, a dying hero's level written as a
+// bones file, and a later game's level creation loading it, from the bones folder or from the
+// game log, or refusing a damaged file and making the level afresh.
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "bones.h"
+#include "end_bones.h"
+#include "invent.h"
+#include "makemon.h"
+#include "mklev.h"
+#include "mklev_fixture.h"
+#include "mkobj.h"
+#include "objchain.h"
+#include "options.h"
+#include "permonst.h"
+#include "role.h"
+#include "trap.h"
+#include "version.h"
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::Not;
+
+// "D0.5.N3": level 5 of the main dungeon, a normal game, birthday 3 modulo 16.
+constexpr int bones_level = 5;
+constexpr const char *bones_name = "bonD0.5.N3";
+
+class Bones : public mklev_fixture {
+protected:
+    void SetUp() override
+    {
+        mklev_fixture::SetUp();
+        folder_ = client.folder();
+        if (folder_.back() != '/')
+            folder_ += '/';
+        fqn_prefix[BONESPREFIX] = folder_.data();
+        gamestate.dungeons[0].boneid = 'D';
+        gamestate.dungeons[1].boneid = 'Q';
+        flags.bones_enabled = true;
+        flags.polyinit_mnum = -1;
+        moves = 500;
+        flags.ident = 1000;  // 1 is the identity of temporary records
+        open_game_log();
+        become_the_hero();
+    }
+
+    void TearDown() override
+    {
+        level = nullptr;
+        free_fruit_chain();
+        clear_id_mapping();
+        fqn_prefix[BONESPREFIX] = nullptr;
+        mklev_fixture::TearDown();
+    }
+
+    static void become_the_hero()
+    {
+        u.initrole = str2role("Valkyrie");
+        u.initrace = str2race("human");
+        u.initgend = 1;
+        u.initalign = str2align("neutral");
+        role_init();
+        u.umonnum = u.umonster = urace.femalenum >= 0 ? urace.femalenum : urace.malenum;
+        youmonst.data = &mons[u.umonnum];
+        u.ulevel = 7;
+        u.uhp = u.uhpmax = 40;
+        u.ufemale = 1;
+        u.ualign.type = A_NEUTRAL;
+        u.ugrave_arise = NON_PM;
+        u.ubirthday = 0x53;
+        std::strcpy(u.uplname, "Agnes");
+    }
+
+    // Makes the level as in play and puts the hero on its up stairs.
+    static struct level *visit(int dlevel)
+    {
+        u.uz = {0, xchar(dlevel)};
+        level = mklev(&u.uz);
+        u.ux = level->upstair.sx;
+        u.uy = level->upstair.sy;
+        return level;
+    }
+
+    // The hero dies on the bones level carrying a long sword and a slime mold of the fruit
+    // "kumquat", and the level becomes a bones file.
+    void die_on_bones_level()
+    {
+        visit(bones_level);
+        carry(mksobj(level, LONG_SWORD, false, false, rng_main));
+        obj *mold = mksobj(level, SLIME_MOLD, false, false, rng_main);
+        char fruit[] = "kumquat";
+        mold->spe = fruitadd(fruit);
+        carry(mold);
+        hero_square_ = {xchar(u.ux), xchar(u.uy)};
+        savebones(nullptr, false);
+        ASSERT_TRUE(std::filesystem::exists(folder_ + bones_name));
+    }
+
+    static void carry(obj *o)
+    {
+        obj_extract_self(o);
+        addinv(o);
+    }
+
+    // Everything of the dying game is gone; the later game knows other fruits first.
+    static void start_later_game()
+    {
+        level = nullptr;
+        for (int i = 0; i < max_ledgers; i++)
+            if (levels[i])
+                freelev(i);
+        free_fruit_chain();
+        clear_id_mapping();
+        for (const char *name : {"apple", "banana"}) {
+            char text[32];
+            std::strcpy(text, name);
+            fruitadd(text);
+        }
+        u.uz = {0, bones_level};
+    }
+
+    // Seeds the streams so that the level's one-in-three bones draw succeeds; the seed's
+    // number, for seeding the same again.
+    static int seed_for_bones(const d_level &z)
+    {
+        for (int n = 1; n < 100; n++) {
+            seed(n);
+            if (rn2_on_rng(3, rng_for_level(&z)) == 0) {
+                seed(n);
+                return n;
+            }
+        }
+        ADD_FAILURE() << "no seed gives bones";
+        return 0;
+    }
+
+    static struct level *make_bones_level()
+    {
+        const d_level z{0, bones_level};
+        seed_for_bones(z);
+        return mklev(&z);
+    }
+
+    std::string read_bones_file() const
+    {
+        std::ifstream in(folder_ + bones_name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    void write_bones_file(const std::string &bytes) const
+    {
+        std::ofstream(folder_ + bones_name, std::ios::binary | std::ios::trunc) << bytes;
+    }
+
+    std::vector<std::string> folder_entries() const
+    {
+        std::vector<std::string> names;
+        for (const auto &entry : std::filesystem::directory_iterator(folder_))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+
+    static struct monst *find_species(struct level *lev, int mndx)
+    {
+        for (struct monst *m = lev->monlist; m; m = m->nmon)
+            if (m->data == &mons[mndx] && !m->deadmonster)
+                return m;
+        return nullptr;
+    }
+    static struct monst *find_ghost(struct level *lev) { return find_species(lev, PM_GHOST); }
+
+    static void collect_ids(obj *chain, std::set<uint32_t> &ids)
+    {
+        for (obj *o = chain; o; o = o->nobj) {
+            ids.insert(o->o_id);
+            collect_ids(o->cobj, ids);
+        }
+    }
+
+    static std::set<uint32_t> all_ids(struct level *lev)
+    {
+        std::set<uint32_t> ids;
+        for (struct monst *m = lev->monlist; m; m = m->nmon) {
+            ids.insert(m->m_id);
+            collect_ids(m->minvent, ids);
+        }
+        collect_ids(lev->objlist, ids);
+        collect_ids(lev->buriedobjlist, ids);
+        return ids;
+    }
+
+    static std::vector<uint8_t> level_bytes(int ledger)
+    {
+        memfile mf;
+        mnew(&mf, nullptr);
+        savelev(&mf, ledger);
+        std::vector<uint8_t> bytes(mf.buf.get(), mf.buf.get() + mf.pos);
+        mfree(&mf);
+        return bytes;
+    }
+
+    static obj *object_of_type(struct level *lev, int x, int y, int otyp)
+    {
+        for (obj *o = lev->objects[x][y]; o; o = o->nexthere)
+            if (o->otyp == otyp)
+                return o;
+        return nullptr;
+    }
+
+    std::string folder_;
+    coord hero_square_{};  // where the hero died
+};
+
+TEST_F(Bones, LevelsThatNeverTakePart)
+{
+    struct eligibility_case {
+        d_level lev;
+        bool excluded;
+        const char *why;
+    };
+    // clang-format off
+    const eligibility_case cases[] = {
+    //   level                      excluded  why
+        {{0, 1},                    true,     "first level of the main dungeon"},
+        {{0, 5},                    false,    "an ordinary level"},
+        {{0, 11},                   true,     "a branch level below level 1"},
+        {{0, mklev_tree_main_levels}, true,   "the bottom level"},
+        {{1, 2},                    false,    "a quest level"},
+        {{2, 1},                    true,     "a dungeon without a bones letter"},
+    };
+    // clang-format on
+    for (const eligibility_case &c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(no_bones_level(&c.lev), c.excluded);
+    }
+}
+
+TEST_F(Bones, IdentifierNamesLevelModeAndBirthday)
+{
+    struct id_case {
+        d_level lev;
+        void (*mode)();
+        const char *id;
+    };
+    // clang-format off
+    const id_case cases[] = {
+    //   level      game mode                                           identifier
+        {{0, 5},    [] {},                                             "D0.5.N3"},
+        {{0, 12},   [] { flags.debug = true; },                        "D0.12.W3"},
+        {{0, 5},    [] { flags.explore = true; },                      "D0.5.X3"},
+        {{0, 5},    [] { std::strcpy(flags.setseed, "SEED"); },        "D0.5.S3"},
+        {{0, 5},    [] { flags.polyinit_mnum = PM_GHOST; },            "D0.5.P3"},
+        {{0, 5},    [] { flags.challenge = true; },                    "D0.5.C3"},
+        // A quest level keeps only the first letter of the role's file code.
+        {{1, 2},    [] {},                                             "QV.2.N3"},
+    };
+    // clang-format on
+    for (const id_case &c : cases) {
+        flags.debug = flags.explore = flags.challenge = false;
+        flags.setseed[0] = '\0';
+        flags.polyinit_mnum = -1;
+        c.mode();
+        char buf[bones_id_size];
+        EXPECT_STREQ(make_bones_id(buf, &c.lev), c.id);
+    }
+}
+
+TEST_F(Bones, ShallowLevelsLeaveBonesOnlyInDebugMode)
+{
+    visit(3);
+    EXPECT_FALSE(can_make_bones(level));
+    flags.debug = true;
+    EXPECT_TRUE(can_make_bones(level));
+    u.uswallow = 1;
+    EXPECT_FALSE(can_make_bones(level));
+    u.uswallow = 0;
+}
+
+TEST_F(Bones, DyingWritesTheFileUnderItsFinalNameOnly)
+{
+    die_on_bones_level();
+    // The temporary file of the two-step creation is gone once the file is committed.
+    for (const std::string &name : folder_entries())
+        EXPECT_FALSE(name.ends_with(".bn")) << name;
+
+    const std::string bytes = read_bones_file();
+    memfile mf;
+    mnew(&mf, nullptr);
+    std::memcpy(mmmap(&mf, int32_t(bytes.size()), 0), bytes.data(), bytes.size());
+    mf.pos = 0;
+    EXPECT_TRUE(uptodate(&mf, nullptr));
+    ASSERT_EQ(mread8(&mf), 8);
+    char id[8];
+    mread(&mf, id, sizeof id);
+    EXPECT_STREQ(id, "D0.5.N3");
+    mfree(&mf);
+
+    // The hero is a hostile ghost on the old square, the possessions beside it.
+    struct monst *ghost = find_ghost(level);
+    ASSERT_NE(ghost, nullptr);
+    EXPECT_EQ(ghost->former_player, 1 + 2 * u.initgend + 8 * u.initalign + 32 * u.initrace +
+                                        256 * u.initrole);
+    EXPECT_EQ(invent, nullptr);
+}
+
+TEST_F(Bones, ExistingBonesFileIsNotReplaced)
+{
+    write_bones_file("older bones");
+    visit(bones_level);
+    savebones(nullptr, false);
+    EXPECT_EQ(read_bones_file(), "older bones");
+}
+
+TEST_F(Bones, LaterGameLoadsTheLevelRenumbered)
+{
+    die_on_bones_level();
+    const int ghost_x = hero_square_.x, ghost_y = hero_square_.y;
+    const std::set<uint32_t> old_ids = all_ids(levels[ledger_no(&u.uz)]);
+    start_later_game();
+
+    struct level *lev = make_bones_level();
+    ASSERT_NE(lev, nullptr);
+    EXPECT_FALSE(std::filesystem::exists(folder_ + bones_name));
+    for (uint32_t id : all_ids(lev))
+        EXPECT_EQ(old_ids.count(id), 0u) << "identifier " << id << " kept";
+
+    struct monst *ghost = find_ghost(lev);
+    ASSERT_NE(ghost, nullptr);
+    EXPECT_EQ(ghost->mpeaceful, 0u);
+    EXPECT_EQ(ghost->mtame, 0);
+    EXPECT_EQ(ghost->mhpmax, 40);
+    EXPECT_EQ(ghost->mx, ghost_x);
+    EXPECT_EQ(ghost->my, ghost_y);
+
+    EXPECT_NE(object_of_type(lev, ghost_x, ghost_y, LONG_SWORD), nullptr);
+    obj *mold = object_of_type(lev, ghost_x, ghost_y, SLIME_MOLD);
+    ASSERT_NE(mold, nullptr);
+    // "kumquat" was fruit 1 of the dead hero's game; this game names it 3, after its own two.
+    EXPECT_EQ(mold->spe, 3);
+    char kumquat[] = "kumquat";
+    EXPECT_EQ(fruitadd(kumquat), 3);
+}
+
+TEST_F(Bones, ReplayTakesTheLevelFromTheLogAfterTheFileIsGone)
+{
+    die_on_bones_level();
+    start_later_game();
+    const int32_t log_position = program_state.end_of_gamestate_location;
+    const uint32_t first_ident = flags.ident;
+    const d_level z{0, bones_level};
+    const int n = seed_for_bones(z);
+    ASSERT_NE(mklev(&z), nullptr);
+    ASSERT_NE(find_ghost(levels[ledger_no(&z)]), nullptr);
+    const std::vector<uint8_t> played = level_bytes(ledger_no(&z));
+    ASSERT_FALSE(std::filesystem::exists(folder_ + bones_name));
+
+    // Back to where the level was made: the log's next line is the "B" record.
+    start_later_game();
+    flags.ident = first_ident;
+    program_state.end_of_gamestate_location = log_position;
+    seed(n);
+    ASSERT_NE(mklev(&z), nullptr);
+    EXPECT_EQ(level_bytes(ledger_no(&z)), played);
+    EXPECT_FALSE(std::filesystem::exists(folder_ + bones_name));
+}
+
+TEST_F(Bones, LoadedMonstersTakeTheirStandingTowardsTheNewHero)
+{
+    struct standing_case {
+        const char *role, *race, *alignment;
+        aligntyp hero_alignment;
+        bool unicorn_peaceful;
+        bool orc_hostile;  // orcs are always hostile to an elf
+    };
+    // clang-format off
+    const standing_case cases[] = {
+    //   role        race     alignment               white unicorn peaceful  orc hostile
+        {"Valkyrie", "human", "lawful",  A_LAWFUL,  true,                   false},
+        {"Wizard",   "elf",   "chaotic", A_CHAOTIC, false,                  true},
+    };
+    // clang-format on
+    for (const standing_case &c : cases) {
+        SCOPED_TRACE(c.race);
+        visit(bones_level);
+        struct monst *unicorn =
+            makemon(&mons[PM_WHITE_UNICORN], level, map_cols, map_rows, 0);
+        struct monst *orc = makemon(&mons[PM_HILL_ORC], level, map_cols, map_rows, 0);
+        ASSERT_NE(unicorn, nullptr);
+        ASSERT_NE(orc, nullptr);
+        unicorn->mpeaceful = !c.unicorn_peaceful;
+        orc->mpeaceful = 1;
+        savebones(nullptr, false);
+        start_later_game();
+        u.initrole = str2role(c.role);
+        u.initrace = str2race(c.race);
+        u.initalign = str2align(c.alignment);
+        role_init();
+        u.ualign.type = c.hero_alignment;
+
+        struct level *lev = make_bones_level();
+        ASSERT_NE(find_ghost(lev), nullptr);
+        ASSERT_NE(find_species(lev, PM_WHITE_UNICORN), nullptr);
+        EXPECT_EQ(bool(find_species(lev, PM_WHITE_UNICORN)->mpeaceful), c.unicorn_peaceful);
+        ASSERT_NE(find_species(lev, PM_HILL_ORC), nullptr);
+        if (c.orc_hostile) {
+            EXPECT_FALSE(find_species(lev, PM_HILL_ORC)->mpeaceful);
+        }
+        start_later_game();
+        become_the_hero();
+    }
+}
+
+TEST_F(Bones, DamagedFileIsDiscardedAndTheLevelMadeNormally)
+{
+    die_on_bones_level();
+    const std::string good = read_bones_file();
+    memfile stamp;
+    mnew(&stamp, nullptr);
+    store_version(&stamp);
+    const size_t id_at = size_t(stamp.pos);
+    mfree(&stamp);
+
+    struct damage_case {
+        const char *what;
+        std::string bytes;
+    };
+    std::string long_id = good;
+    long_id[id_at] = char(200);
+    std::string foreign = good;
+    foreign[id_at - 1] ^= 0x5a;
+    const damage_case cases[] = {
+        {"cut inside the level", good.substr(0, good.size() - 300)},
+        {"identifier longer than its buffer", long_id},
+        {"another version's stamp", foreign},
+    };
+    for (const damage_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        start_later_game();
+        write_bones_file(c.bytes);
+        struct level *lev = make_bones_level();
+        ASSERT_NE(lev, nullptr);
+        EXPECT_EQ(find_ghost(lev), nullptr);
+        EXPECT_FALSE(std::filesystem::exists(folder_ + bones_name));
+        EXPECT_THAT(client.messages(),
+                    Contains("Discarding unuseable bones; no need to panic..."));
+    }
+}
+
+TEST_F(Bones, LevelBetweenMedusaAndCastleGetsDownStairs)
+{
+    gamestate.topology.d_medusa_level = {0, 3};
+    gamestate.topology.d_stronghold_level = {0, 9};
+    visit(bones_level);
+    stairway &down = level->dnstair;
+    ASSERT_TRUE(stairway_exists(down));
+    level->locations[down.sx][down.sy].typ = ROOM;
+    down.sx = no_stairway_x;
+    down.sy = no_stairway_y;
+    savebones(nullptr, false);
+    start_later_game();
+
+    struct level *lev = make_bones_level();
+    ASSERT_NE(find_ghost(lev), nullptr);
+    ASSERT_TRUE(stairway_exists(lev->dnstair));
+    EXPECT_EQ(lev->locations[lev->dnstair.sx][lev->dnstair.sy].typ, STAIRS);
+}
+
+TEST_F(Bones, ResetobjsForgetsWhatOnlyTheDeadHeroKnew)
+{
+    visit(bones_level);
+    const int x = u.ux, y = u.uy;
+    obj *amulet = mksobj(level, AMULET_OF_ZADUZI, false, false, rng_main);
+    amulet->known = amulet->dknown = amulet->bknown = 1;
+    amulet->invlet = 'a';
+    place_object(amulet, level, x, y);
+    obj *bag = mksobj(level, SACK, false, false, rng_main);
+    add_to_container(bag, mksobj(level, SPE_BOOK_OF_THE_DEAD, false, false, rng_main));
+    place_object(bag, level, x, y);
+
+    resetobjs(level->objlist, false);
+    EXPECT_EQ(amulet->otyp, FAKE_AMULET_OF_ZADUZI);
+    EXPECT_TRUE(amulet->cursed);
+    EXPECT_EQ(amulet->dknown + amulet->bknown, 0u);
+    EXPECT_EQ(amulet->invlet, 0);
+    ASSERT_NE(bag->cobj, nullptr);
+    EXPECT_EQ(bag->cobj->otyp, SPE_BLANK_PAPER);
+    EXPECT_TRUE(bag->cobj->cursed);
+}
+
+}  // namespace
