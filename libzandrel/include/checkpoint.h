@@ -21,15 +21,17 @@ struct engine_unwind {
 // and what a creation that gives up without unwinding does itself.
 void release_game_data();
 
-// Fatal internal error in unit `file` ("libzandrel/src/<unit>") at `line`; never returns.
+// Fatal internal error at `line` of the source file `file`, its path in the source tree;
+// never returns.
 [[noreturn]] void panic_core(const char *file, int line, const char *fmt, ...)
     __attribute__((format(printf, 3, 4)));
 
 // Called before an internal error is reported; nothing to do on this platform.
 void nonfatal_dump_core();
 
-// Every engine file names its unit: constexpr const char *this_unit = "libzandrel/src/...";
-#define panic(...) panic_core(this_unit, __LINE__, __VA_ARGS__)
+// The engine is built with its source folder mapped away, so __FILE__ is the path in the
+// source tree (libzandrel/src/<subsystem>/<unit>.cpp).
+#define panic(...) panic_core(__FILE__, __LINE__, __VA_ARGS__)
 
 // What a panic throws, in place of ending the game, while a survivable_read_scope lives.
 struct unreadable_input {

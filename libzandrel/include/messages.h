@@ -28,12 +28,12 @@ void verbalize(msg_channel msgc, const char *line, ...) __attribute__((format(pr
 // Shows a line through win_raw_print, outside the history; works with no game running.
 void raw_printf(const char *line, ...) __attribute__((format(printf, 1, 2)));
 
-// Non-fatal internal error in unit `file` ("libzandrel/src/<unit>") at `line`: noted in the
+// Non-fatal internal error at `line` of the source file `file` (see panic): noted in the
 // trouble log, then recovery from the start of the turn is offered; returns when the player
 // chooses to go on. An internal error while one is being reported is fatal.
 void impossible_core(const char *file, int line, const char *fmt, ...)
     __attribute__((format(printf, 3, 4)));
-#define impossible(...) impossible_core(this_unit, __LINE__, __VA_ARGS__)
+#define impossible(...) impossible_core(__FILE__, __LINE__, __VA_ARGS__)
 
 // ---- Status words
 

@@ -45,8 +45,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/explode";
-
 enum blast_mask : int { blast_hit = 0, blast_resisted = 1, blast_excluded = 2 };
 
 // The element's damage type: kind + 1, physical for a monster's own explosion.

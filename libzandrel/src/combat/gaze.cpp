@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/gaze";
-
 bool hero_sees(const monst *mon) { return (msensem(&youmonst, mon) & seen_senses) != 0; }
 
 bool sees_hero(const monst *mon) { return (msensem(mon, &youmonst) & visual_senses) != 0; }

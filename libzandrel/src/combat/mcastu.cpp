@@ -31,8 +31,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/mcastu";
-
 constexpr unsigned perceived_or_disguised = ordinary_senses | SENSE_WORM_TAIL | SENSE_DISGUISE;
 constexpr int max_spell_draws = 40;
 

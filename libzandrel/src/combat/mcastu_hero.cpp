@@ -47,8 +47,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/mcastu";
-
 msg_channel hit_channel(const monst *mtmp) { return combat_msgc(mtmp, &youmonst, cr_hit); }
 
 void shield_hero() { shieldeff(u.ux, u.uy); }

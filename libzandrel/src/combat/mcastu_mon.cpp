@@ -44,8 +44,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/mcastu";
-
 // Who casts at whom, and what the hero gets to know of it.
 struct cast {
     monst *caster;  // youmonst for the hero

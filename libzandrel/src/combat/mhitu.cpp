@@ -55,8 +55,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/mhitu";
-
 // What mattackm reports in its result bits.
 constexpr int mm_defender_died = 0x2, mm_attacker_died = 0x4;
 // Slot results.

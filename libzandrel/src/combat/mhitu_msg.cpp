@@ -26,8 +26,6 @@ bool vis = false;
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/mhitm";
-
 // The last noise told: whether it was distant, and when. Only messages depend on it.
 struct noise_state {
     bool far_noise = false;

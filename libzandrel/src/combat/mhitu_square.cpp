@@ -36,8 +36,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/mhitu";
-
 // mstrategy: the kind of goal (going for the hero) and the goal's square.
 constexpr int32_t strat_goal_mask = 0x0f000000, strat_player = 0x1000000;
 

@@ -49,7 +49,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/mthrowu";
 constexpr int skill_dagger = 1;
 constexpr int part_eye = 1;  // the body part numbering of the naming tables
 
@@ -59,7 +58,6 @@ constexpr const char *breathwep[] = {
     "poison gas", "acid", "strange breath #8", "strange breath #9"};
 // clang-format on
 static_assert(std::size(breathwep) == 10);
-
 
 bool hero_perceives(const monst *mon) { return msensem(&youmonst, mon) & visual_senses; }
 

@@ -49,7 +49,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/mthrowu";
 constexpr unsigned spotted_senses = 0x5003ff;
 
 bool resists(const monst *mon, uint8_t bit) { return (mon->data->mresists & bit) || (mon->mintrinsics & bit); }

@@ -46,8 +46,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/uhitm_poly";
-
 bool polymorphed() { return u.umonnum != u.umonster; }
 
 bool is_dead(const monst *mon) { return mon->deadmonster || mon->mhp <= 0; }

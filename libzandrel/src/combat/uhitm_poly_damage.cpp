@@ -49,8 +49,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/uhitm_poly_damage";
-
 // What one landed attack of the form carries to its effect.
 struct um_hit {
     monst *mdef;

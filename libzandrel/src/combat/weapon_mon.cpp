@@ -37,7 +37,6 @@ obj *propellor = &zeroobj;
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/weapon_mon";
 constexpr int skill_polearms = 17;
 constexpr int wielded_bit = 1 << os_wep;
 constexpr int art_eyes_of_overworld = 27;

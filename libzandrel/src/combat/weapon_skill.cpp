@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/weapon";
-
 struct skill_range {
     int first, last;
     const char *name;

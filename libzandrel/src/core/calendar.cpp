@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/calendar";
-
 constexpr microseconds us_per_second = 1000000;
 
 int64_t whole_seconds_now() { return plat_realtime_us() / us_per_second; }

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/checkpoint";
-
 struct checkpoint_state {
     int depth = 0;             // checkpointed calls now running
     int survivable_reads = 0;  // survivable_read_scope objects alive

@@ -29,8 +29,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/debugcmd";
-
 constexpr int max_experience_level = 30;
 constexpr int debug_wish_quality = 99;
 
@@ -194,7 +192,7 @@ int wiz_rewind(const zd_cmd_arg *)
 {
     program_state.followmode = FM_PLAY;
     log_recover_noreturn(program_state.end_of_gamestate_location, "Manual rewind requested",
-                         this_unit, __LINE__);
+                         __FILE__, __LINE__);
 }
 
 int wiz_teleport(const zd_cmd_arg *)

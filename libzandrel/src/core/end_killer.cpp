@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/end";
-
 struct end_cause_texts {
     int how;
     const char *ends;         // the tombstone and dump verb

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/history";
-
 // Bytes an entry takes in the save record at least: three 32-bit values and a
 // terminator.
 constexpr int32_t saved_entry_min_bytes = 13;

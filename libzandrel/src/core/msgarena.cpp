@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/msgarena";
-
 // Running out of memory is not survivable here: the outermost checkpoint turns it into a
 // panic, which is how the engine ends on every fatal error.
 void *arena_alloc(size_t size)

@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/options";
-
 constexpr int max_fruit_id = 127;
 constexpr int max_getenv_length = 128;
 

@@ -28,8 +28,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/playgame";
-
 // The direction as the client or the log sent it, read as a plain number: a value outside the
 // enumeration may not even be loaded as a zd_direction.
 int raw_direction(const zd_cmd_arg &arg)

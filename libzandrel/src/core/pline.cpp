@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/pline";
-
 struct pline_unit_state {
     char toplines[message_history_lines][message_history_width];
     int toplines_count[message_history_lines];

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/rng";
-
 struct rng_unit_state {
     // The display stream: all zero when the library is loaded, never reseeded nor saved, so
     // it runs on from game to game within one process.

@@ -21,8 +21,6 @@ permonst pm_leader, pm_guardian, pm_nemesis, pm_you_male, pm_you_female;
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/role";
-
 bool in_range(int index, int count) { return index >= 0 && index < count; }
 
 int bit_count(int mask)

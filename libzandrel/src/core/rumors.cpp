@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/rumors";
-
 constexpr const char rumors_file[] = "rumors";
 constexpr const char oracles_file[] = "oracles";
 constexpr size_t line_limit = 255;

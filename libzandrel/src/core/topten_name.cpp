@@ -29,8 +29,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/topten_name";
-
 constexpr int named_from_top = 100;
 
 // The first lines of the record that the draw may use, as this process reads

@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/turnloop";
-
 constexpr int hunger_fainting = 4;  // u.uhs
 constexpr int hunger_fainted = 5;
 

@@ -37,7 +37,6 @@
 namespace {
 
 // The leftovers of the per-turn state are reported under the unit that declares that state.
-constexpr const char *this_unit = "libzandrel/src/decl";
 
 constexpr int new_moon = 0;
 constexpr int full_moon = 4;

@@ -30,8 +30,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/turnloop";
-
 constexpr int sick_all = 3;     // make_sick: every kind of sickness
 
 // The spread values of the energy gain for moves mod 16 = 1 to 15: the fractional gains of

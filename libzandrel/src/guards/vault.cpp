@@ -42,8 +42,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/vault";
-
 constexpr int turns_before_guard = 30;
 constexpr int max_questions = 5;
 constexpr const char *owner_names[] = {"Croesus", "Kroisos", "Creosote"};

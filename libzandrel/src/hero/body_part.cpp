@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/body_part";
-
 using part_words = const char *const[num_body_parts];
 
 // clang-format off

@@ -30,8 +30,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/detect";
-
 // The species a mimic disguised as a corpse shows.
 constexpr int disguised_corpse_species = 53;
 

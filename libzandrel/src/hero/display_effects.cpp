@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/display";
-
 // The live symbols, newest first.
 tmp_sym *tsym_head = nullptr;
 

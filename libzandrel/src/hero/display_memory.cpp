@@ -31,8 +31,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/display";
-
 constexpr int hallucinated_species = num_species + 1;  // mem_obj_mn of a dreamt-up figure
 constexpr int warning_base = num_species + 1;           // mon of warning level 0
 

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/display";
-
 constexpr unsigned wall_mode_mask = 0x7;
 constexpr unsigned stair_down = 0x02;
 

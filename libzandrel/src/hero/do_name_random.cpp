@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/do_name_random";
-
 // clang-format off
 constexpr const char *ghostnames[] = {
     "Adelmo", "Brunhild", "Caspar", "Delphine", "Edric", "Fenella", "Gideon", "Hester",

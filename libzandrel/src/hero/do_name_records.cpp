@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/do_name_records";
-
 constexpr size_t longest_name = max_monst_name - 1;  // 62 characters and the terminator
 
 // name cut to the longest a record keeps.

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/pager";
-
 constexpr int line_size = 256;  // a line of at most 255 characters and its terminator
 
 // The subject as looked up, and the alternative key.

@@ -35,8 +35,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/enlighten";
-
 // The sentences of one report, in the present during play and the past at the end.
 struct report {
     explicit report(int final) : final(final) { init_menulist(&menu); }

@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/light";
-
 int isqrt(int value)
 {
     int root = 0;

@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/light";
-
 constexpr int32_t light_record_bytes = 14;
 
 uint32_t stored_id(const light_source *ls) { return uint32_t(reinterpret_cast<uintptr_t>(ls->id)); }

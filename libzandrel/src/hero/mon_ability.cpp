@@ -35,8 +35,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/mon_ability";
-
 const char *breath_description(int adtyp)
 {
     switch (adtyp) {

@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/mon_ability_gaze";
-
 enum class gaze_result { unnoticed, looked, frozen };
 
 bool can_meet_gaze(const monst *mon)

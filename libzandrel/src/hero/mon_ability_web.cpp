@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/mon_ability_web";
-
 // The web spun inside an engulfer; never takes time.
 void web_inside(monst *engulfer)
 {

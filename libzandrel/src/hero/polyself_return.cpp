@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/polyself_return";
-
 bool own_species_genocided()
 {
     for (int mndx :

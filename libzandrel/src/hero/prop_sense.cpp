@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/prop";
-
 constexpr unsigned attacks_bit = 0x80000;  // mm_aggression: the first attacks the second
 
 bool is_hero(const monst *mon) { return mon == &youmonst; }

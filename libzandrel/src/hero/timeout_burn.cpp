@@ -29,8 +29,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/timeout";
-
 bool is_candle(const obj *o) { return o->otyp == TALLOW_CANDLE || o->otyp == WAX_CANDLE; }
 bool is_lamp(const obj *o) { return o->otyp == BRASS_LANTERN || o->otyp == OIL_LAMP; }
 bool burns_forever(const obj *o) { return o->otyp == MAGIC_LAMP || artifact_light(o); }

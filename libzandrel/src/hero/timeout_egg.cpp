@@ -31,8 +31,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/timeout";
-
 constexpr int mm_no_inventory = 0x1;
 
 // Makes up to count hatchlings of species mnum near (x, y); the last one made and how many.

@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/timeout";
-
 struct timeout_func {
     timeout_proc f;        // runs when the timer falls due
     timeout_proc cleanup;  // runs when the timer is removed early; may be null

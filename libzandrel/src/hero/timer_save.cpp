@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/timeout";
-
 constexpr int32_t timer_record_bytes = 16;
 
 void write_timer(memfile *mf, const timer_element *t)

@@ -21,7 +21,6 @@ vision_arrays vision_state;
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/vision";
 constexpr int last_col = map_cols - 1;
 constexpr int last_row = map_rows - 1;
 

@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/vision";
 constexpr int last_col = map_cols - 1;
 constexpr int last_row = map_rows - 1;
 

@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/were";
-
 // The senses by which a change of form is seen: sight and its kin, or a worm's tail.
 constexpr unsigned seen_change = 0x100017;
 // Any sense, a worm's tail or a warning.

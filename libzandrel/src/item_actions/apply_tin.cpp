@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/apply_tin";
-
 bool is_cockatrice(int pm) { return pm == PM_COCKATRICE || pm == PM_CHICKATRICE; }
 
 bool is_rider(int pm) { return pm == PM_DEATH || pm == PM_PESTILENCE || pm == PM_FAMINE; }

@@ -30,8 +30,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/apply_trap";
-
 int trap_kind(const obj *o) { return o->otyp == LAND_MINE ? LANDMINE : BEAR_TRAP; }
 
 // The trap's name; while hallucinating any trap's, or the one remembered underfoot.

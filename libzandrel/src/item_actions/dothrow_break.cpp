@@ -35,7 +35,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/dothrow";
 constexpr int part_eye = 1;  // the body part numbering of the naming tables
 
 // Several objects broken in one turn anger the shopkeeper at most once.
@@ -46,7 +45,6 @@ struct breakage_state {
 breakage_state breakage;
 
 bool is_venom(const obj *otmp) { return otmp->oclass == OCLASS_VENOM; }
-
 
 // The vapours of a potion broken near the hero.
 void potion_vapours(obj *otmp, xchar x, xchar y)

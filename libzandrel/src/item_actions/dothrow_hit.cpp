@@ -44,12 +44,9 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/dothrow";
-
 constexpr int32_t waiting_strategy = 0x30000000;
 
 obj *worn(objslot slot) { return which_armor(&youmonst, slot); }
-
 
 bool hero_is_elf()
 {

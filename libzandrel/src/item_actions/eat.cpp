@@ -34,8 +34,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/eat";
-
 // Armour slots, the amulet, the blindfold-type tool and the saddle: a worn ring may be eaten.
 constexpr int32_t worn_inedible_mask = 0xff | (1 << os_tool) | (1 << os_saddle);
 static_assert(worn_inedible_mask == 0x44ff);

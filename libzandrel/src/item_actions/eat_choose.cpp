@@ -41,8 +41,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/eat";
-
 // The word for rotten or eaten non-food, by material.
 // clang-format off
 constexpr std::array<const char *, MAT_COUNT> foodwords = {

@@ -41,8 +41,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/eat";
-
 constexpr unsigned outside = reason_bit(os_outside);
 constexpr unsigned intrinsic_reasons =
     reason_bit(os_polyform) | reason_bit(os_role) | reason_bit(os_race) | outside;

@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/engrave";
-
 // A saved engraving's buffer is at most this long; the longest text a player can type is far
 // shorter, so anything bigger is a damaged record.
 constexpr uint32_t longest_saved_buffer = 65536;

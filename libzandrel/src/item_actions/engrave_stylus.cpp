@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/engrave_stylus";
-
 bool on_ice() { return is_ice(level, u.ux, u.uy); }
 
 void vanishes(engrave_plan &plan, bool move)

@@ -29,8 +29,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/figurine";
-
 bool rock_like(int typ) { return typ < POOL; }
 
 const char *placing_words(schar dx, schar dy, schar dz)

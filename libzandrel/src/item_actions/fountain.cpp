@@ -40,8 +40,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/fountain";
-
 struct wish_bucket {
     int low, high;  // percentchance range
     int chance;

@@ -36,8 +36,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/hole";
-
 struct dig_site {
     int x, y;
     monst *madeby;

@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/hole";
-
 bool in_shop(int x, int y) { return *in_rooms(level, xchar(x), xchar(y), RTYPE_SHOP) != 0; }
 
 // A closed door gives way; true when its trap killed the monster.

@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/leash";
 constexpr int max_leashed = 2;
 
 const char *his(const monst *mon)

@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/light_tool";
-
 // A new candle burns for twenty times its cost.
 constexpr int32_t candle_life_per_zorkmid = 20;
 

@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/lock";
-
 bool is_opening_magic(int otyp) { return otyp == WAN_OPENING || otyp == SPE_KNOCK; }
 bool is_locking_magic(int otyp) { return otyp == WAN_LOCKING || otyp == SPE_WIZARD_LOCK; }
 bool is_striking_magic(int otyp) { return otyp == WAN_STRIKING || otyp == SPE_FORCE_BOLT; }

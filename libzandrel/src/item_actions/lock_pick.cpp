@@ -45,7 +45,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/lock";
 constexpr int give_up_after = 50;
 
 bool picks_rather_than_unlocks(const obj *tool)

@@ -39,8 +39,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/music";
-
 bool living(const monst *mon) { return !mon->deadmonster; }
 
 int distance_to_hero(const monst *mon) { return dist2(mon->mx, mon->my, u.ux, u.uy); }

@@ -34,8 +34,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/sit";
-
 constexpr int throne_outcomes = 13;
 
 const char *royal_title() { return u.ufemale ? "Dame" : "Sire"; }

@@ -29,8 +29,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/unihorn";
-
 // Trouble codes: 0..5 one point of that attribute, or a status property plus this offset.
 constexpr int status_offset = 6;
 static_assert(STUNNED + status_offset == 33 && CONFUSION + status_offset == 34 &&

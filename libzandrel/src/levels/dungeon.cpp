@@ -15,8 +15,6 @@
 #include "rng.h"
 #include "strutil.h"
 
-constexpr const char *this_unit = "libzandrel/src/dungeon";
-
 branch *branches;
 int32_t n_dgns;
 

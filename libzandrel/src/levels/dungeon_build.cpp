@@ -23,8 +23,6 @@
 #include "version.h"
 #include "zandrel_types.h"
 
-constexpr const char *this_unit = "libzandrel/src/dungeon";
-
 namespace {
 
 constexpr const char *description_name = "dungeon";

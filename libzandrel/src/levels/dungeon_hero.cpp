@@ -16,8 +16,6 @@
 #include "terrain.h"
 #include "trap.h"
 
-constexpr const char *this_unit = "libzandrel/src/dungeon";
-
 namespace {
 
 // A random arrival square must be open floor with no monster standing on it.

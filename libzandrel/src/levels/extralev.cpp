@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/extralev";
-
 enum exit_bit : uint8_t { exit_up = 1, exit_down = 2, exit_left = 4, exit_right = 8 };
 
 struct rogueroom {

@@ -32,8 +32,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/level_save";
-
 constexpr int square_bytes = 8;
 constexpr int grid_bytes = map_cols * map_rows * square_bytes;
 

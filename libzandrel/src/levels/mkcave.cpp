@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/mkcave";
-
 tivcav_state state;
 
 // clang-format off

@@ -29,8 +29,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/mkcave";
-
 constexpr int level_stream = MKMON_RNG_ALL_LEVEL;
 
 // clang-format off

@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/mkcave";
-
 constexpr int level_stream = MKMON_RNG_ALL_LEVEL;
 
 // Budgets of the vibrating square's search: occupied squares are allowed after the first,

@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/mklev";
-
 // Door states (the square's flags).
 constexpr unsigned d_nodoor = 0, d_isopen = 2, d_closed = 4, d_locked = 8, d_trapped = 16;
 

@@ -28,8 +28,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/mklev";
-
 constexpr int placement_tries = 200;
 constexpr int web_trap = 19;
 constexpr unsigned nondiggable_bit = 8;

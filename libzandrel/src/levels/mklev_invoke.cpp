@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/mklev";
-
 constexpr int rings = 6;
 
 // Rocks stay behind only where the square becomes plain floor.

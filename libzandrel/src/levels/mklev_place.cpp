@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/mklev";
-
 constexpr int last_col = map_cols - 1;  // 78
 constexpr int last_row = map_rows - 1;  // 20
 

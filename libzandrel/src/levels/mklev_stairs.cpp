@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/mklev";
-
 // Trap kinds named here.
 enum : int {
     trap_arrow = 1, trap_dart = 2, trap_rock = 3, trap_bear = 5, trap_landmine = 6,

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/mkmap";
-
 constexpr int seeded_squares = 624;
 constexpr int work_cols = map_cols;      // the work buffer's rows are 79 bytes
 constexpr int work_rows = map_rows - 1;  // rows 0..19

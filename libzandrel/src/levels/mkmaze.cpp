@@ -31,8 +31,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/mkmaze";
-
 constexpr int last_col = map_cols - 1;
 constexpr int last_row = map_rows - 1;
 constexpr int magic_portal = 18;

@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/mkmaze";
-
 constexpr int magic_portal = 18, vibrating_square = 15;
 constexpr int max_urgency = 7;
 

@@ -32,8 +32,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/mkroom";
-
 bool gone(int mndx) { return mvitals[mndx].mvflags & (MV_EXTINCT | MV_GENOCIDED); }
 
 int own_number(struct level *lev, const mkroom *r) { return int(r - lev->rooms) + 3; }

@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/mkroom";
-
 constexpr unsigned altar_temple_bit = 8;
 
 bool swamp_square_free(struct level *lev, int x, int y)

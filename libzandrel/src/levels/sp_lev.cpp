@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/sp_lev";
-
 sp_loader_state state = {};
 
 constexpr uint32_t level_flag_noteleport = 1, level_flag_hardfloor = 2, level_flag_nommap = 4,

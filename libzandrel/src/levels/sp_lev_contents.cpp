@@ -43,8 +43,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/sp_lev";
-
 constexpr unsigned temple_altar_bit = 8, sanctum_altar_bit = 16;
 constexpr int m_ap_furniture = 1, m_ap_object = 2;
 

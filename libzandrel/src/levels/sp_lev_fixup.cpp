@@ -31,8 +31,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/sp_lev";
-
 constexpr int land_mine = 6, spiked_pit = 12;
 constexpr int priest_role_species = 366;
 

@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/sp_lev";
-
 constexpr int plain_maze_squares = 1368;  // columns 2..77, rows 0..19
 constexpr int door_state_closed = 4;
 constexpr unsigned nondiggable_wall = 8, nonpasswall = 16;

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/sp_lev";
-
 // A file room with the rooms nested in it and the level room it became.
 struct room_node {
     const sp_lev::room *rec;

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/dbridge";
-
 // What lies under a raised span, or -1 when the square is no raised span.
 int under_raised_span(const rm &loc)
 {

@@ -39,8 +39,6 @@ bool was_waterlevel = false;
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/water";
-
 struct bubble_shape {
     int width, height;
     std::array<uint8_t, 4> rows;

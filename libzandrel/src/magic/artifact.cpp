@@ -28,8 +28,6 @@
 #include "you.h"
 #include "zandrel_types.h"
 
-constexpr const char *this_unit = "libzandrel/src/artifact";
-
 namespace {
 
 // Every draw of a random artifact picks its entry out of this range; it divides evenly by

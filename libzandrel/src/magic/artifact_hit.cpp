@@ -40,8 +40,6 @@
 #include "you.h"
 #include "zap.h"
 
-constexpr const char *this_unit = "libzandrel/src/artifact";
-
 namespace {
 
 constexpr int fatal_damage_bonus = 200;

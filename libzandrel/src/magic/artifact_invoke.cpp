@@ -43,8 +43,6 @@
 #include "you.h"
 #include "zandrel_types.h"
 
-constexpr const char *this_unit = "libzandrel/src/artifact";
-
 namespace {
 
 constexpr char invoke_types[] = {GETOBJ_ANYCLASS, 0};

@@ -32,8 +32,6 @@
 #include "worn.h"
 #include "you.h"
 
-constexpr const char *this_unit = "libzandrel/src/artifact";
-
 bool spec_dbon_applies;
 
 namespace {

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/god_names";
-
 // clang-format off
 constexpr std::array<const char *, 14> hallu_gods = {
     "the Flying Spaghetti Monster",

@@ -47,8 +47,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/potion";
-
 constexpr int go_on = -1;  // peffects: identification follows
 constexpr uint32_t special_bit = 1u << os_special;
 constexpr uint32_t outside_bit = 1u << os_outside;

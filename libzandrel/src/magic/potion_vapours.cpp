@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/potion";
-
 // What breathing showed: whether the type becomes known or the player is asked to name it.
 enum class vapour_result { offer_name, identify };
 

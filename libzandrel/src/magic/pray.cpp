@@ -33,8 +33,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/pray";
-
 constexpr const char *godvoices[] = {"booms out", "thunders", "rings out", "booms"};
 
 bool in_zuvizade() { return In_hell(&u.uz); }

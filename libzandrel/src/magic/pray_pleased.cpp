@@ -37,9 +37,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/pray";
-
-
 const char *pleased_word(int32_t a)
 {
     const bool halluc = hero_has(HALLUC);

@@ -42,8 +42,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/prayer_trouble";
-
 // The body part numbering has the eye just after the arm.
 constexpr int part_eye = 1;
 

@@ -35,8 +35,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/read";
-
 using namespace reading;
 
 // The getobj class list of "read": every class, sorted out by the handler.

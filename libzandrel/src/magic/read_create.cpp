@@ -32,7 +32,6 @@ using namespace reading;
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/read";
 constexpr int creation_tries = 5;
 
 enum adjective_bit : unsigned {

@@ -32,8 +32,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/read";
-
 using namespace reading;
 
 constexpr int whole_level = -1;

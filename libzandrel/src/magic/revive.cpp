@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/revive";
 constexpr int corpse_rot_age = 250;
 constexpr int rider_min_delay = 3, rider_max_delay = 67;
 

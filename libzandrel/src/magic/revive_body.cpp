@@ -38,8 +38,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/revive";
-
 constexpr int revival_flags = MKMON_EMPTY_HANDED | MKMON_NO_WAIT | MKMON_UNCOUNTED;
 constexpr int substitute_flags = MKMON_EMPTY_HANDED | MKMON_NO_WAIT;
 

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/spell_book";
-
 // The letters the abilities prefer, indexed by -1 - id.
 constexpr char ability_letters[] = "WXVYZ";
 constexpr int first_ability_slot = 47;  // 'V'

@@ -39,8 +39,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/spell_cast";
-
 bool asks_direction(int otyp)
 {
     switch (otyp) {

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/spell_menu";
-
 const char *school_name(int booktype)
 {
     switch (spell_skilltype(booktype)) {

@@ -38,8 +38,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/spell_study";
-
 int32_t &study_progress() { return u.uoccupation_progress[tos_book]; }
 obj *&studied_book() { return u.utracked[tos_book]; }
 

@@ -52,8 +52,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/zap";
-
 constexpr char zap_syms[] = {OCLASS_WAND, 0};
 
 bool obj_zapped_flag = false;  // an object shuddered under the current beam

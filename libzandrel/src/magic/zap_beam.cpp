@@ -53,8 +53,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/zap";
-
 monst *monster_on(int x, int y)
 {
     monst *mon = level->monsters[x][y];

@@ -28,8 +28,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/zap";
-
 constexpr unsigned under_pool = 8;
 constexpr unsigned under_puddle = 4;
 constexpr uint32_t ice_block_trap = 5;  // the hero's utraptype

@@ -41,8 +41,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/zap";
-
 bool is_box(const obj *o) { return o->otyp == LARGE_BOX || o->otyp == CHEST; }
 
 bool is_container_for_probe(int otyp)

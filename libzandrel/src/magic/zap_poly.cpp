@@ -31,8 +31,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/zap";
-
 constexpr int32_t equipment_mask = (slot_bit(os_swapwep) << 1) - 1;  // the 14 equipment slots
 
 bool is_iron(const obj *o) { return objects[o->otyp].oc_material == MAT_IRON; }

@@ -38,8 +38,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/zap";
-
 constexpr uint32_t speed_sources = reason_bit(os_role) | reason_bit(os_race) |
                                    reason_bit(os_outside);
 

@@ -46,8 +46,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/dog";
-
 // weapon_check: the monster wants a hand-to-hand weapon.
 constexpr xchar need_hth_weapon = 3;
 constexpr int full_moon = 4;

@@ -40,8 +40,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/makemon";
-
 constexpr int random_square_x = mu_unknown_x;
 constexpr int random_square_y = mu_unknown_y;
 // Random squares drawn before the search falls back to a scan of the whole level.

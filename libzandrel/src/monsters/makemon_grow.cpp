@@ -33,8 +33,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/makemon";
-
 constexpr int max_grown_hp = 400;
 // The senses by which the hero notices a monster dying of its own growth.
 constexpr unsigned growth_noticing_senses = 0x3e8;

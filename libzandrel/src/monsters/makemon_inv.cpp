@@ -29,8 +29,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/makemon";
-
 int roll(int n, rng stream) { return rn2_on_rng(n, stream); }
 // "1 in n": the draw comes out 0.
 bool one_in(int n, rng stream) { return roll(n, stream) == 0; }
@@ -471,7 +469,6 @@ void weapons_by_class(struct level *lev, monst *mtmp, rng stream)
     default: general_weapons(mtmp, stream); break;
     }
 }
-
 
 // ---- m_initinv by class
 

@@ -31,8 +31,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/makemon";
-
 constexpr uint8_t ap_furniture = 1;
 constexpr uint8_t ap_object = 2;
 constexpr int room_number_base = 3;  // a square's roomno is its room's slot plus this

@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/makemon";
-
 // Species 0..357 may be drawn; the long worm tail and the role species after it never are.
 constexpr int drawable_species = PM_LONG_WORM_TAIL;
 constexpr int max_species_tries = 999;

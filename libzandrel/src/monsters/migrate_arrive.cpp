@@ -37,8 +37,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/migrate";
-
 // mstrategy: the monster has just arrived on the level.
 constexpr int32_t mstrat_arrived = 0x40000000;
 constexpr int32_t max_catchup = 32766;

@@ -32,8 +32,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/mon";
-
 constexpr int steps_per_cycle = 12;
 
 bool on_map(int x, int y) { return x >= 0 && x < map_cols && y >= 0 && y < map_rows; }

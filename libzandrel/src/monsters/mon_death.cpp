@@ -49,8 +49,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/mon_death";
-
 constexpr int dismount_generic = 0;
 
 bool on_map(const monst *mon) { return isok_position(mon->mx, mon->my); }

@@ -34,8 +34,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/mon_death";
-
 constexpr int poisoning = 2;  // the cause of death by poison
 constexpr uint8_t slow_speed = 1;
 

@@ -38,8 +38,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/mon_react";
-
 // The squared distance that reaches every square of the map.
 constexpr int whole_map_dist = 6682;
 // The voice of a shrieker.

@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/mon_save";
-
 // Species codes of the per-game species records, and of no species at all.
 struct species_code {
     int32_t code;

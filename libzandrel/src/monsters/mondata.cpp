@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/mondata";
-
 bool is_you(const monst *mon) { return mon == &youmonst; }
 
 bool is_species(const permonst *ptr, int mndx) { return ptr == &mons[mndx]; }

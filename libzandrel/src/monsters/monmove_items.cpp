@@ -35,8 +35,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/monmove";
-
 bool is_cockatrice_corpse(const obj *otmp)
 {
     return otmp->otyp == CORPSE &&

@@ -30,8 +30,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/monmove";
-
 // Trap kinds the fear rules name.
 constexpr int trap_squeaky_board = 4, trap_bear = 5, trap_sleeping_gas = 8, trap_rust = 9,
               trap_fire = 10, trap_first_pit = 11, trap_last_hole = 14, trap_web = 19,

@@ -51,8 +51,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/monmove";
-
 bool is_long_worm(const permonst *ptr) { return ptr == &mons[PM_LONG_WORM]; }
 
 // What the monster can do to what stands in its way (step 4).

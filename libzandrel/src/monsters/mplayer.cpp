@@ -30,8 +30,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/mplayer";
-
 // The champions' names; only the entry at female_developer is a woman's name.
 // clang-format off
 constexpr const char *developers[] = {

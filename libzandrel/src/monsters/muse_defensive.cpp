@@ -46,8 +46,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/muse";
-
 constexpr uint32_t teleport_trap_seen = 1u << (TELEPORTATION_TRAP - 1);
 
 bool held_by_hero(const monst *mon) { return u.ustuck == mon; }

@@ -51,8 +51,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/muse";
-
 constexpr int bottle_creature_limit = 120;
 
 bool bottle_holds_creature(int32_t count)

@@ -52,8 +52,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/muse";
-
 // The attack kinds with their items, best first; a later object replaces the choice only
 // with an earlier kind.
 constexpr int rays_and_horns = 8;  // the first eight kinds, passed over against a reflector
@@ -82,7 +80,6 @@ constexpr muse_item offense_items[] = {
 static_assert(std::size(offense_items) == 17);
 
 constexpr int hero_immobile = hm_asleep | hm_fainted | hm_paralyzed;
-
 
 bool may_read_earth(monst *mon)
 {

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/reflect";
-
 // The reflecting item's word, or null. Telling the hero what reflected teaches the type of
 // a worn shield or amulet; a silent check teaches nothing.
 const char *mon_reflector(monst *mon, bool tell)

@@ -42,8 +42,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/steal";
-
 constexpr const char *give_up_verbs[] = {"steal", "snatch", "grab", "take"};
 
 bool is_animal(const monst *mon) { return (mon->data->mflags1 & FlAnimal) != 0; }

@@ -38,8 +38,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/steal_inv";
-
 bool hero_sees_square(const monst *mon, int x, int y)
 {
     return mon->dlevel == level && isok_position(x, y) && cansee(x, y);

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/worm";
-
 constexpr int32_t max_worm_hp = 500;
 constexpr int placement_tries = 50;
 constexpr xchar last_column = 78, last_row = 20;

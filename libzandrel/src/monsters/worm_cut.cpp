@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/worm_cut";
-
 // A cut needs a draw above this.
 constexpr int cut_threshold = 16;
 

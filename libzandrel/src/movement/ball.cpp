@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/ball";
-
 obj *ball() { return u.utracked[tos_ball]; }
 obj *chain() { return u.utracked[tos_chain]; }
 bool ball_on_floor() { return ball()->where == OBJ_FLOOR; }

@@ -36,8 +36,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/ball";
-
 constexpr int capacity_stressed = 2;
 constexpr int thrown_by_hero = 1;
 

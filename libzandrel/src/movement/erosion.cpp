@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/erosion";
-
 // clang-format off
 //                                         burn        rust      rot       corrode
 constexpr const char *erode_action[] = {"smoulder", "rust",   "rot",    "corrode"};

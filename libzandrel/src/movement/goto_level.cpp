@@ -55,8 +55,6 @@ bool at_ladder = false;
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/goto_level";
-
 // Bits of deferred_goto_info::flags.
 constexpr uint8_t goto_at_stairs = 0x01;
 constexpr uint8_t goto_falling = 0x02;

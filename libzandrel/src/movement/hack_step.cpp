@@ -48,8 +48,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/hack";
-
 constexpr int capacity_stressed = 2, capacity_overloaded = 5;
 constexpr uint32_t weak_from_hunger = 3;
 constexpr int vibrating_square_trap = 15;

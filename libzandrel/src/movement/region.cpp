@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/region";
-
 constexpr int region_array_step = 10;
 constexpr int monster_list_step = 5;
 constexpr unsigned fm_level_list = 0x1;

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/region";
-
 // No level holds more regions, rectangles, monsters or message bytes than these.
 constexpr int32_t max_saved_regions = 4096;
 constexpr int16_t max_saved_rects = 1024;

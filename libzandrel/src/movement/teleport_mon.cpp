@@ -42,7 +42,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/teleport";
 constexpr int random_tries = 1000, tries_keeping_areas = 500;
 constexpr int object_tries = 3999;
 constexpr int blink_angles = 24;

@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/teleport";
-
 // Levitation from a timeout or an intrinsic source: the property word of the hero itself.
 bool hero_levitates_by_itself() { return u.uintrinsic[LEVITATION] != 0; }
 

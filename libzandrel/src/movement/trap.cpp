@@ -29,8 +29,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/trap";
-
 // The eight directions, clockwise from west, as the shared direction tables order them.
 constexpr schar dir_dx[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
 constexpr schar dir_dy[8] = {0, -1, -1, -1, 0, 1, 1, 1};

@@ -55,8 +55,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/trap";
-
 constexpr int dismount_polymorph = 3;
 constexpr int no_corpse_kind = -242;
 

@@ -57,8 +57,6 @@ obj *make_trap_missile(int otyp)
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/trap";
-
 // The missile of an arrow or dart trap; a dart is poisoned with 1 in 6.
 struct trap_missile {
     obj *missile;

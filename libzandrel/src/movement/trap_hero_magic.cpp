@@ -44,8 +44,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/trap";
-
 constexpr int random_creation_flags = 0x2000 | 0x800;
 constexpr int explosion_odds = 30;
 

@@ -44,8 +44,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/trap";
-
 int held(const mon_trap_ctx &c) { return c.mon->mtrapped; }
 
 bool flies(const monst *mon) { return mon->data->mflags1 & FlFly; }

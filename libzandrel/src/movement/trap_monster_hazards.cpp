@@ -43,8 +43,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/trap";
-
 int held(const mon_trap_ctx &c) { return c.mon->mtrapped; }
 
 int died_or_held(const mon_trap_ctx &c) { return c.mon->deadmonster ? 2 : held(c); }

@@ -47,8 +47,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/do_drop";
-
 bool at_hero(int x, int y) { return x == u.ux && y == u.uy; }
 
 bool hero_passes_walls() { return u_have_property(PASSES_WALLS, any_reason, false); }

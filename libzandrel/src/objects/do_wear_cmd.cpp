@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/do_wear";
-
 constexpr char clothes_and_accessories[] = {GETOBJ_ANYCLASS, 0};
 constexpr char equippables_and_nothing[] = {GETOBJ_ANYCLASS, GETOBJ_NONE, 0};
 

@@ -44,8 +44,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/do_wear";
-
 bool blind() { return hero_has(BLINDED); }
 bool hallucinating() { return hero_has(HALLUC); }
 

@@ -29,8 +29,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/do_wear";
-
 obj *worn(objslot slot) { return which_armor(&youmonst, slot); }
 
 bool form_limbless() { return (youmonst.data->mflags1 & FlNoLimbs) == FlNoLimbs; }

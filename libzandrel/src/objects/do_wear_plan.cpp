@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/do_wear";
-
 enum equip_direction : int { ed_equip = 0, ed_unequip = 1, ed_swap = 2 };
 
 struct equip_step {

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/getobj";
-
 constexpr int letter_count = 52;
 
 struct class_list {

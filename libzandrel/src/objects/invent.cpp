@@ -40,8 +40,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/invent";
-
 constexpr int letter_count = 52;
 
 // Position 0..51 of a letter, -1 for anything else.

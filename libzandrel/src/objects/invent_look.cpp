@@ -40,8 +40,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/invent";
-
 void examine_in_timed_action(obj *o)
 {
     if (!program_state.in_zero_time_command)

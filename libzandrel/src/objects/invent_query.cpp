@@ -28,8 +28,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/invent_query";
-
 bool hero_is_priest() { return urole.malenum == PM_PRIEST; }
 
 struct racial_row {

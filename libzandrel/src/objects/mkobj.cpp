@@ -33,8 +33,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/mkobj";
-
 constexpr uint32_t temporary_ident = 1;
 
 struct icp {

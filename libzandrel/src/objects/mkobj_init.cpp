@@ -32,8 +32,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/mkobj";
-
 struct icp {
     int32_t iprob;
     int8_t iclass;

@@ -29,8 +29,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/mkobj";
-
 constexpr int64_t max_corpse_weight = 32767;
 constexpr int fire_resistance_property = 1;
 

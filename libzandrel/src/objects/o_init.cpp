@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/o_init";
-
 constexpr int16_t uniq_objs[] = {AMULET_OF_ZADUZI, SPE_BOOK_OF_THE_DEAD,
                                  CANDELABRUM_OF_INVOCATION, BELL_OF_OPENING};
 static_assert(std::size(uniq_objs) == 4);

@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/obj_save";
-
 constexpr uint32_t temporary_ident = 1;
 constexpr int32_t max_name_length = 63;  // with its terminating zero
 constexpr int artifact_slots = 35;       // artifact 0 is "none"

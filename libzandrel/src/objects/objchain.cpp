@@ -30,8 +30,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/objchain";
-
 constexpr uint32_t first_reusable_ident = 2;
 
 void push_front(obj *&head, obj *o, int where)

@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/objnam";
-
 struct japanese_name {
     int16_t otyp;
     const char *name;

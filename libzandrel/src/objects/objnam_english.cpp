@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/objnam";
-
 constexpr std::string_view vowels = "aeiouAEIOU";
 
 bool same_ci(std::string_view a, std::string_view b)

@@ -48,8 +48,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/pickup";
-
 // The quantity an object needs to pass n_or_more while "Pick %d of what?" is asked.
 struct pickup_state {
     int32_t val_for_n_or_more = 0;

@@ -55,8 +55,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/pickup";
-
 // The container being used; &zeroobj for the magic chest, null when none.
 struct container_state {
     obj *current = nullptr;

@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/pickup";
-
 // The category codes chosen for the current menu.
 struct pickup_menu_state {
     std::string valid_classes;  // at most 20 codes

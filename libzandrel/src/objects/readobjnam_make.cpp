@@ -32,8 +32,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/readobjnam";
-
 constexpr int32_t max_gold_wish = 5000;
 
 bool debug_mode() { return flags.debug; }

@@ -40,8 +40,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/wield";
-
 constexpr char wield_objs[] = {GETOBJ_ANYCLASS, GETOBJ_NONE, 0};
 
 obj *worn(objslot slot) { return which_armor(&youmonst, slot); }

@@ -23,8 +23,6 @@ char fqn_filename_buffer[fqn_buffer_count][fqn_buffer_size];
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/files";
-
 constexpr int trouble_buffer = 3;
 constexpr const char paniclog_name[] = "paniclog";
 constexpr int64_t loadfile_limit = INT32_MAX;  // file sizes and offsets are 32-bit here

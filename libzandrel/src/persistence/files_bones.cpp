@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/files";
-
 constexpr size_t bones_name_length = 14;
 
 // "<pid><name>.bn" with the hero's name made one file name. The process id keeps two games of

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/log_io";
-
 // Lines are read in blocks of this size; a line grows its buffer as the text grows.
 constexpr size_t line_block = 4096;
 

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/log_payload";
-
 constexpr char base64_alphabet[] =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 static_assert(sizeof base64_alphabet == 65);

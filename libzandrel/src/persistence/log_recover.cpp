@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/log_recover";
-
 enum recovery_choice { choice_recover = 1, choice_refuse = 2, choice_continue = 3 };
 
 // Recovery menus are no part of the game: nothing they do is recorded.
@@ -219,7 +217,7 @@ int64_t get_log_start_of_turn_offset()
     if (result == line_read::ok)
         return pos;
     log_recover_noreturn(get_log_last_newline(2), "No save diff in binary save location",
-                         this_unit, __LINE__);
+                         __FILE__, __LINE__);
 }
 
 int64_t get_log_last_newline(int nth)

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/log_replay";
-
 constexpr const char read_lock_failure[] = "Could not upgrade to read lock on logfile";
 constexpr size_t max_command_name = 60;
 // A recorded text (a command's argument, a typed line) decodes to at most this much.
@@ -141,7 +139,7 @@ bool peek_next_line(std::string &line, int64_t &next)
     case line_read::partial:
         break;
     }
-    log_recover_noreturn(start, "Save file ends with a partial line", this_unit, __LINE__);
+    log_recover_noreturn(start, "Save file ends with a partial line", __FILE__, __LINE__);
 }
 
 void take_line(int64_t next)
@@ -187,7 +185,7 @@ void log_desync(char found, char expected)
     if (snapshot_follows)
         terminate(RESTART_PLAY);
     log_recover_noreturn(get_log_start_of_turn_offset(), "Could not find a point to restore to",
-                         this_unit, __LINE__);
+                         __FILE__, __LINE__);
 }
 
 bool log_want_replay(char firstchar)

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/log_snapshot";
-
 constexpr const char write_lock_failure[] = "Could not upgrade to write lock on logfile";
 
 void write_bytes_at(int64_t offset, const std::string &bytes)

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/log_sync";
-
 constexpr const char read_lock_failure[] = "Could not upgrade to read lock on logfile";
 constexpr int64_t progress_interval_us = 100'000;
 
@@ -245,7 +243,7 @@ void load_gamestate_from_binary_save(bool maybe_old_version)
     // The snapshot just written does not restore to itself: go back to the one before it.
     std::string difference = reason ? reason : "the saved game state changed when reloaded";
     log_sync(int64_t{program_state.binary_save_location} - 1, TLU_BYTES, true);
-    log_recover_noreturn(get_log_start_of_turn_offset(), difference.c_str(), this_unit, __LINE__);
+    log_recover_noreturn(get_log_start_of_turn_offset(), difference.c_str(), __FILE__, __LINE__);
 }
 
 void log_revert_command(const char *cmd)
@@ -278,5 +276,5 @@ void log_maybe_undo_quit()
     if (lgetline(program_state.logfile, pos, line) != line_read::ok)
         error_reading_save("penultimate newline was past EOF\n");
     if (line == "Q")
-        log_recover_core(last, 0, nullptr, this_unit, __LINE__);
+        log_recover_core(last, 0, nullptr, __FILE__, __LINE__);
 }

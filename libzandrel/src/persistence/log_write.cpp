@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/log_write";
-
 constexpr const char write_lock_failure[] = "Could not upgrade to write lock on logfile";
 
 bool writing_mode()

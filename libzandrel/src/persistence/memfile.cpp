@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/memfile";
-
 constexpr int32_t memfile_block = 4096;
 
 // Makes room for num bytes at offset `at` and counts them as data.

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/memfile";
-
 constexpr mdiff_command_instance no_command = {mdiff_command_count, 0, 0};
 
 // A command needs a following end command when it ends a stream; this is its least width.

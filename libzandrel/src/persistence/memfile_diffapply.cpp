@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/memfile";
-
 // No legitimate snapshot is this many times larger than its base and diff together; the
 // slack keeps tiny inputs workable. It stops a forged stream from copying without end.
 constexpr int64_t output_growth_factor = 64;

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/memfile";
-
 // Each map square is saved as 8 bytes, column by column, 21 squares to a column.
 constexpr int32_t location_bytes = 8;
 constexpr int32_t location_rows = 21;

@@ -31,8 +31,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/save";
-
 constexpr int max_special_levels = 50;
 constexpr int32_t zeroobj_ident = -1;
 

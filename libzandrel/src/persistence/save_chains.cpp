@@ -29,8 +29,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/save_chains";
-
 // The fewest bytes one saved object or monster can take, to bound a chain's count by the
 // data left.
 constexpr int32_t min_record_bytes = 4;

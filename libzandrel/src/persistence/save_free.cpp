@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/save";
-
 constexpr int death_by_trickery = 14;
 
 template <typename T, typename Next>

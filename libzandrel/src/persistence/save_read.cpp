@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/save";
-
 int64_t data_left(const memfile *mf) { return mf->pos < mf->data_end ? mf->data_end - mf->pos : 0; }
 
 }  // namespace

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/minion";
-
 constexpr int species_tries = 20;
 // Species choice by class ignores the Zuvizade-only and never-in-Zuvizade marks.
 constexpr int any_region = G_HELL | G_NOHELL;

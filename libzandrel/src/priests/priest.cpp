@@ -29,8 +29,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/priest";
-
 constexpr int first_room_number = 3;
 
 bool is_priest_species(const permonst *ptr)

@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/quest_prog";
-
 // The alignment record (with what the hero carries) that the leader asks for.
 constexpr int pure_record = 20;
 

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/quest_talk";
-
 // The experience level the leader asks for, unless the hero starts early.
 constexpr int quest_min_level = 14;
 // After this many refusals for impurity the leader seals the quest.

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/quest_text";
 constexpr const char quest_file_name[] = "quest.dat";
 
 namespace qi = quest_index;

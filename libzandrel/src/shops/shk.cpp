@@ -38,8 +38,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/shk";
-
 constexpr int first_room = 3;
 
 bool room_is_shop(const struct level *lev, int rno)

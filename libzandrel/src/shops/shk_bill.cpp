@@ -28,8 +28,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/shk";
-
 // The first keeper on the level whose bill has the object.
 monst *billing_keeper(const obj *otmp, bill_x **entry)
 {

@@ -35,8 +35,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/shk";
-
 bool sells_back(monst *shk, const obj *o)
 {
     return saleable(shk, o) && !o->unpaid && o->otyp != HEAVY_IRON_BALL &&

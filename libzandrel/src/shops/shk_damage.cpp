@@ -44,8 +44,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/shk";
-
 int sign_of(int v) { return (v > 0) - (v < 0); }
 
 bool passes_walls(const permonst *ptr) { return (ptr->mflags1 & FlWallwalk) != 0; }

@@ -36,7 +36,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/shk";
 constexpr int part_blood = 15;
 
 struct payer {

@@ -40,8 +40,6 @@ namespace {
 
 bool hero_in_neuter_form() { return (youmonst.data->mflags2 & FlNeuter) != 0; }
 
-constexpr const char *this_unit = "libzandrel/src/shk";
-
 constexpr int k_mndx[] = {PM_KEYSTONE_KOP, PM_KOP_SERGEANT, PM_KOP_LIEUTENANT, PM_KOP_KAPTAIN};
 static_assert(std::size(k_mndx) == 4);
 

@@ -30,8 +30,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/shk";
-
 constexpr int first_room = 3;
 constexpr int name_tries = 50;
 constexpr int row_general = 0, row_deli = 5, row_jeweler = 6, row_hardware = 8, row_light = 10;

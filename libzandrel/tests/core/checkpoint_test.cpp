@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/tests/checkpoint_test";
-
 [[noreturn]] void terminate_at_depth(int depth, int status)
 {
     if (depth == 0)

@@ -13,6 +13,7 @@
 #include "checkpoint.h"
 #include "gamestate.h"
 #include "replay.h"
+#include "rng.h"
 #include "script_client.h"
 #include "zandrel.h"
 
@@ -22,6 +23,7 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using ::testing::StartsWith;
 
 // The command lines of a game log, in order: those that start with a lower-case letter.
 std::vector<std::string> recorded_commands(const std::string &log)
@@ -184,6 +186,16 @@ TEST_F(PlayGame, StatusesOutsideTheGameRangeAreImpossibleTerminations)
     EXPECT_THAT(client.texts_of(slot::raw_print),
                 ElementsAre("Internal error: program terminated in an impossible way."));
     EXPECT_THAT(paniclog(), HasSubstr("panic impossible program termination"));
+}
+
+TEST_F(PlayGame, AnInternalErrorNamesTheEngineSourceFileAndLine)
+{
+    client.on_command_request([] { rn2_on_rng(0, rng_main); }).command("wait");
+    zd_play_game(file.fd(), FM_PLAY);
+    std::vector<std::string> shown;
+    for (const callback_record *menu : client.calls_to(slot::display_menu))
+        shown.insert(shown.end(), menu->items.begin(), menu->items.end());
+    EXPECT_THAT(shown, Contains(StartsWith("Location: libzandrel/src/core/rng.cpp:")));
 }
 
 TEST_F(PlayGame, RecoverQuitWithoutRecordedCommandsGivesUp)
