@@ -21,7 +21,6 @@
 #include "messages.h"
 #include "options.h"
 #include "screen.h"
-#include "standin/display.h"
 
 namespace {
 

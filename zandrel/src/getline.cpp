@@ -16,8 +16,8 @@
 #include "keywait.h"
 #include "menu.h"
 #include "menu_draw.h"
+#include "messages.h"
 #include "screen.h"
-#include "standin/display.h"
 
 namespace {
 

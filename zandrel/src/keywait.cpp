@@ -10,13 +10,13 @@
 #include "cmdinput.h"
 #include "dialog.h"
 #include "gamewin.h"
+#include "hints.h"
 #include "keymap.h"
 #include "layout.h"
 #include "options.h"
 #include "screen.h"
 #include "zandrel.h"
 #include "zandrel_client.h"
-#include "standin/display.h"
 
 namespace {
 

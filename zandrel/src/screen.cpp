@@ -9,7 +9,8 @@
 #include "clientstate.h"
 #include "layout.h"
 #include "options.h"
-#include "standin/display.h"
+#include "sidebar.h"
+#include "tiles.h"
 
 namespace {
 
