@@ -201,7 +201,7 @@ int curses_msgwin_generic(const char *text, key_validator validator, void *arg, 
         fprintf(stderr, "%s\n", text);
         return validator(27, arg);
     }
-    if (menu_screen_too_small())
+    if (no_room_for_menu())
         return validator(27, arg);
     const bool old_cursor = zd_curs_set(cursor);
     msgbox box{.text = text, .lines = {}, .width = 0, .height = 0, .context = context};

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sys/stat.h>
@@ -182,6 +183,49 @@ TEST_F(Client, MenuFollowsAResize)
     for (int y = 0; y < t.rows(); y++)
         wide = wide || t.row(y).find("new game") > 40;
     EXPECT_TRUE(wide) << "the menu is laid out on the wider screen:\n" << t.screen();
+    t.type("q");
+    EXPECT_EQ(t.wait_exit(), 0);
+}
+
+TEST_F(Client, ScreenTooSmallForTheMenuWaitsQuietlyUntilItGrowsOrHangsUp)
+{
+    terminal_session t = start(24, 80);
+    ASSERT_TRUE(t.wait_for("show score list")) << t.screen();
+    t.resize(18, 60);
+    t.settle();
+    t.type("\x1b");
+    ASSERT_TRUE(t.wait_for("Minimum size: (79, 21)")) << t.screen();
+    EXPECT_EQ(t.row(1).rfind("Current size: (60, 18)", 0), 0u) << t.screen();
+    t.type("\x1bo");
+    t.settle();
+    const auto before = t.cpu_time();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_LT((t.cpu_time() - before).count(), 200) << "the menu waits for a key";
+    EXPECT_NE(t.screen().find("Minimum size: (79, 21)"), std::string::npos) << t.screen();
+
+    // Grown again, the whole title screen is laid out for the new size.
+    t.resize(30, 100);
+    ASSERT_TRUE(t.wait_for("show score list")) << t.screen();
+    t.settle();
+    EXPECT_NE(t.row(8).find("O S K E L"), std::string::npos) << t.screen();
+    EXPECT_EQ(t.row(26), std::string(100 - 15, ' ') + "Version 4.3.0.4") << t.screen();
+
+    t.resize(18, 60);
+    t.settle();
+    t.type("\x1b");
+    ASSERT_TRUE(t.wait_for("Minimum size: (79, 21)")) << t.screen();
+    t.hang_up();
+    EXPECT_EQ(t.wait_exit(), 0);
+}
+
+TEST_F(Client, QuitOnTheMenuSizeMessageEndsTheClient)
+{
+    terminal_session t = start(24, 80);
+    ASSERT_TRUE(t.wait_for("show score list")) << t.screen();
+    t.resize(20, 70);
+    t.settle();
+    t.type("\x1b");
+    ASSERT_TRUE(t.wait_for("press 'q' to quit")) << t.screen();
     t.type("q");
     EXPECT_EQ(t.wait_exit(), 0);
 }
