@@ -230,6 +230,33 @@ TEST_F(Client, QuitOnTheMenuSizeMessageEndsTheClient)
     EXPECT_EQ(t.wait_exit(), 0);
 }
 
+TEST_F(Client, RawPrintBoxKeepsItsBordersAcrossLineEnds)
+{
+    write_config("ZDOUI.conf", std::string("tileset=\"nosuch\"\n") + no_motd_question);
+    terminal_session t = start(24, 80);
+    ASSERT_TRUE(t.wait_for("No such file or directory")) << t.screen();
+    t.settle();
+    int top = 0;
+    while (top < t.rows() && t.row(top).find("┌") == std::string::npos)
+        top++;
+    ASSERT_LT(top, t.rows()) << t.screen();
+    // Every text row of the box ends with the border in the same column as the top corner.
+    const std::string corner = "┐ ";
+    ASSERT_EQ(t.row(top).substr(t.row(top).size() - corner.size()), corner) << t.screen();
+    const std::string border = "│ ";
+    int y = top + 1;
+    for (; y < t.rows() && t.row(y).find("└") == std::string::npos; y++) {
+        const std::string row = t.row(y);
+        EXPECT_EQ(row.substr(row.size() - border.size()), border) << "row " << y << "\n"
+                                                                  << t.screen();
+    }
+    EXPECT_NE(t.row(y - 1).find("No such file or directory"), std::string::npos) << t.screen();
+    t.type(" ");
+    ASSERT_TRUE(t.wait_for("show score list")) << t.screen();
+    t.type("q");
+    EXPECT_EQ(t.wait_exit(), 0);
+}
+
 TEST_F(Client, CreatesTheUserFolders)
 {
     terminal_session t = start(24, 80);
