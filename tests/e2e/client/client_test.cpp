@@ -257,6 +257,32 @@ TEST_F(Client, RawPrintBoxKeepsItsBordersAcrossLineEnds)
     EXPECT_EQ(t.wait_exit(), 0);
 }
 
+TEST_F(Client, ScoreListClearsTheScreenBehindIt)
+{
+    const std::string playfield = home_ + "/playfield";
+    ASSERT_EQ(mkdir(playfield.c_str(), 0700), 0);
+    {
+        std::ifstream tileset(ZDOSKEL_DATADIR "/textunicode.zd4ct", std::ios::binary);
+        std::ofstream copy(playfield + "/textunicode.zd4ct", std::ios::binary);
+        copy << tileset.rdbuf();
+        std::ofstream(playfield + "/record")
+            << "4.3.0 1234 0 3 3 0 15 1 20261227 20261227 1000 500 1 Bar Hum Mal Neu "
+               "Tester,killed by a newt\n";
+    }
+    terminal_session t = start(24, 80, {"-H", playfield});
+    ASSERT_TRUE(t.wait_for("show score list")) << t.screen();
+    t.type("s");
+    ASSERT_TRUE(t.wait_for("Top scores:")) << t.screen();
+    t.settle();
+    EXPECT_NE(t.screen().find("Tester"), std::string::npos) << t.screen();
+    EXPECT_EQ(t.screen().find("Z A N D R E L"), std::string::npos) << t.screen();
+    EXPECT_EQ(t.screen().find("You made the top ten list!"), std::string::npos) << t.screen();
+    t.type("\x1b");
+    ASSERT_TRUE(t.wait_for("show score list")) << t.screen();
+    t.type("q");
+    EXPECT_EQ(t.wait_exit(), 0);
+}
+
 TEST_F(Client, CreatesTheUserFolders)
 {
     terminal_session t = start(24, 80);
