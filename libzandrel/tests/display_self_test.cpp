@@ -6,15 +6,7 @@
 
 namespace {
 
-class DisplaySelf : public map_fixture {
-protected:
-    const zd_dbuf_entry &cell(int x, int y)
-    {
-        recorded_flushes().clear();
-        flush_screen_nopos();
-        return recorded_flushes().back().cells[y][x];
-    }
-};
+class DisplaySelf : public map_fixture {};
 
 TEST_F(DisplaySelf, BlindHeroIsDrawnOverTheObjectsBeneath)
 {
@@ -30,7 +22,9 @@ TEST_F(DisplaySelf, BlindHeroIsDrawnOverTheObjectsBeneath)
         u.uintrinsic[BLINDED] = blind ? 100 : 0;
         hero_at(15, 7);
         newsym(15, 7);
-        const zd_dbuf_entry &here = cell(15, 7);
+        recorded_flushes().clear();
+        flush_screen_nopos();
+        const zd_dbuf_entry &here = recorded_flushes().back().cells[7][15];
         EXPECT_EQ(here.mon, PM_HUMAN + 1);
         EXPECT_EQ(lev_->locations[15][7].mem_obj, DAGGER + 1);
     }

@@ -71,6 +71,17 @@ protected:
         const int status = pclose(out);
         return {text, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
     }
+    // A playfield folder for -H: it replaces the data folder, so it gets the default tileset.
+    std::string make_playfield()
+    {
+        const std::string playfield = home_ + "/playfield";
+        EXPECT_EQ(mkdir(playfield.c_str(), 0700), 0);
+        std::ifstream tileset(ZDOSKEL_DATADIR "/textunicode.zd4ct", std::ios::binary);
+        std::ofstream copy(playfield + "/textunicode.zd4ct", std::ios::binary);
+        copy << tileset.rdbuf();
+        EXPECT_TRUE(copy.good());
+        return playfield;
+    }
     void write_config(const char *name, const std::string &text)
     {
         const std::string cmd = "mkdir -p '" + config_ + "'";
@@ -128,15 +139,7 @@ TEST_F(Client, TitleScreenOn80By24)
 
 TEST_F(Client, LargePictureFrom30RowsAndNoServerWithPlayfield)
 {
-    // The playfield folder replaces the data folder, so it needs the default tileset.
-    const std::string playfield = home_ + "/playfield";
-    ASSERT_EQ(mkdir(playfield.c_str(), 0700), 0);
-    {
-        std::ifstream tileset(ZDOSKEL_DATADIR "/textunicode.zd4ct", std::ios::binary);
-        std::ofstream copy(playfield + "/textunicode.zd4ct", std::ios::binary);
-        copy << tileset.rdbuf();
-        ASSERT_TRUE(copy.good());
-    }
+    const std::string playfield = make_playfield();
     terminal_session t = start(30, 100, {"-H", playfield});
     ASSERT_TRUE(t.wait_for("show score list")) << t.screen();
     t.settle();
@@ -187,14 +190,20 @@ TEST_F(Client, MenuFollowsAResize)
     EXPECT_EQ(t.wait_exit(), 0);
 }
 
-TEST_F(Client, ScreenTooSmallForTheMenuWaitsQuietlyUntilItGrowsOrHangsUp)
+// Shrinks the screen under the open main menu and leaves the menu with Escape.
+void shrink_at_the_menu(terminal_session &t, int rows, int cols)
 {
-    terminal_session t = start(24, 80);
     ASSERT_TRUE(t.wait_for("show score list")) << t.screen();
-    t.resize(18, 60);
+    t.resize(rows, cols);
     t.settle();
     t.type("\x1b");
     ASSERT_TRUE(t.wait_for("Minimum size: (79, 21)")) << t.screen();
+}
+
+TEST_F(Client, ScreenTooSmallForTheMenuWaitsQuietlyUntilItGrowsOrHangsUp)
+{
+    terminal_session t = start(24, 80);
+    shrink_at_the_menu(t, 18, 60);
     EXPECT_EQ(t.row(1).rfind("Current size: (60, 18)", 0), 0u) << t.screen();
     t.type("\x1bo");
     t.settle();
@@ -210,10 +219,7 @@ TEST_F(Client, ScreenTooSmallForTheMenuWaitsQuietlyUntilItGrowsOrHangsUp)
     EXPECT_NE(t.row(8).find("O S K E L"), std::string::npos) << t.screen();
     EXPECT_EQ(t.row(26), std::string(100 - 15, ' ') + "Version 4.3.0.4") << t.screen();
 
-    t.resize(18, 60);
-    t.settle();
-    t.type("\x1b");
-    ASSERT_TRUE(t.wait_for("Minimum size: (79, 21)")) << t.screen();
+    shrink_at_the_menu(t, 18, 60);
     t.hang_up();
     EXPECT_EQ(t.wait_exit(), 0);
 }
@@ -221,11 +227,7 @@ TEST_F(Client, ScreenTooSmallForTheMenuWaitsQuietlyUntilItGrowsOrHangsUp)
 TEST_F(Client, QuitOnTheMenuSizeMessageEndsTheClient)
 {
     terminal_session t = start(24, 80);
-    ASSERT_TRUE(t.wait_for("show score list")) << t.screen();
-    t.resize(20, 70);
-    t.settle();
-    t.type("\x1b");
-    ASSERT_TRUE(t.wait_for("press 'q' to quit")) << t.screen();
+    shrink_at_the_menu(t, 20, 70);
     t.type("q");
     EXPECT_EQ(t.wait_exit(), 0);
 }
@@ -259,16 +261,10 @@ TEST_F(Client, RawPrintBoxKeepsItsBordersAcrossLineEnds)
 
 TEST_F(Client, ScoreListClearsTheScreenBehindIt)
 {
-    const std::string playfield = home_ + "/playfield";
-    ASSERT_EQ(mkdir(playfield.c_str(), 0700), 0);
-    {
-        std::ifstream tileset(ZDOSKEL_DATADIR "/textunicode.zd4ct", std::ios::binary);
-        std::ofstream copy(playfield + "/textunicode.zd4ct", std::ios::binary);
-        copy << tileset.rdbuf();
-        std::ofstream(playfield + "/record")
-            << "4.3.0 1234 0 3 3 0 15 1 20261227 20261227 1000 500 1 Bar Hum Mal Neu "
-               "Tester,killed by a newt\n";
-    }
+    const std::string playfield = make_playfield();
+    std::ofstream(playfield + "/record")
+        << "4.3.0 1234 0 3 3 0 15 1 20261227 20261227 1000 500 1 Bar Hum Mal Neu "
+           "Tester,killed by a newt\n";
     terminal_session t = start(24, 80, {"-H", playfield});
     ASSERT_TRUE(t.wait_for("show score list")) << t.screen();
     t.type("s");
