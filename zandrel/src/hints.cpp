@@ -20,10 +20,11 @@ namespace {
 bool is_blind(const zd_player_info &pi)
 {
     const int count = std::clamp(pi.nr_items, 0, static_cast<int>(std::size(pi.statusitems)));
-    for (int i = 0; i < count; i++)
-        if (std::string_view(pi.statusitems[i], strnlen(pi.statusitems[i], sizeof pi.statusitems[i])) ==
-            "Blind")
+    for (int i = 0; i < count; i++) {
+        const char *item = pi.statusitems[i];
+        if (std::string_view(item, strnlen(item, sizeof pi.statusitems[i])) == "Blind")
             return true;
+    }
     return false;
 }
 
@@ -54,9 +55,12 @@ hint_surroundings surroundings()
         .throne_here = apikey_is_at("throne", x, y),
         .corpse_here = apikey_is_at("corpse", x, y),
         .trapped_here = branding_is_at(BRANDING_TRAPPED, x, y),
-        .chat_partner_near =
-            near_hero([](int sx, int sy) { return monflag_is_at(MON_TAME | MON_PEACEFUL, sx, sy); }),
-        .trap_near = near_hero([](int sx, int sy) { return branding_is_at(BRANDING_TRAPPED, sx, sy); }),
+        .chat_partner_near = near_hero([](int sx, int sy) {
+            return monflag_is_at(MON_TAME | MON_PEACEFUL, sx, sy);
+        }),
+        .trap_near = near_hero([](int sx, int sy) {
+            return branding_is_at(BRANDING_TRAPPED, sx, sy);
+        }),
         .locked_door_near = near_hero([](int sx, int sy) {
             return (apikey_is_at("vcdoor", sx, sy) || apikey_is_at("hcdoor", sx, sy)) &&
                    branding_is_at(BRANDING_LOCKED, sx, sy);
@@ -65,7 +69,9 @@ hint_surroundings surroundings()
             return apikey_is_at("vodoor", sx, sy) || apikey_is_at("hodoor", sx, sy);
         }),
         .container_near = near_hero(shows_container),
-        .shopkeeper_near = near_hero([](int sx, int sy) { return apikey_is_at("shopkeeper", sx, sy); }),
+        .shopkeeper_near = near_hero([](int sx, int sy) {
+            return apikey_is_at("shopkeeper", sx, sy);
+        }),
     };
 }
 

@@ -81,6 +81,7 @@ struct context_case {
 
 TEST_F(Hints, EachWaitExplainsItselfAtTheFootOfTheWindow)
 {
+    // clang-format off
     const std::string pick = "Please specify an item. You can type its inventory letter, if you know it.";
     const std::string list = "Press '?' for a list of sensible options, or '*' to select something else.";
     const context_case cases[] = {
@@ -100,6 +101,7 @@ TEST_F(Hints, EachWaitExplainsItselfAtTheFootOfTheWindow)
         {krc_notification, {}},
         {krc_keybinding, {}},
     };
+    // clang-format on
     constexpr int rows = 4;
     for (const context_case &c : cases) {
         SCOPED_TRACE(c.context);
@@ -114,7 +116,8 @@ TEST_F(Hints, TwoRowsShowTheFirstTwoCountLines)
     EXPECT_EQ(shown(compose_hints(waiting(krc_count, 2))),
               (std::vector<std::string>{
                   "Type a count to specify how many turns to perform a command for.",
-                  "For some commands, like \"throw\", this instead limits how many items to use."}));
+                  "For some commands, like \"throw\", this instead limits how many items to "
+                  "use."}));
     EXPECT_EQ(shown(compose_hints(waiting(krc_count, 0))), std::vector<std::string>{});
 }
 
@@ -240,7 +243,8 @@ TEST_F(Hints, FollowModesSayWhatTheKeysDo)
     s.followmode = FM_WATCH;
     s.context = krc_yn;
     rows = compose_hints(s);
-    EXPECT_TRUE(mentions(rows, "You are viewing this game, and cannot use input that changes the game state."));
+    EXPECT_TRUE(mentions(rows, "You are viewing this game, and cannot use input that changes "
+                               "the game state."));
     EXPECT_FALSE(mentions(rows, "Press 'y'"));
 
     s.zero_time = true; // an inventory look while watching explains the prompt itself
