@@ -41,18 +41,31 @@ TEST_F(Mosaicor, DefaultTilesetCompilesCleanlyWithEveryBaseTile)
     std::vector<tile> refs = table_of(dir / "textunicode.zd4ct", header);
     EXPECT_EQ(header.name, "textunicode");
     EXPECT_EQ(header.width, 0);
-    ASSERT_EQ(refs.size(), static_cast<size_t>(tileseq_count));
+    // A plain reference for every base tile, and for every species its corpse, statue and
+    // figurine.
+    constexpr uint64_t object_forms = uint64_t{7} << 15;
+    std::vector<tile> plain;
+    for (const tile &t : refs) {
+        if (t.substitution == 0)
+            plain.push_back(t);
+        else
+            EXPECT_TRUE(t.tilenumber >= tileseq_mon_off && t.tilenumber < tileseq_monbranding_off &&
+                        (t.substitution & ~object_forms) == 0)
+                << name_from_tileno(t.tilenumber);
+    }
+    constexpr int species = tileseq_monbranding_off - tileseq_mon_off;
+    EXPECT_EQ(refs.size(), static_cast<size_t>(tileseq_count + 3 * species));
+    ASSERT_EQ(plain.size(), static_cast<size_t>(tileseq_count));
     for (int n = 0; n < tileseq_count; n++) {
-        EXPECT_EQ(refs[n].tilenumber, n);
-        EXPECT_EQ(refs[n].substitution, 0u);
-        EXPECT_LE(cell_fg(refs[n].image_index), cell_fg_disturb) << n;
-        EXPECT_LE(cell_bg(refs[n].image_index), cell_bg_samebg) << n;
+        EXPECT_EQ(plain[n].tilenumber, n);
+        EXPECT_LE(cell_fg(plain[n].image_index), cell_fg_disturb) << n;
+        EXPECT_LE(cell_bg(plain[n].image_index), cell_bg_samebg) << n;
     }
     // Objects and monsters keep the drawing tables' symbols and colours: a changed table shows
     // here as a tile that needs a new line in textunicode.txt.
     for (int n = tileseq_obj_off; n < tileseq_monbranding_off; n++) {
         if (n != tileseq_invis_off) {
-            EXPECT_EQ(refs[n].image_index, cchar_from_tileno(n)) << name_from_tileno(n);
+            EXPECT_EQ(plain[n].image_index, cchar_from_tileno(n)) << name_from_tileno(n);
         }
     }
 }
@@ -66,7 +79,7 @@ TEST_F(Mosaicor, AsciiVariantHasOnlyAsciiCharacters)
     tile_table_header header;
     std::vector<tile> refs = table_of(dir / "textascii.zd4ct", header);
     EXPECT_EQ(header.name, "textascii");
-    ASSERT_EQ(refs.size(), static_cast<size_t>(tileseq_count));
+    ASSERT_GE(refs.size(), static_cast<size_t>(tileseq_count));
     for (const tile &t : refs)
         EXPECT_LT(cell_char(t.image_index), 0x80u) << name_from_tileno(t.tilenumber);
 }

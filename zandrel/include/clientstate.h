@@ -33,6 +33,7 @@ struct interface_flags {
 
     // The map cell under the mouse, -1 when none.
     int maphoverx, maphovery;
+    bool extrawin_populated; // the hints window holds hints
 };
 
 extern interface_flags ui_flags;

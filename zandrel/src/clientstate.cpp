@@ -10,7 +10,7 @@ interface_flags ui_flags = {
     .initialized = false, .want_cursor = false,
     .current_followmode = FM_PLAY, .available_followmode = FM_PLAY,
     .in_zero_time_command = false, .connected_to_server = false, .gameload_message = {},
-    .queued_server_cancels = 0, .maphoverx = -1, .maphovery = -1,
+    .queued_server_cancels = 0, .maphoverx = -1, .maphovery = -1, .extrawin_populated = false,
 };
 
 bool game_is_running = false;

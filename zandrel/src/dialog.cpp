@@ -21,7 +21,6 @@
 #include "messages.h"
 #include "options.h"
 #include "screen.h"
-#include "standin/display.h"
 
 namespace {
 
@@ -41,11 +40,34 @@ struct msgbox {
 
 msgbox *box_of(gamewin *gw) { return popup_state<msgbox>(gw); }
 
+// The text's lines: a line end starts a new row, since drawn it would blank the rest of the
+// row, right border included. A final line end adds no row.
+std::vector<std::string> text_lines(const std::string &text)
+{
+    std::vector<std::string> lines;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
 void layout_msgbox(msgbox *box)
 {
+    const std::vector<std::string> paragraphs = text_lines(box->text);
+    size_t longest = 0;
+    for (const std::string &line : paragraphs)
+        longest = std::max(longest, line.size());
     const int widest = std::min(max_box_width, std::max(stdscr->maxx + 1 - 2, 5));
-    box->width = std::min(static_cast<int>(box->text.size()) + 4, widest);
-    box->lines = wrap_text(box->width - 4, box->text);
+    box->width = std::min(static_cast<int>(longest) + 4, widest);
+    box->lines.clear();
+    for (const std::string &line : paragraphs) {
+        const std::vector<std::string> rows = wrap_text(box->width - 4, line);
+        box->lines.insert(box->lines.end(), rows.begin(), rows.end());
+        if (rows.empty())
+            box->lines.emplace_back();
+    }
     box->height = static_cast<int>(box->lines.size()) + 2;
 }
 
@@ -202,7 +224,7 @@ int curses_msgwin_generic(const char *text, key_validator validator, void *arg, 
         fprintf(stderr, "%s\n", text);
         return validator(27, arg);
     }
-    if (menu_screen_too_small())
+    if (no_room_for_menu())
         return validator(27, arg);
     const bool old_cursor = zd_curs_set(cursor);
     msgbox box{.text = text, .lines = {}, .width = 0, .height = 0, .context = context};

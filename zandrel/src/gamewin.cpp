@@ -7,7 +7,7 @@
 
 #include "clientstate.h"
 #include "layout.h"
-#include "standin/display.h"
+#include "messages.h"
 
 namespace {
 
@@ -78,6 +78,18 @@ void handle_resize()
     // Outside a game the rebuild only marks the base window, which would hide the popups.
     if (!ui_flags.ingame)
         redraw_popup_windows();
+}
+
+bool popup_overlaps(const WINDOW *win)
+{
+    const auto apart = [](const WINDOW *a, const WINDOW *b) {
+        return a->scrx + a->maxx < b->scrx || b->scrx + b->maxx < a->scrx ||
+               a->scry + a->maxy < b->scry || b->scry + b->maxy < a->scry;
+    };
+    for (const gamewin *gw = firstgw; gw; gw = gw->next)
+        if (gw->win && !apart(gw->win, win))
+            return true;
+    return false;
 }
 
 gamewin *find_gamewin(const WINDOW *win)

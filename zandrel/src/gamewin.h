@@ -28,5 +28,7 @@ void delete_all_gamewins();
 void redraw_popup_windows();
 // Lays every popup out again, then the game windows.
 void handle_resize();
+// Whether any popup's window covers part of win.
+bool popup_overlaps(const WINDOW *win);
 // The popup whose outer or inner window is win, or null.
 gamewin *find_gamewin(const WINDOW *win);

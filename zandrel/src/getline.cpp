@@ -16,8 +16,8 @@
 #include "keywait.h"
 #include "menu.h"
 #include "menu_draw.h"
+#include "messages.h"
 #include "screen.h"
-#include "standin/display.h"
 
 namespace {
 
@@ -152,7 +152,7 @@ bool getline_edit_key(win_getline *state, int key, getlin_hook hook, void *hooka
 void hooked_curses_getlin(const char *query, void *callbackarg, getlin_callback callback,
                           getlin_hook hook, void *hookarg, bool echo)
 {
-    if (menu_screen_too_small()) {
+    if (no_room_for_menu()) {
         callback(getline_cancel_text, callbackarg);
         return;
     }

@@ -10,13 +10,13 @@
 #include "cmdinput.h"
 #include "dialog.h"
 #include "gamewin.h"
+#include "hints.h"
 #include "keymap.h"
 #include "layout.h"
 #include "options.h"
 #include "screen.h"
 #include "zandrel.h"
 #include "zandrel_client.h"
-#include "standin/display.h"
 
 namespace {
 
@@ -164,6 +164,24 @@ WINDOW *resize_screen(WINDOW *win, keyreq_context context)
 }
 
 } // namespace
+
+bool wait_for_screen_room(int cols, int rows)
+{
+    while (COLS < cols || LINES < rows) {
+        show_too_small(cols, rows);
+        // Waits for the key: a prompt that gave up at once would be asked again at once.
+        const int key = wgetch(stdscr);
+        if (key == KEY_HANGUP) {
+            hang_up();
+            return false;
+        }
+        if (key == 'q')
+            return false;
+        if (key == KEY_RESIZE)
+            handle_resize();
+    }
+    return true;
+}
 
 int zd_wgetch(WINDOW *win, keyreq_context context)
 {

@@ -8,3 +8,8 @@
 // resizes, hang-ups, mouse hovering, server data and cancels, and, during a game, command
 // keys that the prompt cannot use, which run as nested commands.
 int zd_wgetch(WINDOW *win, keyreq_context context);
+
+// While the screen is smaller than cols by rows, says so and waits for a resize, q or a
+// hang-up (which, in a game, saves it and ends the client). True once the screen is large
+// enough, with everything laid out again; false when the player gave up.
+bool wait_for_screen_room(int cols, int rows);

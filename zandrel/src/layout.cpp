@@ -7,8 +7,12 @@
 #include "clientstate.h"
 #include "frame.h"
 #include "gamewin.h"
+#include "map.h"
+#include "messages.h"
 #include "options.h"
-#include "standin/display.h"
+#include "sidebar.h"
+#include "status.h"
+#include "tiles.h"
 
 WINDOW *basewin, *msgwin, *mapwin, *statuswin, *extrawin, *sidebar, *loadwin;
 

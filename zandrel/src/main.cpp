@@ -15,8 +15,9 @@
 #include "play.h"
 #include "screen.h"
 #include "scrivet.h"
+#include "status.h"
+#include "tiles.h"
 #include "zandrel.h"
-#include "standin/display.h"
 #include "netgame.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "clientstate.h"
 #include "cmdline.h"
 #include "keymap.h"
+#include "gamewin.h"
 #include "layout.h"
 #include "menu.h"
 #include "netgame.h"
@@ -93,8 +94,25 @@ static_assert(std::size(zdlogo_large) == 15 && std::size(zdlogo_small) == 7);
 
 constexpr int tall_screen_rows = 30;
 
-int choose()
+struct title_lines {
+    const char *const *banner;
+    const char *const *versions;
+    int count;
+};
+
+void redraw_title(gamewin *gw)
 {
+    const title_lines &lines = *static_cast<title_lines *>(gamewin_extra(gw));
+    draw_title_screen(lines.banner, lines.versions, lines.count);
+}
+
+int choose(const title_texts &texts)
+{
+    const char *const version = texts.version;
+    const title_backdrop title(texts.banner, &version, 1);
+    // On a screen too small for the menu, q quits as the size message says.
+    if (!wait_for_menu_room())
+        return ui_flags.done_hup ? MENU_CANCELLED : EXITGAME;
     zd_menulist menu;
     const bool noclient = cmdline.hackdir != nullptr;
     menu.items = const_cast<zd_menuitem *>(noclient ? mainmenu_items_noclient.data() : mainmenu_items);
@@ -108,6 +126,18 @@ int choose()
 }
 
 } // namespace
+
+title_backdrop::title_backdrop(const char *const *banner, const char *const *versions, int count)
+    : popup_(alloc_gamewin(sizeof(title_lines), false))
+{
+    // Drawn on the base window, so the record has no window of its own.
+    popup_->draw = redraw_title;
+    popup_->resize = redraw_title;
+    *static_cast<title_lines *>(gamewin_extra(popup_)) = {banner, versions, count};
+    redraw_title(popup_);
+}
+
+title_backdrop::~title_backdrop() { delete_gamewin(popup_); }
 
 int title_picture_rows() { return LINES >= tall_screen_rows ? 14 : 6; }
 
@@ -141,12 +171,13 @@ void mainmenu_loop(const title_texts &texts)
 {
     bool first = true;
     for (;;) {
-        const char *const version = texts.version;
-        draw_title_screen(texts.banner, &version, 1);
-        if (first)
+        if (first) {
+            const char *const version = texts.version;
+            draw_title_screen(texts.banner, &version, 1);
             network_motd();
+        }
         first = false;
-        switch (choose()) {
+        switch (choose(texts)) {
         case NEWGAME:
             rungame(false);
             break;

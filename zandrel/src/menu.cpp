@@ -202,7 +202,7 @@ void curses_display_menu_core(zd_menulist *menu, const char *title, int how, voi
                               menu_callback callback, int x1, int y1, int x2, int y2,
                               bool bottom, menu_changefn changefn, bool dismissable)
 {
-    if (menu_screen_too_small()) {
+    if (no_room_for_menu()) {
         dealloc_menulist(menu);
         callback(nullptr, -1, callbackarg);
         return;

@@ -76,8 +76,11 @@ bool scroll_using_key(win_scrollable *s, int key, bool *done);
 void scroll_onscreen(win_scrollable *s, int row);
 // The scroll thumb or the page line on the outer window.
 void draw_scrollbar(WINDOW *win, const win_scrollable *s);
-// The screen is closed or smaller than menus need.
-bool menu_screen_too_small();
+// Waits while the screen is smaller than menus need (wait_for_screen_room).
+bool wait_for_menu_room();
+// A menu or prompt cannot be shown: the screen is closed, or too small and the player gave up
+// waiting for it to grow.
+bool no_room_for_menu();
 // Every item without a letter gets the next of a-z, A-Z, cycling.
 void assign_menu_accelerators(zd_menuitem *items, int count);
 void assign_menu_accelerators(zd_objitem *items, int count);

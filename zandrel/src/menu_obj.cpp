@@ -277,7 +277,7 @@ int run_objmenu_keys(gamewin *gw, obj_menu *om, std::vector<zd_objresult> &resul
 void curses_display_objects(zd_objlist *objlist, const char *title, int how, int hint,
                             void *callbackarg, objmenu_callback callback)
 {
-    if (menu_screen_too_small()) {
+    if (no_room_for_menu()) {
         dealloc_objmenulist(objlist);
         callback(nullptr, -1, callbackarg);
         return;

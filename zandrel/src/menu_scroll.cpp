@@ -8,6 +8,7 @@
 
 #include "clientstate.h"
 #include "frame.h"
+#include "keywait.h"
 #include "layout.h"
 #include "options.h"
 
@@ -33,10 +34,9 @@ int place_start(int from, int to, int size, int screen)
 
 } // namespace
 
-bool menu_screen_too_small()
-{
-    return !stdscr || isendwin() || COLS < min_menu_cols || LINES < min_menu_rows;
-}
+bool wait_for_menu_room() { return wait_for_screen_room(min_menu_cols, min_menu_rows); }
+
+bool no_room_for_menu() { return !stdscr || isendwin() || !wait_for_menu_room(); }
 
 void layout_scrollable(win_scrollable *s)
 {

@@ -19,8 +19,9 @@ void show_message_history_popup(const std::vector<message_chunk> &history, int w
             line.resize(c.x, ' ');
         line += c.message;
         if (i + 1 == history.size() || history[i + 1].y != c.y) {
-            add_menu_txt(&menu, line.substr(0, static_cast<size_t>(std::max(width, 1))).c_str(),
-                         MI_TEXT);
+            // Every row as wide as the message window, so the popup is too.
+            line.resize(static_cast<size_t>(std::max(width, 1)), ' ');
+            add_menu_txt(&menu, line.c_str(), MI_TEXT);
             line.clear();
         }
     }

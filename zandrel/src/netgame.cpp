@@ -272,7 +272,6 @@ void network_menu(server_info &server, const char *const versions[2])
 {
     const char *const *banner = zd_get_copyright_banner();
     while (zdnet_connected()) {
-        draw_title_screen(banner, versions, 2);
         char title[caption_size];
         if (ui_flags.connection_only)
             snprintf(title, sizeof title, "Logged in as %s:", server.username.c_str());
@@ -290,8 +289,11 @@ void network_menu(server_info &server, const char *const versions[2])
         add_menu_item(&menu, DISCONNECT, "disconnect", 'q', 0);
         menu.items[DISCONNECT - 1].group_accel = 'x';
         int chosen = DISCONNECT;
-        curses_display_menu_core(&menu, title, PICK_ONE, &chosen, curses_menu_callback, 0,
-                                 title_picture_rows(), COLS, LINES - 3, false, nullptr, true);
+        {
+            const title_backdrop backdrop(banner, versions, 2);
+            curses_display_menu_core(&menu, title, PICK_ONE, &chosen, curses_menu_callback, 0,
+                                     title_picture_rows(), COLS, LINES - 3, false, nullptr, true);
+        }
         switch (chosen) {
         case NEWGAME:
             rungame(true);

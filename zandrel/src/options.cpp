@@ -20,12 +20,13 @@
 #include "impossible.h"
 #include "keyreq.h"
 #include "layout.h"
+#include "map.h"
+#include "messages.h"
 #include "optfile.h"
 #include "option_table.h"
 #include "plat.h"
 #include "screen.h"
 #include "scrivet.h"
-#include "standin/display.h"
 #include "zandrel_client.h"
 
 interface_settings settings;

@@ -9,7 +9,8 @@
 #include "clientstate.h"
 #include "layout.h"
 #include "options.h"
-#include "standin/display.h"
+#include "sidebar.h"
+#include "tiles.h"
 
 namespace {
 
@@ -49,11 +50,7 @@ static_assert(std::size(palettes) == PALETTE_SEPTBRITE);
 void wait_for_large_screen()
 {
     while (LINES < min_rows || COLS < min_cols) {
-        erase();
-        printw("Your terminal is too small for Zandrel 4.\n");
-        printw("Current size: (%d, %d)\n", COLS, LINES);
-        printw("Minimum size: (%d, %d)\n", min_cols, min_rows);
-        printw("Size your terminal larger, or press 'q' to quit.\n");
+        show_too_small(min_cols, min_rows);
         const int key = getch();
         if (key == 'q' || key == KEY_HANGUP) {
             endwin();
@@ -71,6 +68,15 @@ int pair_foreground(int f, int b)
 }
 
 } // namespace
+
+void show_too_small(int cols, int rows)
+{
+    erase();
+    printw("Your terminal is too small for Zandrel 4.\n");
+    printw("Current size: (%d, %d)\n", COLS, LINES);
+    printw("Minimum size: (%d, %d)\n", cols, rows);
+    printw("Size your terminal larger, or press 'q' to quit.\n");
+}
 
 void init_curses_ui(const char *dataprefix)
 {

@@ -7,12 +7,13 @@
 #include "dialog.h"
 #include "keyreq.h"
 #include "layout.h"
+#include "map.h"
 #include "menu.h"
 #include "menulist.h"
+#include "messages.h"
 #include "options.h"
 #include "plat.h"
 #include "scrivet.h"
-#include "standin/display.h"
 
 namespace {
 

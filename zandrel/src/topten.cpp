@@ -96,7 +96,10 @@ void show_topten(const char *player, int top, int around, bool own)
         curses_msgwin("There are no scores to show.", krc_notification);
         return;
     }
+    // Shown at once: the menu draws only its own window, and the tombstone must not stay
+    // around it.
     clear();
+    refresh();
     zd_menulist menu;
     init_menulist(&menu);
     if (status[0]) {

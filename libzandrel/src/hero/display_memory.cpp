@@ -127,9 +127,9 @@ void remember_disguise(int x, int y, monst *mon)
 void newsym_out_of_sight(int x, int y, monst *mon, unsigned sense, bool reroll)
 {
     if (x == u.ux && y == u.uy) {
+        // A hero always knows where it stands, even blind and without telepathy.
         feel_location(x, y);
-        if (msensem(&youmonst, &youmonst) & ordinary_senses)
-            display_self();
+        display_self();
         return;
     }
     const bool at_head = mon && mon->mx == x && mon->my == y;
@@ -150,10 +150,9 @@ void newsym_in_sight(int x, int y, monst *mon, unsigned sense, bool reroll)
     loc.waslit = loc.lit;
     const bool at_head = mon && mon->mx == x && mon->my == y;
     if (x == u.ux && y == u.uy) {
-        const bool sees_self = msensem(&youmonst, &youmonst) & ordinary_senses;
-        map_location(x, y, !sees_self, reroll);
-        if (sees_self)
-            display_self();
+        // Drawn whether the hero senses itself or not: it knows where it stands.
+        map_location(x, y, false, reroll);
+        display_self();
     } else if (mon && !at_head && mon->data == &mons[PM_LONG_WORM] && !mon->mburied &&
                (!m_has_property(mon, INVIS, any_reason, false) ||
                 u_have_property(SEE_INVIS, any_reason, false))) {

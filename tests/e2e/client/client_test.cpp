@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sys/stat.h>
@@ -70,6 +71,17 @@ protected:
         const int status = pclose(out);
         return {text, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
     }
+    // A playfield folder for -H: it replaces the data folder, so it gets the default tileset.
+    std::string make_playfield()
+    {
+        const std::string playfield = home_ + "/playfield";
+        EXPECT_EQ(mkdir(playfield.c_str(), 0700), 0);
+        std::ifstream tileset(ZDOSKEL_DATADIR "/textunicode.zd4ct", std::ios::binary);
+        std::ofstream copy(playfield + "/textunicode.zd4ct", std::ios::binary);
+        copy << tileset.rdbuf();
+        EXPECT_TRUE(copy.good());
+        return playfield;
+    }
     void write_config(const char *name, const std::string &text)
     {
         const std::string cmd = "mkdir -p '" + config_ + "'";
@@ -127,15 +139,7 @@ TEST_F(Client, TitleScreenOn80By24)
 
 TEST_F(Client, LargePictureFrom30RowsAndNoServerWithPlayfield)
 {
-    // The playfield folder replaces the data folder, so it needs the default tileset.
-    const std::string playfield = home_ + "/playfield";
-    ASSERT_EQ(mkdir(playfield.c_str(), 0700), 0);
-    {
-        std::ifstream tileset(ZDOSKEL_DATADIR "/textunicode.zd4ct", std::ios::binary);
-        std::ofstream copy(playfield + "/textunicode.zd4ct", std::ios::binary);
-        copy << tileset.rdbuf();
-        ASSERT_TRUE(copy.good());
-    }
+    const std::string playfield = make_playfield();
     terminal_session t = start(30, 100, {"-H", playfield});
     ASSERT_TRUE(t.wait_for("show score list")) << t.screen();
     t.settle();
@@ -182,6 +186,95 @@ TEST_F(Client, MenuFollowsAResize)
     for (int y = 0; y < t.rows(); y++)
         wide = wide || t.row(y).find("new game") > 40;
     EXPECT_TRUE(wide) << "the menu is laid out on the wider screen:\n" << t.screen();
+    t.type("q");
+    EXPECT_EQ(t.wait_exit(), 0);
+}
+
+// Shrinks the screen under the open main menu and leaves the menu with Escape.
+void shrink_at_the_menu(terminal_session &t, int rows, int cols)
+{
+    ASSERT_TRUE(t.wait_for("show score list")) << t.screen();
+    t.resize(rows, cols);
+    t.settle();
+    t.type("\x1b");
+    ASSERT_TRUE(t.wait_for("Minimum size: (79, 21)")) << t.screen();
+}
+
+TEST_F(Client, ScreenTooSmallForTheMenuWaitsQuietlyUntilItGrowsOrHangsUp)
+{
+    terminal_session t = start(24, 80);
+    shrink_at_the_menu(t, 18, 60);
+    EXPECT_EQ(t.row(1).rfind("Current size: (60, 18)", 0), 0u) << t.screen();
+    t.type("\x1bo");
+    t.settle();
+    const auto before = t.cpu_time();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_LT((t.cpu_time() - before).count(), 200) << "the menu waits for a key";
+    EXPECT_NE(t.screen().find("Minimum size: (79, 21)"), std::string::npos) << t.screen();
+
+    // Grown again, the whole title screen is laid out for the new size.
+    t.resize(30, 100);
+    ASSERT_TRUE(t.wait_for("show score list")) << t.screen();
+    t.settle();
+    EXPECT_NE(t.row(8).find("O S K E L"), std::string::npos) << t.screen();
+    EXPECT_EQ(t.row(26), std::string(100 - 15, ' ') + "Version 4.3.0.4") << t.screen();
+
+    shrink_at_the_menu(t, 18, 60);
+    t.hang_up();
+    EXPECT_EQ(t.wait_exit(), 0);
+}
+
+TEST_F(Client, QuitOnTheMenuSizeMessageEndsTheClient)
+{
+    terminal_session t = start(24, 80);
+    shrink_at_the_menu(t, 20, 70);
+    t.type("q");
+    EXPECT_EQ(t.wait_exit(), 0);
+}
+
+TEST_F(Client, RawPrintBoxKeepsItsBordersAcrossLineEnds)
+{
+    write_config("ZDOUI.conf", std::string("tileset=\"nosuch\"\n") + no_motd_question);
+    terminal_session t = start(24, 80);
+    ASSERT_TRUE(t.wait_for("No such file or directory")) << t.screen();
+    t.settle();
+    int top = 0;
+    while (top < t.rows() && t.row(top).find("┌") == std::string::npos)
+        top++;
+    ASSERT_LT(top, t.rows()) << t.screen();
+    // Every text row of the box ends with the border in the same column as the top corner.
+    const std::string corner = "┐ ";
+    ASSERT_EQ(t.row(top).substr(t.row(top).size() - corner.size()), corner) << t.screen();
+    const std::string border = "│ ";
+    int y = top + 1;
+    for (; y < t.rows() && t.row(y).find("└") == std::string::npos; y++) {
+        const std::string row = t.row(y);
+        EXPECT_EQ(row.substr(row.size() - border.size()), border) << "row " << y << "\n"
+                                                                  << t.screen();
+    }
+    EXPECT_NE(t.row(y - 1).find("No such file or directory"), std::string::npos) << t.screen();
+    t.type(" ");
+    ASSERT_TRUE(t.wait_for("show score list")) << t.screen();
+    t.type("q");
+    EXPECT_EQ(t.wait_exit(), 0);
+}
+
+TEST_F(Client, ScoreListClearsTheScreenBehindIt)
+{
+    const std::string playfield = make_playfield();
+    std::ofstream(playfield + "/record")
+        << "4.3.0 1234 0 3 3 0 15 1 20261227 20261227 1000 500 1 Bar Hum Mal Neu "
+           "Tester,killed by a newt\n";
+    terminal_session t = start(24, 80, {"-H", playfield});
+    ASSERT_TRUE(t.wait_for("show score list")) << t.screen();
+    t.type("s");
+    ASSERT_TRUE(t.wait_for("Top scores:")) << t.screen();
+    t.settle();
+    EXPECT_NE(t.screen().find("Tester"), std::string::npos) << t.screen();
+    EXPECT_EQ(t.screen().find("Z A N D R E L"), std::string::npos) << t.screen();
+    EXPECT_EQ(t.screen().find("You made the top ten list!"), std::string::npos) << t.screen();
+    t.type("\x1b");
+    ASSERT_TRUE(t.wait_for("show score list")) << t.screen();
     t.type("q");
     EXPECT_EQ(t.wait_exit(), 0);
 }

@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -124,6 +127,24 @@ void terminal_session::hang_up()
 {
     close(master_);
     master_ = -1;
+}
+
+std::chrono::milliseconds terminal_session::cpu_time() const
+{
+    std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The fields after the command name, which ends at the last ')': utime and stime are the
+    // 12th and 13th of them.
+    const size_t end = text.rfind(')');
+    if (end == std::string::npos)
+        return std::chrono::milliseconds(-1);
+    std::istringstream fields(text.substr(end + 2));
+    std::string field;
+    long ticks = 0;
+    for (int i = 1; i <= 13 && fields >> field; i++)
+        if (i >= 12)
+            ticks += std::stol(field);
+    return std::chrono::milliseconds(ticks * 1000 / sysconf(_SC_CLK_TCK));
 }
 
 int terminal_session::wait_exit(std::chrono::milliseconds limit)

@@ -26,6 +26,8 @@ public:
     void resize(int rows, int cols);
     // Closes the terminal as a hang-up does.
     void hang_up();
+    // The processor time the program has used so far (user and system), -1 once it ended.
+    std::chrono::milliseconds cpu_time() const;
     // The exit status, or -1 when the program did not end within the time-out.
     int wait_exit(std::chrono::milliseconds limit = std::chrono::seconds(10));
 

@@ -108,6 +108,17 @@ void messages_scenario()
     get_map_key(false, false, krc_pause_map);
 }
 
+// A few short messages, then the message history.
+void history_scenario()
+{
+    settings.msg_window = PREVMSG_FULL;
+    for (const char *text : {"Hello.", "You see here a pebble."})
+        curses_print_message(msgc_info, text);
+    draw_messages_prekey(true);
+    record("messages shown");
+    doprev_message();
+}
+
 // 30 inventory items and 3 floor items beside the map.
 void sidebar_scenario()
 {
@@ -172,6 +183,8 @@ int main(int argc, char **argv)
         messages_scenario();
     else if (scenario == "fatal")
         fatal_scenario();
+    else if (scenario == "history")
+        history_scenario();
     else if (scenario == "sidebar")
         sidebar_scenario();
     game_is_running = false;

@@ -159,6 +159,22 @@ TEST_F(MapScreen, LongMessageRunWaitsAtMoreUntilEscapeSkipsTheRest)
     EXPECT_EQ(t.wait_exit(), 0);
 }
 
+TEST_F(MapScreen, MessageHistoryPopupIsAsWideAsTheMessageWindow)
+{
+    // 100 columns: a 79-column map and message window beside a sidebar.
+    terminal_session t = drive("history", 30, 100);
+    ASSERT_TRUE(t.wait_for("Previous messages")) << t.screen();
+    t.settle();
+    const int title = row_of(t, "Previous messages");
+    ASSERT_GE(title, 0) << t.screen();
+    const std::string row = t.row(title + 1);
+    ASSERT_NE(row.find("Hello."), std::string::npos) << t.screen();
+    // Its text rows are the message window's 79 columns, between the frame's borders.
+    EXPECT_EQ(row.rfind('|') - row.find('|'), 79u + 3) << t.screen();
+    t.type("\033");
+    EXPECT_EQ(t.wait_exit(), 0);
+}
+
 TEST_F(MapScreen, SidebarSharesItsRowsAndCountsWhatItLeavesOut)
 {
     terminal_session t = drive("sidebar", 24, 130);

@@ -172,6 +172,48 @@ TEST(TilesetFile, CompiledTextTilesetsLoadAndChooseTheFrames)
     settings.tileset = saved_tileset;
 }
 
+// Every tile a map cell can ask for has a picture of its own in each shipped tileset: every
+// base tile has a plain reference, and a corpse, statue or figurine of a species is drawn as
+// that object, never as the live monster, whatever else the cell's substitutions hold.
+TEST(TilesetFile, ShippedTilesetsDrawEveryTileTheClientAsksFor)
+{
+    const std::string saved_tileset = settings.tileset;
+    ui_flags.connection_only = 1;
+    tileprefix = std::string(ZDOSKEL_DATADIR) + "/";
+    // Cell substitutions besides the object form: a level kind, lighting, gender and race.
+    const uint64_t others[] = {0, bit(0) | bit(sub_lit), bit(4) | bit(sub_unlit) | bit(31) | bit(33)};
+    constexpr int forms[] = {15, 16, 17}; // corpse, statue, figurine
+    for (const char *name : {"textunicode", "textascii"}) {
+        SCOPED_TRACE(name);
+        settings.tileset = name;
+        setup_tiles();
+        const std::vector<tile> &refs = tiletable.refs;
+        ASSERT_FALSE(refs.empty());
+        for (int n = 0; n < tileseq_count; n++) {
+            const tile *plain = find_tile_reference(refs, n, bit(0));
+            ASSERT_NE(plain, nullptr) << name_from_tileno(n);
+            EXPECT_EQ(plain->tilenumber, n);
+            if (n < tileseq_mon_off || n >= tileseq_monbranding_off)
+                continue;
+            for (const int form : forms) {
+                for (const uint64_t subs : others) {
+                    const tile *t = find_tile_reference(refs, n, bit(form) | subs);
+                    ASSERT_NE(t, nullptr);
+                    EXPECT_TRUE(t->substitution & bit(form))
+                        << name_from_tileno(n) << " as object form " << form;
+                    EXPECT_NE(t->image_index, plain->image_index) << name_from_tileno(n);
+                }
+            }
+            const tile *corpse = find_tile_reference(refs, n, bit(15));
+            EXPECT_EQ(cell_char(corpse->image_index), uint32_t{'%'});
+            EXPECT_EQ(cell_fg(corpse->image_index), cell_fg(plain->image_index));
+        }
+    }
+    tileprefix.clear();
+    ui_flags.connection_only = 0;
+    settings.tileset = saved_tileset;
+}
+
 class DrawingTables : public ::testing::Test {
 protected:
     void SetUp() override
