@@ -252,7 +252,7 @@ TEST_F(DungeonTree, GameTreeMatchesGoldenListing)
         SCOPED_TRACE(seed);
         reseed(seed);
         ASSERT_EQ(build(), 0) << paniclog_text();
-        std::string path = std::string(DUNGEON_GOLDEN_DIR) + "/dungeon_" + seed + ".txt";
+        std::string path = std::string(ZANDREL_GOLDEN_DIR) + "/dungeon_" + seed + ".txt";
         if (std::getenv("ZD_UPDATE_GOLDEN"))
             std::ofstream(path) << tree_listing();
         EXPECT_EQ(tree_listing(), read_binary(path));
