@@ -556,6 +556,22 @@ void beam_drain_life(beam_use &b)
         pline(combat_msgc(&youmonst, mon, cr_hit), "%s suddenly seems weaker!", Monnam(mon));
 }
 
+// Only a stone golem has stone to turn to flesh.
+void beam_stone_to_flesh(beam_use &b)
+{
+    monst *mon = b.target;
+    if (b.hero_target || mon->data != &mons[PM_STONE_GOLEM]) {
+        b.wake = false;
+        return;
+    }
+    const char *name = Monnam(mon);
+    if (newcham(mon, &mons[PM_FLESH_GOLEM], false, false)) {
+        if (b.tseen)
+            pline(msgc_consequence, "%s turns to flesh!", name);
+    } else if (b.tseen)
+        pline(msgc_noconsequence, "%s looks rather fleshy for a moment.", name);
+}
+
 using beam_effect = void (*)(beam_use &);
 
 struct beam_row {
@@ -592,9 +608,10 @@ constexpr beam_row beam_rows[] = {
     {SPE_EXTRA_HEALING,   beam_healing},
     {SPE_DRAIN_LIFE,      beam_drain_life},
     {WAN_SLEEP,           beam_sleep},
+    {SPE_STONE_TO_FLESH,  beam_stone_to_flesh},
 };
 // clang-format on
-static_assert(std::size(beam_rows) == 26);
+static_assert(std::size(beam_rows) == 27);
 
 beam_effect effect_of(int otyp)
 {

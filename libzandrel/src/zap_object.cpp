@@ -202,6 +202,8 @@ int bhito(obj *o, obj *otmp)
     }
     case WAN_PROBING:
         return probe_object(o, otmp);
+    case SPE_STONE_TO_FLESH:
+        return hito_stone_to_flesh(o) ? 1 : 0;
     default:
         impossible("What an interesting effect (%d)", otmp->otyp);
         return 1;
