@@ -1,5 +1,6 @@
 // The beam walker on the terrain it crosses: zapped beams at a drawbridge, a shop door broken
-// by a beam and billed, and a thrown iron ball stopped by a boulder.
+// by a beam and billed, a kicked rock falling through a hole, a thrown iron ball stopped by a
+// boulder; and shop goods cancelled, which the hero pays for.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -111,6 +112,46 @@ TEST_F(BeamShopDoor, AShopDoorBrokenByABeamIsBilledOnce)
     EXPECT_EQ(level->damagelist->place.x, door_x);
     EXPECT_EQ(level->damagelist->cost, 400);
     EXPECT_THAT(client.messages(), Contains("\"Who dared destroy my door?\""));
+}
+
+class CancelShopGoods : public shk_fixture {
+protected:
+    void zap_cancellation(zd_direction dir)
+    {
+        obj *w = carry(save_roundtrip::new_object(WAN_CANCELLATION), 'z');
+        w->spe = 5;
+        zd_cmd_arg arg{};
+        arg.argtype = ARG_OBJ | ARG_DIR;
+        arg.invlet = 'z';
+        arg.dir = dir;
+        do_command(get_command_idx("zap"), &arg);
+    }
+};
+
+TEST_F(CancelShopGoods, GoodsOnTheShopFloorCancelledAreBilled)
+{
+    enter_shop();
+    obj *scroll = on_shop_floor(save_roundtrip::new_object(SCR_IDENTIFY), u.ux + 2, u.uy);
+    zap_cancellation(DIR_E);
+    EXPECT_EQ(scroll->otyp, SCR_BLANK_PAPER);
+    EXPECT_TRUE(said("You cancel it, you pay for it!"));
+    EXPECT_EQ(bill().billct, 1);
+}
+
+TEST_F(CancelShopGoods, UnpaidGoodsCancelledAreBilled)
+{
+    enter_shop();
+    obj *potion = carry(save_roundtrip::new_object(POT_HEALING), 'p');
+    addtobill(potion, true, false, true);
+    ASSERT_TRUE(potion->unpaid);
+    const int entries = bill().billct;
+    zap_cancellation(DIR_SELF);
+    EXPECT_EQ(potion->otyp, POT_WATER);
+    EXPECT_TRUE(said("You cancel an unpaid object, you pay for it!"));
+    // the bill now holds what was lost, and the plain water is the hero's own
+    EXPECT_EQ(bill().billct, entries);
+    EXPECT_FALSE(potion->unpaid);
+    EXPECT_TRUE(potion->no_charge);
 }
 
 }  // namespace

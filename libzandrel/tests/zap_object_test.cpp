@@ -121,6 +121,22 @@ TEST_F(BeamObject, PolymorphChangesAPileWithinItsClassOrShakesPiecesApart)
     }
 }
 
+TEST_F(BeamObject, AShudderingPileMeldsIntoAGolemOfItsMaterial)
+{
+    // stacks of five or more always shudder under a wand; the daggers are iron
+    const monst *golem = nullptr;
+    for (int zaps = 0; zaps < 10 && !golem; zaps++) {
+        for (int i = 0; i < 4; i++)
+            place_object(save_roundtrip::new_object(DAGGER, 40), level, 12, 10);
+        zap(wand(WAN_POLYMORPH, 3), DIR_E);
+        golem = level->monsters[12][10];
+    }
+    ASSERT_NE(golem, nullptr);
+    EXPECT_EQ(golem->data, &mons[PM_IRON_GOLEM]);
+    EXPECT_THAT(client.messages(),
+                ::testing::Contains("Some metal objects meld, and an iron golem arises from the pile!"));
+}
+
 TEST_F(BeamObject, APolymorphedWornRingStaysOnTheSameHand)
 {
     obj *ring = carried(RIN_ADORNMENT, os_ringr);
