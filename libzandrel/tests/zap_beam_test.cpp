@@ -1,4 +1,5 @@
-// The beam walker on the terrain it crosses: zapped beams at a drawbridge, a shop door broken
+// The beam walker on the terrain it crosses: zapped beams at a drawbridge (also zapped up and
+// down), the quest home's stairs and ceiling, a shop door broken
 // by a beam and billed, a kicked rock falling through a hole, a thrown iron ball stopped by a
 // boulder; and shop goods cancelled, which the hero pays for.
 
@@ -16,6 +17,8 @@
 namespace {
 
 using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 // A drawbridge east of the hero: its span over the moat at (13, 10), its portcullis in a wall
 // at (14, 10).
@@ -28,6 +31,18 @@ protected:
         level->locations[span_x][row].typ = MOAT;
         level->locations[wall_x][row].typ = VWALL;
         ASSERT_TRUE(create_drawbridge(level, span_x, row, DB_EAST, lowered));
+    }
+
+    // Striking zapped up or down by a hero on the lowered bridge's span breaks the bridge.
+    void strike_standing_on_bridge(zd_direction dir)
+    {
+        bridge(true);
+        u.ux = span_x;
+        u.uhp = u.uhpmax = 500;
+        zap(wand(WAN_STRIKING, 5), dir);
+        EXPECT_NE(level->locations[span_x][row].typ, DRAWBRIDGE_DOWN);
+        EXPECT_TRUE(discovered(WAN_STRIKING));
+        EXPECT_THAT(client.messages(), Not(Contains(HasSubstr("A rock is dislodged"))));
     }
 
     // A zap of a fresh wand of the type to the east.
@@ -58,6 +73,30 @@ TEST_F(BeamTerrain, ZappedBeamsRaiseLowerAndBreakADrawbridge)
         EXPECT_EQ(level->locations[span_x][row].typ, c.span_after);
         EXPECT_TRUE(discovered(c.otyp));
     }
+}
+
+TEST_F(BeamTerrain, StrikingZappedUpFromALoweredBridgeBreaksIt)
+{
+    strike_standing_on_bridge(DIR_UP);
+}
+
+TEST_F(BeamTerrain, StrikingZappedDownAtALoweredBridgeBreaksIt)
+{
+    strike_standing_on_bridge(DIR_DOWN);
+}
+
+TEST_F(BeamTerrain, OnTheQuestHomeNoRockFallsAndTheStairsRipple)
+{
+    gamestate.topology.d_qstart_level = u.uz;
+    level->dnstair.sx = xchar(u.ux);
+    level->dnstair.sy = xchar(u.uy);
+    u.uhp = u.uhpmax = 500;
+    for (int i = 0; i < 10; i++)
+        zap(wand(WAN_STRIKING, 5), DIR_UP);
+    EXPECT_THAT(client.messages(), Not(Contains(HasSubstr("A rock is dislodged"))));
+    zap(wand(WAN_OPENING, 5), DIR_DOWN);
+    EXPECT_THAT(client.messages(), Contains("The stairs seem to ripple momentarily."));
+    EXPECT_TRUE(discovered(WAN_OPENING));
 }
 
 TEST_F(BeamTerrain, AThrownIronBallStopsAtABoulder)
