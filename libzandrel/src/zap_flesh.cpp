@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/zap";
-
 constexpr int cause_stone_to_flesh = 2;  // animate_statue's cause
 
 bool of_stone(const obj *o)

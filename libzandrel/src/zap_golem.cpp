@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr const char *this_unit = "libzandrel/src/zap";
-
 struct golem_kind {
     int pm;
     const char *word;  // what the melding objects are called

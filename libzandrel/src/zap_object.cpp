@@ -1,6 +1,6 @@
 // What a beam does to the objects it crosses, and the object services the rest of the engine
 // shares with it: the escape chance of special objects, cancelling and draining items,
-// breaking boulders and statues, reviving carried corpses and lighting carried candles.
+// breaking boulders and statues, reviving carried corpses and eggs and lighting carried candles.
 
 #include "zap.h"
 
@@ -14,6 +14,7 @@
 #include "level.h"
 #include "messages.h"
 #include "mkobj.h"
+#include "mon_eat.h"
 #include "mon_names.h"
 #include "move.h"
 #include "objchain.h"
@@ -168,6 +169,13 @@ void costly_cancel(obj *o)
     }
 }
 
+// An egg of a species that still lives may hatch again.
+void revive_egg(obj *egg)
+{
+    if (egg->corpsenm != NON_PM && !dead_species(egg->corpsenm, true))
+        attach_egg_hatch_timeout(egg);
+}
+
 bool weapon_like(const obj *o)
 {
     return o->oclass == OCLASS_WEAPON || o->oclass == OCLASS_ARMOR ||
@@ -232,6 +240,10 @@ int bhito(obj *o, obj *otmp)
         drain_item(o);
         return 1;
     case SPE_TURN_UNDEAD: case WAN_UNDEAD_TURNING:
+        if (o->otyp == EGG) {
+            revive_egg(o);
+            return 1;
+        }
         return revive(o) ? 1 : 0;
     case SPE_POLYMORPH: case WAN_POLYMORPH:
         return polymorph_object(o, otmp);
@@ -376,6 +388,8 @@ int unturn_dead(monst *mon)
     int revived = 0;
     for (obj *o = pack, *next; o; o = next) {
         next = o->nobj;
+        if (o->otyp == EGG)
+            revive_egg(o);
         if (o->otyp != CORPSE)
             continue;
         char name[128];
