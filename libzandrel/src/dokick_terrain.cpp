@@ -355,9 +355,9 @@ void door_gives_way(int x, int y)
     }
 }
 
-// The first watch member of a town, alive and peaceful, whose square the hero could see;
-// null outside a town or when none is about.
-monst *watch_seeing_door(int x, int y)
+// The first watch member of a town, alive and peaceful, whose square the hero could see,
+// yells and is returned; null outside a town or when none is about.
+monst *watch_member_yelling(int x, int y)
 {
     if (!in_town(x, y))
         return nullptr;
@@ -377,7 +377,7 @@ monst *watch_seeing_door(int x, int y)
 
 void watch_sees_door_broken(int x, int y)
 {
-    if (!watch_seeing_door(x, y))
+    if (!watch_member_yelling(x, y))
         return;
     verbalize(msgc_npcanger, "Halt, thief!  You're under arrest!");
     angry_guards(false);
@@ -388,7 +388,7 @@ void watch_sees_door_broken(int x, int y)
 // has a meaning, and a warning there would read as a trap on the door.
 void watch_sees_door_held(int x, int y)
 {
-    monst *mon = watch_seeing_door(x, y);
+    monst *mon = watch_member_yelling(x, y);
     if (!mon)
         return;
     if (mon->msuspicious) {

@@ -75,6 +75,20 @@ zd_window_procs counting_procs()
 
 enum class how_used { zap, read, drink, wear, apply, cast };
 
+// The command that uses an object the way named; casting takes none.
+const char *command_of(how_used how)
+{
+    switch (how) {
+    case how_used::zap: return "zap";
+    case how_used::read: return "read";
+    case how_used::drink: return "drink";
+    case how_used::wear: return "wear";
+    case how_used::apply: return "apply";
+    case how_used::cast: break;
+    }
+    return nullptr;
+}
+
 // One use: the object type, its curse state, confusion, the direction (DIR_NONE: asked), and
 // whether the prompts it raises are answered or cancelled.
 struct use_case {
@@ -235,8 +249,7 @@ private:
         o = addinv(o);
         arg.argtype |= ARG_OBJ;
         arg.invlet = o->invlet;
-        static const char *const commands[] = {"zap", "read", "drink", "wear", "apply"};
-        do_command(get_command_idx(commands[static_cast<int>(how)]), &arg);
+        do_command(get_command_idx(command_of(how)), &arg);
     }
 
 protected:
