@@ -15,6 +15,7 @@
 #include "encode.h"
 #include "menulist.h"
 #include "session.h"
+#include "status_members.h"
 #include "zandrel.h"
 
 namespace {
@@ -100,24 +101,7 @@ json_t *status_change(const zd_player_info &p, const zd_player_info &was, bool k
     text_change(change, "gendername", p.gendername, was.gendername, known);
     text_change(change, "racename", p.racename, was.racename, known);
     text_change(change, "level_desc", p.level_desc, was.level_desc, known);
-    const struct {
-        const char *name;
-        int zd_player_info::*field;
-    } numbers[] = {
-        {"x", &zd_player_info::x},         {"y", &zd_player_info::y},
-        {"z", &zd_player_info::z},         {"score", &zd_player_info::score},
-        {"xp", &zd_player_info::xp},       {"gold", &zd_player_info::gold},
-        {"moves", &zd_player_info::moves}, {"max_rank_sz", &zd_player_info::max_rank_sz},
-        {"st", &zd_player_info::st},       {"st_extra", &zd_player_info::st_extra},
-        {"dx", &zd_player_info::dx},       {"co", &zd_player_info::co},
-        {"in", &zd_player_info::in},       {"wi", &zd_player_info::wi},
-        {"ch", &zd_player_info::ch},       {"align", &zd_player_info::align},
-        {"hp", &zd_player_info::hp},       {"hpmax", &zd_player_info::hpmax},
-        {"en", &zd_player_info::en},       {"enmax", &zd_player_info::enmax},
-        {"ac", &zd_player_info::ac},       {"level", &zd_player_info::level},
-        {"monnum", &zd_player_info::monnum}, {"cur_monnum", &zd_player_info::cur_monnum},
-    };
-    for (const auto &n : numbers)
+    for (const status_number &n : status_numbers)
         number_change(change, n.name, p.*n.field, was.*n.field, known);
     number_change(change, "coinsym", p.coinsym, was.coinsym, known);
     number_change(change, "can_enhance", p.can_enhance, was.can_enhance, known);
