@@ -49,6 +49,9 @@ TEST_F(Login, RefusedLoginLeavesNoOpenSocket)
         EXPECT_TRUE(same_json(request.get(), "{'username': 'user', 'password': 'secret'}"))
             << dump(request.get());
     }
+    // The password goes to the server only, never into what the client is told.
+    for (const std::string &shown : rec.raw_prints)
+        EXPECT_EQ(shown.find("secret"), std::string::npos) << shown;
 }
 
 TEST_F(Login, AcceptedLoginKeepsTheVersionUntilTheGoodbye)

@@ -2,10 +2,8 @@
 // answer: bounded in time, watching the followed game's log, and where a fault is planned.
 #include "forward.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -27,8 +25,6 @@ constexpr int answer_wait_ms = 60000;
 constexpr int watch_poll_ms = 100;
 // Longer than the client waits for a reply.
 constexpr int stall_ms = 12000;
-// Long enough for the client to have read the message before and to wait for a key.
-constexpr int sequence_gap_ms = 1000;
 // Queries answered while one answer is awaited.
 constexpr int nested_query_limit = 1000;
 
@@ -214,11 +210,8 @@ void show_fault(json_t *request)
         s.client.readable(stall_ms);
         break;
     case fault_kind::sequence:
-        // The reply comes apart from the request, once the client waits for a key.
-        s.client.send("request_command", json_incref(request));
-        std::this_thread::sleep_for(std::chrono::milliseconds(sequence_gap_ms));
-        s.client.send("play_game", json_pack("{s:i}", "return", GAME_OVER));
-        await_answer("request_command");
+        s.client.send("get_commands", json_pack("{s:[]}", "cmdlist"));
+        s.client.readable(stall_ms);
         break;
     case fault_kind::none:
         return;

@@ -6,8 +6,8 @@
 //   playserver SCRATCH DATA [--fault close|garbage|stall|sequence N]
 //
 // With --fault, the Nth command request of a connection's games is replaced once by that
-// fault: the connection closes, garbage is sent, the server stalls, or a reply comes out of
-// sequence.
+// fault: the connection closes, garbage is sent, the server stalls, or a reply comes to a
+// request that was never made. The game is saved all the same.
 #include <array>
 #include <chrono>
 #include <csignal>

@@ -77,6 +77,8 @@ void NetworkClient::add_server(terminal_session &t, int port, const std::string 
     answer(t, "Port number (0 = use default):", std::to_string(port));
     answer(t, "Username (new or existing account):", user);
     answer(t, "Password: (beware - it is transmitted in plain text)", password);
+    t.settle();
+    EXPECT_EQ(t.screen().find(password), std::string::npos) << "typed without echo";
     if (new_account) {
         answer(t, "Confirm password:", password);
         ASSERT_TRUE(t.wait_for("will be created for you.")) << t.screen();

@@ -9,6 +9,12 @@
 
 #include "terminal.h"
 
+// A neutral male human Barbarian on a fixed seed, in the game options: every game of the
+// character starts alike.
+inline constexpr const char *seeded_character =
+    "seed=\"QUJDREVGR0hJSktM\"\nrole=\"Barbarian\"\nrace=\"human\"\ngender=\"male\"\n"
+    "align=\"neutral\"\n";
+
 class NetworkClient : public testing::Test {
 protected:
     void SetUp() override;

@@ -36,7 +36,7 @@ TEST_F(ServerLogin, ARegisteredAccountLogsInAgainWithItsPasswordSealed)
     game_server server;
     {
         terminal_session t = start();
-        add_server(t, server.port(), "zed", "s3cret", true);
+        ASSERT_NO_FATAL_FAILURE(add_server(t, server.port(), "zed", "s3cret", true));
         EXPECT_TRUE(t.wait_for("zed on 127.0.0.1:")) << t.screen();
         EXPECT_NE(t.screen().find("account settings"), std::string::npos) << t.screen();
         t.type("q");

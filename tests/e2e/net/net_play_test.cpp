@@ -28,11 +28,6 @@ std::vector<std::string> map_rows(const terminal_session &t)
     return rows;
 }
 
-// A neutral male human Barbarian on a fixed seed: every game of this test starts alike.
-constexpr const char *seeded_character =
-    "seed=\"QUJDREVGR0hJSktM\"\nrole=\"Barbarian\"\nrace=\"human\"\ngender=\"male\"\n"
-    "align=\"neutral\"\n";
-
 // Searching, walking in each direction and looking around: commands that take time and
 // commands that take none.
 constexpr const char *commands = "ssshhhjjjkkkllllsss:yyuubbnn.s:hjklsssss";
@@ -42,12 +37,12 @@ TEST_F(ServerGame, ANewGameIsPlayedSavedAndLoadedWithTheSameScreen)
     game_server server;
     write_game_options(seeded_character);
     terminal_session t = start();
-    add_server(t, server.port(), "zed", "s3cret", true);
-    new_game(t);
+    ASSERT_NO_FATAL_FAILURE(add_server(t, server.port(), "zed", "s3cret", true));
+    ASSERT_NO_FATAL_FAILURE(new_game(t));
     play(t, commands);
     const std::vector<std::string> before = game_screen(t);
     EXPECT_GT(turn(t), 20) << t.screen();
-    save_game(t);
+    ASSERT_NO_FATAL_FAILURE(save_game(t));
     t.type("l");
     ASSERT_TRUE(t.wait_for("saved games")) << t.screen();
     ASSERT_TRUE(t.wait_for("Tester")) << t.screen();
@@ -55,7 +50,7 @@ TEST_F(ServerGame, ANewGameIsPlayedSavedAndLoadedWithTheSameScreen)
     ASSERT_TRUE(t.wait_for("welcome back to Zandrel!")) << t.screen();
     t.settle();
     EXPECT_EQ(game_screen(t), before) << t.screen();
-    save_game(t);
+    ASSERT_NO_FATAL_FAILURE(save_game(t));
     leave(t);
 }
 
@@ -64,12 +59,12 @@ TEST_F(ServerGame, AGameIsWatchedWhileAnotherConnectionPlaysIt)
     game_server server;
     write_game_options(seeded_character);
     terminal_session player = start();
-    add_server(player, server.port(), "zed", "s3cret", true);
-    new_game(player);
+    ASSERT_NO_FATAL_FAILURE(add_server(player, server.port(), "zed", "s3cret", true));
+    ASSERT_NO_FATAL_FAILURE(new_game(player));
     play(player, "sss");
 
     terminal_session watcher = start();
-    add_server(watcher, server.port(), "amy", "pw", true);
+    ASSERT_NO_FATAL_FAILURE(add_server(watcher, server.port(), "amy", "pw", true));
     watcher.type("v");
     ASSERT_TRUE(watcher.wait_for("Pick a current game to watch")) << watcher.screen();
     ASSERT_TRUE(watcher.wait_for("Tester")) << watcher.screen();
@@ -93,7 +88,7 @@ TEST_F(ServerGame, AGameIsWatchedWhileAnotherConnectionPlaysIt)
     watcher.type("\x1b");
     ASSERT_TRUE(watcher.wait_for("view a game")) << watcher.screen();
     leave(watcher);
-    save_game(player);
+    ASSERT_NO_FATAL_FAILURE(save_game(player));
     leave(player);
 }
 
@@ -102,8 +97,8 @@ TEST_F(ServerGame, AFinishedGameIsReplayed)
     game_server server;
     write_game_options(seeded_character);
     terminal_session t = start();
-    add_server(t, server.port(), "zed", "s3cret", true);
-    new_game(t);
+    ASSERT_NO_FATAL_FAILURE(add_server(t, server.port(), "zed", "s3cret", true));
+    ASSERT_NO_FATAL_FAILURE(new_game(t));
     play(t, "ssshhh");
     t.type("S");
     ASSERT_TRUE(t.wait_for("Do you want to stop playing?")) << t.screen();
@@ -145,19 +140,19 @@ TEST_F(ServerGame, AGamePlaysTheSameLocallyAndOnTheServer)
     std::vector<std::vector<std::string>> local, remote;
     {
         terminal_session t = start();
-        new_game(t);
+        ASSERT_NO_FATAL_FAILURE(new_game(t));
         for (char key : std::string(commands)) {
             play(t, std::string(1, key));
             local.push_back(game_screen(t));
         }
-        save_game(t);
+        ASSERT_NO_FATAL_FAILURE(save_game(t));
         t.type("q");
         EXPECT_EQ(t.wait_exit(), 0);
     }
     game_server server;
     terminal_session t = start();
-    add_server(t, server.port(), "zed", "s3cret", true);
-    new_game(t);
+    ASSERT_NO_FATAL_FAILURE(add_server(t, server.port(), "zed", "s3cret", true));
+    ASSERT_NO_FATAL_FAILURE(new_game(t));
     for (char key : std::string(commands)) {
         play(t, std::string(1, key));
         remote.push_back(game_screen(t));
@@ -165,7 +160,7 @@ TEST_F(ServerGame, AGamePlaysTheSameLocallyAndOnTheServer)
     ASSERT_EQ(remote.size(), local.size());
     for (size_t i = 0; i < local.size(); i++)
         EXPECT_EQ(remote[i], local[i]) << "after command " << i << " '" << commands[i] << "'";
-    save_game(t);
+    ASSERT_NO_FATAL_FAILURE(save_game(t));
     leave(t);
 }
 
