@@ -1,11 +1,11 @@
 // Framing of the remote-play protocol, seen from the server's side.
 #include "wire.h"
 
-#include <cerrno>
+#include "plat.h"
+
 #include <cstdlib>
 
 #include <poll.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
@@ -16,11 +16,7 @@ constexpr size_t longest_message = 1 << 20;
 bool wait_readable(int fd, int timeout_ms)
 {
     pollfd p = {.fd = fd, .events = POLLIN, .revents = 0};
-    int ready;
-    do
-        ready = poll(&p, 1, timeout_ms);
-    while (ready < 0 && errno == EINTR);
-    return ready > 0;
+    return plat_poll(&p, 1, timeout_ms) > 0;
 }
 
 } // namespace
@@ -53,10 +49,7 @@ client_message wire::receive(int quiet_ms)
         if (!wait_readable(fd_, quiet_ms))
             return msg;
         char chunk[65536];
-        ssize_t got;
-        do
-            got = read(fd_, chunk, sizeof chunk);
-        while (got < 0 && errno == EINTR);
+        const ssize_t got = plat_read_some(fd_, chunk, sizeof chunk);
         if (got <= 0)
             return msg;
         pending_.append(chunk, static_cast<size_t>(got));
@@ -92,15 +85,9 @@ void wire::send(const char *name, json_t *value)
 
 void wire::send_raw(const std::string &bytes)
 {
-    size_t done = 0;
-    while (fd_ >= 0 && done < bytes.size()) {
-        const ssize_t sent = ::send(fd_, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
-        if (sent < 0 && errno == EINTR)
-            continue;
-        if (sent <= 0)
-            return;
-        done += static_cast<size_t>(sent);
-    }
+    // A client that has gone is found at the next receive.
+    if (fd_ >= 0)
+        plat_send_all(fd_, bytes.data(), bytes.size());
 }
 
 void wire::close()

@@ -112,6 +112,16 @@ void NetworkClient::new_game(terminal_session &t)
     read_past_more(t);
 }
 
+void NetworkClient::load_game(terminal_session &t)
+{
+    t.type("l");
+    ASSERT_TRUE(t.wait_for("saved games")) << t.screen();
+    ASSERT_TRUE(t.wait_for("Tester")) << t.screen();
+    t.type("a");
+    ASSERT_TRUE(t.wait_for("welcome back to Zandrel!")) << t.screen();
+    t.settle();
+}
+
 void NetworkClient::play(terminal_session &t, const std::string &keys)
 {
     for (char key : keys) {
@@ -135,6 +145,13 @@ void NetworkClient::leave(terminal_session &t)
     ASSERT_TRUE(t.wait_for("connect to server")) << t.screen();
     t.type("q");
     EXPECT_EQ(t.wait_exit(), 0);
+}
+
+int NetworkClient::turn(const terminal_session &t)
+{
+    const std::string status = t.row(t.rows() - 1);
+    const size_t at = status.find("T:");
+    return at == std::string::npos ? -1 : std::atoi(status.c_str() + at + 2);
 }
 
 std::vector<std::string> NetworkClient::game_screen(const terminal_session &t)

@@ -37,12 +37,16 @@ protected:
     // From the main menu or the network menu: a new game of the character of the game
     // options, named Tester, up to its first screen.
     static void new_game(terminal_session &t);
+    // From the network menu: loads the first of the saved games, up to its screen.
+    static void load_game(terminal_session &t);
     // Types each key and waits for the screen to settle, reading past any --More--.
     static void play(terminal_session &t, const std::string &keys);
     // Leaves the game through the save menu, back at the menu it was started from.
     static void save_game(terminal_session &t);
     // Leaves the network menu and then the program.
     static void leave(terminal_session &t);
+    // The turn counter "T:%d" of the bottom status line, -1 when none shows.
+    static int turn(const terminal_session &t);
     // The map and both status lines, as shown.
     static std::vector<std::string> game_screen(const terminal_session &t);
 

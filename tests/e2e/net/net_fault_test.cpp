@@ -4,7 +4,10 @@
 #include "client_fixture.h"
 #include "game_server.h"
 
-#include <cstdlib>
+#include <ostream>
+#include <string>
+#include <vector>
+
 
 namespace {
 
@@ -14,17 +17,12 @@ struct fault_case {
     bool reconnects;                // the client gets back into the game by itself
 };
 
+void PrintTo(const fault_case &c, std::ostream *os) { *os << c.name; }
+
 class ServerFault : public NetworkClient, public testing::WithParamInterface<fault_case> {
 protected:
     std::vector<std::string> before_saving_;
 };
-
-int turn(const terminal_session &t)
-{
-    const std::string status = t.row(t.rows() - 1);
-    const size_t at = status.find("T:");
-    return at == std::string::npos ? -1 : std::atoi(status.c_str() + at + 2);
-}
 
 // The fault replaces the server's fifth command request: the first answers itself, the next
 // three are searches.
@@ -62,12 +60,7 @@ TEST_P(ServerFault, TheGameGoesOnFromWhatTheServerSaved)
     }
 
     // The game as the server saved it.
-    t.type("l");
-    ASSERT_TRUE(t.wait_for("saved games")) << t.screen();
-    ASSERT_TRUE(t.wait_for("Tester")) << t.screen();
-    t.type("a");
-    ASSERT_TRUE(t.wait_for("welcome back to Zandrel!")) << t.screen();
-    t.settle();
+    ASSERT_NO_FATAL_FAILURE(load_game(t));
     EXPECT_GE(turn(t), before) << t.screen();
     if (GetParam().reconnects) {
         EXPECT_EQ(game_screen(t), before_saving_) << t.screen();

@@ -5,19 +5,10 @@
 #include "game_server.h"
 
 #include <chrono>
-#include <cstdlib>
 
 namespace {
 
 using ServerGame = NetworkClient;
-
-// The turn counter "T:%d" of the bottom status line.
-int turn(const terminal_session &t)
-{
-    const std::string status = t.row(t.rows() - 1);
-    const size_t at = status.find("T:");
-    return at == std::string::npos ? -1 : std::atoi(status.c_str() + at + 2);
-}
 
 // The map rows of the screen, without the message row and the status lines.
 std::vector<std::string> map_rows(const terminal_session &t)
@@ -43,12 +34,7 @@ TEST_F(ServerGame, ANewGameIsPlayedSavedAndLoadedWithTheSameScreen)
     const std::vector<std::string> before = game_screen(t);
     EXPECT_GT(turn(t), 20) << t.screen();
     ASSERT_NO_FATAL_FAILURE(save_game(t));
-    t.type("l");
-    ASSERT_TRUE(t.wait_for("saved games")) << t.screen();
-    ASSERT_TRUE(t.wait_for("Tester")) << t.screen();
-    t.type("a");
-    ASSERT_TRUE(t.wait_for("welcome back to Zandrel!")) << t.screen();
-    t.settle();
+    ASSERT_NO_FATAL_FAILURE(load_game(t));
     EXPECT_EQ(game_screen(t), before) << t.screen();
     ASSERT_NO_FATAL_FAILURE(save_game(t));
     leave(t);
