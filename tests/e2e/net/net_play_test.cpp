@@ -78,6 +78,30 @@ TEST_F(ServerGame, AGameIsWatchedWhileAnotherConnectionPlaysIt)
     leave(player);
 }
 
+TEST_F(ServerGame, AGameInPlayIsListedButCannotBeLoadedAgain)
+{
+    game_server server;
+    write_game_options(seeded_character);
+    terminal_session player = start();
+    ASSERT_NO_FATAL_FAILURE(add_server(player, server.port(), "zed", "s3cret", true));
+    ASSERT_NO_FATAL_FAILURE(new_game(player));
+
+    // The same account on a second connection.
+    terminal_session other = start();
+    ASSERT_NO_FATAL_FAILURE(add_server(other, server.port(), "zed", "s3cret", false));
+    other.type("l");
+    ASSERT_TRUE(other.wait_for("saved games")) << other.screen();
+    ASSERT_TRUE(other.wait_for("Tester")) << other.screen();
+    other.settle();
+    EXPECT_EQ(other.screen().find("a - Tester"), std::string::npos) << other.screen();
+    other.type("\x1b");
+    ASSERT_TRUE(other.wait_for("view a game")) << other.screen();
+    leave(other);
+
+    ASSERT_NO_FATAL_FAILURE(save_game(player));
+    leave(player);
+}
+
 TEST_F(ServerGame, AFinishedGameIsReplayed)
 {
     game_server server;
