@@ -92,6 +92,30 @@ TEST_F(ServerLogin, AWrongPasswordIsAskedAgainAndTheNewOneKeptSealed)
     EXPECT_EQ(content.find("bmV3"), std::string::npos) << "the new password is kept sealed";
 }
 
+TEST_F(ServerLogin, AChangedPasswordIsTheOneTheNextLoginUses)
+{
+    game_server server;
+    {
+        terminal_session t = start();
+        ASSERT_NO_FATAL_FAILURE(add_server(t, server.port(), "zed", "s3cret", true));
+        t.type("a");
+        ASSERT_TRUE(t.wait_for("Account settings:")) << t.screen();
+        t.type("p");
+        answer(t, "Current password:", "s3cret");
+        answer(t, "New password: (Beware - it is transmitted in plain text)", "n3wer");
+        answer(t, "Confirm password:", "n3wer");
+        ASSERT_TRUE(t.wait_for("Account settings:")) << t.screen();
+        t.type("x");
+        ASSERT_TRUE(t.wait_for("view a game")) << t.screen();
+        leave(t);
+    }
+    EXPECT_NE(read_file(server.scratch() + "/accounts").find("zed\tn3wer\t"), std::string::npos);
+    EXPECT_EQ(server_list().find("bjN3ZXI="), std::string::npos) << "kept sealed";
+    terminal_session t = start();
+    ASSERT_NO_FATAL_FAILURE(log_in(t));
+    leave(t);
+}
+
 TEST_F(ServerLogin, TheMessageOfTheDayIsShownOnceAskedFor)
 {
     write_ui_options("");
