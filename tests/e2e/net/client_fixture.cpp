@@ -139,6 +139,12 @@ void NetworkClient::save_game(terminal_session &t)
     ASSERT_TRUE(t.wait_for("new game")) << t.screen();
 }
 
+void NetworkClient::close_list(terminal_session &t)
+{
+    t.type("\x1b");
+    ASSERT_TRUE(t.wait_for("view a game")) << t.screen();
+}
+
 void NetworkClient::leave(terminal_session &t)
 {
     t.type("q");

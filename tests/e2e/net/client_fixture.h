@@ -43,6 +43,8 @@ protected:
     static void play(terminal_session &t, const std::string &keys);
     // Leaves the game through the save menu, back at the menu it was started from.
     static void save_game(terminal_session &t);
+    // Closes a game list, back at the network menu.
+    static void close_list(terminal_session &t);
     // Leaves the network menu and then the program.
     static void leave(terminal_session &t);
     // The turn counter "T:%d" of the bottom status line, -1 when none shows.

@@ -71,8 +71,7 @@ TEST_F(ServerGame, AGameIsWatchedWhileAnotherConnectionPlaysIt)
     // Leaving the game goes back to the list it was chosen from.
     watcher.type("S");
     ASSERT_TRUE(watcher.wait_for("Pick a current game to watch")) << watcher.screen();
-    watcher.type("\x1b");
-    ASSERT_TRUE(watcher.wait_for("view a game")) << watcher.screen();
+    ASSERT_NO_FATAL_FAILURE(close_list(watcher));
     leave(watcher);
     ASSERT_NO_FATAL_FAILURE(save_game(player));
     leave(player);
@@ -94,8 +93,7 @@ TEST_F(ServerGame, AGameInPlayIsListedButCannotBeLoadedAgain)
     ASSERT_TRUE(other.wait_for("Tester")) << other.screen();
     other.settle();
     EXPECT_EQ(other.screen().find("a - Tester"), std::string::npos) << other.screen();
-    other.type("\x1b");
-    ASSERT_TRUE(other.wait_for("view a game")) << other.screen();
+    ASSERT_NO_FATAL_FAILURE(close_list(other));
     leave(other);
 
     ASSERT_NO_FATAL_FAILURE(save_game(player));
@@ -137,8 +135,7 @@ TEST_F(ServerGame, AFinishedGameIsReplayed)
     EXPECT_GT(turn(t), 0) << t.screen();
     t.type("S");
     ASSERT_TRUE(t.wait_for("Replay your unfinished games")) << t.screen();
-    t.type("\x1b");
-    ASSERT_TRUE(t.wait_for("view a game")) << t.screen();
+    ASSERT_NO_FATAL_FAILURE(close_list(t));
     leave(t);
 }
 
