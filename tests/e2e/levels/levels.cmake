@@ -12,3 +12,12 @@ target_include_directories(levels_e2e PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 target_compile_definitions(levels_e2e PRIVATE
   MAPSMITH_PROGRAM="$<TARGET_FILE:mapsmith>"
   LEVEL_SOURCES="${level_sources}")
+
+# Every level built by the engine from the data archive in many seeded games, walked from
+# where the hero arrives; it shares the engine tests' fixture of levels built at their place.
+if(TARGET zandrel_script_client)
+  zandrel_add_gtest(level_reach_e2e SOURCES ${CMAKE_CURRENT_LIST_DIR}/reachability_test.cpp
+    LIBS zandrel_engine zandrel_script_client MAIN zandrel_scratch_main)
+  target_include_directories(level_reach_e2e PRIVATE ${CMAKE_CURRENT_LIST_DIR}
+    ${PROJECT_SOURCE_DIR}/libzandrel/tests)
+endif()
