@@ -23,8 +23,10 @@
 namespace {
 
 // Enough games to see a fault that cuts one level in a hundred: one that shows in 1% of
-// the games slips past all of them once in twenty runs.
+// the games slips past all of them once in twenty runs. They are played in batches, each
+// a test of its own, so that the costliest levels stay within a test's time.
 constexpr int games_per_level = 300;
+constexpr int games_per_batch = 100;
 
 // How the hero gets about on a level beyond walking.
 enum class crossing {
@@ -255,9 +257,13 @@ bool reached(const struct level *lev, const reach_map &map, coord c, crossing me
 struct reach_case {
     std::string file;
     const Role *role;  // the hero's role, whose quest the level belongs to
+    int first_game;
 };
 
-void PrintTo(const reach_case &c, std::ostream *os) { *os << c.file; }
+void PrintTo(const reach_case &c, std::ostream *os)
+{
+    *os << c.file << " from game " << c.first_game;
+}
 
 const Role *role_of_code(const std::string &code)
 {
@@ -280,7 +286,9 @@ std::vector<reach_case> reach_cases()
             const Role *quest_role = level.size() == 8 && level[3] == '-'
                                          ? role_of_code(level.substr(0, 3))
                                          : nullptr;
-            cases.push_back({level + ".lev", quest_role ? quest_role : role_of_code("Val")});
+            for (int first = 0; first < games_per_level; first += games_per_batch)
+                cases.push_back({level + ".lev",
+                                 quest_role ? quest_role : role_of_code("Val"), first});
         }
     return cases;
 }
@@ -304,7 +312,8 @@ TEST_P(LevelReachability, EverythingTheHeroMustReachIsReachableFromTheWayIn)
     const level_exception *exception = exception_of(name);
     const crossing means = exception ? exception->means : crossing::walking;
     std::map<std::string, int> cut_off;  // games in which a target of that kind was cut off
-    for (int game = 0; game < games_per_level; game++) {
+    const int first = GetParam().first_game, last = first + games_per_batch - 1;
+    for (int game = first; game <= last; game++) {
         char seed_text[17];
         std::snprintf(seed_text, sizeof seed_text, "ReachSeed%07d", game);
         seed(seed_text);
@@ -327,7 +336,7 @@ TEST_P(LevelReachability, EverythingTheHeroMustReachIsReachableFromTheWayIn)
     }
     for (const auto &[what, games] : cut_off)
         ADD_FAILURE() << name << ": the " << what << " is cut off in " << games << " of "
-                      << games_per_level << " games";
+                      << games_per_batch << " games (" << first << " to " << last << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelReachability, ::testing::ValuesIn(reach_cases()),
@@ -336,7 +345,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelReachability, ::testing::ValuesIn(reach_ca
                              for (char &c : name)
                                  if (!ascii_isalnum(c))
                                      c = '_';
-                             return name;
+                             return name + "_from_game" + std::to_string(info.param.first_game);
                          });
 
 }  // namespace
