@@ -1,8 +1,8 @@
 // Every level file of the game, built at its place in many seeded games: from where the
 // hero arrives, a walk reaches every stair, ladder and portal, the quest's leader, nemesis
-// and artifact, every shop, temple, throne room and morgue, every throne, and the
-// luckstone at the bottom of the Mines. A level that is crossed by
-// other means than walking, or that keeps something sealed on purpose, says so below.
+// and artifact, every shop, temple, throne room and morgue, every throne, and the luckstone
+// at the bottom of the Mines. A level that is crossed by other means than walking, or that
+// keeps something sealed on purpose, says so below.
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,6 @@ const level_exception exceptions[] = {
     {"medusa-2", crossing::swimming, {}, "the island is reached over the water"},
     {"minend-1", crossing::swimming, {}, "the miners' cache lies on an island in the lake"},
     {"knox", crossing::swimming, {}, "the fort stands inside its moat"},
-    {"juiblex", crossing::swimming, {}, "the swamp's pools lie across the way"},
     {"water", crossing::swimming, {}, "the plane is water with bubbles of air"},
     {"fire", crossing::swimming, {}, "the plane's lava is crossed by other means"},
     {"earth", crossing::digging, {}, "the plane is rock to be dug through"},
@@ -311,6 +310,7 @@ TEST_P(LevelReachability, EverythingTheHeroMustReachIsReachableFromTheWayIn)
     const std::string name = file.substr(0, file.size() - 4);
     const level_exception *exception = exception_of(name);
     const crossing means = exception ? exception->means : crossing::walking;
+    SCOPED_TRACE(exception ? exception->reason : "nothing sealed on purpose");
     std::map<std::string, int> cut_off;  // games in which a target of that kind was cut off
     const int first = GetParam().first_game, last = first + games_per_batch - 1;
     for (int game = first; game <= last; game++) {
