@@ -183,7 +183,7 @@ void rest_carried(memfile *mf, restore_links &)
 {
     restobjchn(mf, hero_level(), false, false, &invent, OBJ_INVENT, nullptr);
     restobjchn(mf, hero_level(), false, false, &u.magicchestobjs, OBJ_MAGIC_CHEST, nullptr);
-    restmonchn(mf, nullptr, false, &migrating_mons);
+    restmonchn(mf, nullptr, false, &migrating_mons, nullptr);
 }
 
 void save_species_counts(memfile *mf)
