@@ -17,6 +17,7 @@
 #include "obj_location.h"
 #include "timer.h"
 #include "teleport_pos.h"
+#include "worn.h"
 
 namespace {
 
@@ -149,6 +150,24 @@ TEST_F(RestoreRelink, CreatureLightsAreFoundOnTheLevelTheyAreRestoredWith)
     ASSERT_NE(level->lev_lights, nullptr);
     EXPECT_EQ(level->lev_lights->id, level->monlist);
     EXPECT_EQ(trouble_log().find("relink_light_sources"), std::string::npos);
+}
+
+TEST_F(RestoreRelink, TwoWeaponCombatSurvivesPuttingTheWeaponsBackInHand)
+{
+    obj *sword = held(save_roundtrip::new_object(SHORT_SWORD));
+    obj *dagger = held(save_roundtrip::new_object(DAGGER));
+    sword->invlet = 'a';
+    dagger->invlet = 'b';
+    sword->owornmask = slot_bit(os_wep);
+    dagger->owornmask = slot_bit(os_swapwep);
+    u.twoweap = true;
+
+    round_trip();
+    EXPECT_TRUE(u.twoweap);
+    ASSERT_NE(which_armor(&youmonst, os_wep), nullptr);
+    EXPECT_EQ(which_armor(&youmonst, os_wep)->otyp, SHORT_SWORD);
+    ASSERT_NE(which_armor(&youmonst, os_swapwep), nullptr);
+    EXPECT_EQ(which_armor(&youmonst, os_swapwep)->otyp, DAGGER);
 }
 
 }  // namespace
