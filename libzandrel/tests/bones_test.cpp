@@ -23,6 +23,7 @@
 #include "options.h"
 #include "permonst.h"
 #include "role.h"
+#include "timer.h"
 #include "trap.h"
 #include "version.h"
 
@@ -349,6 +350,33 @@ TEST_F(Bones, LaterGameLoadsTheLevelRenumbered)
     EXPECT_EQ(mold->spe, 3);
     char kumquat[] = "kumquat";
     EXPECT_EQ(fruitadd(kumquat), 3);
+}
+
+// The dead hero's corpse rots on a timer and names its ghost by identity: both must follow
+// the renumbering into the later game.
+TEST_F(Bones, TheHerosCorpseKeepsItsTimerAndItsGhost)
+{
+    visit(bones_level);
+    const xchar x = xchar(u.ux), y = xchar(u.uy);
+    obj *corpse = mk_named_object(CORPSE, &mons[PM_HUMAN], x, y, u.uplname);
+    ASSERT_EQ(corpse->timed, 1);
+    savebones(corpse, false);
+    ASSERT_TRUE(std::filesystem::exists(folder_ + bones_name));
+    start_later_game();
+
+    struct level *lev = make_bones_level();
+    ASSERT_NE(lev, nullptr);
+    EXPECT_FALSE(std::filesystem::exists(folder_ + bones_name));
+    struct monst *ghost = find_ghost(lev);
+    ASSERT_NE(ghost, nullptr);
+    obj *body = object_of_type(lev, x, y, CORPSE);
+    ASSERT_NE(body, nullptr);
+    ASSERT_EQ(body->oattached, ATTACHED_MONSTER_ID);
+    uint32_t named = 0;
+    std::memcpy(&named, obj_extra(body), sizeof named);
+    EXPECT_EQ(named, ghost->m_id);
+    EXPECT_EQ(body->timed, 1);
+    EXPECT_GT(report_timer(lev, ROT_CORPSE, body), 0);
 }
 
 TEST_F(Bones, ReplayTakesTheLevelFromTheLogAfterTheFileIsGone)

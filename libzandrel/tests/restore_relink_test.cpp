@@ -11,6 +11,7 @@
 #include "level.h"
 #include "light.h"
 #include "mkobj_init.h"
+#include "migrate.h"
 #include "mon.h"
 #include "objchain.h"
 #include "object_fixture.h"
@@ -71,6 +72,51 @@ protected:
         const auto shots = save_roundtrip::round_trip();
         ASSERT_FALSE(shots.first.empty());
         EXPECT_EQ(shots.first, shots.second);
+    }
+
+    // Every timer and light of lev points at a record of the game with its saved identity.
+    static void expect_all_linked(struct level *lev)
+    {
+        for (const timer_element *t = lev->lev_timers; t; t = t->next) {
+            ASSERT_FALSE(t->needs_fixup);
+            if (t->kind == TIMER_OBJECT) {
+                const auto *o = static_cast<const obj *>(t->arg);
+                EXPECT_EQ(find_oid(o->o_id), o);
+                EXPECT_GT(o->timed, 0);
+            }
+        }
+        for (const light_source *ls = lev->lev_lights; ls; ls = ls->next) {
+            ASSERT_FALSE(ls->flags & LSF_NEEDS_FIXUP);
+            if (ls->type == LS_OBJECT) {
+                const auto *o = static_cast<const obj *>(ls->id);
+                EXPECT_EQ(find_oid(o->o_id), o);
+                EXPECT_TRUE(o->lamplit);
+            }
+        }
+    }
+
+    static int count_timers(const struct level *lev)
+    {
+        int n = 0;
+        for (const timer_element *t = lev->lev_timers; t; t = t->next)
+            n++;
+        return n;
+    }
+
+    static int count_lights(const struct level *lev)
+    {
+        int n = 0;
+        for (const light_source *ls = lev->lev_lights; ls; ls = ls->next)
+            n++;
+        return n;
+    }
+
+    static obj *lit(obj *lamp, struct level *lev, int x, int y)
+    {
+        lamp->lamplit = 1;
+        new_light_source(lev, xchar(x), xchar(y), 2, LS_OBJECT, lamp);
+        start_timer(lev, 100, TIMER_OBJECT, BURN_OBJECT, lamp);
+        return lamp;
     }
 
     // The one timer on lev; null when it has none or more.
@@ -168,6 +214,70 @@ TEST_F(RestoreRelink, TwoWeaponCombatSurvivesPuttingTheWeaponsBackInHand)
     EXPECT_EQ(which_armor(&youmonst, os_wep)->otyp, SHORT_SWORD);
     ASSERT_NE(which_armor(&youmonst, os_swapwep), nullptr);
     EXPECT_EQ(which_armor(&youmonst, os_swapwep)->otyp, DAGGER);
+}
+
+// Timers and lights of objects deep in other chains: in a box on another level's floor,
+// buried there, in a creature's pack there, and in the pack of a creature between levels.
+TEST_F(RestoreRelink, TimersAndLightsOfObjectsInEveryChainComeBack)
+{
+    struct level *away = levels[2];
+    place_object(save_roundtrip::new_object(ROCK), away, 3, 3);
+    obj *box = save_roundtrip::new_object(LARGE_BOX);
+    place_object(box, away, 4, 4);
+    obj *figurine = add_to_container(box, save_roundtrip::new_object(FIGURINE));
+    start_timer(away, 60, TIMER_OBJECT, FIG_TRANSFORM, figurine);
+    obj *buried = save_roundtrip::new_object(CORPSE);
+    buried->olev = away;
+    buried->ox = buried->oy = 5;
+    add_to_buried(buried);
+    start_timer(away, 70, TIMER_OBJECT, ROT_CORPSE, buried);
+    monst *gnome = creature(PM_GNOME, away, 9, 9);
+    lit(carried_by(gnome, save_roundtrip::new_object(OIL_LAMP)), away, 9, 9);
+
+    monst *traveller = creature(PM_DOG, level, 11, 11);
+    obj *egg = carried_by(traveller, save_roundtrip::new_object(EGG));
+    start_timer(level, 25, TIMER_OBJECT, HATCH_EGG, egg);
+    migrate_to_level(traveller, 3, 0, nullptr);
+    lit(held(save_roundtrip::new_object(BRASS_LANTERN)), level, u.ux, u.uy);
+
+    const int away_timers = count_timers(away), away_lights = count_lights(away);
+    const int here_timers = count_timers(level), here_lights = count_lights(level);
+    ASSERT_EQ(away_timers, 3);
+    ASSERT_EQ(here_timers, 2);
+    round_trip();
+    EXPECT_EQ(count_timers(levels[2]), away_timers);
+    EXPECT_EQ(count_lights(levels[2]), away_lights);
+    EXPECT_EQ(count_timers(level), here_timers);
+    EXPECT_EQ(count_lights(level), here_lights);
+    expect_all_linked(levels[2]);
+    expect_all_linked(level);
+    ASSERT_NE(migrating_mons, nullptr);
+    EXPECT_EQ(migrating_mons->minvent->timed, 1);
+}
+
+// The hero record names creatures and objects of the hero's level by identity.
+TEST_F(RestoreRelink, SteedEngulferBallAndChainAreFoundAgain)
+{
+    monst *steed = creature(PM_PONY, level, u.ux, u.uy);
+    u.usteed = steed;
+    level->monsters[u.ux][u.uy] = nullptr;
+    monst *engulfer = creature(PM_FOG_CLOUD, level, u.ux + 1, u.uy);
+    u.ustuck = engulfer;
+    obj *ball = held(save_roundtrip::new_object(HEAVY_IRON_BALL));
+    obj *chain = save_roundtrip::new_object(IRON_CHAIN);
+    place_object(chain, level, u.ux, u.uy);
+    u.utracked[tos_ball] = ball;
+    u.utracked[tos_chain] = chain;
+    const uint32_t steed_id = steed->m_id, engulfer_id = engulfer->m_id;
+
+    round_trip();
+    ASSERT_NE(u.usteed, nullptr);
+    EXPECT_EQ(u.usteed->m_id, steed_id);
+    EXPECT_EQ(level->monsters[u.ux][u.uy], nullptr);
+    ASSERT_NE(u.ustuck, nullptr);
+    EXPECT_EQ(u.ustuck->m_id, engulfer_id);
+    EXPECT_EQ(u.utracked[tos_ball], invent);
+    EXPECT_EQ(u.utracked[tos_chain], level->objects[u.ux][u.uy]);
 }
 
 }  // namespace
