@@ -236,7 +236,10 @@ int getbones(const d_level *lev)
     const bool from_log = log_want_replay('B');
     claimed_file claim;
     if (from_log) {
-        if (!log_replay_bones(&mf))
+        // The record call that follows every replayed input writes nothing here.
+        const bool loaded = log_replay_bones(&mf);
+        log_record_bones(loaded ? &mf : nullptr);
+        if (!loaded)
             return 0;
     } else {
         if (program_state.followmode == FM_WATCH)

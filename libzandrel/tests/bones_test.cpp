@@ -400,6 +400,26 @@ TEST_F(Bones, ReplayTakesTheLevelFromTheLogAfterTheFileIsGone)
     ASSERT_NE(mklev(&z), nullptr);
     EXPECT_EQ(level_bytes(ledger_no(&z)), played);
     EXPECT_FALSE(std::filesystem::exists(folder_ + bones_name));
+    EXPECT_FALSE(program_state.input_was_just_replayed) << "the next input could not replay";
+}
+
+TEST_F(Bones, ReplayOfALevelMadeWithoutBonesLeavesNoInputHalfReplayed)
+{
+    start_later_game();
+    const int32_t log_position = program_state.end_of_gamestate_location;
+    const uint32_t first_ident = flags.ident;
+    const d_level z{0, bones_level};
+    const int n = seed_for_bones(z);
+    ASSERT_NE(mklev(&z), nullptr);
+    const std::vector<uint8_t> played = level_bytes(ledger_no(&z));
+
+    start_later_game();
+    flags.ident = first_ident;
+    program_state.end_of_gamestate_location = log_position;
+    seed(n);
+    ASSERT_NE(mklev(&z), nullptr);
+    EXPECT_EQ(level_bytes(ledger_no(&z)), played);
+    EXPECT_FALSE(program_state.input_was_just_replayed) << "the next input could not replay";
 }
 
 TEST_F(Bones, LoadedMonstersTakeTheirStandingTowardsTheNewHero)
