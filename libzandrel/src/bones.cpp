@@ -263,10 +263,10 @@ int getbones(const d_level *lev)
     }
     if (outcome == bones_outcome::unusable && !flags.debug)
         pline(msgc_saveload, "Discarding unuseable bones; no need to panic...");
-    if (!from_log) {
-        const bool keep = outcome == bones_outcome::declined ||
-                          (flags.debug && yn_function("Unlink bones?", "yn", 'n') == 'n');
+    // Asked in replay too, so that the recorded answer is read back where it was given.
+    const bool keep = outcome == bones_outcome::declined ||
+                      (flags.debug && yn_function("Unlink bones?", "yn", 'n') == 'n');
+    if (!from_log)
         release_claimed_file(claim, keep);
-    }
     return outcome == bones_outcome::loaded;
 }

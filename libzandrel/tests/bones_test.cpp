@@ -403,6 +403,35 @@ TEST_F(Bones, ReplayTakesTheLevelFromTheLogAfterTheFileIsGone)
     EXPECT_FALSE(program_state.input_was_just_replayed) << "the next input could not replay";
 }
 
+// In debug mode the player is asked whether to take the bones and whether to remove the file;
+// a replay reads both answers back, and nothing of the level's records is left over.
+TEST_F(Bones, DebugReplayReadsBackBothAnswers)
+{
+    flags.debug = true;
+    visit(bones_level);
+    savebones(nullptr, false);
+    start_later_game();
+    const int32_t log_position = program_state.end_of_gamestate_location;
+    const uint32_t first_ident = flags.ident;
+    const d_level z{0, bones_level};
+    const int n = seed_for_bones(z);
+    client.yes_no('y').yes_no('n');
+    ASSERT_NE(mklev(&z), nullptr);
+    ASSERT_NE(find_ghost(levels[ledger_no(&z)]), nullptr);
+    const std::vector<uint8_t> played = level_bytes(ledger_no(&z));
+    const int32_t played_to = program_state.end_of_gamestate_location;
+
+    start_later_game();
+    flags.ident = first_ident;
+    program_state.end_of_gamestate_location = log_position;
+    seed(n);
+    ASSERT_NE(mklev(&z), nullptr);
+    EXPECT_EQ(level_bytes(ledger_no(&z)), played);
+    EXPECT_EQ(program_state.end_of_gamestate_location, played_to);
+    EXPECT_FALSE(program_state.input_was_just_replayed);
+    flags.debug = false;
+}
+
 TEST_F(Bones, ReplayOfALevelMadeWithoutBonesLeavesNoInputHalfReplayed)
 {
     start_later_game();
