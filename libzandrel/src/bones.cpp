@@ -227,7 +227,9 @@ int getbones(const d_level *lev)
         return 0;
     if (rn2_on_rng(3, stream) && !flags.debug)
         return 0;
-    if (no_bones_level(lev))
+    // Bones are read into the level the hero arrives on; a level made ahead of the hero, for
+    // an object falling into it, is made plain.
+    if (no_bones_level(lev) || !on_level(lev, &u.uz))
         return 0;
     char id[bones_id_size];
     make_bones_id(id, lev);

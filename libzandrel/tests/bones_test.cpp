@@ -379,6 +379,19 @@ TEST_F(Bones, TheHerosCorpseKeepsItsTimerAndItsGhost)
     EXPECT_GT(report_timer(lev, ROT_CORPSE, body), 0);
 }
 
+TEST_F(Bones, ALevelMadeAheadOfTheHeroIsMadePlain)
+{
+    die_on_bones_level();
+    start_later_game();
+    u.uz = {0, bones_level - 1};
+    const d_level z{0, bones_level};
+    seed_for_bones(z);
+    struct level *lev = mklev(&z);
+    ASSERT_NE(lev, nullptr);
+    EXPECT_EQ(find_ghost(lev), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(folder_ + bones_name)) << "kept for the hero's arrival";
+}
+
 TEST_F(Bones, ReplayTakesTheLevelFromTheLogAfterTheFileIsGone)
 {
     die_on_bones_level();
