@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
@@ -210,6 +211,41 @@ protected:
         return bytes;
     }
 
+    // The bones level as made in play and as made again from the game log, with the log
+    // position each left behind; after_play checks the played level before the replay.
+    struct made_twice {
+        std::vector<uint8_t> played, replayed;
+        int32_t played_to = 0, replayed_to = 0;
+    };
+    made_twice make_then_replay(const std::function<void(struct level *)> &after_play)
+    {
+        start_later_game();
+        const int32_t log_position = program_state.end_of_gamestate_location;
+        const uint32_t first_ident = flags.ident;
+        const d_level z{0, bones_level};
+        const int n = seed_for_bones(z);
+        made_twice made;
+        struct level *played = mklev(&z);
+        EXPECT_NE(played, nullptr);
+        if (!played)
+            return made;
+        after_play(played);
+        made.played = level_bytes(ledger_no(&z));
+        made.played_to = program_state.end_of_gamestate_location;
+
+        // Back to where the level was made: the log's next line is the "B" record.
+        start_later_game();
+        flags.ident = first_ident;
+        program_state.end_of_gamestate_location = log_position;
+        seed(n);
+        EXPECT_NE(mklev(&z), nullptr);
+        made.replayed = level_bytes(ledger_no(&z));
+        made.replayed_to = program_state.end_of_gamestate_location;
+        // A replayed input still waiting for its record call would stop the next replay.
+        EXPECT_FALSE(program_state.input_was_just_replayed);
+        return made;
+    }
+
     static obj *object_of_type(struct level *lev, int x, int y, int otyp)
     {
         for (obj *o = lev->objects[x][y]; o; o = o->nexthere)
@@ -392,76 +428,40 @@ TEST_F(Bones, ALevelMadeAheadOfTheHeroIsMadePlain)
     EXPECT_TRUE(std::filesystem::exists(folder_ + bones_name)) << "kept for the hero's arrival";
 }
 
+// The level replays from the log, with bones or without, and uses up exactly the records it
+// wrote.
 TEST_F(Bones, ReplayTakesTheLevelFromTheLogAfterTheFileIsGone)
 {
     die_on_bones_level();
-    start_later_game();
-    const int32_t log_position = program_state.end_of_gamestate_location;
-    const uint32_t first_ident = flags.ident;
-    const d_level z{0, bones_level};
-    const int n = seed_for_bones(z);
-    ASSERT_NE(mklev(&z), nullptr);
-    ASSERT_NE(find_ghost(levels[ledger_no(&z)]), nullptr);
-    const std::vector<uint8_t> played = level_bytes(ledger_no(&z));
-    ASSERT_FALSE(std::filesystem::exists(folder_ + bones_name));
-
-    // Back to where the level was made: the log's next line is the "B" record.
-    start_later_game();
-    flags.ident = first_ident;
-    program_state.end_of_gamestate_location = log_position;
-    seed(n);
-    ASSERT_NE(mklev(&z), nullptr);
-    EXPECT_EQ(level_bytes(ledger_no(&z)), played);
+    const made_twice made = make_then_replay([this](struct level *lev) {
+        EXPECT_NE(find_ghost(lev), nullptr);
+        EXPECT_FALSE(std::filesystem::exists(folder_ + bones_name));
+    });
+    EXPECT_EQ(made.replayed, made.played);
+    EXPECT_EQ(made.replayed_to, made.played_to);
     EXPECT_FALSE(std::filesystem::exists(folder_ + bones_name));
-    EXPECT_FALSE(program_state.input_was_just_replayed) << "the next input could not replay";
+}
+
+TEST_F(Bones, ReplayOfALevelMadeWithoutBonesUsesUpItsRecord)
+{
+    const made_twice made = make_then_replay([](struct level *) {});
+    EXPECT_EQ(made.replayed, made.played);
+    EXPECT_EQ(made.replayed_to, made.played_to);
 }
 
 // In debug mode the player is asked whether to take the bones and whether to remove the file;
-// a replay reads both answers back, and nothing of the level's records is left over.
+// a replay reads both answers back.
 TEST_F(Bones, DebugReplayReadsBackBothAnswers)
 {
     flags.debug = true;
     visit(bones_level);
     savebones(nullptr, false);
-    start_later_game();
-    const int32_t log_position = program_state.end_of_gamestate_location;
-    const uint32_t first_ident = flags.ident;
-    const d_level z{0, bones_level};
-    const int n = seed_for_bones(z);
     client.yes_no('y').yes_no('n');
-    ASSERT_NE(mklev(&z), nullptr);
-    ASSERT_NE(find_ghost(levels[ledger_no(&z)]), nullptr);
-    const std::vector<uint8_t> played = level_bytes(ledger_no(&z));
-    const int32_t played_to = program_state.end_of_gamestate_location;
-
-    start_later_game();
-    flags.ident = first_ident;
-    program_state.end_of_gamestate_location = log_position;
-    seed(n);
-    ASSERT_NE(mklev(&z), nullptr);
-    EXPECT_EQ(level_bytes(ledger_no(&z)), played);
-    EXPECT_EQ(program_state.end_of_gamestate_location, played_to);
-    EXPECT_FALSE(program_state.input_was_just_replayed);
+    const made_twice made =
+        make_then_replay([](struct level *lev) { EXPECT_NE(find_ghost(lev), nullptr); });
+    EXPECT_EQ(made.replayed, made.played);
+    EXPECT_EQ(made.replayed_to, made.played_to);
     flags.debug = false;
-}
-
-TEST_F(Bones, ReplayOfALevelMadeWithoutBonesLeavesNoInputHalfReplayed)
-{
-    start_later_game();
-    const int32_t log_position = program_state.end_of_gamestate_location;
-    const uint32_t first_ident = flags.ident;
-    const d_level z{0, bones_level};
-    const int n = seed_for_bones(z);
-    ASSERT_NE(mklev(&z), nullptr);
-    const std::vector<uint8_t> played = level_bytes(ledger_no(&z));
-
-    start_later_game();
-    flags.ident = first_ident;
-    program_state.end_of_gamestate_location = log_position;
-    seed(n);
-    ASSERT_NE(mklev(&z), nullptr);
-    EXPECT_EQ(level_bytes(ledger_no(&z)), played);
-    EXPECT_FALSE(program_state.input_was_just_replayed) << "the next input could not replay";
 }
 
 TEST_F(Bones, LoadedMonstersTakeTheirStandingTowardsTheNewHero)

@@ -95,22 +95,17 @@ protected:
         }
     }
 
-    static int count_timers(const struct level *lev)
+    // The length of a timer queue or a light source list.
+    template <typename Element>
+    static int length(const Element *head)
     {
         int n = 0;
-        for (const timer_element *t = lev->lev_timers; t; t = t->next)
+        for (; head; head = head->next)
             n++;
         return n;
     }
 
-    static int count_lights(const struct level *lev)
-    {
-        int n = 0;
-        for (const light_source *ls = lev->lev_lights; ls; ls = ls->next)
-            n++;
-        return n;
-    }
-
+    // The lamp lit, with its light and its burning on lev.
     static obj *lit(obj *lamp, struct level *lev, int x, int y)
     {
         lamp->lamplit = 1;
@@ -240,15 +235,15 @@ TEST_F(RestoreRelink, TimersAndLightsOfObjectsInEveryChainComeBack)
     migrate_to_level(traveller, 3, 0, nullptr);
     lit(held(save_roundtrip::new_object(BRASS_LANTERN)), level, u.ux, u.uy);
 
-    const int away_timers = count_timers(away), away_lights = count_lights(away);
-    const int here_timers = count_timers(level), here_lights = count_lights(level);
+    const int away_timers = length(away->lev_timers), away_lights = length(away->lev_lights);
+    const int here_timers = length(level->lev_timers), here_lights = length(level->lev_lights);
     ASSERT_EQ(away_timers, 3);
     ASSERT_EQ(here_timers, 2);
     round_trip();
-    EXPECT_EQ(count_timers(levels[2]), away_timers);
-    EXPECT_EQ(count_lights(levels[2]), away_lights);
-    EXPECT_EQ(count_timers(level), here_timers);
-    EXPECT_EQ(count_lights(level), here_lights);
+    EXPECT_EQ(length(levels[2]->lev_timers), away_timers);
+    EXPECT_EQ(length(levels[2]->lev_lights), away_lights);
+    EXPECT_EQ(length(level->lev_timers), here_timers);
+    EXPECT_EQ(length(level->lev_lights), here_lights);
     expect_all_linked(levels[2]);
     expect_all_linked(level);
     ASSERT_NE(migrating_mons, nullptr);
