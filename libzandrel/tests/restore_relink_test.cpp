@@ -16,8 +16,10 @@
 #include "objchain.h"
 #include "object_fixture.h"
 #include "obj_location.h"
+#include "region.h"
 #include "timer.h"
 #include "teleport_pos.h"
+#include "worm.h"
 #include "worn.h"
 
 namespace {
@@ -273,6 +275,40 @@ TEST_F(RestoreRelink, SteedEngulferBallAndChainAreFoundAgain)
     EXPECT_EQ(u.ustuck->m_id, engulfer_id);
     EXPECT_EQ(u.utracked[tos_ball], invent);
     EXPECT_EQ(u.utracked[tos_chain], level->objects[u.ux][u.uy]);
+}
+
+// A long worm's segments and a gas cloud's occupants are kept by position and identity on a
+// level that is not the current one.
+TEST_F(RestoreRelink, WormSegmentsAndCloudOccupantsOfAnotherLevelAreFoundAgain)
+{
+    struct level *away = levels[2];
+    monst *worm = creature(PM_LONG_WORM, away, 20, 10);
+    worm->wormno = 1;
+    // Tail first; the head segment lies under the worm itself.
+    for (int x : {17, 18, 19, 20}) {
+        auto *seg = new wseg{nullptr, xchar(x), 10};
+        if (away->wheads[1])
+            away->wheads[1]->nseg = seg;
+        else
+            away->wtails[1] = seg;
+        away->wheads[1] = seg;
+        away->monsters[x][10] = worm;
+    }
+    monst *coughing = creature(PM_GNOME, away, 30, 5);
+    add_mon_to_reg(create_gas_cloud(away, 30, 5, 2, 4), coughing);
+    const uint32_t coughing_id = coughing->m_id;
+
+    round_trip();
+    away = levels[2];
+    for (int x : {17, 18, 19, 20}) {
+        ASSERT_NE(away->monsters[x][10], nullptr) << x;
+        EXPECT_EQ(away->monsters[x][10]->data, &mons[PM_LONG_WORM]);
+    }
+    ASSERT_EQ(away->n_regions, 1);
+    const region *cloud = away->regions[0];
+    ASSERT_EQ(cloud->n_monst, 1);
+    EXPECT_EQ(cloud->monsters[0], coughing_id);
+    EXPECT_EQ(find_mid(away, cloud->monsters[0], 0x1), away->monsters[30][5]);
 }
 
 }  // namespace
