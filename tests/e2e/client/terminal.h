@@ -18,8 +18,9 @@ public:
     terminal_session(const terminal_session &) = delete;
     terminal_session &operator=(const terminal_session &) = delete;
 
-    // Reads output until text shows on the screen; false after the time-out.
-    bool wait_for(const std::string &text, std::chrono::milliseconds limit = std::chrono::seconds(10));
+    // Reads output until text shows on the screen; false after the time-out, which is generous
+    // because a sanitizer build on a busy machine can take seconds to answer a key.
+    bool wait_for(const std::string &text, std::chrono::milliseconds limit = std::chrono::seconds(30));
     // Reads output until the program has been quiet for a while.
     void settle();
     void type(const std::string &keys);
