@@ -11,6 +11,7 @@
 #include "o_init.h"
 #include "objchain.h"
 #include "prop.h"
+#include "shk.h"
 #include "standin/monsters.h"
 #include "teleport_pos.h"
 #include "terrain_query.h"
@@ -98,6 +99,8 @@ void disguise_from_entries(monst *mtmp, struct level *lev, bool trapped, int fir
         return disguise_as(mtmp, ap_object, GOLD_PIECE);
     obj *sample = mkobj(lev, entry.oclass, false, stream);
     disguise_as(mtmp, ap_object, uint32_t(sample->otyp));
+    // A sample container comes filled.
+    delete_contents(sample);
     dealloc_obj(sample);
 }
 
