@@ -1,6 +1,12 @@
 #include "bench_game.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "dungeon.h"
 #include "gamestate.h"
+#include "level.h"
+#include "mklev.h"
 #include "makemon.h"
 #include "you.h"
 
@@ -19,4 +25,20 @@ int add_peaceful_monsters(int count)
             made++;
         }
     return made;
+}
+
+int make_levels_up_to(int count)
+{
+    int held = int(std::count_if(std::begin(levels), std::end(levels),
+                                 [](const struct level *lev) { return lev != nullptr; }));
+    for (int dnum = 0; dnum < n_dgns && held < count; dnum++)
+        for (int dlevel = 1; dlevel <= gamestate.dungeons[dnum].num_dunlevs && held < count;
+             dlevel++) {
+            const d_level z = {xchar(dnum), xchar(dlevel)};
+            if (!levels[ledger_no(&z)]) {
+                mklev(&z);
+                held++;
+            }
+        }
+    return held;
 }

@@ -39,3 +39,6 @@ void keep_hero_alive();
 // Adds count peaceful monsters to the hero's level, so that the hero's walk is never turned
 // into a fight; the number made.
 int add_peaceful_monsters(int count);
+// Makes levels, dungeon by dungeon from the top, until the game holds count of them, as if
+// the hero had visited them; the number it holds.
+int make_levels_up_to(int count);

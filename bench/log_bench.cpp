@@ -1,5 +1,6 @@
-// The game log's costs: a turn boundary (save, diff, compress, append, reload) with the log's
-// growth per turn, loading a long game from its log, and one step of a replay.
+// The game log's costs: the turn boundary alone (save, diff, check, compress, append, reload)
+// in a fresh game and in one of 30 levels, a wait turn end to end with the log's growth per
+// turn, loading a long game from its log, and one step of a replay.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,8 @@
 #include <sys/stat.h>
 
 #include "bench_game.h"
+#include "cmd.h"
+#include "turnloop.h"
 
 namespace {
 
@@ -33,6 +36,40 @@ struct log_game : bench_game {
         return st.st_size;
     }
 };
+
+// The hero waits outside the clock; the turn boundary after each wait is timed. range(0) is
+// the number of levels the game holds.
+void BM_TurnBoundary(benchmark::State &state)
+{
+    log_game game;
+    int held = 0;
+    bool played = game.created && game.run_inside([&] {
+        const int wait = get_command_idx("wait");
+        auto wait_a_turn = [wait] {
+            keep_hero_alive();
+            zd_cmd_arg none{};
+            command_input(wait, &none);
+        };
+        // The boundary after the new levels writes them all; the figure is of the turns after.
+        held = make_levels_up_to(int(state.range(0)));
+        for (int i = 0; i < 2; i++) {
+            wait_a_turn();
+            neutral_turnstate_tasks();
+        }
+        for (auto _ : state) {
+            state.PauseTiming();
+            wait_a_turn();
+            state.ResumeTiming();
+            neutral_turnstate_tasks();
+        }
+    });
+    if (!played) {
+        state.SkipWithError("the game stopped");
+        return;
+    }
+    state.counters["levels"] = held;
+}
+BENCHMARK(BM_TurnBoundary)->Arg(1)->Arg(30)->Unit(benchmark::kMicrosecond);
 
 void BM_TurnBoundaryWrite(benchmark::State &state)
 {

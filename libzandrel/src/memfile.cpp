@@ -24,7 +24,8 @@ uint8_t *make_room(memfile *mf, int32_t at, size_t num)
     if (at < 0 || num > size_t(memfile_max_size))
         panic("memory file region of %zu bytes at %d", num, at);
     int64_t end = at + int64_t(num);
-    memfile_reserve(mf->buf, mf->len, end);
+    if (end > mf->len)
+        memfile_reserve(mf->buf, mf->len, end);
     if (end > mf->data_end)
         mf->data_end = int32_t(end);
     return mf->buf.get() + at;
@@ -60,6 +61,16 @@ T read_le(memfile *mf)
     for (size_t i = 0; i < sizeof(T); i++)
         bits |= static_cast<std::make_unsigned_t<T>>(bytes[i]) << (8 * i);
     return static_cast<T>(bits);
+}
+
+// Whether the num bytes just written at pos go on with a run of bytes equal to the base: the
+// case of most writes of a turn's save, which needs none of the diff encoder's work.
+bool extends_copy_run(const memfile *mf, size_t num)
+{
+    const int32_t from = mf->relativepos;
+    return !mf->pending_edits && !mf->pending_seeks && from >= 0 &&
+           int64_t(from) + int64_t(num) <= mdiff_base_size(mf->relativeto) &&
+           std::memcmp(mf->buf.get() + mf->pos, mf->relativeto->buf.get() + from, num) == 0;
 }
 
 // The four zero bytes a magic gets when it would start a memory file; both sides apply it.
@@ -132,10 +143,15 @@ void mwrite(memfile *mf, const void *buf, size_t num)
     if (num == 0)
         return;
     std::memcpy(make_room(mf, mf->pos, num), buf, num);
-    if (mf->relativeto)
-        mdiff_classify(mf, num);
-    else
+    if (!mf->relativeto) {
         mf->pos += int32_t(num);
+    } else if (extends_copy_run(mf, num)) {
+        mf->pending_copies += int32_t(num);
+        mf->pos += int32_t(num);
+        mf->relativepos += int32_t(num);
+    } else {
+        mdiff_classify(mf, num);
+    }
 }
 
 void mwrite8(memfile *mf, int8_t value) { write_le(mf, value); }

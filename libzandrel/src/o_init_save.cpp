@@ -20,6 +20,8 @@ constexpr uint8_t blindfold_property_mask = 30;
 // oc_dir is three bits: the low two at bits 20-21, the high one at bit 13.
 constexpr int dir_low_shift = 20;
 constexpr int dir_high_shift = 13;
+// A type's fixed fields: the flag word, six 16-bit values, nine bytes and the name length.
+constexpr size_t type_record_bytes = 4 + 6 * 2 + 9 + 4;
 
 uint32_t bit(unsigned value, int shift) { return uint32_t(value) << shift; }
 
@@ -137,20 +139,24 @@ void savenames(memfile *mf)
 {
     mfmagic_set(mf, mfmagic_ocll);
     mtag(mf, 0, MTAG_OCLASSES);
+    // The record is saved at every turn boundary, so it goes out in few writes.
+    mrecord<4 * num_object_types> discoveries;
     for (int16_t entry : disco)
-        mwrite32(mf, entry);
+        discoveries.put(int32_t(entry));
+    discoveries.write(mf);
     for (int i = 0; i < num_object_types; i++) {
         const objclass &t = objects[i];
-        mwrite32(mf, int32_t(pack_type_flags(t)));
+        mrecord<type_record_bytes> record;
+        record.put(pack_type_flags(t));
         for (int16_t half : {t.oc_name_idx, t.oc_descr_idx, int16_t(t.oc_weight), t.oc_prob,
                              t.oc_cost, int16_t(t.oc_nutrition)})
-            mwrite16(mf, half);
+            record.put(half);
         uint8_t oprop = t.oc_oprop ^ (stores_property_masked(t) ? blindfold_property_mask : 0);
         for (int8_t byte : {t.oc_subtyp, int8_t(oprop), t.oc_class, t.oc_delay,
                             int8_t(t.oc_color), t.oc_wsdam, t.oc_wldam, t.oc_oc1, t.oc_oc2})
-            mwrite8(mf, byte);
+            record.put(byte);
         int32_t len = t.oc_uname ? int32_t(std::strlen(t.oc_uname)) + 1 : 0;
-        mwrite32(mf, len);
+        record.put(len).write(mf);
         if (len)
             mwrite(mf, t.oc_uname, size_t(len));
     }
