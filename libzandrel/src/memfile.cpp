@@ -42,27 +42,6 @@ memfile_bytes copy_of(const memfile_bytes &bytes, int32_t size)
     return memfile_bytes(mem);
 }
 
-template <typename T>
-void write_le(memfile *mf, T value)
-{
-    uint8_t bytes[sizeof(T)];
-    auto bits = static_cast<std::make_unsigned_t<T>>(value);
-    for (size_t i = 0; i < sizeof(T); i++)
-        bytes[i] = uint8_t(bits >> (8 * i));
-    mwrite(mf, bytes, sizeof bytes);
-}
-
-template <typename T>
-T read_le(memfile *mf)
-{
-    uint8_t bytes[sizeof(T)];
-    mread(mf, bytes, sizeof bytes);
-    std::make_unsigned_t<T> bits = 0;
-    for (size_t i = 0; i < sizeof(T); i++)
-        bits |= static_cast<std::make_unsigned_t<T>>(bytes[i]) << (8 * i);
-    return static_cast<T>(bits);
-}
-
 // Whether the num bytes just written at pos go on with a run of bytes equal to the base: the
 // case of most writes of a turn's save, which needs none of the diff encoder's work.
 bool extends_copy_run(const memfile *mf, size_t num)
@@ -71,6 +50,50 @@ bool extends_copy_run(const memfile *mf, size_t num)
     return !mf->pending_edits && !mf->pending_seeks && from >= 0 &&
            int64_t(from) + int64_t(num) <= mdiff_base_size(mf->relativeto) &&
            std::memcmp(mf->buf.get() + mf->pos, mf->relativeto->buf.get() + from, num) == 0;
+}
+
+// Copies num bytes to pos and moves past them, classifying them for the diff when there is a
+// base. Integers are written a field at a time all through a save, so this is inlined for
+// them with its sizes fixed.
+inline void put_bytes(memfile *mf, const void *buf, size_t num)
+{
+    std::memcpy(make_room(mf, mf->pos, num), buf, num);
+    if (!mf->relativeto) {
+        mf->pos += int32_t(num);
+    } else if (extends_copy_run(mf, num)) {
+        mf->pending_copies += int32_t(num);
+        mf->pos += int32_t(num);
+        mf->relativepos += int32_t(num);
+    } else {
+        mdiff_classify(mf, num);
+    }
+}
+
+template <typename T>
+void write_le(memfile *mf, T value)
+{
+    uint8_t bytes[sizeof(T)];
+    auto bits = static_cast<std::make_unsigned_t<T>>(value);
+    for (size_t i = 0; i < sizeof(T); i++)
+        bytes[i] = uint8_t(bits >> (8 * i));
+    put_bytes(mf, bytes, sizeof bytes);
+}
+
+// The fixed-size copy of the common case, with mread() for a field that runs past the data.
+template <typename T>
+T read_le(memfile *mf)
+{
+    uint8_t bytes[sizeof(T)];
+    if (mf->pos >= 0 && int64_t(mf->pos) + int64_t(sizeof bytes) <= mf->data_end) {
+        std::memcpy(bytes, mf->buf.get() + mf->pos, sizeof bytes);
+        mf->pos += int32_t(sizeof bytes);
+    } else {
+        mread(mf, bytes, sizeof bytes);
+    }
+    std::make_unsigned_t<T> bits = 0;
+    for (size_t i = 0; i < sizeof(T); i++)
+        bits |= static_cast<std::make_unsigned_t<T>>(bytes[i]) << (8 * i);
+    return static_cast<T>(bits);
 }
 
 // The four zero bytes a magic gets when it would start a memory file; both sides apply it.
@@ -142,16 +165,7 @@ void mwrite(memfile *mf, const void *buf, size_t num)
 {
     if (num == 0)
         return;
-    std::memcpy(make_room(mf, mf->pos, num), buf, num);
-    if (!mf->relativeto) {
-        mf->pos += int32_t(num);
-    } else if (extends_copy_run(mf, num)) {
-        mf->pending_copies += int32_t(num);
-        mf->pos += int32_t(num);
-        mf->relativepos += int32_t(num);
-    } else {
-        mdiff_classify(mf, num);
-    }
+    put_bytes(mf, buf, num);
 }
 
 void mwrite8(memfile *mf, int8_t value) { write_le(mf, value); }
