@@ -1,6 +1,6 @@
-// Levels made inside a real game: every level of every dungeon, special levels included, as
+// Levels made inside real games: every level of every dungeon, special levels included, as
 // the game makes them when the hero first arrives. The counters give the mean and the slowest
-// level; the label names the slowest.
+// level; the label names the slowest. Creating and loading each game is left out.
 
 #include <benchmark/benchmark.h>
 
@@ -54,32 +54,34 @@ void make_levels(level_times &times, bool main_only)
         }
 }
 
-void make_levels_in_game(benchmark::State &state, bool main_only)
+// Each iteration makes the levels of a new game, so that no sweep sees the uniques, artifacts
+// and species counts an earlier one used up.
+void make_levels_in_games(benchmark::State &state, bool main_only)
 {
-    bench_game game("BenchSeedLevelGen");
-    if (!game.created) {
-        state.SkipWithError("could not create the game");
-        return;
-    }
     level_times times;
-    game.client.on_command_request([&] {
-        for (auto _ : state)
-            make_levels(times, main_only);
-    });
-    if (zd_play_game(game.file.fd(), FM_PLAY) != GAME_DETACHED || times.made == 0) {
-        state.SkipWithError("the game stopped");
-        return;
+    int game_number = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::string seed = "BenchSeedLevels" + std::to_string(game_number++ % 10);
+        bench_game game(seed.c_str());
+        state.ResumeTiming();
+        if (!game.created || !game.run_inside([&] { make_levels(times, main_only); })) {
+            state.SkipWithError("the game stopped");
+            return;
+        }
     }
+    if (times.made == 0)
+        return;
     state.counters["levels"] = times.made;
     state.counters["mean_us"] = times.total_us / times.made;
     state.counters["slowest_us"] = times.slowest_us;
     state.SetLabel("slowest: " + times.slowest);
 }
 
-void BM_MakeMainDungeonLevels(benchmark::State &state) { make_levels_in_game(state, true); }
+void BM_MakeMainDungeonLevels(benchmark::State &state) { make_levels_in_games(state, true); }
 BENCHMARK(BM_MakeMainDungeonLevels)->Unit(benchmark::kMillisecond);
 
-void BM_MakeEveryLevel(benchmark::State &state) { make_levels_in_game(state, false); }
+void BM_MakeEveryLevel(benchmark::State &state) { make_levels_in_games(state, false); }
 BENCHMARK(BM_MakeEveryLevel)->Unit(benchmark::kMillisecond);
 
 }  // namespace

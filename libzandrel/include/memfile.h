@@ -203,6 +203,30 @@ private:
     size_t used_ = 0;
 };
 
+// The reading twin of mrecord: a record of known size read with one mread() and taken apart
+// field by field.
+template <size_t size>
+class mrecord_in {
+public:
+    explicit mrecord_in(memfile *mf) { mread(mf, bytes_.data(), size); }
+    template <typename T>
+    T get()
+    {
+        static_assert(std::is_integral_v<T>);
+        if (used_ + sizeof(T) > size)
+            std::abort();  // reading past the declared size is a programming error
+        std::make_unsigned_t<T> bits = 0;
+        for (size_t i = 0; i < sizeof(T); i++)
+            bits |= static_cast<std::make_unsigned_t<T>>(bytes_[used_ + i]) << (8 * i);
+        used_ += sizeof(T);
+        return static_cast<T>(bits);
+    }
+
+private:
+    std::array<uint8_t, size> bytes_{};
+    size_t used_ = 0;
+};
+
 // Reads len bytes from the current position and advances it. Reading past the data written
 // copies what remains and panics "Error reading game data.".
 void mread(memfile *mf, void *buf, size_t len);
