@@ -196,11 +196,11 @@ void rest_carried(memfile *mf, restore_links &)
 void save_species_counts(memfile *mf)
 {
     mtag(mf, 0, MTAG_MVITALS);
-    for (const mvitals_entry &v : mvitals) {
-        mwrite8(mf, int8_t(v.born));
-        mwrite8(mf, int8_t(v.died));
-        mwrite8(mf, int8_t(v.mvflags));
-    }
+    // Saved at every turn boundary: one write for the whole table.
+    mrecord<3 * num_species> counts;
+    for (const mvitals_entry &v : mvitals)
+        counts.put(v.born).put(v.died).put(v.mvflags);
+    counts.write(mf);
 }
 void rest_species_counts(memfile *mf, restore_links &)
 {
