@@ -90,6 +90,11 @@ game_result collect(const game_spec &spec, const running_game &child, int wait_s
     game_result result;
     bool parsed = parse_result_record(read_file(child.folder + result_file), result);
     result.spec = spec;
+    if (!parsed) {
+        std::istringstream progress(read_file(child.folder + progress_file));
+        progress >> result.commands >> result.turns;
+        result.character = read_file(child.folder + character_file);
+    }
     if (timed_out) {
         result.kind = failure_kind::hang;
         result.first_line = "no end after the time limit";

@@ -152,10 +152,12 @@ game_result play_one_game(const game_spec &spec, const std::string &folder)
     paths.push_back(nullptr);
 
     bot player(spec);
-    soak_client client(player, spec.commands);
+    int progress = open((folder + progress_file).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    soak_client client(player, spec.commands, progress);
     zd_lib_init(&soak_client::procs(), paths.data());
     character who = character_for(spec.number);
     result.character = who.description;
+    std::ofstream(folder + character_file) << who.description;
     int fd = open((folder + "game.log").c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     game_options opts = options_for(spec, who);
     if (fd < 0 || zd_create_game(fd, opts.get()) != ZDCREATE_OK) {
@@ -175,6 +177,8 @@ game_result play_one_game(const game_spec &spec, const std::string &folder)
     }
     if (fd >= 0)
         close(fd);
+    if (progress >= 0)
+        close(progress);
     zd_lib_exit();
 
     std::ofstream(folder + "play.trace") << client.play_trace().listing();

@@ -2,8 +2,11 @@
 
 #include "soak_client.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include <unistd.h>
 
 #include "zandrel.h"
 
@@ -26,8 +29,9 @@ bool starts_with(const std::string &text, const char *prefix)
 
 }  // namespace
 
-soak_client::soak_client(bot &player, int command_budget)
-    : bot_(player), command_budget_(command_budget), previous_(current_client)
+soak_client::soak_client(bot &player, int command_budget, int progress_fd)
+    : bot_(player), command_budget_(command_budget), progress_fd_(progress_fd),
+      previous_(current_client)
 {
     current_client = this;
 }
@@ -151,6 +155,11 @@ void soak_client::play_request(bool completed, bool interrupted, void *callbacka
     }
     if (choice.name != "repeat")
         commands_given_++;
+    if (progress_fd_ >= 0) {
+        char line[32];
+        int length = std::snprintf(line, sizeof line, "%10d %10d\n", commands_given_, turns());
+        (void)!pwrite(progress_fd_, line, static_cast<size_t>(length), 0);
+    }
     // What a zero-time command shows is never in the log, so a replay cannot show it.
     recording_messages_ = !zero_time;
     send(choice, callbackarg, callback);

@@ -21,7 +21,9 @@ enum class session {
 
 class soak_client {
 public:
-    soak_client(bot &player, int command_budget);
+    // progress_fd, when not -1, is kept holding the commands given and the turn, so that a
+    // game that crashes or hangs can still say how far it got.
+    soak_client(bot &player, int command_budget, int progress_fd);
     ~soak_client();
     soak_client(const soak_client &) = delete;
     soak_client &operator=(const soak_client &) = delete;
@@ -73,6 +75,7 @@ private:
 
     bot &bot_;
     int command_budget_;
+    int progress_fd_;
     session kind_ = session::play;
     bool first_request_ = true;
     bool recording_messages_ = false;
