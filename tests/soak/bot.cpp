@@ -27,7 +27,7 @@ struct command_weight {
 // Commands not named here weigh default_weight. Weight 0 leaves a command out: quitting ends
 // the game early, "repeat" is the bot's own answer to an unfinished action, and the debug
 // commands that break the game on purpose test error handling, not play.
-constexpr std::array<command_weight, 51> command_weights = {{
+constexpr command_weight command_weights[] = {
     {"move",        40}, {"run",          4}, {"go",           4}, {"travel",       4},
     {"autoexplore", 10}, {"fight",        3}, {"search",       5}, {"wait",         2},
     {"pickup",       5}, {"drop",         3}, {"multidrop",    1}, {"eat",          3},
@@ -42,7 +42,7 @@ constexpr std::array<command_weight, 51> command_weights = {{
     {"hpset",        2}, {"identify",     1}, {"showmap",      1}, {"detect",       1},
     {"levelchange",  1}, {"levelcide",    1}, {"wizport",      1}, {"togglegen",    1},
     {"monpolycontrol", 1}, {"printdungeon", 1}, {"stats",     1}, {"vision",       1},
-}};
+};
 // clang-format on
 
 int weight_of(std::string_view name)

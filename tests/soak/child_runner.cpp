@@ -136,8 +136,8 @@ std::vector<game_result> run_games(const std::vector<game_spec> &games,
                 results[next].kind = failure_kind::crash;
                 results[next].first_line = "could not start the game's process";
             } else {
-                running.push_back({next, pid, folder,
-                                   clock_type::now() + std::chrono::seconds(settings.timeout_seconds)});
+                auto deadline = clock_type::now() + std::chrono::seconds(settings.timeout_seconds);
+                running.push_back({next, pid, folder, deadline});
             }
             next++;
         }

@@ -52,5 +52,6 @@ std::string seed_text(const game_spec &spec)
 
 uint64_t bot_seed(const game_spec &spec)
 {
-    return (static_cast<uint64_t>(spec.number) << 8) ^ static_cast<uint64_t>(row_of(spec.kind).seed_letter);
+    return (static_cast<uint64_t>(spec.number) << 8) ^
+           static_cast<uint64_t>(row_of(spec.kind).seed_letter);
 }

@@ -152,7 +152,8 @@ game_result play_one_game(const game_spec &spec, const std::string &folder)
     paths.push_back(nullptr);
 
     bot player(spec);
-    int progress = open((folder + progress_file).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    int progress =
+        open((folder + progress_file).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     soak_client client(player, spec.commands, progress);
     zd_lib_init(&soak_client::procs(), paths.data());
     character who = character_for(spec.number);

@@ -144,11 +144,13 @@ void soak_client::play_request(bool completed, bool interrupted, void *callbacka
     bot_command choice{"repeat", {}};
     if (!budget_spent() && (between_actions || bot_.breaks_off_action()))
         choice = bot_.choose_command(view());
-    // Leaving or a zero-time command would interrupt the action: the log would then hold
-    // an interrupt that play never showed. Such a choice waits for the action to end.
-    bool zero_time = bot_.takes_no_time(choice.name);
-    if (!between_actions && (choice.save_and_reload || zero_time))
+    // A zero-time command during an unfinished action first interrupts it, and what the
+    // interrupt shows is in the log but not in play's record; a game left in the middle of
+    // an action loads to a stop that a replay never makes. Such choices wait.
+    if ((bot_.takes_no_time(choice.name) && !completed) ||
+        (choice.save_and_reload && !between_actions))
         choice = {"repeat", {}};
+    bool zero_time = bot_.takes_no_time(choice.name);
     if (choice.save_and_reload) {
         left_to_reload_ = true;
         zd_exit_game(EXIT_SAVE);
@@ -206,7 +208,7 @@ std::optional<std::vector<int>> soak_client::menu(const char *title,
         return std::nullopt;
     }
     if (kind_ != session::play)
-        return how == PICK_NONE ? std::optional<std::vector<int>>(std::vector<int>{}) : std::nullopt;
+        return how == PICK_NONE ? std::optional(std::vector<int>{}) : std::nullopt;
     std::vector<int> selectable;
     for (int id : ids)
         if (id != 0)

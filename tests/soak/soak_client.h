@@ -58,7 +58,8 @@ public:
     void status(const zd_player_info &info) { status_ = info; }
     void screen(const zd_dbuf_entry (*map)[map_cols], int hero_x, int hero_y);
     void raw_print(const char *text) { raw_prints_.emplace_back(text ? text : ""); }
-    std::optional<std::vector<int>> menu(const char *title, const std::vector<std::string> &captions,
+    std::optional<std::vector<int>> menu(const char *title,
+                                         const std::vector<std::string> &captions,
                                          const std::vector<int> &ids, int how);
     // Whether a prompt may be answered; a replay answers everything from the log.
     bool may_ask(const char *what, const char *query);

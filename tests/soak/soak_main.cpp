@@ -42,7 +42,8 @@ bool parse_list(std::string_view text, std::vector<int> &numbers)
         if (!parse_int(part.substr(0, dash), first))
             return false;
         last = first;
-        if (dash != std::string_view::npos && (!parse_int(part.substr(dash + 1), last) || last < first))
+        bool range = dash != std::string_view::npos;
+        if (range && (!parse_int(part.substr(dash + 1), last) || last < first))
             return false;
         for (int n = first; n <= last; n++)
             numbers.push_back(n);
