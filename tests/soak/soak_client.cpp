@@ -129,6 +129,7 @@ void soak_client::play_request(bool completed, bool interrupted, void *callbacka
 {
     // Play and replay agree only where the engine waits for a new command.
     bool between_actions = first_request_ || completed || interrupted;
+    turns_ = status_.moves;
     if (between_actions)
         play_.add_checkpoint(here());
     if (first_request_) {

@@ -40,7 +40,8 @@ public:
     bool left_to_reload() const { return left_to_reload_; }
     // Whether the last play call was left where the engine waited for a new command.
     bool left_between_actions() const { return left_between_actions_; }
-    int turns() const { return status_.moves; }
+    // The turn that play reached.
+    int turns() const { return turns_; }
     const trace &play_trace() const { return play_; }
     const trace &replay_trace() const { return replay_; }
     const std::optional<checkpoint> &reload_point() const { return reload_point_; }
@@ -85,6 +86,7 @@ private:
     int commands_given_ = 0;
     int replay_steps_ = 0;
     int repeats_since_budget_ = 0;
+    int turns_ = 0;
     int down_stair_symbols_[2] = {-1, -1};
     zd_player_info status_{};
     map_buffer map_{};
