@@ -11,6 +11,7 @@
 #include "move.h"
 #include "permonst.h"
 #include "role.h"
+#include "trap.h"
 #include "travel.h"
 #include "turnloop.h"
 
@@ -147,6 +148,24 @@ TEST_F(Travel, AutoexploreHeadsForARememberedObject)
     // Once it is stepped on it is explored.
     lev_->locations[17][7].mem_stepped = 1;
     EXPECT_FALSE(unexplored(17, 7));
+}
+
+TEST_F(Travel, AutoexploreDoesNotPlanThroughATrapItWillNotEnter)
+{
+    // The only way to the remembered object is a seen trap in a gap of the wall; travel may
+    // plan through it (and stop in front), autoexplore plans elsewhere or nowhere.
+    wall_across(16, 12);
+    put(16, 7, ROOM);
+    maketrap(lev_, 16, 7, BEAR_TRAP, rng_main)->tseen = 1;
+    hero_at(15, 7);
+    lev_->locations[20][7].mem_obj = APPLE + 1;
+    flags.occupation = occ_travel;
+    EXPECT_TRUE(plan_to(20, 7));
+    EXPECT_EQ(turnstate.move.dx, 1) << "travel heads into the gap";
+    flags.occupation = occ_autoexplore;
+    plan_to(15, 7, unexplored);
+    EXPECT_FALSE(turnstate.move.dx == 1 && turnstate.move.dy == 0);
+    flags.occupation = occ_none;
 }
 
 TEST_F(Travel, UnexploredJudgesFromMemory)
