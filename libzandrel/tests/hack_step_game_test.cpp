@@ -112,6 +112,76 @@ TEST_F(StepGame, FightingWhatIsNoCreatureHitsTheSquare)
     EXPECT_GE(*weapon_type, 0) << "a Valkyrie starts with her sword in hand";
 }
 
+// A small form carries next to nothing: the whole kit is left on the floor.
+void shed_kit()
+{
+    while (obj *o = invent) {
+        if (o->owornmask)
+            setnotworn(o);
+        freeinv(o);
+        place_object(o, level, u.ux, u.uy);
+    }
+}
+
+// The pick-axe is found by type each stage: objects are rebuilt at every turn boundary.
+obj *carried_pick()
+{
+    for (obj *o = invent; o; o = o->nobj)
+        if (o->otyp == PICK_AXE)
+            return o;
+    return nullptr;
+}
+
+TEST_F(StepGame, APickInHandDigsAtTheWallItMeets)
+{
+    start("Archeologist", "dwarf", "male", "lawful", seed);
+    struct dig_case {
+        const char *command;
+        bool autodig;
+    };
+    // Fighting the wall applies the pick; walking into it does so only with autodig on.
+    const dig_case cases[] = {{"fight", false}, {"move", true}};
+    for (const dig_case &c : cases) {
+        step_east(
+            c.command,
+            [c] {
+                obj *pick = carried_pick();
+                ASSERT_NE(pick, nullptr) << "an Archeologist starts with a pick-axe";
+                setuwep(pick);
+                flags.autodig = c.autodig;
+                level->locations[u.ux + 1][u.uy].typ = VWALL;
+            },
+            [c](const std::vector<std::string> &said) {
+                SCOPED_TRACE(c.command);
+                EXPECT_THAT(said, Contains(AnyOf("You start digging.", "You continue digging.")));
+                EXPECT_THAT(said, Not(Contains(HasSubstr("the wall."))));
+            });
+    }
+    play();
+}
+
+TEST_F(StepGame, AMonkStrikesAndAFreezingSphereExplodesInVain)
+{
+    start("Monk", "human", "male", "neutral", seed);
+    step_east(
+        "fight", [] { level->locations[u.ux + 1][u.uy].typ = VWALL; },
+        [](const std::vector<std::string> &said) {
+            EXPECT_THAT(said, Contains("You strike the wall."));
+            EXPECT_EQ(u.uhp, 98);
+        });
+    step_east(
+        "fight",
+        [] {
+            shed_kit();
+            ASSERT_TRUE(polymon(PM_FREEZING_SPHERE, false));
+        },
+        [](const std::vector<std::string> &said) {
+            EXPECT_THAT(said, Contains("You explode at thin air."));
+            EXPECT_EQ(u.mtimedone, 0) << "the hero is back in normal form";
+        });
+    play();
+}
+
 TEST_F(StepGame, ATrappedHeroStrugglesInsteadOfMoving)
 {
     start("Valkyrie", "human", "female", "neutral", seed);
@@ -174,16 +244,7 @@ TEST_F(StepGame, AFormThatCannotMoveIsRooted)
     step_east(
         "move",
         [from] {
-            // A mold carries next to nothing: the kit stays on the floor, and the worn
-            // armour falls off with the change of form.
-            setuwep(nullptr);
-            for (obj *o = invent, *next; o; o = next) {
-                next = o->nobj;
-                if (!o->owornmask) {
-                    freeinv(o);
-                    place_object(o, level, u.ux, u.uy);
-                }
-            }
+            shed_kit();
             ASSERT_TRUE(polymon(PM_BROWN_MOLD, false));
             *from = {u.ux, u.uy};
         },
