@@ -34,10 +34,13 @@ protected:
     // Plays every stage, then leaves the game saved.
     void play()
     {
-        next_stage();
+        start_stages();
         EXPECT_EQ(zd_play_game(file.fd(), FM_PLAY), GAME_DETACHED);
         EXPECT_EQ(ran_, stages_.size()) << "the game ended before its last stage";
     }
+
+    // Queues the stages without playing: for a game expected to end before the last one.
+    void start_stages() { next_stage(); }
 
     // Clears the 5 x 5 block around the hero to lit floor; whoever else stood there is
     // sent elsewhere on the level.

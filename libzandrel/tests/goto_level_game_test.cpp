@@ -19,8 +19,12 @@
 #include "makemon.h"
 #include "mkobj.h"
 #include "mplayer.h"
+#include "objchain.h"
+#include "objclass.h"
 #include "permonst.h"
 #include "read.h"
+#include "trap.h"
+#include "wield.h"
 
 namespace {
 
@@ -135,6 +139,58 @@ TEST_F(ArrivalGame, APunishedHeroClimbsWithGreatEffort)
         });
     });
     play();
+}
+
+TEST_F(ArrivalGame, InDecemberOneLevelSmellsOfChocolate)
+{
+    stage([this] {
+        flags.turntime = microseconds(1543968000) * 1000000;  // 2018-12-05, game clock
+        std::string shown;
+        for (xchar dlevel = 2; dlevel <= 6; dlevel++)
+            shown += shown_since(arrive({0, dlevel}));
+        size_t smells = 0;
+        for (size_t at = shown.find("You smell chocolate!"); at != std::string::npos;
+             at = shown.find("You smell chocolate!", at + 1))
+            smells++;
+        EXPECT_EQ(smells, 1u) << "the calendar's portal opens on one level only";
+    });
+    play();
+}
+
+TEST_F(ArrivalGame, LeavingAPitWithABoulderInItFillsThePit)
+{
+    stage([this] {
+        const xchar x = u.ux, y = u.uy;
+        struct level *first = level;
+        maketrap(level, x, y, PIT, rng_main);
+        mksobj_at(BOULDER, level, x, y, false, false, rng_main);
+        u.utrap = 3;
+        u.utraptype = UTT_PIT;
+        arrive({0, 2});
+        EXPECT_EQ(u.utrap, 0u);
+        EXPECT_EQ(t_at(first, x, y), nullptr) << "the boulder filled the pit";
+        EXPECT_EQ(sobj_at(BOULDER, first, x, y), nullptr);
+    });
+    play();
+}
+
+TEST_F(ArrivalGame, FallingDownStairsWithACockatriceCorpseInHandIsDeadly)
+{
+    stage([this] {
+        obj *corpse = mksobj(level, CORPSE, false, false, rng_main);
+        corpse->corpsenm = PM_COCKATRICE;
+        setuwep(addinv(corpse));
+        for (int i = 0; i < 4; i++)  // heavy enough to fall
+            addinv(mksobj(level, HEAVY_IRON_BALL, false, false, rng_main));
+        u_on_newpos(level->dnstair.sx, level->dnstair.sy);
+        client.command_dir("move", DIR_DOWN);
+    });
+    stage([] { ADD_FAILURE() << "the hero lived"; });
+    start_stages();
+    zd_play_game(file.fd(), FM_PLAY);
+    const std::vector<std::string> said = client.messages();
+    EXPECT_THAT(said, Contains(HasSubstr("You fall down the stairs.")));
+    EXPECT_THAT(said, Contains("Falling, you touch the cockatrice corpse."));
 }
 
 TEST_F(ArrivalGame, TheAstralPlaneGathersItsCrowdAndAnAngelAnswersTheWorthy)
