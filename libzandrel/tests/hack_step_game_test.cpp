@@ -11,13 +11,18 @@
 #include <vector>
 
 #include "artifact.h"
+#include "dungeon.h"
 #include "game_stages.h"
 #include "gamestate.h"
+#include "golevel.h"
 #include "invent.h"
+#include "makemon.h"
 #include "mkobj.h"
 #include "objchain.h"
 #include "permonst.h"
 #include "polyself.h"
+#include "steal_inv.h"
+#include "prop.h"
 #include "teleport_pos.h"
 #include "trap.h"
 #include "wield.h"
@@ -43,19 +48,24 @@ protected:
                 said.push_back(client.calls()[i].text);
         return said;
     }
-    // Runs the setup, then the command toward the east; check sees the messages.
-    void step_east(const std::string &command, std::function<void()> setup,
-                   std::function<void(const std::vector<std::string> &)> check)
+    // Runs the setup, then the command toward dir; check sees the messages.
+    void step_toward(zd_direction dir, const std::string &command, std::function<void()> setup,
+                     std::function<void(const std::vector<std::string> &)> check)
     {
         auto mark = std::make_shared<size_t>(0);
-        stage([this, command, setup, mark] {
+        stage([this, dir, command, setup, mark] {
             clear_around_hero();
             u.uhp = u.uhpmax = 100;
             setup();
             *mark = client.calls().size();
-            client.command_dir(command, DIR_E);
+            client.command_dir(command, dir);
         });
         stage([this, check, mark] { check(said_since(*mark)); });
+    }
+    void step_east(const std::string &command, std::function<void()> setup,
+                   std::function<void(const std::vector<std::string> &)> check)
+    {
+        step_toward(DIR_E, command, std::move(setup), std::move(check));
     }
 };
 
@@ -255,6 +265,85 @@ TEST_F(StepGame, AFormThatCannotMoveIsRooted)
     play();
 }
 
+TEST_F(StepGame, WalkingIntoADisguisedMimicFindsIt)
+{
+    start("Valkyrie", "human", "female", "neutral", seed);
+    auto from = std::make_shared<coord>();
+    step_east(
+        "move",
+        [from] {
+            monst *mimic = makemon(&mons[PM_SMALL_MIMIC], level, u.ux + 1, u.uy, 0);
+            ASSERT_NE(mimic, nullptr);
+            ASSERT_NE(mimic->m_ap_type, 0) << "a new mimic is disguised";
+            *from = {u.ux, u.uy};
+        },
+        [from](const std::vector<std::string> &said) {
+            EXPECT_THAT(said, Contains(HasSubstr("Wait!")));
+            EXPECT_THAT(said, Not(Contains(HasSubstr("You bump into"))));
+            const monst *mimic = level->monsters[from->x + 1][from->y];
+            if (mimic && mimic->data == &mons[PM_SMALL_MIMIC]) {
+                EXPECT_EQ(mimic->m_ap_type, 0) << "the disguise is gone";
+            }
+        });
+    play();
+}
+
+TEST_F(StepGame, AWalkerTumblesOnThePlaneOfAir)
+{
+    start("Valkyrie", "human", "female", "neutral", seed);
+    stage([] {
+        addinv(mksobj(level, AMULET_OF_ZADUZI, false, false, rng_main));
+        d_level earth = gamestate.topology.d_earth_level, air = gamestate.topology.d_air_level;
+        goto_level(&earth, false, false, false);
+        goto_level(&air, false, false, false);
+        ASSERT_TRUE(on_level(&u.uz, &gamestate.topology.d_air_level));
+    });
+    auto tumbled = std::make_shared<bool>(false);
+    for (int attempt = 0; attempt < 4; attempt++) {
+        auto from = std::make_shared<coord>();
+        step_toward(
+            attempt % 2 ? DIR_W : DIR_E, "move", [from] { *from = {u.ux, u.uy}; },
+            [tumbled, from](const std::vector<std::string> &said) {
+                for (const char *text : {"You tumble in place.",
+                                         "You can't control your movements very well.",
+                                         "It's hard to walk in thin air."})
+                    if (std::count(said.begin(), said.end(), text)) {
+                        *tumbled = true;
+                        EXPECT_TRUE(u.ux == from->x && u.uy == from->y) << text;
+                    }
+            });
+    }
+    stage([tumbled] { EXPECT_TRUE(*tumbled) << "a walker loses its footing three times in four"; });
+    play();
+}
+
+TEST_F(StepGame, IceUnderfootMakesTheHeroFumble)
+{
+    start("Wizard", "human", "male", "neutral", seed);
+    auto fumbled = std::make_shared<bool>(false);
+    // Back and forth across two squares of ice.
+    for (int attempt = 0; attempt < 8; attempt++)
+        step_toward(
+            attempt % 2 ? DIR_W : DIR_E, "move",
+            [] {
+                for (int dx = -1; dx <= 1; dx++)
+                    level->locations[u.ux + dx][u.uy].typ = ICE;
+            },
+            [fumbled](const std::vector<std::string> &said) {
+                for (const std::string &m : said)
+                    for (const char *word : {"trip", "slip", "slide", "flounder", "stumble"})
+                        *fumbled = *fumbled || m.find(word) != std::string::npos;
+            });
+    stage([fumbled] { EXPECT_TRUE(*fumbled) << "a hero on ice slips half the time"; });
+    step_east(
+        "move", [] { u.uintrinsic[FUMBLING] |= reason_bit(os_outside); },
+        [](const std::vector<std::string> &) {
+            EXPECT_EQ(u.uintrinsic[FUMBLING] & reason_bit(os_outside), 0u)
+                << "off the ice the slipperiness is gone";
+        });
+    play();
+}
+
 // The kitten is put east of the hero for each attempt; the hero may be refused now and then.
 TEST_F(StepGame, ThePetSwapsPlacesUnlessItIsFrozenInIce)
 {
@@ -330,6 +419,17 @@ TEST_F(StepGame, TheSteedWalksWithItsRiderUnlessItSleeps)
             EXPECT_EQ(u.usteed->mx, u.ux);
             EXPECT_EQ(u.usteed->my, u.uy);
             EXPECT_EQ(u.urideturns, *rode + 1) << "each step exercises the riding skill";
+        });
+    // A steed carrying the Amulet will not leave the level with its rider.
+    step_toward(
+        DIR_DOWN, "move",
+        [] {
+            u_on_newpos(level->dnstair.sx, level->dnstair.sy);
+            mpickobj(u.usteed, mksobj(level, AMULET_OF_ZADUZI, false, false, rng_main));
+        },
+        [](const std::vector<std::string> &said) {
+            EXPECT_THAT(said, Contains("You are held back by your pet!"));
+            EXPECT_EQ(u.uz.dlevel, 1);
         });
     auto from = std::make_shared<coord>();
     step_east(
