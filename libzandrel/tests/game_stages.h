@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "level.h"
@@ -41,6 +42,19 @@ protected:
 
     // Queues the stages without playing: for a game expected to end before the last one.
     void start_stages() { next_stage(); }
+
+    // The texts of the messages, and with windows of the text windows, shown since the
+    // call numbered mark of the client's record.
+    std::vector<std::string> said_since(size_t mark, bool windows = false) const
+    {
+        std::vector<std::string> said;
+        for (size_t i = mark; i < client.calls().size(); i++) {
+            const callback_record &rec = client.calls()[i];
+            if (rec.which == slot::print_message || (windows && rec.which == slot::display_buffer))
+                said.push_back(rec.text);
+        }
+        return said;
+    }
 
     // Clears the 5 x 5 block around the hero to lit floor; whoever else stood there is
     // sent elsewhere on the level.

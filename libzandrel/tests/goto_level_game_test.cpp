@@ -38,15 +38,12 @@ class ArrivalGame : public game_stages {
 protected:
     void SetUp() override { start("Valkyrie", "human", "female", "neutral", seed); }
 
-    // Everything shown since mark: messages and text windows.
+    // Everything shown since mark, messages and text windows, one line each.
     std::string shown_since(size_t mark) const
     {
         std::string all;
-        for (size_t i = mark; i < client.calls().size(); i++) {
-            const callback_record &rec = client.calls()[i];
-            if (rec.which == slot::print_message || rec.which == slot::display_buffer)
-                all += rec.text + "\n";
-        }
+        for (const std::string &text : said_since(mark, true))
+            all += text + "\n";
         return all;
     }
 

@@ -39,15 +39,6 @@ constexpr const char *seed = "StepGameSeedSSSS";
 
 class StepGame : public game_stages {
 protected:
-    // The messages printed since the stage began.
-    std::vector<std::string> said_since(size_t mark) const
-    {
-        std::vector<std::string> said;
-        for (size_t i = mark; i < client.calls().size(); i++)
-            if (client.calls()[i].which == slot::print_message)
-                said.push_back(client.calls()[i].text);
-        return said;
-    }
     // Runs the setup, then the command toward dir; check sees the messages.
     void step_toward(zd_direction dir, const std::string &command, std::function<void()> setup,
                      std::function<void(const std::vector<std::string> &)> check)

@@ -156,7 +156,8 @@ TEST_F(Travel, AutoexploreDoesNotPlanThroughATrapItWillNotEnter)
     // plan through it (and stop in front), autoexplore plans elsewhere or nowhere.
     wall_across(16, 12);
     put(16, 7, ROOM);
-    maketrap(lev_, 16, 7, BEAR_TRAP, rng_main)->tseen = 1;
+    trap *bear_trap = maketrap(lev_, 16, 7, BEAR_TRAP, rng_main);
+    bear_trap->tseen = 1;
     hero_at(15, 7);
     lev_->locations[20][7].mem_obj = APPLE + 1;
     flags.occupation = occ_travel;
@@ -166,6 +167,7 @@ TEST_F(Travel, AutoexploreDoesNotPlanThroughATrapItWillNotEnter)
     plan_to(15, 7, unexplored);
     EXPECT_FALSE(turnstate.move.dx == 1 && turnstate.move.dy == 0);
     flags.occupation = occ_none;
+    deltrap(lev_, bear_trap);
 }
 
 TEST_F(Travel, UnexploredJudgesFromMemory)
