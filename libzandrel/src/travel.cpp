@@ -312,7 +312,8 @@ void distmap_init(distmap_state *ds, int x1, int y1, monst *mtmp)
 {
     std::memset(ds->onmap, 0, sizeof ds->onmap);
     ds->curdist = 0;
-    ds->tslen = 1;
+    // A goal off the map (a monster with nowhere in mind) reaches nothing.
+    ds->tslen = isok_position(x1, y1) ? 1 : 0;
     ds->travelstepx[0][0] = xchar(x1);
     ds->travelstepy[0][0] = xchar(y1);
     ds->mon = mtmp;
@@ -328,6 +329,8 @@ void distmap_init(distmap_state *ds, int x1, int y1, monst *mtmp)
 
 int distmap(distmap_state *ds, int x2, int y2)
 {
+    if (!isok_position(x2, y2))
+        return distmap_unreachable;
     if (ds->onmap[x2][y2])
         return ds->onmap[x2][y2] - 1;
     while (ds->tslen > 0) {

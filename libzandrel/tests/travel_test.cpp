@@ -194,6 +194,9 @@ TEST_F(Travel, DistmapCountsStepsAndWalledOffSquares)
     EXPECT_EQ(distmap(&ds, 15, 9), 3);
     EXPECT_EQ(distmap(&ds, 25, 7), distmap_unreachable);
     EXPECT_EQ(distmap(&ds, 11, 6), 1) << "an earlier layer is answered from the map";
+    EXPECT_EQ(distmap(&ds, map_cols + 40, 7), distmap_unreachable);
+    distmap_init(&ds, map_cols + 40, map_rows, mon);
+    EXPECT_EQ(distmap(&ds, 12, 7), distmap_unreachable) << "no origin on the map reaches nothing";
     dealloc_monst(mon);
 }
 
