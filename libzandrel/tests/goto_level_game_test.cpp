@@ -75,8 +75,8 @@ TEST_F(ArrivalGame, TheQuestLeaderCallsOnceThenCallsAgain)
 
 TEST_F(ArrivalGame, MilestoneLevelsAreRecordedOnce)
 {
-    const dgn_topology &top = gamestate.topology;
-    stage([this, &top] {
+    stage([this] {
+        const dgn_topology &top = gamestate.topology;
         const d_level mines_bottom{top.d_mines_dnum,
                                    xchar(gamestate.dungeons[top.d_mines_dnum].num_dunlevs)};
         arrive(mines_bottom);
