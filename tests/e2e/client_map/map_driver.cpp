@@ -75,6 +75,7 @@ void map_scenario()
     record("map drawn");
     record_getpos(curses_getpos(-1, -1, false, "a monster"));
     record_getpos(curses_getpos(11, 3, false, "a staircase"));
+    record_getpos(curses_getpos(11, 3, false, "a far square"));
 }
 
 void status_scenario()

@@ -94,6 +94,15 @@ TEST_F(MapScreen, KnownBufferDrawsItsCellsAndThePromptPicksSquares)
     got = answers(3);
     ASSERT_EQ(got.size(), 3u);
     EXPECT_EQ(got[2], "getpos 2 12 4");
+
+    // The run keys move the cursor 8 squares and the go keys 4; a step that would leave the
+    // map keeps the cursor at the edge.
+    t.type("LLLLLLLL");
+    t.type("L");
+    t.type("H\x0cJ.");
+    got = answers(4);
+    ASSERT_EQ(got.size(), 4u);
+    EXPECT_EQ(got[3], "getpos 0 71 11");
     EXPECT_EQ(t.wait_exit(), 0);
 }
 
