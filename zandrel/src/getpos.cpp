@@ -225,6 +225,9 @@ zd_getpos_result curses_getpos(int xorig, int yorig, zd_bool force, const char *
         show_cursor(x, y);
     }
     ui_flags.maphoverx = ui_flags.maphovery = -1;
+    // The messages stood on the window while the player chose: the reminder of the answer
+    // must not wait at a --More-- for them.
+    draw_messages_postkey();
     redraw_status();
     return result;
 }

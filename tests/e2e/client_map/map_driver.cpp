@@ -8,6 +8,7 @@
 #include "clientstate.h"
 #include "drawing.h"
 #include "getpos.h"
+#include "keymap.h"
 #include "layout.h"
 #include "map.h"
 #include "menulist.h"
@@ -72,6 +73,7 @@ void map_scenario()
     player.y = 3;
     curses_update_screen(buf, 11, 3);
     doupdate();
+    init_keymap(); // the client's own bindings: the direction keys
     record("map drawn");
     record_getpos(curses_getpos(-1, -1, false, "a monster"));
     record_getpos(curses_getpos(11, 3, false, "a staircase"));
@@ -106,6 +108,23 @@ void messages_scenario()
     }
     draw_messages_prekey(true);
     record("messages shown");
+    get_map_key(false, false, krc_pause_map);
+}
+
+// A message filling the one-row window, a position prompt, and the reminder of its answer.
+void reminder_scenario()
+{
+    static zd_dbuf_entry buf[21][79];
+    fill_buffer(buf);
+    player.x = 11;
+    player.y = 3;
+    curses_update_screen(buf, 11, 3);
+    curses_print_message(msgc_info, "A message long enough that no reminder can share its line "
+                                    "on the window.");
+    record_getpos(curses_getpos(11, 3, false, "a spot"));
+    curses_print_message(msgc_reminder, "<position: (11, 3)>");
+    draw_messages_prekey(true);
+    record("reminder shown");
     get_map_key(false, false, krc_pause_map);
 }
 
@@ -186,6 +205,8 @@ int main(int argc, char **argv)
         fatal_scenario();
     else if (scenario == "history")
         history_scenario();
+    else if (scenario == "reminder")
+        reminder_scenario();
     else if (scenario == "sidebar")
         sidebar_scenario();
     game_is_running = false;
