@@ -65,13 +65,19 @@ void record_getpos(const zd_getpos_result &r)
            std::to_string(r.y));
 }
 
-void map_scenario()
+// The room of fill_buffer on the map, the hero in its north-west corner.
+void show_room()
 {
     static zd_dbuf_entry buf[21][79];
     fill_buffer(buf);
     player.x = 11;
     player.y = 3;
     curses_update_screen(buf, 11, 3);
+}
+
+void map_scenario()
+{
+    show_room();
     doupdate();
     init_keymap(); // the client's own bindings: the direction keys
     record("map drawn");
@@ -114,11 +120,7 @@ void messages_scenario()
 // A message filling the one-row window, a position prompt, and the reminder of its answer.
 void reminder_scenario()
 {
-    static zd_dbuf_entry buf[21][79];
-    fill_buffer(buf);
-    player.x = 11;
-    player.y = 3;
-    curses_update_screen(buf, 11, 3);
+    show_room();
     curses_print_message(msgc_info, "A message long enough that no reminder can share its line "
                                     "on the window.");
     record_getpos(curses_getpos(11, 3, false, "a spot"));

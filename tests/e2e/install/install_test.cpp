@@ -1,32 +1,17 @@
 // The install under a scratch prefix: what it holds, a C program built against it through
-// pkg-config, and the installed client started from it to its main menu with nothing in its
-// environment pointing back at the build.
+// pkg-config and through the CMake package, and the installed client started from it to its
+// main menu with nothing in its environment pointing back at the build.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include "terminal.h"
 
 namespace {
-
-// The output and exit status of a shell command.
-std::pair<std::string, int> run(const std::string &command)
-{
-    FILE *out = popen((command + " 2>&1").c_str(), "r");
-    std::string text;
-    char buf[512];
-    size_t got;
-    while ((got = fread(buf, 1, sizeof buf, out)) > 0)
-        text.append(buf, got);
-    const int status = pclose(out);
-    return {text, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
-}
 
 bool exists(const std::string &path)
 {
@@ -46,7 +31,8 @@ protected:
     {
         char tmpl[] = "/tmp/zandrel_install_XXXXXX";
         prefix = mkdtemp(tmpl);
-        installed = run("'" CMAKE_PROGRAM "' --install '" BUILD_FOLDER "' --prefix '" + prefix + "'");
+        installed = run_command("'" CMAKE_PROGRAM "' --install '" BUILD_FOLDER "' --prefix '" +
+                                prefix + "'");
     }
     static void TearDownTestSuite()
     {
@@ -82,7 +68,7 @@ TEST_F(Install, HoldsTheLibrariesProgramsAndDataButNoScoresOrLogs)
     const std::string data = prefix + "/" INSTALLED_DATADIR "/";
     for (const char *file : {"zddat", "textascii.zd4ct", "textunicode.zd4ct", "font14.png"})
         EXPECT_TRUE(exists(data + file)) << file;
-    const auto [listing, status] = run("ls -A '" + data + "'");
+    const auto [listing, status] = run_command("ls -A '" + data + "'");
     EXPECT_EQ(listing, "font14.png\ntextascii.zd4ct\ntextunicode.zd4ct\nzddat\n");
 
     if (!INSTALLED_STATEDIR[0])
@@ -100,13 +86,28 @@ TEST_F(Install, CProgramBuildsAgainstTheInstalledLibraries)
     const std::string flags = "PKG_CONFIG_PATH='" + libdir() + "/pkgconfig' '" PKG_CONFIG_PROGRAM
                               "' --cflags --libs libscrivet libzandrel";
     const auto [compiled, status] =
-        run("'" C_COMPILER "' " C_FLAGS " -o '" + program + "' '" TINY_PROGRAM_SOURCE "' $(" +
-            flags + ") -Wl,-rpath,'" + libdir() + "'");
+        run_command("'" C_COMPILER "' " C_FLAGS " -o '" + program + "' '" TINY_PROGRAM_SOURCE
+                    "' $(" + flags + ") -Wl,-rpath,'" + libdir() + "'");
     ASSERT_EQ(status, 0) << compiled;
-    const auto [output, ran] = run("'" + program + "'");
+    const auto [output, ran] = run_command("'" + program + "'");
     EXPECT_EQ(ran, 0) << output;
     EXPECT_EQ(output.rfind("tab 8, ", 0), 0u) << output;
     EXPECT_GT(output.size(), std::string("tab 8, \n").size()) << "the engine's banner";
+}
+
+TEST_F(Install, CMakeProjectFindsTheInstalledPackage)
+{
+    const std::string build = prefix + "/package-build";
+    const auto [configured, status] =
+        run_command("'" CMAKE_PROGRAM "' -S '" PACKAGE_USER_SOURCE "' -B '" + build +
+            "' -G Ninja -DCMAKE_C_COMPILER='" C_COMPILER "' -DCMAKE_C_FLAGS='" C_FLAGS
+            "' -DCMAKE_PREFIX_PATH='" + prefix + "'");
+    ASSERT_EQ(status, 0) << configured;
+    const auto [built, made] = run_command("'" CMAKE_PROGRAM "' --build '" + build + "'");
+    ASSERT_EQ(made, 0) << built;
+    const auto [output, ran] = run_command("'" + build + "/tiny'");
+    EXPECT_EQ(ran, 0) << output;
+    EXPECT_EQ(output.rfind("tab 8, ", 0), 0u) << output;
 }
 
 TEST_F(Install, InstalledClientStartsToItsMainMenu)
@@ -114,7 +115,7 @@ TEST_F(Install, InstalledClientStartsToItsMainMenu)
     const std::string home = prefix + "/home";
     ASSERT_EQ(mkdir(home.c_str(), 0700), 0);
     std::string config = home + "/config/ZandrelOskel";
-    ASSERT_EQ(run("mkdir -p '" + config + "'").second, 0);
+    ASSERT_EQ(run_command("mkdir -p '" + config + "'").second, 0);
     std::ofstream(config + "/ZDOUI.conf") << "networkmotd=\"off\"\n";
     terminal_session t(24, 80, {prefix + "/" INSTALLED_BINDIR "/zdoskel"},
                        {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config",
