@@ -95,14 +95,14 @@ TEST_F(MapScreen, KnownBufferDrawsItsCellsAndThePromptPicksSquares)
     ASSERT_EQ(got.size(), 3u);
     EXPECT_EQ(got[2], "getpos 2 12 4");
 
-    // The run keys move the cursor 8 squares; a step that would leave the map keeps the
-    // cursor at the edge.
+    // The run keys move the cursor 8 squares and the go keys 4; a step that would leave the
+    // map keeps the cursor at the edge.
     t.type("LLLLLLLL");
     t.type("L");
-    t.type("HJ.");
+    t.type("H\x02J."); // Ctrl-B: south-west by 4
     got = answers(4);
     ASSERT_EQ(got.size(), 4u) << t.screen();
-    EXPECT_EQ(got[3], "getpos 0 67 11") << t.screen();
+    EXPECT_EQ(got[3], "getpos 0 63 15") << t.screen();
     EXPECT_EQ(t.wait_exit(), 0);
 }
 
