@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/types.h>
@@ -53,3 +54,7 @@ private:
     char32_t pending_ = 0;
     int pending_left_ = 0;
 };
+
+// The output (standard output and error) and exit status of a shell command, -1 when it did
+// not exit normally.
+std::pair<std::string, int> run_command(const std::string &command);
