@@ -16,10 +16,10 @@
 
 namespace {
 
-void ignore_status(const zd_player_info *) {}
+void ignore_status(zd_player_info *) {}
 void ignore_message(msg_channel, const char *) {}
 void ignore_items(zd_objlist *, zd_bool) {}
-void ignore_screen(const zd_dbuf_entry[21][79], int, int) {}
+void ignore_screen(zd_dbuf_entry[21][79], int, int) {}
 void ignore_level_change(int) {}
 
 // A bare turn prompts for nothing: only the display slots are filled.
