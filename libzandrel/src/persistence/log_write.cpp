@@ -172,8 +172,9 @@ std::string running_summary()
     describe_level(where);
     bool polymorphed = u.umonnum != u.umonster && u.umonnum >= 0 && u.umonnum < num_species;
     char text[256];
-    std::snprintf(text, sizeof text, "%s:%d, %d turns, on %s", polymorphed ? "HD" : "Exp",
-                  polymorphed ? int(mons[u.umonnum].mlevel) : int(u.ulevel), int(moves), where);
+    std::snprintf(text, sizeof text, "%s:%d, %d %s, on %s", polymorphed ? "HD" : "Exp",
+                  polymorphed ? int(mons[u.umonnum].mlevel) : int(u.ulevel), int(moves),
+                  moves == 1 ? "turn" : "turns", where);
     return text;
 }
 

@@ -79,6 +79,20 @@ TEST_F(PlayGame, EachExitEndsTheCallWithItsStatus)
     EXPECT_THAT(paniclog(), HasSubstr("ui_problem Unspecified UI problem."));
 }
 
+TEST_F(PlayGame, LeavingTheGameSummarisesItsTurnCount)
+{
+    zd_game_info info{};
+    ASSERT_EQ(zd_get_savegame_status(file.fd(), &info), LS_SAVED);
+    EXPECT_THAT(info.game_state, StartsWith("Exp:1, 1 turn, on ")) << "one turn, not turns";
+    int left_at = 0;
+    client.command("wait").command("wait").command("wait").on_command_request(
+        [&] { left_at = int(moves); });
+    EXPECT_EQ(zd_play_game(file.fd(), FM_PLAY), GAME_DETACHED);
+    ASSERT_GT(left_at, 1);
+    ASSERT_EQ(zd_get_savegame_status(file.fd(), &info), LS_SAVED);
+    EXPECT_THAT(info.game_state, StartsWith("Exp:1, " + std::to_string(left_at) + " turns, on "));
+}
+
 TEST_F(PlayGame, UnknownExitTypeReturnsFalseAndPlayGoesOn)
 {
     zd_bool answer = 1;
