@@ -60,20 +60,7 @@ inline std::string level_map_text(const struct level *lev)
     return text;
 }
 
-inline std::filesystem::path golden_dir()
-{
-    std::filesystem::path here = std::filesystem::path(__FILE__).parent_path().parent_path() / "golden";
-    if (std::filesystem::exists(here))
-        return here;
-    for (auto dir = std::filesystem::current_path(); !dir.empty(); dir = dir.parent_path()) {
-        auto candidate = dir / "libzandrel" / "tests" / "golden";
-        if (std::filesystem::exists(candidate))
-            return candidate;
-        if (dir == dir.root_path())
-            break;
-    }
-    return here;
-}
+inline std::filesystem::path golden_dir() { return LEVEL_GOLDEN_DIR; }
 
 // Compares text with the golden file `name`, or rewrites the file under ZD_UPDATE_GOLDEN.
 inline void expect_golden(const std::string &name, const std::string &text)
