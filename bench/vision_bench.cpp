@@ -15,7 +15,7 @@ namespace {
 zd_dbuf_entry last_sent[21][79];
 int changed_cells = 0;
 
-void count_changes(const zd_dbuf_entry dbuf[21][79], int, int)
+void count_changes(zd_dbuf_entry dbuf[21][79], int, int)
 {
     changed_cells = 0;
     for (int y = 0; y < 21; y++)
@@ -26,7 +26,7 @@ void count_changes(const zd_dbuf_entry dbuf[21][79], int, int)
             }
 }
 
-void ignore_status(const zd_player_info *) {}
+void ignore_status(zd_player_info *) {}
 
 // Nine lit rooms joined by corridors, with pillars inside to break up the runs.
 struct level *busy_level()

@@ -8,12 +8,16 @@ namespace {
 
 constexpr bool moves_cursor(uint16_t ch) { return ch == '\b' || ch == '\t' || ch == '\n'; }
 
-// Writes a cell at (y, x) through the writer.
+// Writes a cell at (y, x) through the writer, never scrolling: a border or line reaching the
+// window's last cell would otherwise end up one row higher.
 void write_cell_at(WINDOW *win, int y, int x, const cchar_t &cell)
 {
+    const scrivet_bool scrolls = win->scrollok;
+    win->scrollok = false;
     win->y = y;
     win->x = x;
     add_wch_core(win, cell);
+    win->scrollok = scrolls;
 }
 
 // Calls put(y, x) on n cells from the cursor in direction (dy, dx), stopping at the

@@ -156,6 +156,21 @@ TEST_F(TextOutput, BordersFrameTheWindowAndRestoreTheCursor)
     delwin(win);
 }
 
+TEST_F(TextOutput, BordersAndLinesDoNotScrollAScrollingWindow)
+{
+    WINDOW *win = newwin(3, 3, 0, 0);
+    scrollok(win, 1);
+    ASSERT_EQ(box_set(win, nullptr, nullptr), OK);
+    EXPECT_EQ(row_text(win, 0), u"\u250C\u2500\u2510");
+    EXPECT_EQ(row_text(win, 2), u"\u2514\u2500\u2518");
+    ASSERT_EQ(mvwhline_set(win, 2, 0, WACS_T_HLINE, 3), OK);
+    ASSERT_EQ(mvwvline_set(win, 0, 2, WACS_D_VLINE, 3), OK);
+    EXPECT_EQ(row_text(win, 0), u"\u250C\u2500\u2551");
+    EXPECT_EQ(row_text(win, 2), u"\u2501\u2501\u2551");
+    EXPECT_EQ(win->scrollok, 1) << "the window still scrolls";
+    delwin(win);
+}
+
 TEST_F(TextOutput, LinesStopAtTheEdgeAndRefuseCursorCharacters)
 {
     WINDOW *win = newwin(4, 10, 0, 0);

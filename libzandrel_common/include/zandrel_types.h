@@ -556,7 +556,7 @@ typedef enum zd_path_prefix {
 typedef struct zd_window_procs {
     void (*win_pause)(zd_pause_reason reason);
     void (*win_display_buffer)(const char *buf, zd_bool trymove);
-    void (*win_update_status)(const zd_player_info *pi);
+    void (*win_update_status)(zd_player_info *pi);
     void (*win_print_message)(msg_channel msgc, const char *msg);
     void (*win_request_command)(zd_bool debug, zd_bool completed, zd_bool interrupted,
                                 void *callbackarg,
@@ -569,7 +569,7 @@ typedef struct zd_window_procs {
                                 void (*callback)(const zd_objresult *results, int nresults,
                                                  void *arg));
     void (*win_list_items)(zd_objlist *objlist, zd_bool invent);
-    void (*win_update_screen)(const zd_dbuf_entry dbuf[21][79], int ux, int uy);
+    void (*win_update_screen)(zd_dbuf_entry dbuf[21][79], int ux, int uy);
     void (*win_raw_print)(const char *str);
     zd_query_key_result (*win_query_key)(const char *query, zd_query_key_flags flags,
                                           zd_bool allow_count);

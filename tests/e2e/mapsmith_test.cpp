@@ -140,6 +140,15 @@ TEST_F(MapsmithProgram, OptionWithoutAFileIsTakenAsTwoFileNames)
     EXPECT_TRUE(files().empty());
 }
 
+TEST_F(MapsmithProgram, AFolderIsAnUnreadableInput)
+{
+    fs::create_directory(dir_ / "levels");
+    run_result r = run({"levels", fixture("tiny.des")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "Can't open \"levels\" for input.\nlevels: Is a directory\n");
+    EXPECT_EQ(r.out, "Wrote 'tiny.lev'.\n") << "the next input is still compiled";
+}
+
 TEST_F(MapsmithProgram, WarningOptionHoldsForTheFilesAfterIt)
 {
     std::string second = (dir_ / "second.des").string();

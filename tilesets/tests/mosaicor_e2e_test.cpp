@@ -149,9 +149,12 @@ struct command_case {
 TEST_F(Mosaicor, CommandLineErrors)
 {
     spit(dir / "short.bin", std::string("ZD4TILESET\0\0", 12) + "x");
-    std::string partial = std::string("ZD4TILESET\0\0", 12) + std::string(84, '\0') + "12345";
-    spit(dir / "partial.bin", partial);
+    const std::string header = std::string("ZD4TILESET\0\0", 12) + std::string(84, '\0');
+    spit(dir / "partial.bin", header + "12345");
     spit(dir / "empty.txt", "");
+    // One reference each (number, mask, value, little-endian) to a tile that no name has.
+    spit(dir / "high.bin", header + std::string("\x9f\x86\x01\0", 4) + std::string(12, '\0'));
+    spit(dir / "negative.bin", header + std::string(4, '\xff') + std::string(12, '\0'));
     // clang-format off
     const command_case cases[] = {
         {{"-t", "jpeg", "-o", "x"},                    1, "Error: unknown format 'jpeg'\n"},
@@ -167,6 +170,8 @@ TEST_F(Mosaicor, CommandLineErrors)
         {{"-t", "text", "-o", "x"},                     1, "Error: Cannot write out images of unknown size\n"},
         {{"-t", "text", "-o", "x", "short.bin"},        1, "Binary tileset too short"},
         {{"-t", "text", "-o", "x", "partial.bin"},      1, "Binary tileset has a partial tile reference"},
+        {{"-t", "text", "-o", "x", "high.bin"},         1, "Binary tileset has an invalid tile number (99999)"},
+        {{"-t", "text", "-o", "x", "negative.bin"},     1, "Binary tileset has an invalid tile number (-1)"},
         {{"-t", "text", "-o", "x", "empty.txt"},        1, "Error: empty input file\n"},
         {{"-t", "text", "-o", "x", "missing.txt"},      1, "missing.txt: No such file or directory\n"},
         {{"-t", "image", "-o", "x", "-z", "0", "0"},    1, "Error: Cannot write image with no image\n"},

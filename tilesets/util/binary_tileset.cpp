@@ -3,6 +3,7 @@
 
 #include "diag.h"
 #include "output_file.h"
+#include "tilesequence.h"
 
 #include <algorithm>
 
@@ -40,6 +41,13 @@ bool load_binary_tileset(compiler_state &st, const unsigned char *data, size_t s
     case tile_table_status::ok:
         break;
     }
+    // Only base tiles have numbers that outlive a run: any other number names no tile.
+    for (const tile &t : refs)
+        if (t.tilenumber < 0 || t.tilenumber >= tileseq_count) {
+            diag_error("Binary tileset has an invalid tile number (%ld)",
+                       static_cast<long>(t.tilenumber));
+            return false;
+        }
     st.tileset_name = header.name;
     if (!merge_dimension(st.tileset_width, header.width, "width") ||
         !merge_dimension(st.tileset_height, header.height, "height"))

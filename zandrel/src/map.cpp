@@ -173,7 +173,7 @@ void draw_map(int, int)
     wnoutrefresh(mapwin);
 }
 
-void curses_update_screen(const zd_dbuf_entry dbuf[21][79], int ux, int uy)
+void curses_update_screen(zd_dbuf_entry dbuf[21][79], int ux, int uy)
 {
     std::copy(&dbuf[0][0], &dbuf[0][0] + map_cells, &display_buffer[0][0]);
     draw_map(ux, uy);

@@ -20,7 +20,7 @@ constexpr int map_keys_end = map_hover_first + map_cells;
 extern zd_dbuf_entry display_buffer[map_rows][map_cols];
 
 // Slot win_update_screen.
-void curses_update_screen(const zd_dbuf_entry dbuf[21][79], int ux, int uy);
+void curses_update_screen(zd_dbuf_entry dbuf[21][79], int ux, int uy);
 // Redraws every cell that changed since it was last drawn (every cell after a full refresh
 // was asked for).
 void draw_map(int cx, int cy);

@@ -209,7 +209,7 @@ int frame_colour(const zd_player_info &pi)
     return colour;
 }
 
-void curses_update_status(const zd_player_info *pi)
+void curses_update_status(zd_player_info *pi)
 {
     if (pi)
         player = *pi;

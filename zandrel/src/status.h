@@ -11,7 +11,7 @@
 extern zd_player_info player;
 
 // Slot win_update_status; null redraws from the stored record.
-void curses_update_status(const zd_player_info *pi);
+void curses_update_status(zd_player_info *pi);
 void redraw_status();
 
 // The pieces the status lines are made of, for the window and its tests.

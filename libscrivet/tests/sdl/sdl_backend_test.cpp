@@ -16,6 +16,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -474,10 +475,14 @@ TEST_F(SdlTiles, TileSizesThatCannotBeCutRefuseTheRegion)
     get_tile_dimensions(2, 3, &h, &w);
     EXPECT_EQ(h, 3); // 32 pixels need three 14-pixel rows
     EXPECT_EQ(w, 6);
-    set_tiles_tile_file(sheet.c_str(), 0, 16);
-    EXPECT_EQ(set_tiles_region(1, 10, 0, 0, 1, 20, 0, 0), ERR);
-    set_tiles_tile_file(sheet.c_str(), 16, -4);
-    EXPECT_EQ(set_tiles_region(1, 10, 0, 0, 1, 20, 0, 0), ERR);
+    // A size below one pixel is refused: the sheet is dropped and a tile takes one cell.
+    for (const auto &[tile_h, tile_w] : {std::pair{0, 16}, std::pair{16, -4}}) {
+        set_tiles_tile_file(sheet.c_str(), tile_h, tile_w);
+        get_tile_dimensions(2, 3, &h, &w);
+        EXPECT_EQ(h, 2);
+        EXPECT_EQ(w, 3);
+        EXPECT_EQ(set_tiles_region(1, 10, 0, 0, 1, 20, 0, 0), ERR);
+    }
     set_tiles_tile_file(sheet.c_str(), 64, 64); // the sheet holds no whole tile
     EXPECT_EQ(set_tiles_region(1, 10, 0, 0, 1, 20, 0, 0), ERR);
     set_tiles_tile_file(temp_path("none.png").c_str(), 16, 16);

@@ -5,6 +5,7 @@
 #include "dump.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -58,9 +59,12 @@ std::string end_time_text()
 std::string dump_file_name(int how)
 {
     std::string name = u.uplname;
-    // The name stays one file name inside the dump folder.
+    // The name stays one file name inside the dump folder, and one that the xlogfile's
+    // dumplog field, which cannot hold control characters, names unchanged.
     std::replace_if(
-        name.begin(), name.end(), [](char c) { return c == '/' || c == '\\' || c == ':'; }, '_');
+        name.begin(), name.end(),
+        [](char c) { return c == '/' || c == '\\' || c == ':' || std::iscntrl(static_cast<unsigned char>(c)); },
+        '_');
     toptenentry codes{};
     fill_hero_codes(codes);
     return end_time_text() + ", " + name + "-" + codes.plrole + "-" + codes.plrace + "-" +

@@ -103,8 +103,8 @@ bool write_summary(int fd, const char *text);
 bool begin_append(bool snapshot);
 // Moves the bookkeeping past the line written from line_start to new_end.
 void finish_append(int64_t line_start, int64_t new_end);
-// "Exp:1, 20 turns, on Dlvl:1" and the like.
-std::string running_summary();
+// Rewrites line 2 with the running summary ("Exp:1, 20 turns, on Dlvl:1" and the like).
+void write_running_summary();
 
 // ---- Shared steps of the readers (log_replay.cpp)
 

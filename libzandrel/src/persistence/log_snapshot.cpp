@@ -156,8 +156,7 @@ bool append_backup()
                        encode_payload(snapshot.buf.get(), size_t(snapshot.pos)) + "\n";
     write_bytes_at(offset, line);
     set_binary_save(std::move(snapshot));
-    if (!write_summary(program_state.logfile, running_summary().c_str()))
-        panic("Could not write text content to the log.");
+    write_running_summary();
     // The first backup is line 4, whose field points to the newest backup: itself for now.
     if (!program_state.last_save_backup_location_location)
         program_state.last_save_backup_location_location = int32_t(offset + 1);
@@ -183,6 +182,9 @@ bool append_diff()
     int64_t offset = program_state.end_of_gamestate_location;
     write_bytes_at(offset, line);
     set_binary_save(std::move(next));
+    // The saved-game list reads the summary: it follows every turn, so that it still tells
+    // the right turn when the program ends without leaving the game.
+    write_running_summary();
     program_state.binary_save_location = int32_t(offset);
     finish_append(offset, offset + int64_t(line.size()));
     return true;

@@ -106,6 +106,19 @@ void check_command_name(const char *cmd)
         panic("command '%s' contains a space", cmd);
 }
 
+// "Exp:1, 20 turns, on Dlvl:1" and the like.
+std::string running_summary()
+{
+    char where[128] = {};
+    describe_level(where);
+    bool polymorphed = u.umonnum != u.umonster && u.umonnum >= 0 && u.umonnum < num_species;
+    char text[256];
+    std::snprintf(text, sizeof text, "%s:%d, %d %s, on %s", polymorphed ? "HD" : "Exp",
+                  polymorphed ? int(mons[u.umonnum].mlevel) : int(u.ulevel), int(moves),
+                  moves == 1 ? "turn" : "turns", where);
+    return text;
+}
+
 }  // namespace
 
 void log_reset()
@@ -166,15 +179,10 @@ void finish_append(int64_t line_start, int64_t new_end)
     program_state.end_of_gamestate_location = int32_t(new_end);
 }
 
-std::string running_summary()
+void write_running_summary()
 {
-    char where[128] = {};
-    describe_level(where);
-    bool polymorphed = u.umonnum != u.umonster && u.umonnum >= 0 && u.umonnum < num_species;
-    char text[256];
-    std::snprintf(text, sizeof text, "%s:%d, %d turns, on %s", polymorphed ? "HD" : "Exp",
-                  polymorphed ? int(mons[u.umonnum].mlevel) : int(u.ulevel), int(moves), where);
-    return text;
+    if (!write_summary(program_state.logfile, running_summary().c_str()))
+        panic("Could not write text content to the log.");
 }
 
 void log_newgame(microseconds start_time)
@@ -302,6 +310,5 @@ void log_game_state()
     log_lock_scope lock(LT_WRITE, write_lock_failure);
     if (read_log_header(program_state.logfile).status != LS_SAVED)
         return;
-    if (!write_summary(program_state.logfile, running_summary().c_str()))
-        panic("Could not write text content to the log.");
+    write_running_summary();
 }

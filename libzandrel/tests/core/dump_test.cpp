@@ -1,6 +1,6 @@
 // The end-of-game dump: the header's strength forms and the polymorphed hero's
-// hit points, the column layout of a diverted menu, object lists, and an
-// unwritable dump folder.
+// hit points, the column layout of a diverted menu, object lists, a file name
+// that the xlogfile names as it is, and an unwritable dump folder.
 
 #include "dump.h"
 
@@ -15,6 +15,7 @@
 #include "menulist.h"
 #include "invent.h"
 #include "object_fixture.h"
+#include "topten.h"
 #include "worn.h"
 
 namespace {
@@ -146,6 +147,19 @@ TEST_F(Dump, ObjectListsCarryTheirLetters) {
                                     [](const zd_objresult *, int, void *) {});
   });
   EXPECT_THAT(text, HasSubstr("Your Inventory:\n  a - a +1 long sword\n\n"));
+}
+
+TEST_F(Dump, FileNameHasNoControlCharacters) {
+  // The xlogfile names the dump with its TABs and line feeds written as '_'.
+  std::snprintf(u.uplname, sizeof u.uplname, "%s", "An\tn\nB/x");
+  const char *name = begin_dump(DIED);
+  ASSERT_NE(name, nullptr);
+  EXPECT_THAT(name, HasSubstr(", An_n_B_x-"));
+  EXPECT_THAT(xlogfile_line(toptenentry{}, 0, name),
+              HasSubstr(std::string("\tdumplog=") + name + "\t"));
+  const std::string path = folder_ + name;
+  end_dump_file_only();
+  EXPECT_TRUE(std::ifstream(path).good());
 }
 
 TEST_F(Dump, UnwritableFolderMakesNoDump) {

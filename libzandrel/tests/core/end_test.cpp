@@ -35,6 +35,9 @@ protected:
     void create(int mode = 0)
     {
         game_options opts = tester_options(1, 0, 0, 0);
+        // A fixed dungeon: in some games an object becomes known between the first command and
+        // the death, and the score noted at that command would count one discovery short.
+        opts.set_string("seed", "GameEndSeed00000");
         opts.set_enum("mode", mode);
         ASSERT_EQ(zd_create_game(file.fd(), opts.get()), ZDCREATE_OK);
     }

@@ -79,6 +79,28 @@ TEST_F(PlayGame, EachExitEndsTheCallWithItsStatus)
     EXPECT_THAT(paniclog(), HasSubstr("ui_problem Unspecified UI problem."));
 }
 
+TEST_F(PlayGame, LeavingTheGameSummarisesItsTurnCount)
+{
+    zd_game_info info{};
+    ASSERT_EQ(zd_get_savegame_status(file.fd(), &info), LS_SAVED);
+    EXPECT_THAT(info.game_state, StartsWith("Exp:1, 1 turn, on ")) << "one turn, not turns";
+    // Each turn's save brings the summary up to date, should the program end without leaving.
+    int left_at = 0;
+    std::string while_playing;
+    client.command("wait").command("wait").command("wait").on_command_request([&] {
+        left_at = int(moves);
+        const std::string log = file.contents();
+        const size_t line2 = log.find('\n') + 1;
+        while_playing = log.substr(line2, log.find('\n', line2) - line2);
+    });
+    EXPECT_EQ(zd_play_game(file.fd(), FM_PLAY), GAME_DETACHED);
+    ASSERT_GT(left_at, 1);
+    const std::string turns = "Exp:1, " + std::to_string(left_at) + " turns, on ";
+    EXPECT_THAT(while_playing, HasSubstr(turns));
+    ASSERT_EQ(zd_get_savegame_status(file.fd(), &info), LS_SAVED);
+    EXPECT_THAT(info.game_state, StartsWith(turns));
+}
+
 TEST_F(PlayGame, UnknownExitTypeReturnsFalseAndPlayGoesOn)
 {
     zd_bool answer = 1;

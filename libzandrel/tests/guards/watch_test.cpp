@@ -29,6 +29,7 @@
 namespace {
 
 constexpr const char *seed = "KKKKKKKKKKKKKKKK";
+constexpr microseconds fixed_start_time = 1767225600LL * 1000000;  // 2026-01-01 00:00 UTC
 
 bool go_to_town()
 {
@@ -125,6 +126,11 @@ TEST_F(TownWatch, AWatchmanWarnsADiggerAndThenTheWatchArrestsTheVandal)
     const std::string arrest_text = "\"Halt, vandal!  You're under arrest!\"";
     std::function<void()> swing;
     client.on_command_request([&] {
+        // The town's shopkeepers are named from the game's start time, and the names decide
+        // draws on the main stream. A fixed start keeps the same town and the same watch
+        // moves whatever second the game was created in: in some, three watchmen each warn
+        // once and the wall gives way before any of them sees the digging again.
+        u.ubirthday = fixed_start_time;
         reached = go_to_town();
         if (!reached || !town_wall(&wall, &stand))
             return;

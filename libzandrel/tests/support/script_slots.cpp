@@ -35,7 +35,7 @@ void script_display_buffer(const char *buf, zd_bool trymove)
     record(slot::display_buffer, buf ? buf : "", {trymove});
 }
 
-void script_update_status(const zd_player_info *pi)
+void script_update_status(zd_player_info *pi)
 {
     record(slot::update_status, pi ? pi->plname : "", {pi ? pi->hp : 0, pi ? pi->moves : 0});
 }
@@ -100,7 +100,7 @@ void script_list_items(zd_objlist *objlist, zd_bool invent)
     dealloc_objmenulist(objlist);  // handed over owned
 }
 
-void script_update_screen(const zd_dbuf_entry[21][79], int ux, int uy)
+void script_update_screen(zd_dbuf_entry[21][79], int ux, int uy)
 {
     record(slot::update_screen, {}, {ux, uy});
 }

@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <sstream>
@@ -33,11 +32,28 @@ bool compile(const std::string &text, diagnostics &diag, mapsmith::file_writer &
     return clean;
 }
 
+// Reads a whole named file; false, with errno telling why, when it cannot be read. A folder
+// opens but fails on its first read, so read errors count as well as opening ones.
+bool read_named_file(const char *name, std::string &text)
+{
+    std::FILE *file = std::fopen(name, "rb");
+    if (!file)
+        return false;
+    char chunk[8192];
+    size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+        text.append(chunk, got);
+    const bool read_all = !std::ferror(file);
+    const int err = errno;
+    std::fclose(file);
+    errno = err;
+    return read_all;
+}
+
 bool compile_file(const char *name, diagnostics &diag, mapsmith::file_writer &out)
 {
-    std::ifstream file(name, std::ios::binary);
     std::string text;
-    if (!file || !read_input(file, text)) {
+    if (!read_named_file(name, text)) {
         int err = errno;
         std::fprintf(stderr, "Can't open \"%s\" for input.\n", name);
         std::fprintf(stderr, "%s: %s\n", name, std::strerror(err));

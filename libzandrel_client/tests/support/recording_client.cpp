@@ -26,7 +26,7 @@ void win_display_buffer(const char *buf, zd_bool trymove)
     note("display_buffer " + std::string(buf) + " " + std::to_string(trymove));
 }
 
-void win_update_status(const zd_player_info *pi)
+void win_update_status(zd_player_info *pi)
 {
     rec.last_status = *pi;
     note("update_status");
@@ -84,7 +84,7 @@ void win_list_items(zd_objlist *ol, zd_bool invent)
     free(ol->items); // the client releases this list
 }
 
-void win_update_screen(const zd_dbuf_entry dbuf[21][79], int ux, int uy)
+void win_update_screen(zd_dbuf_entry dbuf[21][79], int ux, int uy)
 {
     memcpy(rec.last_screen, dbuf, sizeof rec.last_screen);
     rec.screen_updates++;

@@ -154,7 +154,8 @@ void sdl_draw_region_cell(sdl_tile_region &r, int y, int x)
 void sdl_hook_set_tiles_tile_file(const char *file, int h, int w)
 {
     sdl.tileset_filename.clear();
-    if (file == nullptr)
+    // Every tile position divides by the tile size, and the dimension query multiplies by it.
+    if (file == nullptr || h <= 0 || w <= 0)
         return;
     sdl.tileset_filename = file;
     sdl.tileset_height = h;
@@ -179,9 +180,9 @@ void sdl_hook_get_tile_dimensions(int down, int across, int *h, int *w)
 void *sdl_hook_allocate_tiles_region(int rows, int cols, int loc_h, int loc_w, int loc_t,
                                      int loc_l)
 {
-    // Every tile position divides by the tile size and the sheet's tile count.
-    if (sdl.tileset_filename.empty() || sdl.tileset_width <= 0 || sdl.tileset_height <= 0 ||
-        rows <= 0 || cols <= 0)
+    // A named sheet has a tile size of at least one pixel; positions also divide by the
+    // sheet's tile count.
+    if (sdl.tileset_filename.empty() || rows <= 0 || cols <= 0)
         return nullptr;
     auto r = std::make_unique<sdl_tile_region>();
     r->loc_w = loc_w;
