@@ -144,9 +144,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(awkward_state{"Blind", blind},
                       awkward_state{"Hallucinating", hallucinating},
                       awkward_state{"Punished", punished},
+                      awkward_state{"PunishedHallucinating", punished | hallucinating},
                       awkward_state{"PunishedBlind", punished | blind},
+                      awkward_state{"PunishedBlindHallucinating", punished | blind | hallucinating},
                       awkward_state{"LevitatingPunishedBlind", levitating | punished | blind},
-                      awkward_state{"Engulfed", engulfed}),
+                      awkward_state{"Engulfed", engulfed},
+                      awkward_state{"EngulfedPunishedBlindHallucinating",
+                                    engulfed | punished | blind | hallucinating}),
     [](const ::testing::TestParamInfo<awkward_state> &info) { return info.param.name; });
 
 }  // namespace
