@@ -39,6 +39,10 @@ constexpr int bear_trap = 5, pit = 11, spiked_pit = 12, web = 19;
 
 bool hallucinating() { return u_have_property(HALLUC, any_reason, false) != 0; }
 
+// The look remembered on a square is drawn again unless the caller asks for a new one; a
+// command that takes no time always keeps it, for a new look would be written to the memory.
+bool keeps_remembered_look(bool reroll) { return !reroll || program_state.in_zero_time_command; }
+
 bool shows_species(int otyp) { return otyp == CORPSE || otyp == STATUE || otyp == FIGURINE; }
 
 // The remembered layers with a creature on top.
@@ -244,8 +248,9 @@ void map_trap(trap *t, bool show, bool reroll)
     rm &mem = memory_at(x, y);
     int kind = t->ttyp;
     if (hallucinating())
-        kind = !reroll && isok_position(x, y) && mem.mem_trap ? int(mem.mem_trap)
-                                                       : 1 + hallucination_draw(max_trap_kind);
+        kind = keeps_remembered_look(reroll) && isok_position(x, y) && mem.mem_trap
+                   ? int(mem.mem_trap)
+                   : 1 + hallucination_draw(max_trap_kind);
     mem.mem_trap = kind;
     if (show)
         dbuf_set(x, y, mem.mem_bg, kind, 0, 0, false, 0, 0, 0, dbuf_branding(level, x, y));
@@ -258,8 +263,9 @@ void map_object(obj *o, bool show, bool reroll)
     const bool dreaming = hallucinating();
     int otyp = o->otyp;
     if (dreaming)
-        otyp = !reroll && isok_position(x, y) && mem.mem_obj ? int(mem.mem_obj) - 1
-                                                      : 1 + hallucination_draw(num_object_types - 1);
+        otyp = keeps_remembered_look(reroll) && isok_position(x, y) && mem.mem_obj
+                   ? int(mem.mem_obj) - 1
+                   : 1 + hallucination_draw(num_object_types - 1);
     int species = 1;
     if (shows_species(otyp))
         species = dreaming ? hallucinated_species : o->corpsenm + 1;

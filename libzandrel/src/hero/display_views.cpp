@@ -74,11 +74,13 @@ void feel_from_above(int x, int y)
     map_background(x, y, true);
 }
 
-// The ball and chain the hero drags are noted as felt where the hero touched them.
+// The ball and chain the hero drags are noted as felt where the hero touched them. The note
+// serves the blind hero's memory alone: a sighted hero feels its own square only when a redraw
+// turns vision off, and that must leave the game as it was.
 void note_ball_and_chain(int x, int y)
 {
     obj *ball = u.utracked[tos_ball], *chain = u.utracked[tos_chain];
-    if (!ball)
+    if (!ball || !hero_blind())
         return;
     obj *top = level->objects[x][y];
     if (chain && chain->where == OBJ_FLOOR && chain->ox == x && chain->oy == y)

@@ -291,8 +291,11 @@ int newcham(monst *mon, const permonst *species, bool polyspot, bool msg)
     if (species == mon->data)
         return 0;
 
-    char old_name[128];
-    snprintf(old_name, sizeof old_name, "%s", Monnam(mon));
+    // The name as the hero perceives it serves the announcement alone: a level being made
+    // has no hero on it to perceive anything.
+    char old_name[128] = "";
+    if (msg)
+        snprintf(old_name, sizeof old_name, "%s", Monnam(mon));
     if (mon->wormno)
         wormgone(mon);
     if (mon->m_ap_type && species->mlet != McMimic)

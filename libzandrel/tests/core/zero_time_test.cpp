@@ -1,17 +1,43 @@
 // Commands that take no time, in a real game: whatever state the hero is in, they leave the
 // game's random streams and its saved state as they were.
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "ball.h"
+#include "gamestate.h"
+#include "makemon.h"
+#include "mhitu.h"
+#include "monst_types.h"
+#include "permonst.h"
 #include "potion.h"
+#include "prop.h"
+#include "read.h"
+#include "save_roundtrip.h"
 #include "script_client.h"
+#include "you.h"
 #include "zandrel.h"
 
 namespace {
+
+void create_game(const script_client &client, const game_file &file)
+{
+    zd_lib_init(&script_client::procs(), client.paths());
+    game_options opts = tester_options(1, 0, 0, 0, "ZeroTimeSeedAAAA");
+    ASSERT_EQ(zd_create_game(file.fd(), opts.get()), ZDCREATE_OK);
+}
+
+std::string paniclog_of(const script_client &client)
+{
+    std::ifstream in(client.folder() + "paniclog");
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 // A stunned or confused hero asked for a direction gets a random one; a look at a trap is
 // not an act, and must not draw on the game's streams for it.
@@ -19,9 +45,7 @@ TEST(ZeroTime, IdentifyingATrapWhileStunnedDrawsNothing)
 {
     script_client client;
     game_file file{client};
-    zd_lib_init(&script_client::procs(), client.paths());
-    game_options opts = tester_options(1, 0, 0, 0, "ZeroTimeSeedAAAA");
-    ASSERT_EQ(zd_create_game(file.fd(), opts.get()), ZDCREATE_OK);
+    create_game(client, file);
     client.on_command_request([] {
         make_stunned(50, false);
         make_confused(50, false);
@@ -31,8 +55,102 @@ TEST(ZeroTime, IdentifyingATrapWhileStunnedDrawsNothing)
         client.command_dir("idtrap", dir);
     zd_play_game(file.fd(), FM_PLAY);
     zd_lib_exit();
-    std::ifstream in(client.folder() + "paniclog");
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "");
+    EXPECT_EQ(paniclog_of(client), "");
 }
+
+// States in which the display feels, dreams or hides what it draws; a case combines them.
+constexpr unsigned blind = 0x1, hallucinating = 0x2, punished = 0x4, levitating = 0x8,
+                   engulfed = 0x10;
+
+struct awkward_state {
+    const char *name;
+    unsigned troubles;
+};
+
+void PrintTo(const awkward_state &state, std::ostream *out) { *out << state.name; }
+
+void enter(unsigned troubles)
+{
+    u.uhp = u.uhpmax = 500;  // an engulfer's turn must not end the game
+    if (troubles & punished)
+        punish(nullptr);
+    if (troubles & engulfed) {
+        monst *cloud = makemon(&mons[PM_FOG_CLOUD], level, u.ux + 1, u.uy, 0);
+        const attack engulf{AtEngulf, AdPhys, 1, 1};
+        if (cloud)
+            gulpmu(cloud, &engulf);
+    }
+    if (troubles & levitating)
+        u.uintrinsic[LEVITATION] = 100;
+    if (troubles & hallucinating)
+        make_hallucinated(100, false);
+    if (troubles & blind)
+        make_blinded(100, false);
+}
+
+unsigned troubles_now()
+{
+    return (hero_blind() ? blind : 0) | (hero_has(HALLUC) ? hallucinating : 0) |
+           (is_punished() ? punished : 0) | (hero_has(LEVITATION) ? levitating : 0) |
+           (u.uswallow ? engulfed : 0);
+}
+
+// The state is entered at a command request and settled by a turn of waiting; after that,
+// each informational command must leave the saved game byte for byte as it was.
+class ZeroTimeInState : public ::testing::TestWithParam<awkward_state> {};
+
+TEST_P(ZeroTimeInState, InformationalCommandsLeaveTheSavedStateAlone)
+{
+    script_client client;
+    game_file file{client};
+    create_game(client, file);
+    const unsigned troubles = GetParam().troubles;
+    client.on_command_request([=] { enter(troubles); });
+    // The first informational command after an action would end it by an "interrupt", which
+    // is an action of its own.
+    client.command("wait").command("interrupt");
+
+    std::vector<std::vector<uint8_t>> snapshots;
+    std::vector<std::string> commands;
+    auto snapshot_before = [&](const std::string &name) {
+        client.on_command_request([&, name] {
+            EXPECT_EQ(troubles_now(), troubles) << "before " << name;
+            snapshots.push_back(save_roundtrip::save_bytes());
+            commands.push_back(name);
+        });
+    };
+    for (const char *name : {"redraw", "lookhere", "inventory", "attributes", "overview",
+                             "showworn", "countgold", "discoveries", "conduct"}) {
+        snapshot_before(name);
+        client.command(name);
+    }
+    snapshot_before("farlook");
+    client.command("farlook").position(1, 1);
+    snapshot_before("idtrap");
+    client.command_dir("idtrap", DIR_E);
+    snapshot_before("the end");
+    zd_play_game(file.fd(), FM_PLAY);
+    zd_lib_exit();
+
+    EXPECT_EQ(paniclog_of(client), "");
+    ASSERT_EQ(snapshots.size(), commands.size());
+    ASSERT_FALSE(snapshots.empty());
+    for (size_t i = 1; i < snapshots.size(); i++)
+        EXPECT_TRUE(snapshots[i] == snapshots[i - 1]) << "changed by " << commands[i - 1];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Awkward, ZeroTimeInState,
+    ::testing::Values(awkward_state{"Blind", blind},
+                      awkward_state{"Hallucinating", hallucinating},
+                      awkward_state{"Punished", punished},
+                      awkward_state{"PunishedHallucinating", punished | hallucinating},
+                      awkward_state{"PunishedBlind", punished | blind},
+                      awkward_state{"PunishedBlindHallucinating", punished | blind | hallucinating},
+                      awkward_state{"LevitatingPunishedBlind", levitating | punished | blind},
+                      awkward_state{"Engulfed", engulfed},
+                      awkward_state{"EngulfedPunishedBlindHallucinating",
+                                    engulfed | punished | blind | hallucinating}),
+    [](const ::testing::TestParamInfo<awkward_state> &info) { return info.param.name; });
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "gamestate.h"
 #include "mon_cham.h"
 #include "worm_fixture.h"
 
@@ -94,6 +95,22 @@ TEST_F(MonCham, ChangesThatCannotHappen)
     EXPECT_EQ(newcham(mon, &mons[PM_NEWT], false, false), 0);
     mvitals[PM_NEWT].mvflags &= ~MV_GENOCIDED;
     EXPECT_EQ(mon->data, &mons[PM_JACKAL]);
+}
+
+// A shape-changer made with a new level takes its first form before the hero arrives there:
+// nothing of that may ask what the hero perceives.
+TEST_F(MonCham, AQuietChangeAsksNothingOfTheHerosSenses)
+{
+    monst *mon = chameleon(12, 7);
+    struct level *here = level;
+    level = nullptr;
+    in_mklev = true;
+    const int changed = newcham(mon, &mons[PM_JACKAL], false, false);
+    in_mklev = false;
+    level = here;
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(mon->data, &mons[PM_JACKAL]);
+    EXPECT_EQ(trouble_log(), "");
 }
 
 TEST_F(MonCham, HitPointsFollowHitDiceAndNeverDropBelowOne)

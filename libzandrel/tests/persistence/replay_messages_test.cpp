@@ -1,0 +1,77 @@
+// A replay shows what the player saw: a seeded game with a pet that fights and a hero who
+// prays, played for a few hundred commands, replays from its log with the same messages in
+// the same order.
+
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "script_client.h"
+#include "zandrel.h"
+
+namespace {
+
+constexpr int valkyrie = 11;
+constexpr int command_count = 300;
+
+// Steps in every direction and some searching; a prayer now and then; and, this being a
+// debug-mode game, small monsters made beside the hero for the pet to fight. The same every
+// run.
+void script_game(script_client &client)
+{
+    static const char *const prey[] = {"jackal", "newt", "sewer rat", "grid bug", "kobold"};
+    const zd_direction steps[] = {DIR_N, DIR_NE, DIR_E, DIR_SE, DIR_S, DIR_SW, DIR_W, DIR_NW};
+    std::mt19937 pick(20261227);
+    for (int i = 0; i < command_count; i++) {
+        if (i % 12 == 5) {
+            zd_cmd_arg arg{};
+            arg.argtype = ARG_STR;
+            arg.str = prey[pick() % std::size(prey)];
+            client.command("genesis", arg);
+        } else if (i % 150 == 100) {
+            client.yes_no('y');
+            client.command("pray");
+        } else if (pick() % 6 == 0) {
+            client.command("search");
+        } else {
+            client.command_dir("move", steps[pick() % std::size(steps)]);
+        }
+    }
+}
+
+TEST(ReplayMessages, ReplayShowsTheMessagesOfPlayInOrder)
+{
+    script_client player;
+    game_file file{player};
+    zd_lib_init(&script_client::procs(), player.paths());
+    game_options opts = tester_options(valkyrie, 0, 1, 1, "ReplayPetPrayAAA");
+    opts.set_enum("mode", MODE_WIZARD);
+    ASSERT_EQ(zd_create_game(file.fd(), opts.get()), ZDCREATE_OK);
+    player.forget_calls();
+    script_game(player);
+    ASSERT_EQ(zd_play_game(file.fd(), FM_PLAY), GAME_DETACHED);
+    zd_lib_exit();
+
+    // A fresh client, so that nothing of the player's script is left to answer the replay.
+    script_client viewer;
+    zd_lib_init(&script_client::procs(), viewer.paths());
+    viewer.command_dir("move", DIR_NW);  // to the first turn
+    for (int i = 0; i < 2 * command_count; i++)
+        viewer.command_dir("move", DIR_E);  // one recorded command forward
+    zd_play_game(file.fd(), FM_REPLAY);
+    zd_lib_exit();
+
+    for (const script_client *client : {&player, &viewer}) {
+        std::ifstream panics(client->folder() + "paniclog");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(panics), {}), "");
+    }
+    const std::vector<std::string> played = player.messages();
+    EXPECT_GT(played.size(), 100u) << "the game shows enough to compare";
+    EXPECT_EQ(viewer.messages(), played);
+}
+
+}  // namespace
