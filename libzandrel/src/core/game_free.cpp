@@ -6,20 +6,20 @@
 #include "display_effects.h"
 #include "dothrow.h"
 #include "dungeon.h"
+#include "end.h"
 #include "gamestate.h"
 #include "level_types.h"
 #include "objclass.h"
 #include "options.h"
 #include "quest_text.h"
 #include "save.h"
-#include "save_hero.h"
 #include "shk.h"
 
 void freedynamicdata()
 {
     abort_turnstate();
     unload_qtlist();
-    free_killer_texts();
+    clear_delayed_killers();
     reset_shk_state();
     reset_breakage_state();
     for (int levnum = 0; levnum < max_ledgers; levnum++)
