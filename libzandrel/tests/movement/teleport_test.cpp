@@ -261,7 +261,7 @@ TEST_F(Teleport, MonsterOnATrapInSightSeemsDisoriented)
 
 TEST_F(Teleport, ACursedLeashHoldsAPetBackUnlessForced)
 {
-    monst *dog = spawn(PM_LITTLE_DOG, u.ux + 1, u.uy);
+    monst *dog = spawn(PM_DOG, u.ux + 1, u.uy);
     dog->mtame = 10;
     obj *leash = addinv(mksobj(lev_, LEASH, false, false, rng_main));
     for (bool cursed : {true, false}) {
