@@ -13,6 +13,7 @@
 #include "options.h"
 #include "quest_text.h"
 #include "save.h"
+#include "save_hero.h"
 #include "shk.h"
 
 void freedynamicdata()
