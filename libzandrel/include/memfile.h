@@ -140,7 +140,7 @@ constexpr std::array<int32_t, memfile_bucket_count> memfile_empty_buckets()
 }
 
 // Owns its buffers, so a memory file alive when a game call unwinds is released with it.
-// Move-only; mclone() makes a copy.
+// Move-only.
 struct memfile {
     memfile_bytes buf;
     int32_t len = 0;       // bytes allocated in buf, a multiple of 4096
