@@ -1,6 +1,7 @@
-// The map, the status lines, a long message run and a menu over it on a real screen: the driver program
-// draws a scripted display buffer, status record or message run through the compiled ASCII
-// tileset in a pseudo-terminal and writes the position prompt's answers to a file.
+// The map, the status lines, a long message run and a menu over it on a real screen: the
+// driver program draws a scripted display buffer, status record, message run or menu through
+// the compiled ASCII tileset in a pseudo-terminal and writes the position prompt's answers to
+// a file.
 #include <gtest/gtest.h>
 
 #include <chrono>
