@@ -274,7 +274,7 @@ char curses_yn_function_internal(const char *query, const char *resp, char def)
 zd_query_key_result curses_query_key_game(const char *query, zd_query_key_flags flags,
                                           zd_bool allow_count)
 {
-    query_key_args args{allow_count, -1};
+    query_key_args args{allow_count != 0, -1};
     const keyreq_context context = static_cast<keyreq_context>(keyreq_for_query(flags));
     const int key = settings.prompt_inline
                         ? curses_inline_query(query, query_key_validator, &args, true, context)
