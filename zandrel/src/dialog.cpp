@@ -180,6 +180,7 @@ WINDOW *newdialog(int height, int width, int dismissable, WINDOW *win)
     height = std::clamp(height, 3, std::max(LINES, 3));
     int y, x;
     if (ui_flags.ingame && msgwin) {
+        fresh_message_line();
         const int outer = ui_flags.draw_outer_frame_lines ? 1 : 0;
         const int msgwidth = msgwin->maxx + 1;
         width = msgwidth >= COLS ? COLS : msgwidth + 2 * outer;

@@ -1,12 +1,13 @@
-// Shows the map, the status lines, a run of messages or a menu over them on a real screen
-// from a scripted display buffer and status record, one scenario per run, and appends the
-// answers of the position prompt as lines to a file, so that a test in a pseudo-terminal can
-// check both.
+// Shows the map, the status lines, or a run of messages with a menu or question after it
+// on a real screen from a scripted display buffer and status record, one scenario per run,
+// and appends the answers of the position prompt as lines to a file, so that a test in a
+// pseudo-terminal can check both.
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "clientstate.h"
+#include "dialog.h"
 #include "drawing.h"
 #include "getpos.h"
 #include "layout.h"
@@ -127,6 +128,13 @@ void menu_scenario()
     record("menu closed");
 }
 
+// A message, then a question in a box below the message window.
+void dialog_scenario()
+{
+    curses_print_message(msgc_info, "Hello there.");
+    record(std::string("answer ") + curses_yn_function_internal("Continue?", "yn", 'n'));
+}
+
 // A few short messages, then the message history.
 void history_scenario()
 {
@@ -202,6 +210,8 @@ int main(int argc, char **argv)
         messages_scenario();
     else if (scenario == "fatal")
         fatal_scenario();
+    else if (scenario == "dialog")
+        dialog_scenario();
     else if (scenario == "menu")
         menu_scenario();
     else if (scenario == "history")

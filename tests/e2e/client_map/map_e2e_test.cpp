@@ -174,6 +174,20 @@ TEST_F(MapScreen, AMenuShowsThePendingMessagesBeforeItCoversThem)
     EXPECT_EQ(t.wait_exit(), 0);
 }
 
+TEST_F(MapScreen, ADialogFinishesThePendingMessageLineFirst)
+{
+    // The message is shown and read before the box takes the rows below it.
+    terminal_session t = drive("dialog");
+    ASSERT_TRUE(t.wait_for("--More--")) << t.screen();
+    EXPECT_NE(row_of(t, "Hello there."), -1) << t.screen();
+    EXPECT_EQ(row_of(t, "Continue?"), -1) << t.screen();
+    t.type(" ");
+    ASSERT_TRUE(t.wait_for("Continue?")) << t.screen();
+    t.type("y");
+    EXPECT_EQ(answers(1), std::vector<std::string>{"answer y"});
+    EXPECT_EQ(t.wait_exit(), 0);
+}
+
 TEST_F(MapScreen, MessageHistoryPopupIsAsWideAsTheMessageWindow)
 {
     // 100 columns: a 79-column map and message window beside a sidebar.
