@@ -9,6 +9,7 @@
 
 #include "invent.h"
 #include "objnam.h"
+#include "prop.h"
 #include "prop_internal.h"
 #include "zap.h"
 #include "zap_fixture.h"
@@ -199,6 +200,8 @@ TEST_F(Zap, HealingASeenMimicKeepsItsDisguise)
     bhitm(&youmonst, jackal, book);
     EXPECT_THAT(client.messages(), Contains("The jackal looks better."));
 
+    // Seen as a boulder, the mimic is sensed as itself only through monster detection.
+    u.uintrinsic[DETECT_MONSTERS] = 50;  // a timeout
     monst *mimic = monster_at(PM_SMALL_MIMIC, 14, 10);
     mimic->m_ap_type = M_AP_OBJECT;
     mimic->mappearance = BOULDER;

@@ -4,7 +4,9 @@
 
 #include "priest_fixture.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "history.h"
 #include "minion.h"
@@ -451,8 +453,11 @@ TEST_F(Temple, RoamersServeTheirAlignmentAndTurnOnAnotherGodsHero)
 TEST_F(Temple, TheHerosRayCallsDownTheGodOnlyForAPriestInItsTemple)
 {
     const auto god_spoke = [this] {
-        return said("\"Thou shalt suffer!\"") || said("\"How darest thou harm my servant!\"") ||
-               said("\"Thou dost profane my shrine!\"");
+        return std::ranges::any_of(client.messages(), [](const std::string &m) {
+            return m.ends_with("\"Thou shalt suffer!\"") ||
+                   m.ends_with("\"How darest thou harm my servant!\"") ||
+                   m.ends_with("\"Thou dost profane my shrine!\"");
+        });
     };
     u.uintrinsic[SHOCK_RES] |= reason_bit(os_outside);
     for (bool at_home : {true, false}) {
