@@ -1,6 +1,8 @@
 #pragma once
 // A fresh game of a human Barbarian in its own log file, played through the scripted test
-// client, for the benchmarks that time whole commands.
+// client, for the benchmarks that time whole commands or engine calls inside a real game.
+
+#include <functional>
 
 #include "script_client.h"
 #include "zandrel.h"
@@ -18,7 +20,25 @@ struct bench_game {
     bench_game(const bench_game &) = delete;
     bench_game &operator=(const bench_game &) = delete;
 
+    // Loads the game, runs action at the first command request and leaves the game saved;
+    // false when the game ended instead.
+    bool run_inside(std::function<void()> action)
+    {
+        client.on_command_request(std::move(action));
+        return zd_play_game(file.fd(), FM_PLAY) == GAME_DETACHED;
+    }
+
     script_client client;
     game_file file{client};
     bool created = false;
 };
+
+// Fed and healed, so that a benchmark that waits or walks for thousands of turns never ends
+// its game by hunger or a stray attack.
+void keep_hero_alive();
+// Adds count peaceful monsters to the hero's level, so that the hero's walk is never turned
+// into a fight; the number made.
+int add_peaceful_monsters(int count);
+// Makes levels, dungeon by dungeon from the top, until the game holds count of them, as if
+// the hero had visited them; the number it holds.
+int make_levels_up_to(int count);

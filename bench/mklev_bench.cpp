@@ -1,54 +1,87 @@
-// Levels made per second: whole room-and-corridor levels with their rooms, corridors,
-// special rooms, monsters and objects, at a shallow and a deep level.
+// Levels made inside real games: every level of every dungeon, special levels included, as
+// the game makes them when the hero first arrives. The counters give the mean and the slowest
+// level; the label names the slowest. Creating and loading each game is left out.
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
+#include <chrono>
 #include <string>
 
+#include "bench_game.h"
+#include "dungeon.h"
 #include "gamestate.h"
 #include "level.h"
-#include "log.h"
 #include "mklev.h"
-#include "mklev_tree.h"
-#include "o_init.h"
-#include "objclass.h"
-#include "permonst.h"
-#include "rng.h"
 #include "save.h"
 
 namespace {
 
-void BM_MakeLevel(benchmark::State &state)
-{
-    init_data(true);
-    init_objlist();
-    init_objects();
-    build_mklev_tree();
-    // Statues and corpses are named after old heroes through the game log, and the hero
-    // stands on a level of its own, as in play.
-    FILE *log_file = std::tmpfile();
-    log_init(fileno(log_file));
-    log_newgame(0);
-    u.uz = {0, 30};
-    level = levels[ledger_no(&u.uz)] = alloc_level(&u.uz);
-    youmonst.data = &mons[PM_HUMAN];
-    const d_level z = {0, xchar(state.range(0))};
-    int n = 0;
-    for (auto _ : state) {
-        std::string text = "BenchSeed" + std::to_string(n++);
-        text.resize(16, 'A');
-        seed_rng_from_base64(text.c_str());
-        benchmark::DoNotOptimize(mklev(&z));
-        state.PauseTiming();
-        freelev(ledger_no(&z));
-        state.ResumeTiming();
+using bench_clock = std::chrono::steady_clock;
+
+struct level_times {
+    double total_us = 0;
+    int made = 0;
+    double slowest_us = 0;
+    std::string slowest;
+
+    void add(const d_level &z, double us)
+    {
+        total_us += us;
+        made++;
+        if (us > slowest_us) {
+            slowest_us = us;
+            const s_level *special = Is_special(&z);
+            slowest = std::string(gamestate.dungeons[z.dnum].dname) + " " +
+                      std::to_string(z.dlevel) + (special ? std::string(" ") + special->proto : "");
+        }
     }
-    level = nullptr;
-    free_mklev_tree();
-    log_uninit();
-    std::fclose(log_file);
+};
+
+// Makes and frees every level the game has not made yet; main_only keeps to the first dungeon.
+void make_levels(level_times &times, bool main_only)
+{
+    const int dungeon_count = main_only ? 1 : n_dgns;
+    for (int dnum = 0; dnum < dungeon_count; dnum++)
+        for (int dlevel = 1; dlevel <= gamestate.dungeons[dnum].num_dunlevs; dlevel++) {
+            const d_level z = {xchar(dnum), xchar(dlevel)};
+            const int ledger = ledger_no(&z);
+            if (levels[ledger])
+                continue;
+            auto start = bench_clock::now();
+            benchmark::DoNotOptimize(mklev(&z));
+            times.add(z, std::chrono::duration<double, std::micro>(bench_clock::now() - start).count());
+            freelev(ledger);
+        }
 }
-BENCHMARK(BM_MakeLevel)->Arg(3)->Arg(18);
+
+// Each iteration makes the levels of a new game, so that no sweep sees the uniques, artifacts
+// and species counts an earlier one used up.
+void make_levels_in_games(benchmark::State &state, bool main_only)
+{
+    level_times times;
+    int game_number = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::string seed = "BenchSeedLevels" + std::to_string(game_number++ % 10);
+        bench_game game(seed.c_str());
+        state.ResumeTiming();
+        if (!game.created || !game.run_inside([&] { make_levels(times, main_only); })) {
+            state.SkipWithError("the game stopped");
+            return;
+        }
+    }
+    if (times.made == 0)
+        return;
+    state.counters["levels"] = times.made;
+    state.counters["mean_us"] = times.total_us / times.made;
+    state.counters["slowest_us"] = times.slowest_us;
+    state.SetLabel("slowest: " + times.slowest);
+}
+
+void BM_MakeMainDungeonLevels(benchmark::State &state) { make_levels_in_games(state, true); }
+BENCHMARK(BM_MakeMainDungeonLevels)->Unit(benchmark::kMillisecond);
+
+void BM_MakeEveryLevel(benchmark::State &state) { make_levels_in_games(state, false); }
+BENCHMARK(BM_MakeEveryLevel)->Unit(benchmark::kMillisecond);
 
 }  // namespace

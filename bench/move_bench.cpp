@@ -9,9 +9,6 @@
 #include <vector>
 
 #include "bench_game.h"
-#include "gamestate.h"
-#include "makemon.h"
-#include "you.h"
 
 namespace {
 
@@ -20,24 +17,13 @@ using bench_clock = std::chrono::steady_clock;
 constexpr int monsters_on_level = 30;
 constexpr int moves_per_load = 100;
 
-// Peaceful monsters, so that the hero's walk is never turned into a fight, and a hero sturdy
-// enough that no trap on the way ends the walk; the number of monsters made.
-int populate_level()
-{
-    u.uhp = u.uhpmax = 5000;
-    int made = 0;
-    for (int i = 0; i < monsters_on_level; i++)
-        if (monst *mon = makemon(nullptr, level, map_cols, map_rows, MKMON_EMPTY_HANDED)) {
-            mon->mpeaceful = 1;
-            made++;
-        }
-    return made;
-}
-
 struct move_game : bench_game {
     move_game() : bench_game("BenchSeedMoveCmd")
     {
-        client.on_command_request([this] { monsters = populate_level(); }).command("wait");
+        client.on_command_request([this] {
+            keep_hero_alive();
+            monsters = add_peaceful_monsters(monsters_on_level);
+        }).command("wait");
         created = created && zd_play_game(file.fd(), FM_PLAY) == GAME_DETACHED;
     }
     // Walks back and forth, noting when each command is asked for; false when the game
@@ -81,6 +67,6 @@ void BM_MoveCommandWithMonsters(benchmark::State &state)
     state.counters["moves"] = double(move_us.size());
     state.counters["monsters"] = game.monsters;
 }
-BENCHMARK(BM_MoveCommandWithMonsters)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_MoveCommandWithMonsters)->Unit(benchmark::kMillisecond);
 
 }  // namespace

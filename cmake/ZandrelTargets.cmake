@@ -8,16 +8,20 @@ if(ZANDREL_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# zandrel_add_gtest(<name> SOURCES ... LIBS ... [MAIN <library>] [LABEL <label>]): one
-# GoogleTest program registered with CTest; MAIN names a library with the program's own main in
-# place of GoogleTest's. Its tests carry LABEL, by default "e2e" for a program whose name ends
-# in _e2e (it drives a real program) and "unit" for the rest, so that `ctest -L unit` runs the
-# fast loop alone. Test programs are named without '-' because the rendering library reads a
-# back-end choice from a suffix of the program name.
+# zandrel_add_gtest(<name> SOURCES ... LIBS ... [MAIN <library>] [LABEL <label>]
+#                   [TIMEOUT <seconds>]): one GoogleTest program registered with CTest; MAIN
+# names a library with the program's own main in place of GoogleTest's. Its tests carry LABEL,
+# by default "e2e" for a program whose name ends in _e2e (it drives a real program) and "unit"
+# for the rest, so that `ctest -L unit` runs the fast loop alone; each may take TIMEOUT
+# seconds, 120 by default. Test programs are named without '-' because the rendering library
+# reads a back-end choice from a suffix of the program name.
 function(zandrel_add_gtest name)
-  cmake_parse_arguments(ARG "" "MAIN;LABEL" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "MAIN;LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
   if(NOT ARG_MAIN)
     set(ARG_MAIN GTest::gtest_main)
+  endif()
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
   endif()
   if(NOT ARG_LABEL)
     if(name MATCHES "_e2e$")
@@ -31,5 +35,5 @@ function(zandrel_add_gtest name)
   # Every engine test carries the whole engine: compressed debug sections keep a test build
   # folder gigabytes smaller without losing the line numbers of a sanitizer report.
   target_link_options(${name} PRIVATE -Wl,--compress-debug-sections=zlib)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 LABELS ${ARG_LABEL})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS ${ARG_LABEL})
 endfunction()

@@ -3,6 +3,9 @@
 
 #include "scrivet.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 constexpr std::array<uint16_t, 256> make_cp437()
@@ -36,9 +39,54 @@ constexpr cchar_t line_cell(uint16_t ch)
 // One constant cell per character; names that share a character share its cell.
 template <uint16_t ch> constexpr cchar_t line_cells = line_cell(ch);
 
+struct cp437_stand_in {
+    uint16_t ch;
+    char byte;
+};
+// The characters the shipped text tilesets draw that code page 437 lacks, each drawn as the
+// ASCII tileset draws the same tile (or by its shape where that tile is blank there).
+// clang-format off
+constexpr cp437_stand_in stand_ins[] = {
+//   character  byte
+    {0x2020,    '|'},   // dagger: a grave
+    {0x2217,    '*'},   // asterisk operator: the centre of an explosion
+    {0x223C,    '}'},   // tilde operator: shallow water
+    {0x2302,    '_'},   // house: an altar
+    {0x256D,    '/'},   // the rounded corners: an explosion's corners
+    {0x256E,    '\\'},
+    {0x256F,    '/'},
+    {0x2570,    '\\'},
+    {0x2571,    '/'},   // the diagonals: diagonal zaps
+    {0x2572,    '\\'},
+    {0x25A3,    '('},   // square in a square: the magic chest
+    {0x25AD,    '|'},   // flat and tall rectangles: open doors
+    {0x25AF,    '-'},
+    {0x25CB,    '#'},   // circle: a sink, a magic shield
+    {0x25CE,    '@'},   // bullseye and black circle: magic shields
+    {0x25CF,    '*'},
+    {0x2663,    '#'},   // club: a tree
+    {0x263C,    '!'},   // sun: a flash beam
+    {0x2731,    '*'},   // heavy asterisk: a digging beam
+    {0x27E8,    '('},   // angle brackets: a thrown boomerang
+    {0x27E9,    ')'},
+};
+// clang-format on
+static_assert(std::size(stand_ins) == 21);
+
 } // namespace
 
 const std::array<uint16_t, 256> cp437 = make_cp437();
+
+int cp437_byte(uint16_t ch)
+{
+    const auto own = std::find(cp437.begin(), cp437.end(), ch);
+    if (own != cp437.end())
+        return static_cast<int>(own - cp437.begin());
+    for (const cp437_stand_in &s : stand_ins)
+        if (s.ch == ch)
+            return static_cast<unsigned char>(s.byte);
+    return -1;
+}
 
 // clang-format off
 const cchar_t *const WACS_BLOCK      = &line_cells<0x25AE>;

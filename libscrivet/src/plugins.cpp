@@ -30,15 +30,21 @@ scrivet_hooks *find_registered(const char *name)
     return nullptr;
 }
 
-// Plug-ins are looked for beside libscrivet itself and then in the installed plug-in
-// folder, never in the current folder or along a search path.
+#ifndef SCRIVET_PLUGIN_SUBFOLDER
+#error "the build must define SCRIVET_PLUGIN_SUBFOLDER (the plug-in folder seen from the library's)"
+#endif
+
+// Plug-ins are looked for beside libscrivet itself (a build folder), in the plug-in folder of
+// the install libscrivet belongs to, and then in the plug-in folder of the configured install;
+// never in the current folder or along a search path.
 void *open_library(const char *name)
 {
     const std::string file = std::string("libscrivet_") + name + ".so";
     std::string beside;
     if (plat_folder_of_address(&scrivet_hook_list, beside))
-        if (void *handle = plat_plugin_open((beside + file).c_str()))
-            return handle;
+        for (const std::string &folder : {beside, beside + SCRIVET_PLUGIN_SUBFOLDER})
+            if (void *handle = plat_plugin_open((folder + file).c_str()))
+                return handle;
     return plat_plugin_open((plat_plugin_folder() + file).c_str());
 }
 

@@ -5,7 +5,6 @@
 #include "screen.h"
 #include "window.h"
 
-#include <algorithm>
 #include <cstddef>
 
 namespace {
@@ -71,9 +70,8 @@ char scrivet_rhook_cp437_at(int y, int x)
 {
     if (!screen_contains(y, x))
         return cp437_inverted_question_mark;
-    const auto found = std::find(cp437.begin(), cp437.end(), wanted_cell(y, x).chars[0]);
-    return found == cp437.end() ? cp437_inverted_question_mark
-                                : static_cast<char>(found - cp437.begin());
+    const int byte = cp437_byte(wanted_cell(y, x).chars[0]);
+    return byte < 0 ? cp437_inverted_question_mark : static_cast<char>(byte);
 }
 
 unsigned short scrivet_rhook_ucs2_at(int y, int x)

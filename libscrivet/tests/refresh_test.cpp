@@ -129,11 +129,15 @@ TEST_F(ScreenUpdate, ReadingCallsTranslateTheWantedCell)
     const wchar_t euro[] = {0x20AC, 0x0301, 0};
     setcchar(&cell, line, 0, 0, nullptr);
     mvadd_wch(0, 0, &cell);
+    const wchar_t tree[] = {0x2663, 0};
     setcchar(&cell, euro, 0, 0, nullptr);
     mvadd_wch(0, 1, &cell);
+    setcchar(&cell, tree, 0, 0, nullptr);
+    mvadd_wch(1, 0, &cell);
     wnoutrefresh(stdscr);
     EXPECT_EQ(static_cast<unsigned char>(scrivet_rhook_cp437_at(0, 0)), 179);
     EXPECT_EQ(scrivet_rhook_cp437_at(0, 1), -88);
+    EXPECT_EQ(scrivet_rhook_cp437_at(1, 0), '#') << "a stand-in of the code page";
     EXPECT_EQ(scrivet_rhook_cp437_at(-1, 0), -88);
     EXPECT_EQ(scrivet_rhook_ucs2_at(0, 80), 0xFFFD);
     EXPECT_STREQ(scrivet_rhook_utf8_at(0, 1), "\xE2\x82\xAC\xCC\x81");

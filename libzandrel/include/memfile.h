@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 // ---- Save tags: what a tagged position holds. The writer of the record picks the tag data.
@@ -175,6 +176,54 @@ void mwrite8(memfile *mf, int8_t value);
 void mwrite16(memfile *mf, int16_t value);
 void mwrite32(memfile *mf, int32_t value);
 void mwrite64(memfile *mf, int64_t value);
+
+// A record's little-endian fields gathered on the stack and written with one mwrite(), which
+// costs far less than a write per field; the bytes written are the same.
+template <size_t capacity>
+class mrecord {
+public:
+    template <typename T>
+    mrecord &put(T value)
+    {
+        static_assert(std::is_integral_v<T>);
+        if (used_ + sizeof(T) > capacity)
+            std::abort();  // a record outgrowing its declared size is a programming error
+        auto bits = static_cast<std::make_unsigned_t<T>>(value);
+        for (size_t i = 0; i < sizeof(T); i++)
+            bytes_[used_ + i] = uint8_t(bits >> (8 * i));
+        used_ += sizeof(T);
+        return *this;
+    }
+    void write(memfile *mf) const { mwrite(mf, bytes_.data(), used_); }
+
+private:
+    std::array<uint8_t, capacity> bytes_{};
+    size_t used_ = 0;
+};
+
+// The reading twin of mrecord: a record of known size read with one mread() and taken apart
+// field by field.
+template <size_t size>
+class mrecord_in {
+public:
+    explicit mrecord_in(memfile *mf) { mread(mf, bytes_.data(), size); }
+    template <typename T>
+    T get()
+    {
+        static_assert(std::is_integral_v<T>);
+        if (used_ + sizeof(T) > size)
+            std::abort();  // reading past the declared size is a programming error
+        std::make_unsigned_t<T> bits = 0;
+        for (size_t i = 0; i < sizeof(T); i++)
+            bits |= static_cast<std::make_unsigned_t<T>>(bytes_[used_ + i]) << (8 * i);
+        used_ += sizeof(T);
+        return static_cast<T>(bits);
+    }
+
+private:
+    std::array<uint8_t, size> bytes_{};
+    size_t used_ = 0;
+};
 
 // Reads len bytes from the current position and advances it. Reading past the data written
 // copies what remains and panics "Error reading game data.".

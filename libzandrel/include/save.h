@@ -47,8 +47,10 @@ void saveobjchn(memfile *mf, obj *chain);
 void restobjchn(memfile *mf, struct level *lev, bool ghostly, bool frozen, obj **chainloc,
                 int where, trietable **table);
 void savemonchn(memfile *mf, struct monst *chain, struct level *lev);
-// Reads a monster chain and appends it to *chainloc.
-void restmonchn(memfile *mf, struct level *lev, bool ghostly, struct monst **chainloc);
+// Reads a monster chain and appends it to *chainloc; with table, their inventories' objects
+// are entered there by identifier.
+void restmonchn(memfile *mf, struct level *lev, bool ghostly, struct monst **chainloc,
+                trietable **table);
 void savefruitchn(memfile *mf);
 // Replaces the fruit chain with the one read, in saved order.
 void loadfruitchn(memfile *mf);

@@ -92,13 +92,13 @@ int do_connect(const char *host, int port, const char *user, const char *pass, c
     // The login is kept before anything can fail: a re-establishment that ends up here
     // passes its own saved strings in.
     const std::string saved_host = host, saved_user = user, saved_pass = pass;
+    // The old connection ends whether or not the new one can be made.
+    close_socket();
     int fd = open_connection(host, port);
     if (fd == -1) {
-        transport.sockfd = -1;
         net.net_active = false;
         return NO_CONNECTION;
     }
-    close_socket();
     transport.sockfd = fd;
     json_unique reply;
     {

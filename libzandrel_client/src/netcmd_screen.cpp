@@ -2,6 +2,7 @@
 #include "json_util.h"
 #include "netcmd_handlers.h"
 #include "netstate.h"
+#include "status_members.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -136,23 +137,7 @@ void merge_status(json_t *status, zd_player_info &p)
     merge_text(status, "gendername", p.gendername);
     merge_text(status, "racename", p.racename);
     merge_text(status, "level_desc", p.level_desc);
-    // clang-format off
-    struct { const char *name; int zd_player_info::*field; } const numbers[] = {
-        {"x", &zd_player_info::x},           {"y", &zd_player_info::y},
-        {"z", &zd_player_info::z},           {"score", &zd_player_info::score},
-        {"xp", &zd_player_info::xp},         {"gold", &zd_player_info::gold},
-        {"moves", &zd_player_info::moves},   {"max_rank_sz", &zd_player_info::max_rank_sz},
-        {"st", &zd_player_info::st},         {"st_extra", &zd_player_info::st_extra},
-        {"dx", &zd_player_info::dx},         {"co", &zd_player_info::co},
-        {"in", &zd_player_info::in},         {"wi", &zd_player_info::wi},
-        {"ch", &zd_player_info::ch},         {"align", &zd_player_info::align},
-        {"hp", &zd_player_info::hp},         {"hpmax", &zd_player_info::hpmax},
-        {"en", &zd_player_info::en},         {"enmax", &zd_player_info::enmax},
-        {"ac", &zd_player_info::ac},         {"level", &zd_player_info::level},
-        {"monnum", &zd_player_info::monnum}, {"cur_monnum", &zd_player_info::cur_monnum},
-    };
-    // clang-format on
-    for (const auto &number : numbers)
+    for (const status_number &number : status_numbers)
         merge_number(status, number.name, p.*number.field);
     merge_number(status, "coinsym", p.coinsym);
     merge_number(status, "can_enhance", p.can_enhance);

@@ -329,7 +329,7 @@ TEST_F(KeptScreen, StatusChangesMergeIntoTheKeptRecord)
     login_then([&](test_server &s) {
         s.expect("play_game");
         s.send(("{'display': [{'update_status': {'plname': 'Zed', 'hp': 12, 'hpmax': 20, "
-                "'coinsym': 292, 'speed': 99, 'statusitems': " + thirty_items +
+                "'coinsym': 292, 'speed': 99, 'nr_items': 3, 'statusitems': " + thirty_items +
                 "}}, {'update_status': {'hp': 7, 'plname': 5}}], 'play_game': {'return': 1}}")
                    .c_str());
     });
@@ -339,8 +339,8 @@ TEST_F(KeptScreen, StatusChangesMergeIntoTheKeptRecord)
     EXPECT_EQ(p.hp, 7);
     EXPECT_EQ(p.hpmax, 20);
     EXPECT_EQ(p.coinsym, '$');
-    EXPECT_EQ(p.speed, 0) << "not a status member";
-    EXPECT_EQ(p.nr_items, 24);
+    EXPECT_EQ(p.speed, 99) << "the status lines show it";
+    EXPECT_EQ(p.nr_items, 24) << "counted from the items, not read";
     EXPECT_STREQ(p.statusitems[23], "item23-long");
 }
 

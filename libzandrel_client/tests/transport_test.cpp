@@ -13,9 +13,21 @@ namespace {
 using Login = NetTest;
 using Framing = NetTest;
 using Reconnect = NetTest;
-using OutsideRequest = NetTest;
 
 const char *play_reply = "{'play_game': {'return': 1}}";
+
+// The body's progress, which the server script follows: the fixture's, so that it outlives
+// the script however the body ends, and waited for a bounded time only.
+class OutsideRequest : public NetTest {
+protected:
+    bool reached(int wanted) const
+    {
+        for (int ms = 0; ms < 10000 && step < wanted; ms++)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return step >= wanted;
+    }
+    std::atomic<int> step = 0;
+};
 
 TEST_F(Login, RefusedLoginLeavesNoOpenSocket)
 {
@@ -102,10 +114,30 @@ TEST_F(Login, UnreachableServersAreReportedForBothFamilies)
     EXPECT_EQ(rec.raw_prints[1].rfind("IPv4: could not connect: ", 0), 0u);
 
     rec.raw_prints.clear();
-    EXPECT_EQ(zdnet_connect("no-such-host.invalid", 7, "user", "pw", nullptr, 0), NO_CONNECTION);
+    EXPECT_EQ(zdnet_connect("no-such-host.invalid", 7, "user", "hunter2", nullptr, 0),
+              NO_CONNECTION);
     ASSERT_EQ(rec.raw_prints.size(), 2u);
     EXPECT_EQ(rec.raw_prints[0].rfind("IPv6: could not parse hostname: ", 0), 0u);
     EXPECT_EQ(rec.raw_prints[1].rfind("IPv4: could not parse hostname: ", 0), 0u);
+    // What the client is told of a failed login never holds the password.
+    for (const std::string &shown : rec.raw_prints)
+        EXPECT_EQ(shown.find("hunter2"), std::string::npos) << shown;
+}
+
+TEST_F(Login, AFailedNewConnectionClosesTheOldOne)
+{
+    int unused_port;
+    {
+        test_server closed;
+        unused_port = closed.port();
+    }
+    bool closed_by_client = false;
+    login_then([&](test_server &s) { closed_by_client = s.client_closes(5000); });
+    EXPECT_EQ(zdnet_connect("127.0.0.1", unused_port, "user", "pw", nullptr, 0), NO_CONNECTION);
+    server.finish();
+    EXPECT_TRUE(closed_by_client);
+    EXPECT_FALSE(zdnet_connected());
+    EXPECT_FALSE(zdnet_active());
 }
 
 TEST_F(Login, PortZeroMeansTheDefaultPort)
@@ -331,18 +363,14 @@ TEST_F(Reconnect, WhatAGivenUpConnectionLeftUnreadIsNeverRead)
     EXPECT_EQ(zdnet_play_game(7, FM_PLAY), 1);
 }
 
-// Disabled: under the sanitizer build the body leaves before its last step and the server
-// script then waits for ever; to be looked into.
-TEST_F(OutsideRequest, DISABLED_CancelReachesTheClientAndAnythingElseIsOutOfSequence)
+TEST_F(OutsideRequest, CancelReachesTheClientAndAnythingElseIsOutOfSequence)
 {
-    std::atomic<int> step = 0;
-    login_then([&](test_server &s) {
+    login_then([this](test_server &s) {
         s.send("{'server_cancel': {}}");
-        while (step < 1)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!reached(1))
+            return;
         s.send(play_reply);
-        while (step < 2)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        reached(2);
     });
     zdnet_check_socket_fd();
     EXPECT_EQ(rec.calls, std::vector<std::string>{"server_cancel"});

@@ -1,5 +1,6 @@
 // The path prefixes handed to the engine and the build-option table behind them. The build
-// writes full folder paths into the table, so no row needs resolving at run time.
+// writes each installed folder as seen from the program's own folder, so that an install moved
+// to another prefix finds its data and state folders.
 #include "gamepaths.h"
 
 #include <cstdlib>
@@ -11,42 +12,52 @@
 #include "cmdline.h"
 #include "gamedirs.h"
 
-#ifndef ZANDREL_INSTALL_DATADIR
-#error "the build must define ZANDREL_INSTALL_DATADIR (the installed game data folder)"
+#ifndef ZANDREL_DATA_FROM_PROGRAM
+#error "the build must define ZANDREL_DATA_FROM_PROGRAM (the installed game data folder)"
 #endif
-#ifndef ZANDREL_STATEDIR
-#error "the build must define ZANDREL_STATEDIR (the shared state folder, or empty for none)"
+#ifndef ZANDREL_STATE_FROM_PROGRAM
+#error "the build must define ZANDREL_STATE_FROM_PROGRAM (the shared state folder, or empty)"
 #endif
 
 namespace {
 
 struct build_option {
     const char *name;
-    const char *value; // empty: the build chose no such folder
+    const char *value; // relative to the program's folder; empty: the build chose no such folder
+    std::string working; // the resolved path of the last lookup
 };
 
 // clang-format off
 //   name               value
-constexpr build_option build_options[] = {
-    {"gamesdatadir",    ZANDREL_INSTALL_DATADIR},
-    {"gamesstatedir",   ZANDREL_STATEDIR[0] ? ZANDREL_STATEDIR "/save" : ""},
-    {"specificlockdir", ZANDREL_STATEDIR[0] ? ZANDREL_STATEDIR "/lock" : ""},
+build_option build_options[] = {
+    {"gamesdatadir",    ZANDREL_DATA_FROM_PROGRAM, {}},
+    {"gamesstatedir",   ZANDREL_STATE_FROM_PROGRAM[0] ? ZANDREL_STATE_FROM_PROGRAM "/save" : "", {}},
+    {"specificlockdir", ZANDREL_STATE_FROM_PROGRAM[0] ? ZANDREL_STATE_FROM_PROGRAM "/lock" : "", {}},
 };
 // clang-format on
 static_assert(std::size(build_options) == 3);
 
-// The folder of the running program. A bare argv[0] was found through PATH, so the program
-// file the kernel names is asked instead; "./" when neither tells.
-std::string program_folder(const char *argv0)
+// The folder of a program path, "./" when it names none.
+std::string folder_of(const std::string &path)
 {
-    std::string path = argv0 ? std::string(argv0).substr(0, 1023) : std::string();
-    if (path.find('/') == std::string::npos) {
-        char exe[4096];
-        const ssize_t len = readlink("/proc/self/exe", exe, sizeof exe - 1);
-        path = len > 0 ? std::string(exe, static_cast<size_t>(len)) : std::string();
-    }
     const size_t slash = path.rfind('/');
     return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
+}
+
+// The folder of the program file the kernel runs: argv[0] may be a bare name found through
+// PATH or a link elsewhere.
+std::string running_program_folder()
+{
+    char exe[4096];
+    const ssize_t len = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    return folder_of(len > 0 ? std::string(exe, static_cast<size_t>(len)) : std::string());
+}
+
+// The folder of the running program as argv[0] names it, else as the kernel does.
+std::string program_folder(const char *argv0)
+{
+    const std::string path = argv0 ? std::string(argv0).substr(0, 1023) : std::string();
+    return path.find('/') == std::string::npos ? running_program_folder() : folder_of(path);
 }
 
 std::string data_folder(const char *argv0)
@@ -77,9 +88,14 @@ std::string dump_folder()
 
 const char *tamarak_get_option(const char *name)
 {
-    for (const build_option &row : build_options)
-        if (strcmp(row.name, name) == 0)
-            return row.value[0] ? row.value : nullptr;
+    for (build_option &row : build_options) {
+        if (strcmp(row.name, name) != 0)
+            continue;
+        if (!row.value[0])
+            return nullptr;
+        row.working = running_program_folder() + row.value;
+        return row.working.c_str();
+    }
     return nullptr;
 }
 

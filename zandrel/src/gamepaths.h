@@ -10,8 +10,9 @@
 // Indexed by zd_path_prefix; each ends in '/' unless it is empty.
 using game_paths = std::array<std::string, PREFIX_COUNT>;
 
-// The build option of that name (installation folders chosen by the build), or null when the
-// build has none.
+// The build option of that name (installation folders chosen by the build, resolved from the
+// running program's folder), or null when the build has none. The text stays valid until the
+// next lookup of the same name.
 const char *tamarak_get_option(const char *name);
 
 // Data from $ZANDRELDIR, else the installed data folder, else the program's folder; bones,

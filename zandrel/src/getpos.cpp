@@ -91,10 +91,11 @@ void feature_key(int key, bool force, int &x, int &y)
 
 bool move_by_direction(int key, int &x, int &y)
 {
-    const zd_direction dir = key_to_dir(key);
+    int range = 1;
+    const zd_direction dir = key_to_dir(key, &range);
     if (dir < DIR_W || dir > DIR_SW)
         return false;
-    const int nx = x + dir_dx[dir], ny = y + dir_dy[dir];
+    const int nx = x + range * dir_dx[dir], ny = y + range * dir_dy[dir];
     if (nx >= 0 && nx < map_cols)
         x = nx;
     if (ny >= 0 && ny < map_rows)
@@ -224,6 +225,9 @@ zd_getpos_result curses_getpos(int xorig, int yorig, zd_bool force, const char *
         show_cursor(x, y);
     }
     ui_flags.maphoverx = ui_flags.maphovery = -1;
+    // The messages stood on the window while the player chose: the reminder of the answer
+    // must not wait at a --More-- for them.
+    draw_messages_postkey();
     redraw_status();
     return result;
 }

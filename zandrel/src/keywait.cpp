@@ -122,7 +122,9 @@ key_fate judge_key(int key, keyreq_context context)
         return key_fate::returned;
     if (ui_flags.current_followmode == FM_WATCH && !ui_flags.in_zero_time_command)
         return key_fate::nested;
-    if (position && key_to_dir(key) != DIR_NONE)
+    // The run and go keys move the cursor farther: they belong to the prompt too.
+    int range = 0;
+    if (position && key_to_dir(key, &range) != DIR_NONE)
         return key_fate::returned;
     return prompt_key(key) ? key_fate::returned : key_fate::nested;
 }

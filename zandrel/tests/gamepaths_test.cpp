@@ -66,6 +66,25 @@ TEST_F(GamePaths, EmptyEnvironmentCountsAsUnset)
     EXPECT_EQ(p[DATAPREFIX], std::string(tamarak_get_option("gamesdatadir")) + "/");
 }
 
+TEST_F(GamePaths, InstalledFoldersFollowTheRunningProgram)
+{
+    char exe[4096];
+    const ssize_t len = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    ASSERT_GT(len, 0);
+    const std::string program(exe, static_cast<size_t>(len));
+    const std::string folder = program.substr(0, program.rfind('/') + 1);
+    for (const char *option : {"gamesdatadir", "gamesstatedir", "specificlockdir"}) {
+        if (const char *path = tamarak_get_option(option)) {
+            EXPECT_EQ(std::string(path).rfind(folder, 0), 0u) << option << ": " << path;
+        }
+    }
+    // Whatever folder the program was started from.
+    setenv("ZANDRELDIR", "", 1);
+    EXPECT_EQ(init_game_paths("/elsewhere/zdoskel")[DATAPREFIX],
+              std::string(tamarak_get_option("gamesdatadir")) + "/");
+    EXPECT_EQ(tamarak_get_option("no such option"), nullptr);
+}
+
 TEST_F(GamePaths, PlayfieldOverrideKeepsTheDumpFolder)
 {
     setenv("ZANDRELDIR", "/opt/zd/data", 1);

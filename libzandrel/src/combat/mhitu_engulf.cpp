@@ -94,7 +94,9 @@ int swallow_hero(monst *mtmp)
 {
     if (youmonst.data->msize > MzLarge || boulder_in_pit())
         return 0;
-    unplacebc();
+    const bool punished = is_punished();
+    if (punished)
+        unplacebc();
     const xchar ox = mtmp->mx, oy = mtmp->my;
     level->monsters[ox][oy] = nullptr;
     mtmp->mtrapped = 0;
@@ -125,7 +127,8 @@ int swallow_hero(monst *mtmp)
         expels(mtmp, mtmp->data, false);
         level->monsters[mtmp->mx][mtmp->my] = nullptr;
         place_monster(mtmp, u.ux, u.uy);
-        placebc();
+        if (punished)
+            placebc();
         minstapetrify(mtmp, true);
         return mtmp->deadmonster || mtmp->mhp <= 0 ? 2 : 0;
     }
@@ -134,7 +137,8 @@ int swallow_hero(monst *mtmp)
     u.uswallow = 1;
     mtmp->mux = mu_unknown_x;
     mtmp->muy = mu_unknown_y;
-    placebc();
+    if (punished)
+        placebc();
     u.uswldtim = uint32_t(swallow_time(mtmp));
     swallowed(1);
     for (obj *o = invent; o; o = o->nobj)

@@ -60,7 +60,7 @@ const char *missile_name(obj *otmp, const char *name, const char *&killer)
 {
     if (name) {
         killer = an(name);
-        return otmp ? name : an(name);
+        return killer;
     }
     killer = killer_xname(otmp);
     const char *text = otmp->quan == 1 ? mshot_xname(otmp) : doname(otmp);

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "ascii.h"
+#include "attrib.h"
 #include "checkpoint.h"
 #include "drawing.h"
 #include "dungeon.h"
@@ -206,7 +207,7 @@ void fill_numbers(zd_player_info &info)
     info.hpmax = polymorphed() ? u.mhmax : u.uhpmax;
     info.en = u.uen;
     info.enmax = u.uenmax;
-    info.ac = u.uac;
+    info.ac = get_player_ac();
     info.can_enhance = some_skill_can_advance();
     info.level = polymorphed() && u.umonnum >= 0 && u.umonnum < num_species
                      ? mons[u.umonnum].mlevel

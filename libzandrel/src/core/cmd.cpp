@@ -282,6 +282,10 @@ void set_intended_direction(schar *dx, schar *dy, schar dz)
 {
     turnstate.intended_dx = *dx;
     turnstate.intended_dy = *dy;
+    // A command that takes no time is no act to go astray, and may not draw on the game's
+    // streams: a replay never runs it.
+    if (program_state.in_zero_time_command)
+        return;
     if (!dz && (hero_is_stunned() || (hero_is_confused() && !rn2(5))))
         confdir(dx, dy);
 }

@@ -105,7 +105,7 @@ void write_header(FILE *f)
     const int32_t hpmax = hero_is_polymorphed() ? u.mhmax : u.uhpmax;
     std::fprintf(f, "  Health: %d(%d)\n", std::max<int32_t>(hp, 0), hpmax);
     std::fprintf(f, "  Energy: %d(%d)\n", u.uen, u.uenmax);
-    std::fprintf(f, "  Def: %d\n", 10 - u.uac);
+    std::fprintf(f, "  Def: %d\n", 10 - get_player_ac());
     std::fprintf(f, "  Gold: %d\n", money_cnt(invent));
     std::fprintf(f, "  Moves: %u\n\n", unsigned(moves));
     char seed[seed_text_length];

@@ -108,6 +108,16 @@ void settle_answer(menu_answer &answer, const std::vector<Item> &items, int how)
         answer = {menu_cancelled, {}};
 }
 
+// The title as a reminder names it: a title that ends in a colon of its own ("Dungeon
+// overview:") would read "<Dungeon overview:: cancelled>".
+std::string reminder_title(const char *title, const char *untitled)
+{
+    std::string shown = title ? title : untitled;
+    if (!shown.empty() && shown.back() == ':')
+        shown.pop_back();
+    return shown;
+}
+
 // Records the answer; false for a cancel or a PICK_NONE list, which show no selection.
 bool record_answer(const menu_answer &answer, bool isobjmenu, int how, const char *cancel_title)
 {
@@ -182,9 +192,9 @@ int display_menu(zd_menulist *menu, const char *title, int how, int placement_hi
 
     menu_answer answer = ask_menu(&shown, title, how, placement_hint);
     settle_answer(answer, items, how);
-    const char *shown_title = title ? title : "Untitled menu";
-    if (record_answer(answer, false, how, shown_title))
-        show_menu_reminder(answer, items, shown_title, how);
+    const std::string shown_title = reminder_title(title, "Untitled menu");
+    if (record_answer(answer, false, how, shown_title.c_str()))
+        show_menu_reminder(answer, items, shown_title.c_str(), how);
     if (results) {
         std::vector<int> ids;
         for (const zd_objresult &pick : answer.picks)
@@ -203,8 +213,8 @@ int display_objects(zd_objlist *objlist, const char *title, int how, int placeme
 
     menu_answer answer = ask_objects(&shown, title, how, placement_hint);
     settle_answer(answer, items, how);
-    if (record_answer(answer, true, how, title ? title : "List of objects"))
-        show_objects_reminder(answer, items, title ? title : "Untitled menu");
+    if (record_answer(answer, true, how, reminder_title(title, "List of objects").c_str()))
+        show_objects_reminder(answer, items, reminder_title(title, "Untitled menu").c_str());
     if (results)
         *results = arena_copy(answer.picks);
     return answer.count;

@@ -257,8 +257,11 @@ void pre_move_tasks(bool didmove, bool loading_game)
         moon_and_friday(loading_game, last == "welcome");
     update_inventory();
     update_location(false);
-    if (didmove && !has(BLINDED) && level)
+    // Shown at once, as a reload would draw it from memory.
+    if (didmove && !has(BLINDED) && level && !level->locations[u.ux][u.uy].mem_stepped) {
         level->locations[u.ux][u.uy].mem_stepped = 1;
+        newsym(u.ux, u.uy);
+    }
 }
 
 void neutral_turnstate_tasks()

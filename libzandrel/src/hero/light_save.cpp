@@ -105,8 +105,9 @@ std::unique_ptr<light_source> read_ls(memfile *mf)
     return ls;
 }
 
-// The object or creature a restored source belongs to, or null after reporting why not.
-void *relinked_target(const light_source *ls, bool ghostly)
+// The object or creature a restored source of lev belongs to, or null after reporting why not.
+// A creature's source is restored with the level the creature is on, current or not.
+void *relinked_target(const light_source *ls, bool ghostly, struct level *lev)
 {
     uint32_t id = stored_id(ls);
     if (ghostly && !lookup_id_mapping(id, &id)) {
@@ -114,7 +115,7 @@ void *relinked_target(const light_source *ls, bool ghostly)
         return nullptr;
     }
     void *target = ls->type == LS_OBJECT ? static_cast<void *>(find_oid(id))
-                                         : static_cast<void *>(find_mid(level, id, 0x7));
+                                         : static_cast<void *>(find_mid(lev, id, 0x7));
     if (!target)
         impossible("relink_light_sources: cant find %c_id %d", ls->type == LS_OBJECT ? 'o' : 'm',
                    int(id));
@@ -158,7 +159,7 @@ void relink_light_sources(bool ghostly, struct level *lev)
             link = &ls->next;
             continue;
         }
-        if (void *target = relinked_target(ls, ghostly)) {
+        if (void *target = relinked_target(ls, ghostly, lev)) {
             ls->id = target;
             ls->flags &= ~LSF_NEEDS_FIXUP;
             link = &ls->next;

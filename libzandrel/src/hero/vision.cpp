@@ -297,6 +297,7 @@ void vision_init()
     for (int y = 0; y < map_rows; y++)
         vision_state.clear_rows[y] = vision_state.clear[y];
     std::memset(vision_state.could_see, 0, sizeof vision_state.could_see);
+    vision_state.runs_built = false;
     vision_use_array(0);
 }
 
@@ -322,6 +323,7 @@ void vision_reset()
             vision_state.clear[y][x] = level && !does_block(level, x, y);
         rebuild_row_runs(y);
     }
+    vision_state.runs_built = true;
     turnstate.vision_full_recalc = true;
 }
 

@@ -16,6 +16,9 @@ struct vision_arrays {
     char *clear_rows[map_rows];
     uint8_t left_ptrs[map_rows][map_cols];
     uint8_t right_ptrs[map_rows][map_cols];
+    // The run tables describe the hero's level: vision_reset built them. A new game's hero
+    // gets its kit, and may hear of it, before that.
+    bool runs_built;
 };
 
 extern vision_arrays vision_state;

@@ -199,7 +199,7 @@ void settle_square(next_view &next, char **old, int x, int y, bool sees_in_dark)
 void vision_recalc(int control)
 {
     turnstate.vision_full_recalc = false;
-    if (in_mklev || !level || !viz_array)
+    if (in_mklev || !level || !viz_array || !vision_state.runs_built)
         return;
     const int old_index = vision_state.current, next_index = 1 - old_index;
     char **old = vision_state.cs_rows[old_index];
@@ -238,6 +238,8 @@ void vision_recalc(int control)
 
 void do_clear_area(int scol, int srow, int range, vision_callback func, void *arg)
 {
+    if (!vision_state.runs_built)
+        return;
     if (scol != u.ux || srow != u.uy) {
         view_from(srow, scol, nullptr, nullptr, nullptr, range, func, arg);
         return;

@@ -106,6 +106,8 @@ void nymph_takes_mirror(monst *mon, obj *mirror, bool perceived)
     } else {
         pline(msgc_substitute, "It steals your %s!", mirror_name(mirror));
     }
+    // A mirror may be applied from the hand that wields it.
+    remove_worn_item(mirror, false);
     freeinv(mirror);
     mpickobj(mon, mirror);
     if (!tele_restrict(mon))

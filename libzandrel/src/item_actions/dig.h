@@ -21,6 +21,8 @@ enum dig_target : int {
 
 // A weapon or tool of the pick-axe skill: it digs rather than chops.
 bool is_pick(const obj *otmp);
+// A weapon or tool of the axe skill: it chops trees.
+bool is_axe(const obj *otmp);
 // Whether the hero's form tunnels without a tool.
 bool hero_digs_naturally();
 

@@ -81,6 +81,12 @@ bool is_pick(const obj *otmp)
            objects[otmp->otyp].oc_subtyp == P_PICK_AXE;
 }
 
+bool is_axe(const obj *otmp)
+{
+    return otmp && (otmp->oclass == OCLASS_WEAPON || otmp->oclass == OCLASS_TOOL) &&
+           objects[otmp->otyp].oc_subtyp == P_AXE;
+}
+
 bool hero_digs_naturally()
 {
     const uint32_t f = hero_form()->mflags1;

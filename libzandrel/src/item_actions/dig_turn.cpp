@@ -77,12 +77,6 @@ consteval bool dig_texts_keyed()
 }
 static_assert(dig_texts_keyed());
 
-bool is_axe(const obj *o)
-{
-    return o && (o->oclass == OCLASS_WEAPON || o->oclass == OCLASS_TOOL) &&
-           objects[o->otyp].oc_subtyp == P_AXE;
-}
-
 bool hero_is_dwarf() { return urace.malenum == PM_DWARF; }
 
 bool tree_like(const rm &loc) { return loc.typ == TREE || (loc.typ == STONE && level->flags.arboreal); }

@@ -180,7 +180,11 @@ int kick_flight(obj *kicked, int x, int y, int dx, int dy, const kick_reach &rea
     newsym(x, y);
     bhitpos.x = xchar(x);
     bhitpos.y = xchar(y);
-    monst *hit = beam_hit(dx, dy, reach.range, beam_kicked, nullptr, nullptr, kicked, nullptr);
+    bool gone = false;
+    monst *hit = beam_hit(dx, dy, reach.range, beam_kicked, nullptr, nullptr, kicked, &gone);
+    // Broken on bars or fallen off the level: a fall charges for what lay on a shop's floor.
+    if (gone)
+        return 1;
     if (hit) {
         if (hit->isshk && kicked->where == OBJ_MINVENT && kicked->ocarry == hit)
             return 1;

@@ -25,6 +25,7 @@
 #include "makemon.h"
 #include "messagechannel.h"
 #include "messages.h"
+#include "mondata.h"
 #include "mkobj.h"
 #include "mon_names.h"
 #include "mon_react.h"
@@ -361,6 +362,51 @@ void door_gives_way(int x, int y)
     }
 }
 
+// The first watch member of a town, alive and peaceful, whose square the hero could see,
+// yells and is returned; null outside a town or when none is about.
+monst *watch_member_yelling(int x, int y)
+{
+    if (!in_town(x, y))
+        return nullptr;
+    for (monst *mon = level->monlist; mon; mon = mon->nmon) {
+        const int pm = monsndx(mon->data);
+        if (!mon->deadmonster && mon->mpeaceful &&
+            (pm == PM_WATCHMAN || pm == PM_WATCH_CAPTAIN) && couldsee(mon->mx, mon->my)) {
+            if (msensem(&youmonst, mon))
+                pline(msgc_npcvoice, "%s yells:", Monnam(mon));
+            else
+                You_hear(msgc_npcvoice, "someone yell:");
+            return mon;
+        }
+    }
+    return nullptr;
+}
+
+void watch_sees_door_broken(int x, int y)
+{
+    if (!watch_member_yelling(x, y))
+        return;
+    verbalize(msgc_npcanger, "Halt, thief!  You're under arrest!");
+    angry_guards(false);
+}
+
+// A door that held is warned about once, then the vandal is arrested. The warning is kept on
+// the watch member, as for digging into the town: every bit of a door square's flags already
+// has a meaning, and a warning there would read as a trap on the door.
+void watch_sees_door_held(int x, int y)
+{
+    monst *mon = watch_member_yelling(x, y);
+    if (!mon)
+        return;
+    if (mon->msuspicious) {
+        verbalize(msgc_npcanger, "Halt, vandal!  You're under arrest!");
+        angry_guards(false);
+    } else {
+        mon->msuspicious = 1;
+        verbalize(msgc_levelwarning, "Hey, stop damaging that door!");
+    }
+}
+
 int kick_door(int x, int y, int dx, int dy)
 {
     const unsigned state = level->locations[x][y].flags & D_STATE_MASK;
@@ -372,12 +418,14 @@ int kick_door(int x, int y, int dx, int dy)
     const int bonus = martial_kicker() ? acurr(A_DEX) : 0;
     if (rnl(35) < kick_attribute() + bonus) {
         door_gives_way(x, y);
+        watch_sees_door_broken(x, y);
         return 1;
     }
     if (kick_hero_blind())
         feel_location(x, y);
     exercise(A_STR, true);
     pline(msgc_failrandom, "WHAMMM!!!");
+    watch_sees_door_held(x, y);
     return 1;
 }
 

@@ -372,10 +372,11 @@ struct level *getlev(memfile *mf, int levnum, bool ghostly)
     int32_t unvisited = int32_t(moves) - lev->lastmoves;
     restore_timers(mf, lev, timer_range_level, ghostly, unvisited);
     restore_light_sources(mf, lev);
-    restmonchn(mf, lev, ghostly, &lev->monlist);
+    // Every object of the level by identity, carried ones too, for relinking their timers.
+    trie_owner objects_by_id;
+    restmonchn(mf, lev, ghostly, &lev->monlist, &objects_by_id.table);
     rest_worm(mf, lev);
     rest_traps(mf, lev);
-    trie_owner objects_by_id;
     restobjchn(mf, lev, ghostly, false, &lev->objlist, OBJ_FLOOR, &objects_by_id.table);
     put_floor_objects_back(lev);
     restobjchn(mf, lev, ghostly, false, &lev->buriedobjlist, OBJ_BURIED, &objects_by_id.table);

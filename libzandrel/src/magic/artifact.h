@@ -76,7 +76,7 @@ struct artifact {
 // Rows 0 and 34 are empty; an artifact's number is its row.
 inline constexpr int num_artifacts = 33;
 inline constexpr int artifact_rows = num_artifacts + 2;
-inline constexpr int16_t ART_EXCALIBUR = 1, ART_STORMBRINGER = 2, ART_MAGICBANE = 8,
+inline constexpr int16_t ART_EXCALIBUR = 1, ART_STORMBRINGER = 2, ART_STING = 7, ART_MAGICBANE = 8,
                          ART_TROLLSBANE = 18, ART_VORPAL_BLADE = 19, ART_EYES_OF_THE_OVERWORLD = 27,
                          ART_TSURUGI_OF_MURAMASA = 30;
 

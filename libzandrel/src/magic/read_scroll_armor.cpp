@@ -78,9 +78,10 @@ int no_armor_to_enchant(obj *sobj)
     std::snprintf(msg, sizeof msg,
                   hero_blind() ? "Your %s feels warm for a moment." : "Your %s glows then fades.",
                   body_part(part_skin));
+    const bool cursed = sobj->cursed;  // the strange feeling uses the scroll up
     strange_feeling(sobj, msg);
-    exercise(A_CON, !sobj->cursed);
-    exercise(A_STR, !sobj->cursed);
+    exercise(A_CON, !cursed);
+    exercise(A_STR, !cursed);
     return 1;
 }
 

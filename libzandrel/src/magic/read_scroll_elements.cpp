@@ -218,7 +218,7 @@ int scroll_stinking_cloud(obj *sobj, bool *known)
     *known = true;
     pline(msgc_uiprompt, "Where do you want to center the cloud?");
     coord cc{u.ux, u.uy};
-    if (getpos(&cc, true, "the desired position", false) == ZDCR_CLIENT_CANCEL) {
+    if (getpos(&cc, false, "the desired position", false) == ZDCR_CLIENT_CANCEL) {
         pline(msgc_cancelled, "Never mind.");
         return 0;
     }

@@ -6,10 +6,13 @@
 
 #include "artifact.h"
 #include "attrib.h"
+#include "body_part.h"
 #include "breakwand.h"
 #include "cmd.h"
+#include "dbridge.h"
 #include "detect.h"
 #include "display.h"
+#include "do_name.h"
 #include "dungeon.h"
 #include "encumbrance.h"
 #include "engrave.h"
@@ -31,6 +34,7 @@
 #include "o_init.h"
 #include "obj_types.h"
 #include "objclass.h"
+#include "quest_prog.h"
 #include "objnam.h"
 #include "prop.h"
 #include "read.h"
@@ -127,12 +131,20 @@ bool zap_steed(obj *wand)
 }
 
 bool is_locking(int otyp) { return otyp == WAN_LOCKING || otyp == SPE_WIZARD_LOCK; }
+bool is_opening(int otyp) { return otyp == WAN_OPENING || otyp == SPE_KNOCK; }
+
+bool on_quest_home() { return on_level(&u.uz, &gamestate.topology.d_qstart_level); }
+
+bool on_air_or_water_plane()
+{
+    return on_level(&u.uz, &gamestate.topology.d_air_level) ||
+           on_level(&u.uz, &gamestate.topology.d_water_level);
+}
 
 // A rock falls from the ceiling onto the hero who zapped striking upwards.
 void dislodge_rock()
 {
-    if (rn2(3) == 0 || on_level(&u.uz, &gamestate.topology.d_air_level) ||
-        on_level(&u.uz, &gamestate.topology.d_water_level) || u.uinwater)
+    if (rn2(3) == 0 || on_air_or_water_plane() || u.uinwater || on_quest_home())
         return;
     pline(msgc_badidea, "A rock is dislodged from the %s and falls on your %s.",
           ceiling(u.ux, u.uy), "head");
@@ -198,13 +210,73 @@ void beam_on_engraving(int otyp, int x, int y)
     }
 }
 
+// Opening or knock aimed up or down: a raised drawbridge overhead opens, and the quest home's
+// stairs ripple for a hero the quest will not yet take; whether that was seen to work.
+bool open_updown(int dz)
+{
+    int x = u.ux, y = u.uy;
+    if (is_db_wall(x, y) && find_drawbridge(&x, &y)) {
+        open_drawbridge(x, y);
+        return true;
+    }
+    if (dz > 0 && on_quest_home() && level->dnstair.sx == u.ux && level->dnstair.sy == u.uy &&
+        !ok_to_quest(false)) {
+        pline(msgc_hint, "The stairs seem to ripple momentarily.");
+        return true;
+    }
+    return false;
+}
+
+// Striking, force bolt, locking or wizard lock at a drawbridge the hero stands on or under;
+// whether there was one.
+bool strike_or_lock_drawbridge(int otyp)
+{
+    int x = u.ux, y = u.uy;
+    if (level->locations[x][y].typ != DRAWBRIDGE_DOWN && !find_drawbridge(&x, &y))
+        return false;
+    if (is_striking_type(otyp))
+        destroy_drawbridge(x, y);
+    else
+        close_drawbridge(x, y);
+    return true;
+}
+
+// Stone to flesh aimed up or down shows blood where there is stone to bleed.
+void flesh_updown(int dz)
+{
+    const int x = u.ux, y = u.uy;
+    if (on_air_or_water_plane() || u.uinwater) {
+        pline(msgc_yafm, "Nothing happens.");
+        return;
+    }
+    if (dz < 0) {
+        if (on_quest_home())
+            pline(msgc_yafm, "Nothing happens.");
+        else
+            pline(msgc_yafm, "Blood drips on your %s.", body_part(PART_FACE));
+        return;
+    }
+    const engr *ep = engr_at(level, x, y);
+    if (level->objects[x][y] || (ep && ep->engr_type == engr_engrave))
+        return;
+    const char *feet = makeplural(body_part(PART_FOOT));
+    if (is_pool(level, x, y) || is_ice(level, x, y))
+        pline(msgc_yafm, "Nothing happens.");
+    else if (is_puddle(level, x, y))
+        pline(msgc_yafm, "The water at your %s turns slightly %s.", feet, hcolor("red"));
+    else
+        pline(msgc_yafm, "Blood %ss %s your %s.", is_lava(level, x, y) ? "boil" : "pool",
+              hero_has_prop(LEVITATION) ? "beneath" : "at", feet);
+}
+
 // An immediate wand or spell aimed up or down; whether its type became known.
 bool zap_updown(obj *wand, int dz)
 {
     const int x = u.ux, y = u.uy;
+    const int otyp = wand->otyp;
     bool known = false;
     trap *t = t_at(level, x, y);
-    if (wand->otyp == WAN_PROBING) {
+    if (otyp == WAN_PROBING) {
         if (dz < 0) {
             pline(msgc_yafm, "You probe towards the %s.", ceiling(x, y));
             pline(msgc_info, "Your probe reveals nothing.");
@@ -216,13 +288,19 @@ bool zap_updown(obj *wand, int dz)
         }
         return true;
     }
-    if (is_striking_type(wand->otyp) && dz < 0)
+    if (is_opening(otyp))
+        known = open_updown(dz);
+    else if ((is_striking_type(otyp) || is_locking(otyp)) && strike_or_lock_drawbridge(otyp))
+        known = true;
+    else if (is_striking_type(otyp) && dz < 0)
         dislodge_rock();
-    else if (is_locking(wand->otyp) && dz > 0 && t && t->ttyp == TRAPDOOR)
+    else if (is_locking(otyp) && dz > 0 && t && t->ttyp == TRAPDOOR)
         known = seal_trap_door(t);
+    else if (otyp == SPE_STONE_TO_FLESH)
+        flesh_updown(dz);
     if (dz > 0) {
         bhitpile(wand, bhito, x, y);
-        beam_on_engraving(wand->otyp, x, y);
+        beam_on_engraving(otyp, x, y);
     }
     return known;
 }

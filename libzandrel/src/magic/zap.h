@@ -43,7 +43,8 @@ enum beam_kind : int {
 using beam_monster_fn = int (*)(monst *user, monst *target, obj *otmp);
 using beam_object_fn = int (*)(obj *hit, obj *otmp);
 // Walks a beam from the hero's square; the monster that stops a physical beam, or null.
-// *obj_destroyed (when given) tells whether the object broke on the way.
+// *obj_destroyed (when given) tells whether the object is gone: broken on the way, or, when
+// kicked, fallen off the level.
 monst *beam_hit(int ddx, int ddy, int range, int weapon, beam_monster_fn fhitm,
                 beam_object_fn fhito, obj *otmp, bool *obj_destroyed);
 // The wand or spell otmp, used by user, on mtmp (a monster or youmonst); always 0.

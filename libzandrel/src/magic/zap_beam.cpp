@@ -6,6 +6,7 @@
 
 #include "attrib.h"
 #include "combat_msg.h"
+#include "dbridge.h"
 #include "dig.h"
 #include "display.h"
 #include "display_effects.h"
@@ -30,8 +31,10 @@
 #include "monst_types.h"
 #include "move.h"
 #include "mthrowu.h"
+#include "obj_fall.h"
 #include "obj_types.h"
 #include "objclass.h"
+#include "objnam.h"
 #include "permonst.h"
 #include "polyself.h"
 #include "potion.h"
@@ -44,6 +47,7 @@
 #include "teleport.h"
 #include "terrain.h"
 #include "terrain_query.h"
+#include "trap.h"
 #include "turnloop.h"
 #include "uhitm.h"
 #include "uhitm_poly.h"
@@ -154,6 +158,67 @@ bool object_lands(int weapon, int x, int y)
     return weapon == beam_kicked && (is_pool(level, x, y) || is_lava(level, x, y));
 }
 
+// What a zapped beam does at a drawbridge's span or wall: striking breaks the bridge, locking
+// raises it, opening lowers it from its wall.
+void beam_at_drawbridge(int x, int y, int otyp)
+{
+    int sx = x, sy = y;
+    if (!find_drawbridge(&sx, &sy))
+        return;
+    const bool seen = cansee(x, y) || cansee(sx, sy);
+    if (is_striking_type(otyp)) {
+        if (level->locations[x][y].typ != DRAWBRIDGE_UP)
+            destroy_drawbridge(sx, sy);
+        zap_discover(otyp);
+    } else if (otyp == WAN_LOCKING || otyp == SPE_WIZARD_LOCK) {
+        const bool lowered = level->locations[sx][sy].typ == DRAWBRIDGE_DOWN;
+        close_drawbridge(sx, sy);
+        if (lowered && seen)
+            zap_discover(otyp);
+    } else if ((otyp == WAN_OPENING || otyp == SPE_KNOCK) && is_db_wall(x, y)) {
+        open_drawbridge(sx, sy);
+        if (seen)
+            zap_discover(otyp);
+    }
+}
+
+// A zapped beam at a door; whether it broke a shop's door, which the shopkeeper bills. The
+// door's breaking has recorded the damage already: recording it here too would bill it twice.
+bool beam_at_door(obj *otmp, int x, int y)
+{
+    if (!opens_or_locks_doors(otmp->otyp) || !doorlock(otmp, x, y))
+        return false;
+    if (cansee(x, y) || otmp->otyp == WAN_STRIKING)
+        zap_discover(otmp->otyp);
+    return (level->locations[x][y].flags & D_STATE_MASK) == D_BROKEN &&
+           *in_rooms(level, xchar(x), xchar(y), RTYPE_SHOP);
+}
+
+// A thrown heavy iron ball stops at a boulder, and the hero's own ball where its chain would
+// not let the hero follow, or over a hole or pit in Sokoban.
+bool thrown_ball_stops(const obj *ball, int x, int y, int ddx, int ddy)
+{
+    if (ball->otyp != HEAVY_IRON_BALL)
+        return false;
+    if (const obj *boulder = sobj_at(BOULDER, level, x, y)) {
+        if (cansee(x, y))
+            pline(msgc_yafm, "%s hits %s.", The(distant_name(ball, xname)), an(xname(boulder)));
+        return true;
+    }
+    if (ball != u.utracked[tos_ball])
+        return false;
+    test_move_cache cache;
+    init_test_move_cache(&cache);
+    if (!test_move(x - ddx, y - ddy, ddx, ddy, 0, TEST_MOVE_ONLY, &cache)) {
+        if (cansee(x, y))
+            pline(msgc_yafm, "%s jerks to an abrupt halt.", The(distant_name(ball, xname)));
+        return true;
+    }
+    const trap *t = t_at(level, x, y);
+    return t && dlev_in_sokoban(&u.uz) &&
+           (t->ttyp == PIT || t->ttyp == SPIKED_PIT || t->ttyp == HOLE || t->ttyp == TRAPDOOR);
+}
+
 }  // namespace
 
 monst *beam_hit(int ddx, int ddy, int range, int weapon, beam_monster_fn fhitm,
@@ -175,6 +240,7 @@ monst *beam_hit(int ddx, int ddy, int range, int weapon, beam_monster_fn fhitm,
     else if (weapon == beam_flash)
         tsym = tmpsym_init(DISP_BEAM, zapdir_to_effect(ddx, ddy, 0));
     monst *result = nullptr;
+    bool shop_door_broken = false;
     for (bool first_step = true; range-- > 0; first_step = false) {
         const int x = bhitpos.x + ddx, y = bhitpos.y + ddy;
         if (!isok_position(x, y))
@@ -186,6 +252,7 @@ monst *beam_hit(int ddx, int ddy, int range, int weapon, beam_monster_fn fhitm,
         bhitpos.y = xchar(y);
         const int typ = level->locations[x][y].typ;
         if (weapon == beam_zapped) {
+            beam_at_drawbridge(x, y, otmp->otyp);
             if (monst *frozen = monster_on(x, y); frozen && frozen->miceblk)
                 beam_over_iceblock(x, y, otmp->otyp);
         }
@@ -202,10 +269,17 @@ monst *beam_hit(int ddx, int ddy, int range, int weapon, beam_monster_fn fhitm,
             level->locations[x][y].mem_invis = 0;
             newsym(x, y);
         }
-        if (weapon == beam_zapped && (typ == DOOR || typ == SDOOR) &&
-            opens_or_locks_doors(otmp->otyp) && doorlock(otmp, x, y) &&
-            (cansee(x, y) || otmp->otyp == WAN_STRIKING))
-            zap_discover(otmp->otyp);
+        if (weapon == beam_zapped && (typ == DOOR || typ == SDOOR) && beam_at_door(otmp, x, y))
+            shop_door_broken = true;
+        if (weapon == beam_kicked && !fhito) {
+            if (otmp->oclass == OCLASS_COIN && level->objects[x][y])
+                break;
+            if (ship_object(otmp, xchar(x), xchar(y), costly_spot(x, y))) {
+                if (obj_destroyed)
+                    *obj_destroyed = true;
+                break;
+            }
+        }
         if (typ < POOL || closed_door_at(x, y)) {
             bhitpos.x = xchar(x - ddx);
             bhitpos.y = xchar(y - ddy);
@@ -221,9 +295,13 @@ monst *beam_hit(int ddx, int ddy, int range, int weapon, beam_monster_fn fhitm,
             if (weapon != beam_flash && object_lands(weapon, x, y))
                 break;
         }
+        if (weapon == beam_thrown && range > 0 && thrown_ball_stops(otmp, x, y, ddx, ddy))
+            break;
     }
     if (tsym)
         tmpsym_end(tsym);
+    if (shop_door_broken)
+        pay_for_damage("destroy", false);
     return result;
 }
 
@@ -578,6 +656,22 @@ void beam_drain_life(beam_use &b)
         pline(combat_msgc(&youmonst, mon, cr_hit), "%s suddenly seems weaker!", Monnam(mon));
 }
 
+// Only a stone golem has stone to turn to flesh.
+void beam_stone_to_flesh(beam_use &b)
+{
+    monst *mon = b.target;
+    if (b.hero_target || mon->data != &mons[PM_STONE_GOLEM]) {
+        b.wake = false;
+        return;
+    }
+    const char *name = Monnam(mon);
+    if (newcham(mon, &mons[PM_FLESH_GOLEM], false, false)) {
+        if (b.tseen)
+            pline(msgc_consequence, "%s turns to flesh!", name);
+    } else if (b.tseen)
+        pline(msgc_noconsequence, "%s looks rather fleshy for a moment.", name);
+}
+
 using beam_effect = void (*)(beam_use &);
 
 struct beam_row {
@@ -614,9 +708,10 @@ constexpr beam_row beam_rows[] = {
     {SPE_EXTRA_HEALING,   beam_healing},
     {SPE_DRAIN_LIFE,      beam_drain_life},
     {WAN_SLEEP,           beam_sleep},
+    {SPE_STONE_TO_FLESH,  beam_stone_to_flesh},
 };
 // clang-format on
-static_assert(std::size(beam_rows) == 26);
+static_assert(std::size(beam_rows) == 27);
 
 beam_effect effect_of(int otyp)
 {

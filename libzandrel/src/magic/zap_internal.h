@@ -10,6 +10,7 @@
 #include "prop.h"
 
 struct monst;
+struct obj;
 struct permonst;
 
 inline bool hero_has_prop(youprop p) { return u_have_property(p, any_reason, false) != 0; }
@@ -22,6 +23,10 @@ void zap_discover(int otyp);
 bool teleport_noticed();
 // An object shuddered under the current beam ("You feel shuddering vibrations.").
 void note_object_shudder();
+// A golem of the material arises from the pile at (x, y), made of part of it.
+void create_polymon(int x, int y, int material);
+// Stone to flesh on a floor or inventory object; whether it changed.
+bool hito_stone_to_flesh(obj *o);
 // "him" or "her" of the hero's gender.
 const char *hero_objective();
 

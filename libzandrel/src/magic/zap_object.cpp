@@ -1,6 +1,6 @@
 // What a beam does to the objects it crosses, and the object services the rest of the engine
 // shares with it: the escape chance of special objects, cancelling and draining items,
-// breaking boulders and statues, reviving carried corpses and lighting carried candles.
+// breaking boulders and statues, reviving carried corpses and eggs and lighting carried candles.
 
 #include "zap.h"
 
@@ -18,8 +18,10 @@
 #include "messagechannel.h"
 #include "messages.h"
 #include "mkobj.h"
+#include "mon_eat.h"
 #include "mon_names.h"
 #include "monst_types.h"
+#include "move.h"
 #include "obj_types.h"
 #include "objchain.h"
 #include "objclass.h"
@@ -29,6 +31,7 @@
 #include "revive.h"
 #include "rng.h"
 #include "role.h"
+#include "shk.h"
 #include "teleport.h"
 #include "timer.h"
 #include "trap.h"
@@ -41,7 +44,23 @@
 
 namespace {
 
+// The material of an object that shuddered under the polymorph beam on the current pile, of
+// which a golem may arise; -1 while none did. Set afresh for every pile.
+int poly_zapped = -1;
+
 bool is_box(const obj *o) { return o->otyp == LARGE_BOX || o->otyp == CHEST; }
+
+// A shuddering stack may choose its material for the golem, one chance per unit.
+void maybe_seed_golem(const obj *o)
+{
+    if (poly_zapped >= 0)
+        return;
+    for (int32_t unit = 0; unit < o->quan; unit++)
+        if (rn2(45 + u.uluck + u.moreluck) == 0) {
+            poly_zapped = objects[o->otyp].oc_material;
+            return;
+        }
+}
 
 bool is_container_for_probe(int otyp)
 {
@@ -80,6 +99,7 @@ int polymorph_object(obj *o, obj *wand)
     if (cansee(o->ox, o->oy))
         zap_discover(wand->otyp);
     note_object_shudder();
+    maybe_seed_golem(o);
     useupf(o, o->quan == 1 ? 1 : o->quan > 32767 ? rnd(30000) : rnd(o->quan - 1));
     return 1;
 }
@@ -130,6 +150,36 @@ void worn_bonus_changes(const obj *o, int delta)
     calc_attr_bonus();
 }
 
+// Cancelling or draining goods the shop still owns: the hero pays for the loss.
+void costly_cancel(obj *o)
+{
+    if (o->no_charge)
+        return;
+    if (o->where == OBJ_FLOOR && costly_spot(o->ox, o->oy)) {
+        const char shop = *in_rooms(level, o->ox, o->oy, RTYPE_SHOP);
+        if (costly_spot(u.ux, u.uy) &&
+            *in_rooms(level, xchar(u.ux), xchar(u.uy), RTYPE_SHOP) == shop) {
+            pline_once(msgc_unpaid, "You cancel it, you pay for it!");
+            bill_dummy_object(o);
+        } else
+            stolen_value(o, o->ox, o->oy, false, false);
+        return;
+    }
+    if (o->where != OBJ_INVENT || !o->unpaid)
+        return;
+    if (monst *keeper = shop_keeper(level, *u.ushops); keeper && inhishop(keeper)) {
+        pline_once(msgc_unpaid, "You cancel an unpaid object, you pay for it!");
+        bill_dummy_object(o);
+    }
+}
+
+// An egg of a species that still lives may hatch again.
+void revive_egg(obj *egg)
+{
+    if (egg->corpsenm != NON_PM && !dead_species(egg->corpsenm, true))
+        attach_egg_hatch_timeout(egg);
+}
+
 bool weapon_like(const obj *o)
 {
     return o->oclass == OCLASS_WEAPON || o->oclass == OCLASS_ARMOR ||
@@ -148,11 +198,15 @@ int bhitpile(obj *otmp, beam_object_fn fhito, int tx, int ty)
                 zap_discover(WAN_STRIKING);
         }
     }
+    poly_zapped = -1;
     int hits = 0;
     for (obj *o = level->objects[tx][ty], *next; o; o = next) {
         next = o->nexthere;
         hits += fhito(o, otmp);
     }
+    const obj *pile = level->objects[tx][ty];
+    if (poly_zapped >= 0 && pile && (pile->nexthere || pile->quan > 1))
+        create_polymon(tx, ty, poly_zapped);
     return hits;
 }
 
@@ -190,6 +244,10 @@ int bhito(obj *o, obj *otmp)
         drain_item(o);
         return 1;
     case SPE_TURN_UNDEAD: case WAN_UNDEAD_TURNING:
+        if (o->otyp == EGG) {
+            revive_egg(o);
+            return 1;
+        }
         return revive(o) ? 1 : 0;
     case SPE_POLYMORPH: case WAN_POLYMORPH:
         return polymorph_object(o, otmp);
@@ -206,6 +264,8 @@ int bhito(obj *o, obj *otmp)
     }
     case WAN_PROBING:
         return probe_object(o, otmp);
+    case SPE_STONE_TO_FLESH:
+        return hito_stone_to_flesh(o) ? 1 : 0;
     default:
         impossible("What an interesting effect (%d)", otmp->otyp);
         return 1;
@@ -226,23 +286,34 @@ bool obj_resists(const obj *otmp, int ochance, int achance)
 void cancel_item(obj *otmp)
 {
     const objclass &oc = objects[otmp->otyp];
+    const bool holy_or_unholy = otmp->otyp == POT_WATER && (otmp->blessed || otmp->cursed);
     const bool cancellable = oc.oc_magic || (otmp->spe && weapon_like(otmp)) ||
                              otmp->otyp == POT_SICKNESS || otmp->otyp == POT_ACID;
-    if (cancellable && otmp->otyp != MAGIC_LAMP && otmp->otyp != WAN_CANCELLATION &&
-        otmp->otyp != CANDELABRUM_OF_INVOCATION) {
+    bool charged = false;  // the loss is billed once however much is lost
+    const auto charge = [&] {
+        if (!charged)
+            costly_cancel(otmp);
+        charged = true;
+    };
+    if (cancellable) {
         const int8_t cancelled = otmp->oclass == OCLASS_WAND ? -1 : 0;
-        if (otmp->spe != cancelled) {
+        if (otmp->spe != cancelled && otmp->otyp != MAGIC_LAMP &&
+            otmp->otyp != WAN_CANCELLATION && otmp->otyp != CANDELABRUM_OF_INVOCATION) {
+            charge();
             const int delta = cancelled - otmp->spe;
             otmp->spe = cancelled;
             worn_bonus_changes(otmp, delta);
         }
         if (otmp->oclass == OCLASS_SCROLL) {
+            charge();
             otmp->otyp = SCR_BLANK_PAPER;
             otmp->spe = 0;
         } else if (otmp->oclass == OCLASS_SPELLBOOK && otmp->otyp != SPE_CANCELLATION &&
                    otmp->otyp != SPE_BOOK_OF_THE_DEAD) {
+            charge();
             otmp->otyp = SPE_BLANK_PAPER;
         } else if (otmp->oclass == OCLASS_POTION) {
+            charge();
             otmp->otyp = otmp->otyp == POT_SICKNESS || otmp->otyp == POT_SEE_INVISIBLE
                              ? POT_FRUIT_JUICE
                              : POT_WATER;
@@ -250,6 +321,8 @@ void cancel_item(obj *otmp)
                 otmp->oeroded = 0;
         }
     }
+    if (holy_or_unholy)
+        charge();
     unbless(otmp);
     uncurse(otmp);
 }
@@ -259,6 +332,7 @@ bool drain_item(obj *otmp)
     if (!(objects[otmp->otyp].oc_charged || weapon_like(otmp)) || otmp->spe <= 0 ||
         defends(AdLevelDrain, otmp) || obj_resists(otmp, 10, 90))
         return false;
+    costly_cancel(otmp);
     otmp->spe--;
     worn_bonus_changes(otmp, -1);
     if (otmp->where == OBJ_INVENT)
@@ -318,6 +392,8 @@ int unturn_dead(monst *mon)
     int revived = 0;
     for (obj *o = pack, *next; o; o = next) {
         next = o->nobj;
+        if (o->otyp == EGG)
+            revive_egg(o);
         if (o->otyp != CORPSE)
             continue;
         char name[128];

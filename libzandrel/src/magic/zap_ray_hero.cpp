@@ -232,7 +232,7 @@ bool zap_hit_u(int type, int nd, const char *name, int raylevel, int &dx, int &d
     action_interrupted();
     const int kind = std::abs(type) % 10;
     bool ends = false;
-    if (!zap_hit_check(u.uac, 0)) {
+    if (!zap_hit_check(get_player_ac(), 0)) {
         pline(msgc_moncombatgood, "%s whizzes by you!", The(name));
     } else {
         range -= 2;

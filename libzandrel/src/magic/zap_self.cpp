@@ -6,6 +6,7 @@
 #include "attrib.h"
 #include "display.h"
 #include "display_effects.h"
+#include "eat.h"
 #include "end.h"
 #include "erosion.h"
 #include "exper.h"
@@ -319,6 +320,32 @@ int zap_self_opening(obj *wand, bool)
     return 0;
 }
 
+// Merges the first two inventory stacks that can merge; whether there were any.
+bool merge_a_pair()
+{
+    for (obj *o = invent; o; o = o->nobj)
+        for (obj *other = o->nobj; other; other = other->nobj)
+            if (merged(&o, &other))
+                return true;
+    return false;
+}
+
+int zap_self_stone_to_flesh(obj *spell, bool)
+{
+    if (u.umonnum == PM_STONE_GOLEM)
+        polymon(PM_FLESH_GOLEM, true);
+    if (hero_has_prop(STONED))
+        fix_petrification();
+    for (obj *o = invent, *next; o; o = next) {
+        next = o->nobj;
+        bhito(o, spell);
+    }
+    // What turned to meat may now stack with what was meat before.
+    while (merge_a_pair()) {
+    }
+    return 0;
+}
+
 using self_effect = int (*)(obj *, bool);
 
 struct self_row {
@@ -370,9 +397,10 @@ constexpr self_row self_rows[] = {
     {WAN_LIGHTNING,        zap_self_element},
     {SPE_SLEEP,            zap_self_sleep},
     {WAN_SLEEP,            zap_self_sleep},
+    {SPE_STONE_TO_FLESH,   zap_self_stone_to_flesh},
 };
 // clang-format on
-static_assert(std::size(self_rows) == 41);
+static_assert(std::size(self_rows) == 42);
 
 }  // namespace
 

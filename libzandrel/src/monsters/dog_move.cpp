@@ -142,6 +142,8 @@ void pick_up(monst *mtmp, obj *o)
         pline(msgc_petneutral, "%s picks up %s.", Monnam(mtmp), distant_name(o, xname));
     obj_extract_self(o);
     mpickobj(mtmp, o);
+    // As for any monster picking something up: the square no longer shows it.
+    newsym(mtmp->mx, mtmp->my);
     if (attacktype(mtmp->data, AtWeapon) && mtmp->weapon_check == need_weapon) {
         mtmp->weapon_check = need_hth_weapon;
         mon_wield_item(mtmp);

@@ -383,7 +383,7 @@ void bribing_prince_setup(monst *mtmp)
     mtmp->minvis = mtmp->perminvis = 1;
     mtmp->mpeaceful = 1;
     mtmp->mavenge = 0;
-    const obj *wielded = u.utracked[int(tos_first_equip) + int(os_wep)];
+    const obj *wielded = which_armor(&youmonst, os_wep);
     if (wielded && wielded->oartifact == excalibur_artifact) {
         mtmp->mpeaceful = 0;
         mtmp->mtame = 0;

@@ -105,6 +105,8 @@ void disguise_from_entries(monst *mtmp, struct level *lev, bool trapped, int fir
         return disguise_as(mtmp, ap_object, GOLD_PIECE);
     obj *sample = mkobj(lev, entry.oclass, false, stream);
     disguise_as(mtmp, ap_object, uint32_t(sample->otyp));
+    // A sample statue may hold a spellbook, freed with it.
+    delete_contents(sample);
     dealloc_obj(sample);
 }
 

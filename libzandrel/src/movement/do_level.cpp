@@ -11,6 +11,7 @@
 #include "engrave.h"
 #include "flag.h"
 #include "gamestate.h"
+#include "leash.h"
 #include "level.h"
 #include "level_types.h"
 #include "messagechannel.h"
@@ -20,6 +21,7 @@
 #include "permonst.h"
 #include "prompts.h"
 #include "prop.h"
+#include "ride.h"
 #include "sp_lev_format.h"
 #include "terrain.h"
 #include "trap.h"
@@ -128,6 +130,15 @@ int enter_pit(bool autodig_ok)
     return 0;
 }
 
+// A leashed pet that cannot follow keeps the hero from leaving the level.
+bool held_back_by_pet()
+{
+    if (next_to_u())
+        return false;
+    pline(msgc_cancelled, "You are held back by your pet!");
+    return true;
+}
+
 void change_level(bool up, bool at_stairs)
 {
     at_ladder = level->locations[u.ux][u.uy].typ == LADDER;
@@ -144,6 +155,8 @@ int dodown(boolean autodig_ok)
 {
     const bool stairs_down = on_stairs_leading(false);
     const bool ladder_down = hero_on(level->dnladder);
+    if (stucksteed(true))
+        return 0;
     if (u_have_property(LEVITATION, any_reason, false))
         return float_over_stairs(stairs_down, ladder_down);
     trap *trap_here = nullptr;
@@ -160,7 +173,7 @@ int dodown(boolean autodig_ok)
         pline(msgc_cancelled1, "You are %s, and cannot go down.", held_word());
         return 1;
     }
-    if (!may_enter_zuvizade())
+    if (!may_enter_zuvizade() || held_back_by_pet())
         return 0;
     if (trap_here) {
         if (trap_here->ttyp == PIT || trap_here->ttyp == SPIKED_PIT)
@@ -182,6 +195,8 @@ int doup()
         pline(msgc_mispaste, "You can't go up here.");
         return 0;
     }
+    if (stucksteed(true))
+        return 0;
     if (u.ustuck) {
         pline(msgc_cancelled1, "You are %s, and cannot go up.", held_word());
         return 1;
@@ -196,6 +211,8 @@ int doup()
         if (yn_function("Climb out of the dungeon anyway?", "yn", 'n') != 'y')
             return 0;
     }
+    if (held_back_by_pet())
+        return 0;
     change_level(true, true);
     return 1;
 }

@@ -3,6 +3,7 @@
 // change scheduled in the middle of an action.
 
 #include "golevel.h"
+#include "goto_level_internal.h"
 
 #include <cstring>
 
@@ -26,6 +27,8 @@
 #include "mklev.h"
 #include "mkmaze.h"
 #include "mon.h"
+#include "mon_cham.h"
+#include "mon_eat.h"
 #include "mon_react.h"
 #include "monst_types.h"
 #include "move.h"
@@ -33,8 +36,10 @@
 #include "obj_types.h"
 #include "objchain.h"
 #include "objclass.h"
+#include "pickup.h"
 #include "prop.h"
 #include "quest_prog.h"
+#include "region.h"
 #include "ride.h"
 #include "rng.h"
 #include "sp_lev_format.h"
@@ -68,14 +73,6 @@ constexpr int new_level_makemon_flags = 0x800;
 constexpr int lregion_arrive_up = 5;
 constexpr int lregion_arrive_down = 6;
 
-struct level_change {
-    d_level from;
-    schar old_depth, new_depth;
-    bool was_in_wtower;
-    bool new_dungeon;
-    bool from_trapdoor;
-};
-
 const char *stairs_word() { return at_ladder ? "ladder" : "stairs"; }
 
 // Clamps, redirects or refuses the destination; false when the hero stays where it is.
@@ -108,6 +105,7 @@ void leave_level()
     if (is_punished())
         unplacebc();
     u.utrap = 0;
+    fill_pit(level, u.ux, u.uy);
     u.ustuck = nullptr;
     u.uinwater = 0;
     u.uundetected = 0;
@@ -142,9 +140,11 @@ bool switch_to(const d_level *dest)
     struct level *known = levels[ledger_no(dest)];
     if (known) {
         level = known;
-        if (level->lastmoves < int32_t(moves))
-            for (monst *mon = level->monlist; mon; mon = mon->nmon)
+        for (monst *mon = level->monlist; mon; mon = mon->nmon) {
+            if (level->lastmoves < int32_t(moves))
                 mon_catchup_elapsed_time(mon, int32_t(moves) - level->lastmoves);
+            restore_cham(mon);
+        }
         return false;
     }
     historic_event(false, In_endgame(dest), "reached %s.", hist_lev_name(dest, false));
@@ -170,9 +170,10 @@ void fall_down_stairs()
         }
     }
     if (u.usteed)
-        dismount_steed(0);
+        dismount_steed(DISMOUNT_FELL);
     else
         losehp(1 + rn2(3), "falling downstairs");
+    selftouch("Falling, you", "falling downstairs while wielding");
 }
 
 // The Castle has no stairs from below the drawbridge side: a free square near its east end.
@@ -212,6 +213,8 @@ void arrive_by_stairs(const level_change &change, const d_level *dest)
         arrive_in_castle();
     else
         u_on_sstairs();
+    if (is_punished() && !u_have_property(LEVITATION, any_reason, false))
+        pline(msgc_actionboring, "With great effort you climb the %s.", stairs_word());
 }
 
 void arrive_by_portal()
@@ -255,54 +258,29 @@ void clear_arrival_square()
     mon = level->monsters[u.ux][u.uy];
     if (mon && mon != u.usteed) {
         pline(msgc_debug, "(monster in hero's way)");
-        rloc(mon, true);
+        if (!rloc(mon, true))
+            migrate_to_level(mon, xchar(ledger_no(&u.uz)), ARRIVE_RANDOM, nullptr);
     }
 }
 
-void forgotten_level_message()
+void place_hero(const level_change &change, const d_level *dest, bool at_stairs, bool falling,
+                bool portal)
 {
-    static const char *const sane[] = {"You have a sense of deja vu.",
-                                       "You feel like you've been here before.",
-                                       "This place %s familiar...", nullptr};
-    static const char *const hallu[] = {"Whoa!  Everything %s different.",
-                                        "You are surrounded by twisty little passages, all alike.",
-                                        "Gee, this %s like uncle Conan's place...", nullptr};
-    const bool hallucinating = u_have_property(HALLUC, any_reason, false);
-    const char *text = (hallucinating ? hallu : sane)[rn2(4)];
-    if (text)
-        pline(msgc_levelwarning, text,
-              u_have_property(BLINDED, any_reason, false) ? "seems" : "looks");
-}
-
-void arrival_messages(const level_change &change, bool forgotten)
-{
-    if (In_hell(&u.uz) && !In_hell(&change.from)) {
-        if (on_level(&u.uz, &gamestate.topology.d_valley_level)) {
-            pline(msgc_branchchange, "You arrive at the Valley of the Dead...");
-            pline_implied(msgc_branchchange, "The odor of burnt flesh and decay pervades the air.");
-            You_hear(msgc_levelsound, "groans and moans everywhere.");
-        } else {
-            pline(msgc_branchchange, "It is hot here.  You smell smoke...");
+    if (portal && !In_endgame(dest)) {
+        arrive_by_portal();
+    } else if (at_stairs && !In_endgame(dest)) {
+        arrive_by_stairs(change, dest);
+    } else {
+        arrive_in_region(change);
+        if (falling) {
+            if (is_punished())
+                ballfall();
+            selftouch("Falling, you", msgprintf("falling through a %s while wielding",
+                                                change.from_trapdoor ? "trap door" : "hole"));
         }
     }
-    if (forgotten)
-        forgotten_level_message();
-    if (change.new_dungeon && In_endgame(&u.uz) && carrying(AMULET_OF_ZADUZI))
-        resurrect();
-    if (change.new_dungeon && In_V_tower(&u.uz) && In_hell(&change.from))
-        pline(msgc_branchchange, "The heat and smoke are gone.");
-    if (!In_mines(&u.uz) && !on_level(&u.uz, &gamestate.topology.d_astral_level))
-        onquest(&change.from);
-}
-
-void place_hero(const level_change &change, const d_level *dest, bool at_stairs, bool portal)
-{
-    if (portal && !In_endgame(dest))
-        arrive_by_portal();
-    else if (at_stairs && !In_endgame(dest))
-        arrive_by_stairs(change, dest);
-    else
-        arrive_in_region(change);
+    if (is_punished())
+        placebc();
 }
 
 }  // namespace
@@ -340,16 +318,12 @@ void goto_level(d_level *newlevel, boolean at_stairs, boolean falling, boolean p
     turnstate.vision_full_recalc = false;
     flush_screen_disable();
 
-    place_hero(change, newlevel, at_stairs, portal);
-    if (is_punished()) {
-        if (falling)
-            ballfall();
-        placebc();
-    }
+    place_hero(change, newlevel, at_stairs, falling, portal);
     deliver_migrating_objects();
     for (obj *o = invent; o; o = o->nobj)
         set_obj_level(level, o);
     losedogs();
+    kill_genocided_monsters();
     run_timers();
     initrack();
     if (made)
@@ -367,8 +341,10 @@ void goto_level(d_level *newlevel, boolean at_stairs, boolean falling, boolean p
     flush_screen_enable();
     flush_screen();
     check_special_room(false);
-    arrival_messages(change, forgotten);
+    arrival_messages(change, made, forgotten);
     reset_occupations(true);
+    in_out_region(level, u.ux, u.uy);
+    pickup(1, flags.interaction_mode);
 }
 
 void schedule_goto(const d_level *tolev, boolean at_stairs, boolean falling, int portal_flag,

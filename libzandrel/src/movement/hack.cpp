@@ -5,6 +5,7 @@
 
 #include "checkpoint.h"
 #include "cmd.h"
+#include "dig.h"
 #include "display.h"
 #include "drawing.h"
 #include "dungeon.h"
@@ -27,6 +28,7 @@
 #include "terrain_query.h"
 #include "turnloop.h"
 #include "vision.h"
+#include "worn.h"
 #include "you.h"
 #include "zandrel_types.h"
 
@@ -149,7 +151,8 @@ bool remembered_terrain_refuses(xchar x, xchar y)
         pline(msgc_controlhelp, "(Use the 'moveonly' command to move there anyway.)");
         return true;
     }
-    if (loc.mem_bg >= S_stone && loc.mem_bg <= S_trwall && bad_rock(hero_form(), x, y)) {
+    if (loc.mem_bg >= S_stone && loc.mem_bg <= S_trwall && bad_rock(hero_form(), x, y) &&
+        !is_pick(which_armor(&youmonst, os_wep))) {
         if (!cansee(x, y))
             pline(msgc_controlhelp, "Use the 'moveonly' command to move into a remembered wall.");
         return true;

@@ -208,7 +208,7 @@ void piercer_drops(monst *mon)
     const obj *helmet = which_armor(&youmonst, os_armh);
     if (hard_helmet(helmet)) {
         pline(msgc_playerimmune, "Its blow glances off your %s.", helmet_simple_name(helmet));
-    } else if (rn2(20) < u.uac + 2) {
+    } else if (rn2(20) < get_player_ac() + 2) {
         pline(msgc_moncombatbad, "You are hit by %s!", an(msgcat("falling ", mon_nam(mon))));
         int dam = dice(4, 6);
         if (hero_has(HALF_PHDAM))

@@ -17,6 +17,7 @@
 #include "move.h"
 #include "objclass.h"
 #include "permonst.h"
+#include "prop.h"
 #include "teleport_pos.h"
 #include "terrain_query.h"
 #include "trap.h"
@@ -46,6 +47,15 @@ bool remembered_feature(unsigned bg)
 
 bool remembered_closed_door(unsigned bg) { return bg == S_vcdoor || bg == S_hcdoor; }
 
+// A creature the hero notices there that autoexplore cannot swap places with.
+bool blocking_creature(int x, int y)
+{
+    if (x == u.ux && y == u.uy)
+        return false;
+    const monst *mon = level->monsters[x][y];
+    return mon && !mon->mburied && !mon->mtame && (msensem(&youmonst, mon) & ordinary_senses);
+}
+
 // The search of one planner call; it lives on the caller's stack and allocates nothing.
 class travel_search {
 public:
@@ -64,6 +74,12 @@ public:
 private:
     bool passable(int x, int y, int dx, int dy) const
     {
+        // Autoexplore's own step refuses seen traps, water and lava and halts before a
+        // creature that will not make way; a plan through them would stop in front of the same
+        // square on every try, with no time passing for anything to change.
+        if (flags.occupation == occ_autoexplore)
+            return !blocking_creature(x + dx, y + dy) &&
+                   test_move(x, y, dx, dy, 0, TEST_MOVE_TRAVEL, &cache_);
         return test_move(x, y, dx, dy, 0, TEST_MOVE_SLOW, &cache_) ||
                test_move(x, y, dx, dy, 0, TEST_MOVE_TRAVEL, &cache_);
     }
@@ -296,7 +312,8 @@ void distmap_init(distmap_state *ds, int x1, int y1, monst *mtmp)
 {
     std::memset(ds->onmap, 0, sizeof ds->onmap);
     ds->curdist = 0;
-    ds->tslen = 1;
+    // A goal off the map (a monster with nowhere in mind) reaches nothing.
+    ds->tslen = isok_position(x1, y1) ? 1 : 0;
     ds->travelstepx[0][0] = xchar(x1);
     ds->travelstepy[0][0] = xchar(y1);
     ds->mon = mtmp;
@@ -312,6 +329,8 @@ void distmap_init(distmap_state *ds, int x1, int y1, monst *mtmp)
 
 int distmap(distmap_state *ds, int x2, int y2)
 {
+    if (!isok_position(x2, y2))
+        return distmap_unreachable;
     if (ds->onmap[x2][y2])
         return ds->onmap[x2][y2] - 1;
     while (ds->tslen > 0) {

@@ -194,9 +194,11 @@ obj *mksobj_basic(struct level *lev, int otyp)
     o->otyp = int16_t(otyp);
     o->olev = lev;
     o->age = int32_t(moves);
-    o->corpsenm = NON_PM;
+    // The field is shared: for other types 0 means a free leash, an unread book, and so on.
     if (otyp == CORPSE)
         o->corpsenm = PM_HUMAN;
+    else if (otyp == FIGURINE || otyp == EGG || otyp == TIN || otyp == STATUE)
+        o->corpsenm = NON_PM;
     else if (otyp == SLIME_MOLD)
         o->spe = int8_t(gamestate.fruits.current);
     o->owt = uint32_t(weight(o));

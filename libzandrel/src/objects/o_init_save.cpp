@@ -20,6 +20,8 @@ constexpr uint8_t blindfold_property_mask = 30;
 // oc_dir is three bits: the low two at bits 20-21, the high one at bit 13.
 constexpr int dir_low_shift = 20;
 constexpr int dir_high_shift = 13;
+// A type's fixed fields: the flag word, six 16-bit values, nine bytes and the name length.
+constexpr size_t type_record_bytes = 4 + 6 * 2 + 9 + 4;
 
 uint32_t bit(unsigned value, int shift) { return uint32_t(value) << shift; }
 
@@ -57,25 +59,27 @@ bool stores_property_masked(const objclass &t)
     return t.oc_class == OCLASS_TOOL && t.oc_material == MAT_CLOTH && t.oc_nutrition == 2;
 }
 
-int16_t read_row_index(memfile *mf, const char *what)
+using type_record = mrecord_in<type_record_bytes>;
+
+int16_t read_row_index(type_record &record, const char *what)
 {
-    int16_t idx = mread16(mf);
+    int16_t idx = record.get<int16_t>();
     if (idx < 0 || idx >= num_object_types)
         damaged_record(what, idx);
     return idx;
 }
 
-void read_bytes(memfile *mf, objclass &t, int otyp)
+void read_bytes(type_record &record, objclass &t, int otyp)
 {
-    t.oc_subtyp = mread8(mf);
-    t.oc_oprop = uint8_t(mread8(mf));
-    t.oc_class = mread8(mf);
-    t.oc_delay = mread8(mf);
-    t.oc_color = uint8_t(mread8(mf));
-    t.oc_wsdam = mread8(mf);
-    t.oc_wldam = mread8(mf);
-    t.oc_oc1 = mread8(mf);
-    t.oc_oc2 = mread8(mf);
+    t.oc_subtyp = record.get<int8_t>();
+    t.oc_oprop = record.get<uint8_t>();
+    t.oc_class = record.get<int8_t>();
+    t.oc_delay = record.get<int8_t>();
+    t.oc_color = record.get<uint8_t>();
+    t.oc_wsdam = record.get<int8_t>();
+    t.oc_wldam = record.get<int8_t>();
+    t.oc_oc1 = record.get<int8_t>();
+    t.oc_oc2 = record.get<int8_t>();
     if (t.oc_class != const_objects[otyp].oc_class)
         damaged_record("object class", t.oc_class);
     if (stores_property_masked(t))
@@ -86,9 +90,8 @@ void read_bytes(memfile *mf, objclass &t, int otyp)
         damaged_record("object colour", t.oc_color);
 }
 
-char *read_uname(memfile *mf)
+char *read_uname(memfile *mf, int32_t len)
 {
-    int32_t len = mread32(mf);
     if (len == 0)
         return nullptr;
     if (len < 1 || len > max_uname_length)
@@ -104,19 +107,21 @@ char *read_uname(memfile *mf)
     return name;
 }
 
+// The fixed fields come in one read, as the record is restored at every turn boundary.
 void read_type(memfile *mf, int otyp)
 {
     objclass &t = objects[otyp];
-    unpack_type_flags(t, uint32_t(mread32(mf)));
-    t.oc_name_idx = read_row_index(mf, "object name index");
-    t.oc_descr_idx = read_row_index(mf, "object description index");
-    t.oc_weight = uint16_t(mread16(mf));
-    t.oc_prob = mread16(mf);
-    t.oc_cost = mread16(mf);
-    t.oc_nutrition = uint16_t(mread16(mf));
-    read_bytes(mf, t, otyp);
+    type_record record(mf);
+    unpack_type_flags(t, record.get<uint32_t>());
+    t.oc_name_idx = read_row_index(record, "object name index");
+    t.oc_descr_idx = read_row_index(record, "object description index");
+    t.oc_weight = record.get<uint16_t>();
+    t.oc_prob = record.get<int16_t>();
+    t.oc_cost = record.get<int16_t>();
+    t.oc_nutrition = record.get<uint16_t>();
+    read_bytes(record, t, otyp);
     std::free(t.oc_uname);
-    t.oc_uname = read_uname(mf);
+    t.oc_uname = read_uname(mf, record.get<int32_t>());
 }
 
 // Each entry of a class's section is empty or a type of that class.
@@ -137,20 +142,24 @@ void savenames(memfile *mf)
 {
     mfmagic_set(mf, mfmagic_ocll);
     mtag(mf, 0, MTAG_OCLASSES);
+    // The record is saved at every turn boundary, so it goes out in few writes.
+    mrecord<4 * num_object_types> discoveries;
     for (int16_t entry : disco)
-        mwrite32(mf, entry);
+        discoveries.put(int32_t(entry));
+    discoveries.write(mf);
     for (int i = 0; i < num_object_types; i++) {
         const objclass &t = objects[i];
-        mwrite32(mf, int32_t(pack_type_flags(t)));
+        mrecord<type_record_bytes> record;
+        record.put(pack_type_flags(t));
         for (int16_t half : {t.oc_name_idx, t.oc_descr_idx, int16_t(t.oc_weight), t.oc_prob,
                              t.oc_cost, int16_t(t.oc_nutrition)})
-            mwrite16(mf, half);
+            record.put(half);
         uint8_t oprop = t.oc_oprop ^ (stores_property_masked(t) ? blindfold_property_mask : 0);
         for (int8_t byte : {t.oc_subtyp, int8_t(oprop), t.oc_class, t.oc_delay,
                             int8_t(t.oc_color), t.oc_wsdam, t.oc_wldam, t.oc_oc1, t.oc_oc2})
-            mwrite8(mf, byte);
+            record.put(byte);
         int32_t len = t.oc_uname ? int32_t(std::strlen(t.oc_uname)) + 1 : 0;
-        mwrite32(mf, len);
+        record.put(len).write(mf);
         if (len)
             mwrite(mf, t.oc_uname, size_t(len));
     }

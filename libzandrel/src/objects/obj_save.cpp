@@ -80,14 +80,6 @@ struct record_bytes {
     }
 };
 
-// A fresh free object with a zeroed tail of tail bytes.
-obj *new_blank_obj(int32_t tail)
-{
-    obj *o = newobj(tail, &zeroobj);
-    std::memset(obj_extra(o), 0, size_t(tail));
-    return o;
-}
-
 void read_fixed_fields(memfile *mf, obj *o)
 {
     o->o_id = uint32_t(mread32(mf));
@@ -115,17 +107,32 @@ void check_against_table(const obj *o)
         damaged_record("object attachment", o->oattached);
 }
 
-// Moves the monster record read from mf into the object's tail, keeping its name.
-obj *attach_monster(memfile *mf, obj *o)
+// The free object of the read fields with its tail: the attached record, then the name. It
+// is made at its final size because nothing may move it before its timers and light are
+// relinked to it by identity.
+obj *new_restored_obj(const obj &fields, const void *attached, int attached_bytes,
+                      const char *name)
+{
+    obj *o = newobj(attached_bytes + fields.onamelth, &fields);
+    o->oxlth = int16_t(attached_bytes);
+    if (attached_bytes)
+        std::memcpy(obj_extra(o), attached, size_t(attached_bytes));
+    if (fields.onamelth)
+        std::memcpy(obj_extra(o) + attached_bytes, name, size_t(fields.onamelth));
+    return o;
+}
+
+// The object with the monster record read from mf in its tail.
+obj *with_attached_monster(memfile *mf, const obj &fields, const char *name)
 {
     monst_marks marks;
     struct monst *mon = restore_mon(mf, nullptr, &marks);
     if (marks.inventory || marks.weapon)
         damaged_record("inventory of a stored monster", 1);
     size_t mon_bytes = sizeof(struct monst) + size_t(mon->mxlth) + mon->mnamelth;
-    obj *moved = realloc_obj(o, int(mon_bytes), mon, o->onamelth, obj_name(o));
+    obj *o = new_restored_obj(fields, mon, int(mon_bytes), name);
     dealloc_monst(mon);
-    return moved;
+    return o;
 }
 
 }  // namespace
@@ -163,36 +170,34 @@ void save_obj(memfile *mf, obj *o)
 obj *restore_obj(memfile *mf, bool *has_contents, int8_t *saved_where)
 {
     mfmagic_check(mf, mfmagic_obj);
-    int32_t namelth = mread32_in(mf, 0, max_name_length, "object name length");
-    obj *o = new_blank_obj(namelth);
-    o->onamelth = namelth;
-    read_fixed_fields(mf, o);
-    o->ox = mread8(mf);
-    o->oy = mread8(mf);
-    o->spe = mread8(mf);
-    o->oclass = char(mread8(mf));
-    o->invlet = char(mread8(mf));
-    if (!valid_invlet(o->invlet))
-        damaged_record("object letter", o->invlet);
-    o->oartifact = char(mread8_in(mf, 0, artifact_slots - 1, "object artifact"));
+    obj fields = zeroobj;
+    fields.onamelth = mread32_in(mf, 0, max_name_length, "object name length");
+    read_fixed_fields(mf, &fields);
+    fields.ox = mread8(mf);
+    fields.oy = mread8(mf);
+    fields.spe = mread8(mf);
+    fields.oclass = char(mread8(mf));
+    fields.invlet = char(mread8(mf));
+    if (!valid_invlet(fields.invlet))
+        damaged_record("object letter", fields.invlet);
+    fields.oartifact = char(mread8_in(mf, 0, artifact_slots - 1, "object artifact"));
     *saved_where = mread8_in(mf, OBJ_FREE, NOBJ_STATES - 1, "object chain");
-    o->timed = mread8_in(mf, 0, INT8_MAX, "object timer count");
+    fields.timed = mread8_in(mf, 0, INT8_MAX, "object timer count");
     *has_contents = mread8_in(mf, 0, 1, "object contents mark") != 0;
-    check_against_table(o);
-    if (namelth) {
-        mread(mf, obj_extra(o), size_t(namelth));
-        if (obj_extra(o)[namelth - 1] != '\0')
-            damaged_record("object name", namelth);
+    check_against_table(&fields);
+    std::array<char, max_name_length> name{};
+    if (fields.onamelth) {
+        mread(mf, name.data(), size_t(fields.onamelth));
+        if (name[size_t(fields.onamelth) - 1] != '\0')
+            damaged_record("object name", fields.onamelth);
     }
-    if (o->oattached == ATTACHED_MONSTER)
-        o = attach_monster(mf, o);
-    else if (o->oattached == ATTACHED_MONSTER_ID) {
-        o->oattached = ATTACHED_NONE;
+    if (fields.oattached == ATTACHED_MONSTER)
+        return with_attached_monster(mf, fields, name.data());
+    if (fields.oattached == ATTACHED_MONSTER_ID) {
         auto mid = uint32_t(mread32(mf));
-        obj *attached = obj_attach_mid(o, mid);
-        if (!attached)
+        if (!mid)
             damaged_record("object's monster identity", mid);
-        o = attached;
+        return new_restored_obj(fields, &mid, sizeof mid, name.data());
     }
-    return o;
+    return new_restored_obj(fields, nullptr, 0, name.data());
 }

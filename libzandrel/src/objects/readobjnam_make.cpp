@@ -307,7 +307,9 @@ obj *create(wish_request &w, int wishtype)
     }
     if (w.otyp) {
         const int otyp = allowed_type(w.otyp, wishtype);
-        return otyp ? mksobj(level, otyp, true, false, rng_main) : nullptr;
+        // Venom is otherwise only ever made in flight, where it has nothing to initialise.
+        const bool init = objects[otyp].oc_class != OCLASS_VENOM;
+        return otyp ? mksobj(level, otyp, init, false, rng_main) : nullptr;
     }
     obj *o = mkobj(level, w.oclass, false, rng_main);
     if (!o)

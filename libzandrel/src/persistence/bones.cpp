@@ -227,7 +227,9 @@ int getbones(const d_level *lev)
         return 0;
     if (rn2_on_rng(3, stream) && !flags.debug)
         return 0;
-    if (no_bones_level(lev))
+    // Bones are read into the level the hero arrives on; a level made ahead of the hero, for
+    // an object falling into it, is made plain.
+    if (no_bones_level(lev) || !on_level(lev, &u.uz))
         return 0;
     char id[bones_id_size];
     make_bones_id(id, lev);
@@ -236,7 +238,10 @@ int getbones(const d_level *lev)
     const bool from_log = log_want_replay('B');
     claimed_file claim;
     if (from_log) {
-        if (!log_replay_bones(&mf))
+        // The record call that follows every replayed input writes nothing here.
+        const bool loaded = log_replay_bones(&mf);
+        log_record_bones(loaded ? &mf : nullptr);
+        if (!loaded)
             return 0;
     } else {
         if (program_state.followmode == FM_WATCH)
@@ -260,10 +265,10 @@ int getbones(const d_level *lev)
     }
     if (outcome == bones_outcome::unusable && !flags.debug)
         pline(msgc_saveload, "Discarding unuseable bones; no need to panic...");
-    if (!from_log) {
-        const bool keep = outcome == bones_outcome::declined ||
-                          (flags.debug && yn_function("Unlink bones?", "yn", 'n') == 'n');
+    // Asked in replay too, so that the recorded answer is read back where it was given.
+    const bool keep = outcome == bones_outcome::declined ||
+                      (flags.debug && yn_function("Unlink bones?", "yn", 'n') == 'n');
+    if (!from_log)
         release_claimed_file(claim, keep);
-    }
     return outcome == bones_outcome::loaded;
 }

@@ -1,8 +1,9 @@
 // Payloads of the game log: names, texts, bones files, snapshots and diffs, compressed with
 // zlib when that makes them shorter, always carried as base64 on one line.
 
+#include <array>
 #include <charconv>
-#include <cstring>
+#include <cstdint>
 
 #include <zlib.h>
 
@@ -38,12 +39,16 @@ void append_base64(std::string &out, const uint8_t *data, size_t len)
     }
 }
 
-// Characters outside the alphabet count as zero.
-uint32_t base64_value(char c)
-{
-    const char *at = c ? std::strchr(base64_alphabet, c) : nullptr;
-    return at ? uint32_t(at - base64_alphabet) : 0;
-}
+// Characters outside the alphabet count as zero. A table, as loading a game decodes every
+// snapshot line it passes.
+constexpr std::array<uint8_t, 256> base64_values = [] {
+    std::array<uint8_t, 256> values{};
+    for (int i = 0; i < 64; i++)
+        values[uint8_t(base64_alphabet[i])] = uint8_t(i);
+    return values;
+}();
+
+uint32_t base64_value(char c) { return base64_values[uint8_t(c)]; }
 
 // The bytes of text; trailing "=" (or the end) in a group's last two places drops a byte each.
 std::vector<uint8_t> decode_base64(std::string_view text)
@@ -98,14 +103,50 @@ payload_error inflate_into(const std::vector<uint8_t> &packed, size_t declared,
     }
 }
 
+// One level-9 deflate state, reset for each payload: compress2() would allocate and set up a
+// fresh one, a few hundred kilobytes, for every few-byte diff of a turn. The bytes out are
+// those of compress2().
+class payload_deflater {
+public:
+    payload_deflater() { ready_ = deflateInit(&stream_, 9) == Z_OK; }
+    ~payload_deflater()
+    {
+        if (ready_)
+            deflateEnd(&stream_);
+    }
+    payload_deflater(const payload_deflater &) = delete;
+    payload_deflater &operator=(const payload_deflater &) = delete;
+
+    // Compresses len bytes into out, which holds compressBound(len); the bytes written, or
+    // false on failure.
+    bool compress(const uint8_t *in, size_t len, std::vector<uint8_t> &out, size_t &written)
+    {
+        if (!ready_ || deflateReset(&stream_) != Z_OK)
+            return false;
+        stream_.next_in = const_cast<Bytef *>(in);
+        stream_.avail_in = uInt(len);
+        stream_.next_out = out.data();
+        stream_.avail_out = uInt(out.size());
+        if (deflate(&stream_, Z_FINISH) != Z_STREAM_END)
+            return false;
+        written = size_t(stream_.total_out);
+        return true;
+    }
+
+private:
+    z_stream stream_{};
+    bool ready_ = false;
+};
+
 }  // namespace
 
 std::string encode_payload(const void *data, size_t len)
 {
     const auto *bytes = static_cast<const uint8_t *>(data);
-    uLongf packed_len = compressBound(uLong(len));
-    std::vector<uint8_t> packed(packed_len);
-    if (compress2(packed.data(), &packed_len, bytes, uLong(len), 9) != Z_OK)
+    static payload_deflater deflater;
+    std::vector<uint8_t> packed(compressBound(uLong(len)));
+    size_t packed_len = 0;
+    if (len > UINT32_MAX || !deflater.compress(bytes, len, packed, packed_len))
         panic("Could not compress input data!");
     std::string prefix = "$" + std::to_string(len) + "$";
     std::string out;

@@ -16,16 +16,65 @@ namespace {
 
 constexpr int32_t memfile_block = 4096;
 
-// Makes room for num bytes at offset `at` and counts them as data.
-uint8_t *make_room(memfile *mf, int32_t at, size_t num)
+// Reallocates bytes (allocated holds its size) to the multiple of 4096 above needed, always
+// strictly more than needed; the new bytes are left as the allocator gave them.
+void grow(memfile_bytes &bytes, int32_t &allocated, int64_t needed)
+{
+    if (needed > memfile_max_size)
+        panic("memory file grows past %d bytes", memfile_max_size);
+    auto grown = int32_t(needed / memfile_block * memfile_block + memfile_block);
+    auto *mem = static_cast<uint8_t *>(std::realloc(bytes.get(), size_t(grown)));
+    if (!mem)
+        throw std::bad_alloc();
+    (void)bytes.release();
+    bytes.reset(mem);
+    allocated = grown;
+}
+
+// Makes room for num bytes at offset `at` and counts them as data. Every byte below data_end
+// is defined, so that no byte of a save ever depends on what the allocator left there: a gap
+// before `at` is zeroed, and so is the region itself unless the caller fills it.
+uint8_t *make_room(memfile *mf, int32_t at, size_t num, bool caller_fills)
 {
     if (at < 0 || num > size_t(memfile_max_size))
         panic("memory file region of %zu bytes at %d", num, at);
     int64_t end = at + int64_t(num);
-    memfile_reserve(mf->buf, mf->len, end);
-    if (end > mf->data_end)
+    if (end > mf->len)
+        grow(mf->buf, mf->len, end);
+    if (end > mf->data_end) {
+        int64_t zero_to = caller_fills ? at : end;
+        if (zero_to > mf->data_end)
+            std::memset(mf->buf.get() + mf->data_end, 0, size_t(zero_to - mf->data_end));
         mf->data_end = int32_t(end);
+    }
     return mf->buf.get() + at;
+}
+
+// Whether the num bytes just written at pos go on with a run of bytes equal to the base: the
+// case of most writes of a turn's save, which needs none of the diff encoder's work.
+bool extends_copy_run(const memfile *mf, size_t num)
+{
+    const int32_t from = mf->relativepos;
+    return !mf->pending_edits && !mf->pending_seeks && from >= 0 &&
+           int64_t(from) + int64_t(num) <= mdiff_base_size(mf->relativeto) &&
+           std::memcmp(mf->buf.get() + mf->pos, mf->relativeto->buf.get() + from, num) == 0;
+}
+
+// Copies num bytes to pos and moves past them, classifying them for the diff when there is a
+// base. Integers are written a field at a time all through a save, so this is inlined for
+// them with its sizes fixed.
+inline void put_bytes(memfile *mf, const void *buf, size_t num)
+{
+    std::memcpy(make_room(mf, mf->pos, num, true), buf, num);
+    if (!mf->relativeto) {
+        mf->pos += int32_t(num);
+    } else if (extends_copy_run(mf, num)) {
+        mf->pending_copies += int32_t(num);
+        mf->pos += int32_t(num);
+        mf->relativepos += int32_t(num);
+    } else {
+        mdiff_classify(mf, num);
+    }
 }
 
 template <typename T>
@@ -35,14 +84,20 @@ void write_le(memfile *mf, T value)
     auto bits = static_cast<std::make_unsigned_t<T>>(value);
     for (size_t i = 0; i < sizeof(T); i++)
         bytes[i] = uint8_t(bits >> (8 * i));
-    mwrite(mf, bytes, sizeof bytes);
+    put_bytes(mf, bytes, sizeof bytes);
 }
 
+// The fixed-size copy of the common case, with mread() for a field that runs past the data.
 template <typename T>
 T read_le(memfile *mf)
 {
     uint8_t bytes[sizeof(T)];
-    mread(mf, bytes, sizeof bytes);
+    if (mf->pos >= 0 && int64_t(mf->pos) + int64_t(sizeof bytes) <= mf->data_end) {
+        std::memcpy(bytes, mf->buf.get() + mf->pos, sizeof bytes);
+        mf->pos += int32_t(sizeof bytes);
+    } else {
+        mread(mf, bytes, sizeof bytes);
+    }
     std::make_unsigned_t<T> bits = 0;
     for (size_t i = 0; i < sizeof(T); i++)
         bits |= static_cast<std::make_unsigned_t<T>>(bytes[i]) << (8 * i);
@@ -58,24 +113,19 @@ void memfile_reserve(memfile_bytes &bytes, int32_t &allocated, int64_t needed)
 {
     if (needed <= allocated)
         return;
-    if (needed > memfile_max_size)
-        panic("memory file grows past %d bytes", memfile_max_size);
-    // Always strictly more than needed: the next multiple of 4096 above it.
-    auto grown = int32_t(needed / memfile_block * memfile_block + memfile_block);
-    auto *mem = static_cast<uint8_t *>(std::realloc(bytes.get(), size_t(grown)));
-    if (!mem)
-        throw std::bad_alloc();
-    (void)bytes.release();
-    bytes.reset(mem);
-    // Zero-filled, so that no byte of a save ever depends on what the allocator left there.
-    std::memset(mem + allocated, 0, size_t(grown - allocated));
-    allocated = grown;
+    const int32_t old_size = allocated;
+    grow(bytes, allocated, needed);
+    std::memset(bytes.get() + old_size, 0, size_t(allocated - old_size));
 }
 
 void mnew(memfile *mf, const memfile *relativeto)
 {
     *mf = memfile{};
     mf->relativeto = relativeto;
+    // A file written against a base ends up about as long: one allocation instead of a
+    // reallocation every 4096 bytes.
+    if (relativeto && mdiff_base_size(relativeto) > 0)
+        grow(mf->buf, mf->len, mdiff_base_size(relativeto));
     mf->mdiff_command_mru = mdiff_fresh_mru();
     memfile_reserve(mf->diffbuf, mf->difflen, sizeof mdiff_header);
     std::memcpy(mf->diffbuf.get(), mdiff_header, sizeof mdiff_header);
@@ -95,11 +145,7 @@ void mwrite(memfile *mf, const void *buf, size_t num)
 {
     if (num == 0)
         return;
-    std::memcpy(make_room(mf, mf->pos, num), buf, num);
-    if (mf->relativeto)
-        mdiff_classify(mf, num);
-    else
-        mf->pos += int32_t(num);
+    put_bytes(mf, buf, num);
 }
 
 void mwrite8(memfile *mf, int8_t value) { write_le(mf, value); }
@@ -129,7 +175,7 @@ uint8_t *mmmap(memfile *mf, int32_t len, int32_t off)
 {
     if (len < 0)
         panic("memory file region of %d bytes at %d", len, off);
-    uint8_t *at = make_room(mf, off, size_t(len));
+    uint8_t *at = make_room(mf, off, size_t(len), false);
     if (mf->pos < off + len)
         mf->pos = off + len;
     return at;

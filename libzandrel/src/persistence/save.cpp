@@ -190,17 +190,17 @@ void rest_carried(memfile *mf, restore_links &)
 {
     restobjchn(mf, hero_level(), false, false, &invent, OBJ_INVENT, nullptr);
     restobjchn(mf, hero_level(), false, false, &u.magicchestobjs, OBJ_MAGIC_CHEST, nullptr);
-    restmonchn(mf, nullptr, false, &migrating_mons);
+    restmonchn(mf, nullptr, false, &migrating_mons, nullptr);
 }
 
 void save_species_counts(memfile *mf)
 {
     mtag(mf, 0, MTAG_MVITALS);
-    for (const mvitals_entry &v : mvitals) {
-        mwrite8(mf, int8_t(v.born));
-        mwrite8(mf, int8_t(v.died));
-        mwrite8(mf, int8_t(v.mvflags));
-    }
+    // Saved at every turn boundary: one write for the whole table.
+    mrecord<3 * num_species> counts;
+    for (const mvitals_entry &v : mvitals)
+        counts.put(v.born).put(v.died).put(v.mvflags);
+    counts.write(mf);
 }
 void rest_species_counts(memfile *mf, restore_links &)
 {
@@ -366,11 +366,15 @@ void link_tracked_objects(const restore_links &links)
     }
 }
 
+// Each object already holds its saved slot bits, so setworn finds it holding its own weapon
+// slot; that must not end the two-weapon combat the hero record was saved with.
 void put_worn_items_on()
 {
+    const bool twoweap = u.twoweap;
     for (obj *o = invent; o; o = o->nobj)
         if (o->owornmask)
             setworn(o, o->owornmask);
+    u.twoweap = twoweap;
 }
 
 void link_sections(const restore_links &links)

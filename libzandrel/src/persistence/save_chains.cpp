@@ -213,7 +213,8 @@ void savemonchn(memfile *mf, struct monst *chain, struct level *lev)
     }
 }
 
-void restmonchn(memfile *mf, struct level *lev, bool ghostly, struct monst **chainloc)
+void restmonchn(memfile *mf, struct level *lev, bool ghostly, struct monst **chainloc,
+                trietable **table)
 {
     mfmagic_check(mf, mfmagic_mchn);
     int32_t count = mread_count(mf, INT32_MAX, min_record_bytes, "monster chain length");
@@ -230,7 +231,7 @@ void restmonchn(memfile *mf, struct level *lev, bool ghostly, struct monst **cha
         if (ghostly)
             adopt_bones_monster(m);
         if (marks.inventory) {
-            restobjchn(mf, lev, ghostly, false, &m->minvent, OBJ_MINVENT, nullptr);
+            restobjchn(mf, lev, ghostly, false, &m->minvent, OBJ_MINVENT, table);
             for (obj *o = m->minvent; o; o = o->nobj)
                 o->ocarry = m;
         }

@@ -171,10 +171,11 @@ void addtobill(obj *otmp, bool ininv, bool dummy, bool silent)
     }
     int32_t ltmp = otmp->no_charge ? 0 : get_cost(otmp, shk);
     if (!is_container_obj(otmp) || !has_contents(otmp)) {
-        if (otmp->no_charge)
-            otmp->no_charge = 0;
-        else
-            add_one_tobill(otmp, dummy, shk);
+        if (otmp->no_charge) {
+            otmp->no_charge = 0; // the hero's own again: nothing to tell
+            return;
+        }
+        add_one_tobill(otmp, dummy, shk);
     } else {
         const int32_t cltmp = contained_cost(otmp, shk, 0, false, false);
         const int32_t gltmp = contained_gold(otmp);

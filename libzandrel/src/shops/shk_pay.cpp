@@ -382,7 +382,7 @@ monst *choose_payee(int &time)
     }
     pline(msgc_uiprompt, "Pay whom?");
     coord cc = {u.ux, u.uy};
-    if (getpos(&cc, 1, "the creature you want to pay", 0) != ZDCR_ACCEPTED)
+    if (getpos(&cc, false, "the creature you want to pay", false) != ZDCR_ACCEPTED)
         return nullptr;
     if (!isok_position(cc.x, cc.y)) {
         pline(msgc_cancelled, "Try again...");

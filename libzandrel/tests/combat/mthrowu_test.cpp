@@ -181,6 +181,17 @@ TEST_F(MonsterMissiles, AHallucinatingHeroHitByARockIsAlreadyStoned)
     dealloc_obj(rock);
 }
 
+TEST_F(MonsterMissiles, ANamedMissileIsNamedWithItsArticle)
+{
+    // a trap's arrow is named by the trap, the object only carries the damage
+    obj *arrow = save_roundtrip::new_object(ARROW);
+    for (int hits = 0; hits == 0;)
+        hits = thitu(100, 1, arrow, "arrow");
+    EXPECT_TRUE(said("You are hit by an arrow."));
+    EXPECT_FALSE(said("You are hit by arrow"));
+    dealloc_obj(arrow);
+}
+
 TEST_F(MonsterMissiles, UsingUpOneItemShrinksTheStackThenFreesIt)
 {
     monst *orc = archer_at(20, 15, 2);

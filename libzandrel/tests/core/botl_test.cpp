@@ -264,6 +264,21 @@ TEST_F(Status, RecordIsClearedAndComplete)
     EXPECT_EQ(pi.xp, 0);
 }
 
+TEST_F(Status, ArmourClassIsTheOneWornNow)
+{
+    init_objlist();
+    u.uac = 10;
+    EXPECT_EQ(info().ac, 10);
+    obj *mail = save_roundtrip::new_object(PLATE_MAIL);
+    extract_nobj(mail, &turnstate.floating_objects, &invent, OBJ_INVENT);
+    mail->spe = 0;
+    setworn(mail, slot_bit(os_arm));
+    EXPECT_EQ(info().ac, 3);
+    setworn(nullptr, slot_bit(os_arm));
+    obj_extract_self(mail);
+    dealloc_obj(mail);
+}
+
 TEST_F(Status, SpeedAndBurdenFollowTheLoad)
 {
     init_objlist();

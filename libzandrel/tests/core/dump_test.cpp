@@ -13,7 +13,9 @@
 
 #include "end.h"
 #include "menulist.h"
+#include "invent.h"
 #include "object_fixture.h"
+#include "worn.h"
 
 namespace {
 
@@ -92,6 +94,17 @@ TEST_F(Dump, PolymorphedHeroShowsTheFormsHitPoints) {
   EXPECT_THAT(dumped([] {}), HasSubstr("  Health: 0(4)\n"));
   u.umonnum = u.umonster;
   EXPECT_THAT(dumped([] {}), HasSubstr("  Health: 30(40)\n"));
+}
+
+TEST_F(Dump, DefenceIsTheArmourClassWornNow) {
+  u.umonnum = u.umonster = PM_ARCHEOLOGIST;  // a form of armour class 10
+  u.uac = 10;
+  obj *mail = addinv(save_roundtrip::new_object(PLATE_MAIL));
+  mail->spe = 1;
+  setworn(mail, slot_bit(os_arm));
+  u.uspellprot = 2;
+  // plate mail gives 7 and its enchantment 1, the spell 2: armour class 0
+  EXPECT_THAT(dumped([] {}), HasSubstr("  Def: 10\n"));
 }
 
 TEST_F(Dump, MenuColumnsArePaddedToTheirWidestText) {

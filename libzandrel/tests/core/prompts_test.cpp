@@ -328,6 +328,17 @@ TEST_F(Prompts, LetterMenuShowsTheChosenLetter)
     EXPECT_THAT(answer_lines(), ElementsAre("M1e", "M!"));
 }
 
+TEST_F(Prompts, TitleEndingInAColonIsNotDoubledInTheReminder)
+{
+    zd_menulist menu = two_item_menu();  // nothing scripted: the client cancels
+    EXPECT_EQ(display_menu(&menu, "Dungeon overview:", PICK_ONE, PLHINT_ANYWHERE, nullptr), -1);
+    client.menu({26});
+    menu = two_item_menu();
+    EXPECT_EQ(display_menu(&menu, "Letter:", PICK_LETTER, PLHINT_ANYWHERE, nullptr), 1);
+    EXPECT_THAT(client.messages_on(msgc_reminder),
+                ElementsAre("<Dungeon overview: cancelled>", "<Letter: z>"));
+}
+
 TEST_F(Prompts, AnswersCompleteTheLastArgumentOutsideZeroTimeCommands)
 {
     client.position(4, 5).direction(DIR_NW).line("engraved");

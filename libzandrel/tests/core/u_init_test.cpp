@@ -142,6 +142,23 @@ TEST_F(HeroInit, KnightWieldsSwordAndWearsArmour)
     EXPECT_EQ(apples->quan, 10);
 }
 
+// A small form cannot wear a suit. The refusal comes before the new level's vision exists,
+// and must not start it.
+TEST_F(HeroInit, SmallHeroCarriesTheTooLargeSuitUnworn)
+{
+    constexpr int archeologist = 0, gnome = 3, scurrier = 7;
+    for (int race : {gnome, scurrier}) {
+        SCOPED_TRACE(races[race].noun);
+        int align = 0;
+        while (!validalign(archeologist, race, align))
+            align++;
+        hero_snapshot snap = create(archeologist, race, align, "AAAAAAAAAAAAAAAA");
+        const carried *jacket = find(snap, LEATHER_JACKET);
+        ASSERT_NE(jacket, nullptr);
+        EXPECT_EQ(jacket->worn, 0);
+    }
+}
+
 TEST_F(HeroInit, SameSeedGivesSameHero)
 {
     hero_snapshot first = create(10, 0, 1, "ZZZZZZZZZZZZZZZZ");

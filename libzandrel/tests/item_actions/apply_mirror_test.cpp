@@ -3,6 +3,7 @@
 
 #include "apply_mirror.h"
 #include "tool_fixture.h"
+#include "wield.h"
 
 namespace {
 
@@ -48,14 +49,23 @@ TEST_F(Mirror, MedusaIsTurnedToStone)
     EXPECT_THAT(client.messages_on(msgc_kill), Contains(HasSubstr("is turned to stone!")));
 }
 
-TEST_F(Mirror, ANymphTakesTheMirror)
+TEST_F(Mirror, ANymphTakesTheMirrorOutOfTheHand)
 {
-    obj *mirror = carried(MIRROR);
-    monst *nymph = spawn(PM_SUCCUBUS, 16, 7);
-    ASSERT_EQ(aim(use_mirror, mirror, DIR_E), 1);
-    EXPECT_EQ(mirror->where, OBJ_MINVENT);
-    EXPECT_EQ(mirror->ocarry, nymph);
-    EXPECT_THAT(client.messages(), Contains("She takes it!"));
+    for (bool wielded : {false, true}) {
+        SCOPED_TRACE(wielded);
+        obj *mirror = carried(MIRROR);
+        if (wielded)
+            setuwep(mirror);
+        monst *nymph = spawn(PM_SUCCUBUS, 16, 7);
+        ASSERT_EQ(aim(use_mirror, mirror, DIR_E), 1);
+        EXPECT_EQ(mirror->where, OBJ_MINVENT);
+        EXPECT_EQ(mirror->ocarry, nymph);
+        EXPECT_EQ(mirror->owornmask, 0);
+        EXPECT_EQ(which_armor(&youmonst, os_wep), nullptr);
+        EXPECT_THAT(client.messages(), Contains("She takes it!"));
+        EXPECT_EQ(trouble_log().find("unwielding"), std::string::npos);
+        discard(nymph);
+    }
 }
 
 TEST_F(Mirror, LookingAtOneself)

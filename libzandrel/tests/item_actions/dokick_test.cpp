@@ -165,6 +165,50 @@ TEST_F(Kicking, AKickedMonsterIsHurt)
     EXPECT_THAT(client.messages(), Contains("You kick the jackal."));
 }
 
+// The level becomes a town.
+void make_town(const struct level *lev)
+{
+    s_level *town = new s_level{};
+    town->dlevel = lev->z;
+    town->flags.town = 1;
+    town->next = gamestate.sp_levchn;
+    gamestate.sp_levchn = town;
+}
+
+TEST_F(Kicking, TheWatchWarnsOfAKickedDoorAndThenArrestsTheVandal)
+{
+    set_attributes(3);
+    make_town(lev_);
+    monst *watchman = spawn(PM_WATCHMAN, 15, 5, true);
+    int whams = 0;
+    for (int i = 0; i < 40 && whams < 2; i++) {
+        lev_->locations[door_x][row].flags = D_LOCKED;
+        u.uhp = u.uhpmax;
+        client.forget_calls();
+        EXPECT_EQ(kick(DIR_E), 1);
+        if (lev_->locations[door_x][row].flags != D_LOCKED)
+            break;
+        const auto messages = client.messages();
+        ASSERT_THAT(messages, Contains("The watchman yells:"));
+        EXPECT_THAT(messages, Contains(whams == 0 ? "\"Hey, stop damaging that door!\""
+                                                  : "\"Halt, vandal!  You're under arrest!\""));
+        EXPECT_EQ(watchman->mpeaceful, whams == 0);
+        whams++;
+    }
+    EXPECT_EQ(whams, 2);
+}
+
+TEST_F(Kicking, TheWatchArrestsTheThiefWhoBreaksADoor)
+{
+    wear_kicking_boots();
+    make_town(lev_);
+    monst *watchman = spawn(PM_WATCHMAN, 15, 5, true);
+    lev_->locations[door_x][row].flags = D_LOCKED;
+    EXPECT_EQ(kick(DIR_E), 1);
+    EXPECT_THAT(client.messages(), Contains("\"Halt, thief!  You're under arrest!\""));
+    EXPECT_FALSE(watchman->mpeaceful);
+}
+
 TEST_F(Kicking, AJoltBreaksGlassButNotGems)
 {
     obj *box = object_at(CHEST, 15, 7);

@@ -129,6 +129,24 @@ TEST_F(Read, EnchantWeaponWithoutAWeaponFeelsStrange)
     EXPECT_TRUE(objects[SCR_ENCHANT_WEAPON].oc_name_known);
 }
 
+TEST_F(Read, EnchantArmorWithoutArmourFeelsStrangeEvenCursed)
+{
+    // the strange feeling uses the scroll up before the exercise reads its curse
+    obj *scroll = carry_known(SCR_ENCHANT_ARMOR, 'a');
+    scroll->cursed = 1;
+    EXPECT_EQ(read_letter('a'), 1);
+    EXPECT_EQ(invent_with_letter('a'), nullptr);
+    EXPECT_TRUE(said("Your skin glows then fades."));
+}
+
+TEST_F(Read, AStinkingCloudWhosePlaceIsNotChosenIsNeverMinded)
+{
+    carry_known(SCR_STINKING_CLOUD, 'a');
+    EXPECT_EQ(read_letter('a'), 1);
+    EXPECT_EQ(client.calls_to(slot::getpos).size(), 1u) << "a cancel is not asked again";
+    EXPECT_TRUE(said("Never mind."));
+}
+
 TEST_F(Read, RemoveCurseReachesOnlyWhatIsInUseUnlessBlessed)
 {
     obj *helmet = wear(HELMET, 'a', os_armh);

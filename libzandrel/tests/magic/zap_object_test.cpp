@@ -1,7 +1,7 @@
 // Beams on objects: what cancellation leaves of each kind of item (never blessed or
 // cursed), the bonus of a worn ring following its enchantment, the objects that never give
-// way, a boulder broken into rocks, cancellation and polymorph crossing a pile, and a worn
-// ring polymorphed on its hand.
+// way, a boulder broken into rocks, cancellation and polymorph crossing a pile, a shuddering
+// pile melding into a golem, an egg set hatching again, and a worn ring polymorphed on its hand.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include "attrib.h"
 #include "invent.h"
 #include "objchain.h"
+#include "timer.h"
 #include "worn.h"
 #include "zap.h"
 #include "zap_fixture.h"
@@ -119,6 +120,33 @@ TEST_F(BeamObject, PolymorphChangesAPileWithinItsClassOrShakesPiecesApart)
     if (left < 12) {
         EXPECT_THAT(client.messages(), ::testing::Contains("You feel shuddering vibrations."));
     }
+}
+
+TEST_F(BeamObject, AShudderingPileMeldsIntoAGolemOfItsMaterial)
+{
+    // stacks of five or more always shudder under a wand; the daggers are iron
+    const monst *golem = nullptr;
+    for (int zaps = 0; zaps < 10 && !golem; zaps++) {
+        for (int i = 0; i < 4; i++)
+            place_object(save_roundtrip::new_object(DAGGER, 40), level, 12, 10);
+        zap(wand(WAN_POLYMORPH, 3), DIR_E);
+        golem = level->monsters[12][10];
+    }
+    ASSERT_NE(golem, nullptr);
+    EXPECT_EQ(golem->data, &mons[PM_IRON_GOLEM]);
+    EXPECT_THAT(client.messages(),
+                ::testing::Contains("Some metal objects meld, and an iron golem arises from the pile!"));
+}
+
+TEST_F(BeamObject, UndeadTurningSetsAnEggHatchingAgain)
+{
+    obj *egg = save_roundtrip::new_object(EGG);
+    egg->corpsenm = PM_NEWT;
+    place_object(egg, level, 12, 10);
+    ASSERT_EQ(report_timer(level, HATCH_EGG, egg), 0);
+    zap(wand(WAN_UNDEAD_TURNING, 3), DIR_E);
+    EXPECT_GT(report_timer(level, HATCH_EGG, egg), 0);
+    EXPECT_THAT(trouble_log(), ::testing::Not(::testing::HasSubstr("impossible")));
 }
 
 TEST_F(BeamObject, APolymorphedWornRingStaysOnTheSameHand)

@@ -12,6 +12,7 @@
 #include "vision.h"
 #include "zap.h"
 #include "zap_fixture.h"
+#include "zap_internal.h"
 
 namespace {
 
@@ -166,6 +167,22 @@ TEST_F(Ray, ABadArmourClassIsAlwaysHitAndAGreatOneLessOften)
     }
     EXPECT_EQ(hits_bad, 1000);
     EXPECT_NEAR(hits_good / 1000.0, 0.30, 0.05);
+}
+
+TEST_F(Ray, ARayAtTheHeroMeetsTheArmourClassWornNow)
+{
+    u.uac = 20;
+    u.uspellprot = 40;  // armour class -20 as worn now
+    u.uhp = u.uhpmax = 1000;
+    u.uintrinsic[ANTIMAGIC] = reason_bit(os_role);
+    int missed = 0;
+    for (int i = 0; i < 100; i++) {
+        client.forget_calls();
+        int dx = 1, dy = 0, range = 20;
+        zap_hit_u(10, 2, "magic missile", 0, dx, dy, range);
+        missed += int(client.messages_on(msgc_moncombatgood).size());
+    }
+    EXPECT_GT(missed, 40);
 }
 
 }  // namespace

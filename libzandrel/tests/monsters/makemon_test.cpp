@@ -8,11 +8,15 @@
 #include <sstream>
 #include <string>
 
+#include "artifact.h"
+#include "do_wear.h"
 #include "drawing.h"
+#include "invent.h"
 #include "makemon_fixture.h"
 #include "mklev.h"
 #include "mklev_fixture.h"
 #include "teleport_pos.h"
+#include "wield.h"
 #include "worn.h"
 
 namespace {
@@ -350,6 +354,25 @@ TEST_F(Makemon, APrincesWeaponIsRaisedToPlusOne)
         EXPECT_GE(mongets(prince, DAGGER, rng_main), 1);
     for (const obj *o = prince->minvent; o; o = o->nobj)
         EXPECT_FALSE(o->blessed) << "a demon's gear is never blessed";
+}
+
+TEST_F(Makemon, ABribingPrinceWaitsUnlessTheHeroWieldsExcalibur)
+{
+    int prince = NON_PM;
+    for (int pm = PM_JUIBLEX; pm <= PM_DEMOGORGON && prince == NON_PM; pm++)
+        if ((mons[pm].mflags2 & FlPrince) && mons[pm].msound == MsBribe)
+            prince = pm;
+    ASSERT_NE(prince, NON_PM);
+    obj *excalibur = mksobj(level, LONG_SWORD, false, false, rng_main);
+    excalibur->oartifact = ART_EXCALIBUR;
+    addinv(excalibur);
+    // Only wanting to wield it (the wish to equip) is not wielding it.
+    equip_wish(os_wep) = excalibur;
+    EXPECT_TRUE(make(prince, 12, 6)->mpeaceful);
+    equip_wish(os_wep) = nullptr;
+    setuwep(excalibur);
+    EXPECT_FALSE(make(prince, 13, 6)->mpeaceful);
+    setuwep(nullptr);
 }
 
 // ---- Births, growth, cloning

@@ -92,6 +92,20 @@ TEST_F(Arrive, APeacefulMonsterOnTheSquareIsSurprisedAndMovesAside)
     EXPECT_THAT(client.messages(), Contains("You surprise a jackal!"));
 }
 
+TEST_F(Arrive, AFallingPiercerMissesAHeroWellArmouredNow)
+{
+    u.uac = 10;
+    u.uspellprot = 40;  // armour class -30: the piercer's roll never gets through
+    u.uhp = u.uhpmax = 500;
+    for (int i = 0; i < 20; i++) {
+        monst *mon = spawn(PM_ROCK_PIERCER, u.ux, u.uy, false);
+        mon->mundetected = 1;
+        spoteffects(false);
+    }
+    EXPECT_THAT(client.messages(), Contains("A rock piercer suddenly drops from the ceiling!"));
+    EXPECT_THAT(client.messages(), Not(Contains(HasSubstr("You are hit by a falling"))));
+}
+
 TEST_F(Arrive, ASpecialRoomWelcomesOnceAndBecomesOrdinary)
 {
     mkroom &throne = special_room(30, 5, 33, 7, RTYPE_THRONE);

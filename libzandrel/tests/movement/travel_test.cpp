@@ -11,6 +11,7 @@
 #include "move.h"
 #include "permonst.h"
 #include "role.h"
+#include "trap.h"
 #include "travel.h"
 #include "turnloop.h"
 
@@ -149,6 +150,26 @@ TEST_F(Travel, AutoexploreHeadsForARememberedObject)
     EXPECT_FALSE(unexplored(17, 7));
 }
 
+TEST_F(Travel, AutoexploreDoesNotPlanThroughATrapItWillNotEnter)
+{
+    // The only way to the remembered object is a seen trap in a gap of the wall; travel may
+    // plan through it (and stop in front), autoexplore plans elsewhere or nowhere.
+    wall_across(16, 12);
+    put(16, 7, ROOM);
+    trap *bear_trap = maketrap(lev_, 16, 7, BEAR_TRAP, rng_main);
+    bear_trap->tseen = 1;
+    hero_at(15, 7);
+    lev_->locations[20][7].mem_obj = APPLE + 1;
+    flags.occupation = occ_travel;
+    EXPECT_TRUE(plan_to(20, 7));
+    EXPECT_EQ(turnstate.move.dx, 1) << "travel heads into the gap";
+    flags.occupation = occ_autoexplore;
+    plan_to(15, 7, unexplored);
+    EXPECT_FALSE(turnstate.move.dx == 1 && turnstate.move.dy == 0);
+    flags.occupation = occ_none;
+    deltrap(lev_, bear_trap);
+}
+
 TEST_F(Travel, UnexploredJudgesFromMemory)
 {
     EXPECT_FALSE(unexplored(-1, 3));
@@ -173,6 +194,9 @@ TEST_F(Travel, DistmapCountsStepsAndWalledOffSquares)
     EXPECT_EQ(distmap(&ds, 15, 9), 3);
     EXPECT_EQ(distmap(&ds, 25, 7), distmap_unreachable);
     EXPECT_EQ(distmap(&ds, 11, 6), 1) << "an earlier layer is answered from the map";
+    EXPECT_EQ(distmap(&ds, map_cols + 40, 7), distmap_unreachable);
+    distmap_init(&ds, map_cols + 40, map_rows, mon);
+    EXPECT_EQ(distmap(&ds, 12, 7), distmap_unreachable) << "no origin on the map reaches nothing";
     dealloc_monst(mon);
 }
 

@@ -167,6 +167,25 @@ struct weight_case {
     int64_t expected; // -1: the table weight times the quantity
 };
 
+// The species field is shared with the leash's creature, the book's reading count and more:
+// only the types with a species start without one.
+TEST_F(Mkobj, OnlyTypesWithASpeciesStartWithoutOne)
+{
+    struct start_case {
+        int otyp, field;
+    };
+    constexpr start_case cases[] = {
+        {CORPSE, PM_HUMAN}, {STATUE, NON_PM}, {FIGURINE, NON_PM}, {EGG, NON_PM},
+        {TIN, NON_PM},      {LEASH, 0},       {SPE_HEALING, 0},   {POT_WATER, 0},
+    };
+    for (const start_case &c : cases) {
+        SCOPED_TRACE(c.otyp);
+        obj *o = mksobj_basic(level, c.otyp);
+        EXPECT_EQ(o->corpsenm, c.field);
+        dealloc_obj(o);
+    }
+}
+
 TEST_F(Mkobj, WeightFollowsTheTypeRulesAndNeverOverflows)
 {
     const int64_t cat = mons[PM_HOUSECAT].cwt;

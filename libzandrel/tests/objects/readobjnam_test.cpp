@@ -185,6 +185,20 @@ TEST_F(Wish, DebugModeMakesTerrainAndTypesByNumber)
     flags.debug = false;
 }
 
+// Venom exists only in flight; a debug wish makes one as a spit does, uninitialised.
+TEST_F(Wish, DebugModeMakesVenomWithoutAComplaint)
+{
+    flags.debug = true;
+    for (const char *text : {"blinding venom", "acid venom"}) {
+        SCOPED_TRACE(text);
+        obj *o = wish(text);
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->oclass, OCLASS_VENOM);
+    }
+    EXPECT_EQ(trouble_log().find("venom object"), std::string::npos) << trouble_log();
+    flags.debug = false;
+}
+
 TEST_F(Wish, WishymatchVariants)
 {
     EXPECT_TRUE(wishymatch("Long-Sword", "long sword", false));

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
@@ -24,6 +25,7 @@
 #include "options.h"
 #include "permonst.h"
 #include "role.h"
+#include "timer.h"
 #include "trap.h"
 #include "version.h"
 
@@ -210,6 +212,41 @@ protected:
         return bytes;
     }
 
+    // The bones level as made in play and as made again from the game log, with the log
+    // position each left behind; after_play checks the played level before the replay.
+    struct made_twice {
+        std::vector<uint8_t> played, replayed;
+        int32_t played_to = 0, replayed_to = 0;
+    };
+    made_twice make_then_replay(const std::function<void(struct level *)> &after_play)
+    {
+        start_later_game();
+        const int32_t log_position = program_state.end_of_gamestate_location;
+        const uint32_t first_ident = flags.ident;
+        const d_level z{0, bones_level};
+        const int n = seed_for_bones(z);
+        made_twice made;
+        struct level *played = mklev(&z);
+        EXPECT_NE(played, nullptr);
+        if (!played)
+            return made;
+        after_play(played);
+        made.played = level_bytes(ledger_no(&z));
+        made.played_to = program_state.end_of_gamestate_location;
+
+        // Back to where the level was made: the log's next line is the "B" record.
+        start_later_game();
+        flags.ident = first_ident;
+        program_state.end_of_gamestate_location = log_position;
+        seed(n);
+        EXPECT_NE(mklev(&z), nullptr);
+        made.replayed = level_bytes(ledger_no(&z));
+        made.replayed_to = program_state.end_of_gamestate_location;
+        // A replayed input still waiting for its record call would stop the next replay.
+        EXPECT_FALSE(program_state.input_was_just_replayed);
+        return made;
+    }
+
     static obj *object_of_type(struct level *lev, int x, int y, int otyp)
     {
         for (obj *o = lev->objects[x][y]; o; o = o->nexthere)
@@ -352,27 +389,80 @@ TEST_F(Bones, LaterGameLoadsTheLevelRenumbered)
     EXPECT_EQ(fruitadd(kumquat), 3);
 }
 
-TEST_F(Bones, ReplayTakesTheLevelFromTheLogAfterTheFileIsGone)
+// The dead hero's corpse rots on a timer and names its ghost by identity: both must follow
+// the renumbering into the later game.
+TEST_F(Bones, TheHerosCorpseKeepsItsTimerAndItsGhost)
+{
+    visit(bones_level);
+    const xchar x = xchar(u.ux), y = xchar(u.uy);
+    obj *corpse = mk_named_object(CORPSE, &mons[PM_HUMAN], x, y, u.uplname);
+    ASSERT_EQ(corpse->timed, 1);
+    savebones(corpse, false);
+    ASSERT_TRUE(std::filesystem::exists(folder_ + bones_name));
+    start_later_game();
+
+    struct level *lev = make_bones_level();
+    ASSERT_NE(lev, nullptr);
+    EXPECT_FALSE(std::filesystem::exists(folder_ + bones_name));
+    struct monst *ghost = find_ghost(lev);
+    ASSERT_NE(ghost, nullptr);
+    obj *body = object_of_type(lev, x, y, CORPSE);
+    ASSERT_NE(body, nullptr);
+    ASSERT_EQ(body->oattached, ATTACHED_MONSTER_ID);
+    uint32_t named = 0;
+    std::memcpy(&named, obj_extra(body), sizeof named);
+    EXPECT_EQ(named, ghost->m_id);
+    EXPECT_EQ(body->timed, 1);
+    EXPECT_GT(report_timer(lev, ROT_CORPSE, body), 0);
+}
+
+TEST_F(Bones, ALevelMadeAheadOfTheHeroIsMadePlain)
 {
     die_on_bones_level();
     start_later_game();
-    const int32_t log_position = program_state.end_of_gamestate_location;
-    const uint32_t first_ident = flags.ident;
+    u.uz = {0, bones_level - 1};
     const d_level z{0, bones_level};
-    const int n = seed_for_bones(z);
-    ASSERT_NE(mklev(&z), nullptr);
-    ASSERT_NE(find_ghost(levels[ledger_no(&z)]), nullptr);
-    const std::vector<uint8_t> played = level_bytes(ledger_no(&z));
-    ASSERT_FALSE(std::filesystem::exists(folder_ + bones_name));
+    seed_for_bones(z);
+    struct level *lev = mklev(&z);
+    ASSERT_NE(lev, nullptr);
+    EXPECT_EQ(find_ghost(lev), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(folder_ + bones_name)) << "kept for the hero's arrival";
+}
 
-    // Back to where the level was made: the log's next line is the "B" record.
-    start_later_game();
-    flags.ident = first_ident;
-    program_state.end_of_gamestate_location = log_position;
-    seed(n);
-    ASSERT_NE(mklev(&z), nullptr);
-    EXPECT_EQ(level_bytes(ledger_no(&z)), played);
+// The level replays from the log, with bones or without, and uses up exactly the records it
+// wrote.
+TEST_F(Bones, ReplayTakesTheLevelFromTheLogAfterTheFileIsGone)
+{
+    die_on_bones_level();
+    const made_twice made = make_then_replay([this](struct level *lev) {
+        EXPECT_NE(find_ghost(lev), nullptr);
+        EXPECT_FALSE(std::filesystem::exists(folder_ + bones_name));
+    });
+    EXPECT_EQ(made.replayed, made.played);
+    EXPECT_EQ(made.replayed_to, made.played_to);
     EXPECT_FALSE(std::filesystem::exists(folder_ + bones_name));
+}
+
+TEST_F(Bones, ReplayOfALevelMadeWithoutBonesUsesUpItsRecord)
+{
+    const made_twice made = make_then_replay([](struct level *) {});
+    EXPECT_EQ(made.replayed, made.played);
+    EXPECT_EQ(made.replayed_to, made.played_to);
+}
+
+// In debug mode the player is asked whether to take the bones and whether to remove the file;
+// a replay reads both answers back.
+TEST_F(Bones, DebugReplayReadsBackBothAnswers)
+{
+    flags.debug = true;
+    visit(bones_level);
+    savebones(nullptr, false);
+    client.yes_no('y').yes_no('n');
+    const made_twice made =
+        make_then_replay([](struct level *lev) { EXPECT_NE(find_ghost(lev), nullptr); });
+    EXPECT_EQ(made.replayed, made.played);
+    EXPECT_EQ(made.replayed_to, made.played_to);
+    flags.debug = false;
 }
 
 TEST_F(Bones, LoadedMonstersTakeTheirStandingTowardsTheNewHero)

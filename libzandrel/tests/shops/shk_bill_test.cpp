@@ -38,6 +38,17 @@ TEST_F(shk_bill, AFullBillGivesTheItemAway)
     EXPECT_EQ(bill().billct, max_bill_entries);
 }
 
+TEST_F(shk_bill, PickingUpYourOwnItemAgainSaysNothing)
+{
+    obj *sword = on_shop_floor(priced(LONG_SWORD, 15), u.ux, u.uy);
+    sword->no_charge = 1;  // the hero's, left on the floor without selling it
+    addtobill(sword, true, false, false);
+    EXPECT_FALSE(sword->no_charge);
+    EXPECT_FALSE(sword->unpaid);
+    EXPECT_EQ(bill().billct, 0);
+    EXPECT_TRUE(client.messages().empty()) << client.messages().front();
+}
+
 TEST_F(shk_bill, ReturningPartOfAUsedStackKeepsTheUsedPartBilled)
 {
     obj *arrows = bought(ARROW, 2, 5);

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "terminal.h"
@@ -60,16 +59,8 @@ protected:
     // The output and exit status of a run without a terminal.
     std::pair<std::string, int> run_plain(const std::string &switches)
     {
-        const std::string cmd = "env HOME='" + home_ + "' " ZDOSKEL_PROGRAM " " + switches +
-                                " </dev/null 2>&1";
-        FILE *out = popen(cmd.c_str(), "r");
-        std::string text;
-        char buf[512];
-        size_t got;
-        while ((got = fread(buf, 1, sizeof buf, out)) > 0)
-            text.append(buf, got);
-        const int status = pclose(out);
-        return {text, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+        return run_command("env HOME='" + home_ + "' " ZDOSKEL_PROGRAM " " + switches +
+                           " </dev/null");
     }
     // A playfield folder for -H: it replaces the data folder, so it gets the default tileset.
     std::string make_playfield()

@@ -231,3 +231,15 @@ void terminal_session::put(char32_t ch)
         cells_[y_][x_] = ch;
     x_++;
 }
+
+std::pair<std::string, int> run_command(const std::string &command)
+{
+    FILE *out = popen((command + " 2>&1").c_str(), "r");
+    std::string text;
+    char buf[512];
+    size_t got;
+    while ((got = fread(buf, 1, sizeof buf, out)) > 0)
+        text.append(buf, got);
+    const int status = pclose(out);
+    return {text, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}

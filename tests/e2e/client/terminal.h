@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/types.h>
@@ -18,8 +19,9 @@ public:
     terminal_session(const terminal_session &) = delete;
     terminal_session &operator=(const terminal_session &) = delete;
 
-    // Reads output until text shows on the screen; false after the time-out.
-    bool wait_for(const std::string &text, std::chrono::milliseconds limit = std::chrono::seconds(10));
+    // Reads output until text shows on the screen; false after the time-out, which is generous
+    // because a sanitizer build on a busy machine can take seconds to answer a key.
+    bool wait_for(const std::string &text, std::chrono::milliseconds limit = std::chrono::seconds(30));
     // Reads output until the program has been quiet for a while.
     void settle();
     void type(const std::string &keys);
@@ -52,3 +54,7 @@ private:
     char32_t pending_ = 0;
     int pending_left_ = 0;
 };
+
+// The output (standard output and error) and exit status of a shell command, -1 when it did
+// not exit normally.
+std::pair<std::string, int> run_command(const std::string &command);

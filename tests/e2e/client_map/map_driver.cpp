@@ -10,6 +10,7 @@
 #include "dialog.h"
 #include "drawing.h"
 #include "getpos.h"
+#include "keymap.h"
 #include "layout.h"
 #include "map.h"
 #include "menu.h"
@@ -67,17 +68,25 @@ void record_getpos(const zd_getpos_result &r)
            std::to_string(r.y));
 }
 
-void map_scenario()
+// The room of fill_buffer on the map, the hero in its north-west corner.
+void show_room()
 {
     static zd_dbuf_entry buf[21][79];
     fill_buffer(buf);
     player.x = 11;
     player.y = 3;
     curses_update_screen(buf, 11, 3);
+}
+
+void map_scenario()
+{
+    show_room();
     doupdate();
+    init_keymap(); // the client's own bindings: the direction keys
     record("map drawn");
     record_getpos(curses_getpos(-1, -1, false, "a monster"));
     record_getpos(curses_getpos(11, 3, false, "a staircase"));
+    record_getpos(curses_getpos(11, 3, false, "a far square"));
 }
 
 void status_scenario()
@@ -133,6 +142,19 @@ void dialog_scenario()
 {
     curses_print_message(msgc_info, "Hello there.");
     record(std::string("answer ") + curses_yn_function_internal("Continue?", "yn", 'n'));
+}
+
+// A message filling the one-row window, a position prompt, and the reminder of its answer.
+void reminder_scenario()
+{
+    show_room();
+    curses_print_message(msgc_info, "A message long enough that no reminder can share its line "
+                                    "on the window.");
+    record_getpos(curses_getpos(11, 3, false, "a spot"));
+    curses_print_message(msgc_reminder, "<position: (11, 3)>");
+    draw_messages_prekey(true);
+    record("reminder shown");
+    get_map_key(false, false, krc_pause_map);
 }
 
 // A few short messages, then the message history.
@@ -216,6 +238,8 @@ int main(int argc, char **argv)
         menu_scenario();
     else if (scenario == "history")
         history_scenario();
+    else if (scenario == "reminder")
+        reminder_scenario();
     else if (scenario == "sidebar")
         sidebar_scenario();
     game_is_running = false;

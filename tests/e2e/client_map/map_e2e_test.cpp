@@ -95,6 +95,15 @@ TEST_F(MapScreen, KnownBufferDrawsItsCellsAndThePromptPicksSquares)
     got = answers(3);
     ASSERT_EQ(got.size(), 3u);
     EXPECT_EQ(got[2], "getpos 2 12 4");
+
+    // The run keys move the cursor 8 squares and the go keys 4; a step that would leave the
+    // map keeps the cursor at the edge.
+    t.type("LLLLLLLL");
+    t.type("L");
+    t.type("H\x02J."); // Ctrl-B: south-west by 4
+    got = answers(4);
+    ASSERT_EQ(got.size(), 4u) << t.screen();
+    EXPECT_EQ(got[3], "getpos 0 63 15") << t.screen();
     EXPECT_EQ(t.wait_exit(), 0);
 }
 
@@ -185,6 +194,19 @@ TEST_F(MapScreen, ADialogFinishesThePendingMessageLineFirst)
     ASSERT_TRUE(t.wait_for("Continue?")) << t.screen();
     t.type("y");
     EXPECT_EQ(answers(1), std::vector<std::string>{"answer y"});
+    EXPECT_EQ(t.wait_exit(), 0);
+}
+
+TEST_F(MapScreen, ReminderOfAPositionNeedsNoMoreOfItsOwn)
+{
+    terminal_session t = drive("reminder");
+    ASSERT_TRUE(t.wait_for("A message long enough")) << t.screen();
+    t.type(".");
+    ASSERT_TRUE(t.wait_for("<position: (11, 3)>")) << t.screen();
+    t.settle();
+    EXPECT_EQ(row_of(t, "--More--"), -1) << t.screen();
+    EXPECT_EQ(answers(2).size(), 2u);
+    t.type(" ");
     EXPECT_EQ(t.wait_exit(), 0);
 }
 

@@ -1,0 +1,41 @@
+// Engulfing the hero: the engulfer takes the hero's square and the hero is inside, with the
+// iron ball and chain lifted and laid down again only when the hero is punished.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "ball.h"
+#include "combat_fixture.h"
+#include "mhitu.h"
+#include "read.h"
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+class Engulfing : public combat_fixture {
+protected:
+    // A fog cloud east of the hero engulfs him; what it did is checked.
+    void engulf_hero(bool punished)
+    {
+        if (punished)
+            punish(nullptr);
+        u.uhp = u.uhpmax = 200;
+        monst *cloud = monster_east(PM_FOG_CLOUD, 30);
+        const attack engulf{AtEngulf, AdPhys, 1, 6};
+        EXPECT_EQ(gulpmu(cloud, &engulf), 1);
+        EXPECT_THAT(client.messages(), Contains("The fog cloud engulfs you!"));
+        EXPECT_TRUE(u.uswallow);
+        EXPECT_EQ(u.ustuck, cloud);
+        EXPECT_EQ(is_punished(), punished);
+        EXPECT_THAT(trouble_log(), Not(HasSubstr("ball and chain")));
+    }
+};
+
+TEST_F(Engulfing, AHeroWithoutBallAndChainIsEngulfed) { engulf_hero(false); }
+
+TEST_F(Engulfing, APunishedHeroIsEngulfedBallAndChainAndAll) { engulf_hero(true); }
+
+}  // namespace

@@ -1,0 +1,217 @@
+// Arriving on levels in whole games: the quest's calling on the level of its portal, the
+// milestones of the Mines' bottom and the Rogue tribute level, Fort Knox's alarm, a level's
+// own name, a genocide reaching another level, the Astral Plane's crowd, a punished climb.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ball.h"
+#include "dungeon.h"
+#include "game_stages.h"
+#include "gamestate.h"
+#include "golevel.h"
+#include "history.h"
+#include "invent.h"
+#include "makemon.h"
+#include "mkobj.h"
+#include "mplayer.h"
+#include "objchain.h"
+#include "objclass.h"
+#include "permonst.h"
+#include "read.h"
+#include "trap.h"
+#include "wield.h"
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+constexpr const char *seed = "ArriveGameSeedAA";
+
+class ArrivalGame : public game_stages {
+protected:
+    void SetUp() override { start("Valkyrie", "human", "female", "neutral", seed); }
+
+    // Everything shown since mark, messages and text windows, one line each.
+    std::string shown_since(size_t mark) const
+    {
+        std::string all;
+        for (const std::string &text : said_since(mark, true))
+            all += text + "\n";
+        return all;
+    }
+
+    // Goes to the level at once and returns the mark before the arrival.
+    size_t arrive(d_level dest)
+    {
+        const size_t mark = client.calls().size();
+        goto_level(&dest, false, false, false);
+        return mark;
+    }
+
+    static d_level quest_entrance() { return dungeon_branch("The Quest")->end1; }
+    static d_level first_level() { return {0, 1}; }
+};
+
+TEST_F(ArrivalGame, TheQuestLeaderCallsOnceThenCallsAgain)
+{
+    stage([this] {
+        const std::string first = shown_since(arrive(quest_entrance()));
+        EXPECT_THAT(first, HasSubstr("A sudden chill runs down your back"));
+        EXPECT_TRUE(u.uevent.qcalled);
+        arrive(first_level());
+        const std::string again = shown_since(arrive(quest_entrance()));
+        EXPECT_THAT(again, HasSubstr("Once again you hear the voice of"));
+        EXPECT_THAT(again, Not(HasSubstr("A sudden chill")));
+    });
+    play();
+}
+
+TEST_F(ArrivalGame, MilestoneLevelsAreRecordedOnce)
+{
+    stage([this] {
+        const dgn_topology &top = gamestate.topology;
+        const d_level mines_bottom{top.d_mines_dnum,
+                                   xchar(gamestate.dungeons[top.d_mines_dnum].num_dunlevs)};
+        arrive(mines_bottom);
+        EXPECT_NE(historysearch("reached the bottom of the Mines.", true), 0);
+        const std::string rogue = shown_since(arrive(top.d_rogue_level));
+        EXPECT_THAT(rogue, HasSubstr("You enter what seems to be an older, more primitive world."));
+        arrive(first_level());
+        const std::string back = shown_since(arrive(top.d_rogue_level));
+        EXPECT_THAT(back, Not(HasSubstr("older, more primitive"))) << "only a new level greets";
+        int entries = 0;
+        for (uint32_t i = 0; i < histcount; i++)
+            entries += std::string(histevents[i].what).find("Rogue tribute") != std::string::npos;
+        EXPECT_EQ(entries, 1);
+    });
+    play();
+}
+
+TEST_F(ArrivalGame, FortKnoxSoundsItsAlarmAndWakesTheLevel)
+{
+    stage([this] {
+        const std::string shown = shown_since(arrive(gamestate.topology.d_knox_level));
+        EXPECT_THAT(shown, HasSubstr("You penetrated a high security area!"));
+        EXPECT_THAT(shown, HasSubstr("An alarm sounds!"));
+        for (const monst *mon = level->monlist; mon; mon = mon->nmon)
+            EXPECT_FALSE(mon->mhp > 0 && mon->msleeping) << mon->data->mname;
+    });
+    play();
+}
+
+TEST_F(ArrivalGame, ANamedLevelTellsItsNameAndAGenocideReachesIt)
+{
+    stage([this] {
+        std::snprintf(level->levname, sizeof level->levname, "%s", "home sweet home");
+        // A jackal left behind on the named level, then genocided while the hero is away.
+        makemon(&mons[PM_JACKAL], level, map_cols, map_rows, 0);
+        arrive({0, 2});
+        mvitals[PM_JACKAL].mvflags |= MV_GENOCIDED;
+        const std::string shown = shown_since(arrive(first_level()));
+        EXPECT_THAT(shown, HasSubstr("You named this level: home sweet home."));
+        for (const monst *mon = level->monlist; mon; mon = mon->nmon)
+            EXPECT_FALSE(mon->mhp > 0 && mon->data == &mons[PM_JACKAL]);
+    });
+    play();
+}
+
+TEST_F(ArrivalGame, APunishedHeroClimbsWithGreatEffort)
+{
+    stage([this] {
+        arrive({0, 2});
+        punish(nullptr);
+        u_on_newpos(level->upstair.sx, level->upstair.sy);
+        const size_t mark = client.calls().size();
+        client.command_dir("move", DIR_UP);
+        client.on_command_request([this, mark] {
+            EXPECT_EQ(u.uz.dlevel, 1);
+            EXPECT_THAT(shown_since(mark), HasSubstr("With great effort you climb the stairs."));
+        });
+    });
+    play();
+}
+
+TEST_F(ArrivalGame, InDecemberOneLevelSmellsOfChocolate)
+{
+    stage([this] {
+        flags.turntime = microseconds(1543968000) * 1000000;  // 2018-12-05, game clock
+        std::string shown;
+        for (xchar dlevel = 2; dlevel <= 6; dlevel++)
+            shown += shown_since(arrive({0, dlevel}));
+        size_t smells = 0;
+        for (size_t at = shown.find("You smell chocolate!"); at != std::string::npos;
+             at = shown.find("You smell chocolate!", at + 1))
+            smells++;
+        EXPECT_EQ(smells, 1u) << "the calendar's portal opens on one level only";
+    });
+    play();
+}
+
+TEST_F(ArrivalGame, LeavingAPitWithABoulderInItFillsThePit)
+{
+    stage([this] {
+        const xchar x = u.ux, y = u.uy;
+        struct level *first = level;
+        maketrap(level, x, y, PIT, rng_main);
+        mksobj_at(BOULDER, level, x, y, false, false, rng_main);
+        u.utrap = 3;
+        u.utraptype = UTT_PIT;
+        arrive({0, 2});
+        EXPECT_EQ(u.utrap, 0u);
+        EXPECT_EQ(t_at(first, x, y), nullptr) << "the boulder filled the pit";
+        EXPECT_EQ(sobj_at(BOULDER, first, x, y), nullptr);
+    });
+    play();
+}
+
+TEST_F(ArrivalGame, FallingDownStairsWithACockatriceCorpseInHandIsDeadly)
+{
+    stage([this] {
+        obj *corpse = mksobj(level, CORPSE, false, false, rng_main);
+        corpse->corpsenm = PM_COCKATRICE;
+        setuwep(addinv(corpse));
+        for (int i = 0; i < 4; i++)  // heavy enough to fall
+            addinv(mksobj(level, HEAVY_IRON_BALL, false, false, rng_main));
+        u_on_newpos(level->dnstair.sx, level->dnstair.sy);
+        client.command_dir("move", DIR_DOWN);
+    });
+    stage([] { ADD_FAILURE() << "the hero lived"; });
+    start_stages();
+    zd_play_game(file.fd(), FM_PLAY);
+    const std::vector<std::string> said = client.messages();
+    EXPECT_THAT(said, Contains(HasSubstr("You fall down the stairs.")));
+    EXPECT_THAT(said, Contains("Falling, you touch the cockatrice corpse."));
+}
+
+TEST_F(ArrivalGame, TheAstralPlaneGathersItsCrowdAndAnAngelAnswersTheWorthy)
+{
+    stage([this] {
+        addinv(mksobj(level, AMULET_OF_ZADUZI, false, false, rng_main));
+        u.ualign.record = 20;
+        arrive(gamestate.topology.d_earth_level);
+        const std::string shown = shown_since(arrive(gamestate.topology.d_astral_level));
+        EXPECT_THAT(shown, HasSubstr("A voice whispers: \"Thou hast been worthy of me!\""));
+        EXPECT_THAT(shown, HasSubstr("An angel appears near you."));
+        int champions = 0;
+        const monst *angel = nullptr;
+        for (const monst *mon = level->monlist; mon; mon = mon->nmon) {
+            champions += is_mplayer(mon->data) && mon->mhp > 0;
+            if (mon->data == &mons[PM_ANGEL] && mon->mtame)
+                angel = mon;
+        }
+        EXPECT_GE(champions, 3);
+        ASSERT_NE(angel, nullptr);
+        EXPECT_GE(angel->m_lev, 15);
+        EXPECT_GE(angel->mhpmax, 15 + 31);
+    });
+    play();
+}
+
+}  // namespace

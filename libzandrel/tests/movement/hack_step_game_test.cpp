@@ -1,0 +1,439 @@
+// The hero's step in whole games: fighting walls, trees, boulders and thin air; struggling
+// in each kind of trap; a rooted form; swapping places with the pet; and riding a steed that
+// walks along and may refuse to move.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "artifact.h"
+#include "dungeon.h"
+#include "game_stages.h"
+#include "gamestate.h"
+#include "golevel.h"
+#include "invent.h"
+#include "makemon.h"
+#include "mkobj.h"
+#include "objchain.h"
+#include "permonst.h"
+#include "polyself.h"
+#include "steal_inv.h"
+#include "prop.h"
+#include "teleport_pos.h"
+#include "trap.h"
+#include "wield.h"
+#include "worn.h"
+
+namespace {
+
+using ::testing::AnyOf;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+constexpr const char *seed = "StepGameSeedSSSS";
+
+class StepGame : public game_stages {
+protected:
+    // Runs the setup, then the command toward dir; check sees the messages.
+    void step_toward(zd_direction dir, const std::string &command, std::function<void()> setup,
+                     std::function<void(const std::vector<std::string> &)> check)
+    {
+        auto mark = std::make_shared<size_t>(0);
+        stage([this, dir, command, setup, mark] {
+            clear_around_hero();
+            u.uhp = u.uhpmax = 100;
+            setup();
+            *mark = client.calls().size();
+            client.command_dir(command, dir);
+        });
+        stage([this, check, mark] { check(said_since(*mark)); });
+    }
+    void step_east(const std::string &command, std::function<void()> setup,
+                   std::function<void(const std::vector<std::string> &)> check)
+    {
+        step_toward(DIR_E, command, std::move(setup), std::move(check));
+    }
+};
+
+TEST_F(StepGame, FightingWhatIsNoCreatureHitsTheSquare)
+{
+    start("Valkyrie", "human", "female", "neutral", seed);
+    struct fight_case {
+        const char *what;
+        schar terrain;
+        int object;  // -1 none
+        bool armed;
+        const char *message;
+        bool always_hurts;
+    };
+    // clang-format off
+    const fight_case cases[] = {
+        {"an armed wall",    VWALL, -1,      true,  "Sparks fly as you whack the wall.", false},
+        {"a bare-hand wall", VWALL, -1,      false, "You bash the wall.",                true},
+        {"a tree",           TREE,  -1,      false, "You bash the tree.",                true},
+        {"thin air",         ROOM,  -1,      true,  "You attack thin air.",              false},
+        {"a boulder",        ROOM,  BOULDER, false, "You bash the boulder.",             true},
+    };
+    // clang-format on
+    // Objects are rebuilt at every turn boundary: the starting weapon is looked up by type.
+    auto weapon_type = std::make_shared<int>(-1);
+    for (const fight_case &c : cases) {
+        step_east(
+            "fight",
+            [weapon_type, c] {
+                if (*weapon_type < 0 && which_armor(&youmonst, os_wep))
+                    *weapon_type = which_armor(&youmonst, os_wep)->otyp;
+                obj *weapon = nullptr;
+                for (obj *o = invent; o && !weapon; o = o->nobj)
+                    if (o->otyp == *weapon_type)
+                        weapon = o;
+                setuwep(c.armed ? weapon : nullptr);
+                level->locations[u.ux + 1][u.uy].typ = c.terrain;
+                if (c.object >= 0)
+                    mksobj_at(c.object, level, u.ux + 1, u.uy, false, false, rng_main);
+            },
+            [c](const std::vector<std::string> &said) {
+                SCOPED_TRACE(c.what);
+                EXPECT_THAT(said, Contains(c.message));
+                if (c.always_hurts) {
+                    EXPECT_THAT(said, Contains("Ouch!  That hurts!"));
+                    EXPECT_EQ(u.uhp, 98);
+                } else {
+                    EXPECT_THAT(u.uhp, AnyOf(98, 100)) << "an armed blow hurts 2 or nothing";
+                    EXPECT_THAT(said, Not(Contains("Ouch!  That hurts!")));
+                }
+            });
+    }
+    play();
+    EXPECT_GE(*weapon_type, 0) << "a Valkyrie starts with her sword in hand";
+}
+
+// A small form carries next to nothing: the whole kit is left on the floor.
+void shed_kit()
+{
+    while (obj *o = invent) {
+        if (o->owornmask)
+            setnotworn(o);
+        freeinv(o);
+        place_object(o, level, u.ux, u.uy);
+    }
+}
+
+// The pick-axe is found by type each stage: objects are rebuilt at every turn boundary.
+obj *carried_pick()
+{
+    for (obj *o = invent; o; o = o->nobj)
+        if (o->otyp == PICK_AXE)
+            return o;
+    return nullptr;
+}
+
+TEST_F(StepGame, APickInHandDigsAtTheWallItMeets)
+{
+    start("Archeologist", "dwarf", "male", "lawful", seed);
+    struct dig_case {
+        const char *command;
+        bool autodig;
+    };
+    // Fighting the wall applies the pick; walking into it does so only with autodig on.
+    const dig_case cases[] = {{"fight", false}, {"move", true}};
+    for (const dig_case &c : cases) {
+        step_east(
+            c.command,
+            [c] {
+                obj *pick = carried_pick();
+                ASSERT_NE(pick, nullptr) << "an Archeologist starts with a pick-axe";
+                setuwep(pick);
+                flags.autodig = c.autodig;
+                level->locations[u.ux + 1][u.uy].typ = VWALL;
+            },
+            [c](const std::vector<std::string> &said) {
+                SCOPED_TRACE(c.command);
+                EXPECT_THAT(said, Contains(AnyOf("You start digging.", "You continue digging.")));
+                EXPECT_THAT(said, Not(Contains(HasSubstr("the wall."))));
+            });
+    }
+    play();
+}
+
+TEST_F(StepGame, AMonkStrikesAndAFreezingSphereExplodesInVain)
+{
+    start("Monk", "human", "male", "neutral", seed);
+    step_east(
+        "fight", [] { level->locations[u.ux + 1][u.uy].typ = VWALL; },
+        [](const std::vector<std::string> &said) {
+            EXPECT_THAT(said, Contains("You strike the wall."));
+            EXPECT_EQ(u.uhp, 98);
+        });
+    step_east(
+        "fight",
+        [] {
+            shed_kit();
+            ASSERT_TRUE(polymon(PM_FREEZING_SPHERE, false));
+        },
+        [](const std::vector<std::string> &said) {
+            EXPECT_THAT(said, Contains("You explode at thin air."));
+            EXPECT_EQ(u.mtimedone, 0) << "the hero is back in normal form";
+        });
+    play();
+}
+
+TEST_F(StepGame, ATrappedHeroStrugglesInsteadOfMoving)
+{
+    start("Valkyrie", "human", "female", "neutral", seed);
+    struct trap_case {
+        uint32_t kind;
+        int turns;
+        const char *message;
+        bool freed;
+    };
+    // clang-format off
+    const trap_case cases[] = {
+        {UTT_WEB,       3, "You are stuck to the web.",        false},
+        {UTT_WEB,       1, "You disentangle yourself.",        true},
+        {UTT_IN_FLOOR,  3, "You are stuck in the floor.",      false},
+        {UTT_IN_ICE,    1, "You finally wiggle free.",         true},
+        {UTT_IN_ICE,    3, "You are stuck in the ice.",        false},
+        {UTT_PIT,       3, "You are still in a pit.",          false},
+        {UTT_PIT,       1, "You crawl to the edge of the pit.", true},
+        {UTT_BEAR_TRAP, 3, "You are caught in a bear trap.",   false},
+        {UTT_LAVA,      1, "You pull yourself to the edge of the lava.", true},
+    };
+    // clang-format on
+    for (const trap_case &c : cases) {
+        auto from = std::make_shared<coord>();
+        step_east(
+            "move",
+            [c, from] {
+                u.utrap = uint32_t(c.turns);
+                u.utraptype = c.kind;
+                *from = {u.ux, u.uy};
+            },
+            [c, from](const std::vector<std::string> &said) {
+                SCOPED_TRACE(c.message);
+                EXPECT_THAT(said, Contains(c.message));
+                EXPECT_EQ(u.utrap == 0, c.freed);
+                EXPECT_TRUE(u.ux == from->x && u.uy == from->y) << "the struggle is the step";
+                u.utrap = 0;
+            });
+    }
+    step_east(
+        "move",
+        [] {
+            obj *sting = mksobj(level, ELVEN_DAGGER, false, false, rng_main);
+            sting->oartifact = ART_STING;
+            setuwep(addinv(sting));
+            u.utrap = 5;
+            u.utraptype = UTT_WEB;
+        },
+        [](const std::vector<std::string> &said) {
+            EXPECT_THAT(said, Contains("Sting cuts through the web!"));
+            EXPECT_EQ(u.utrap, 0u);
+        });
+    play();
+}
+
+TEST_F(StepGame, AFormThatCannotMoveIsRooted)
+{
+    start("Valkyrie", "human", "female", "neutral", seed);
+    auto from = std::make_shared<coord>();
+    step_east(
+        "move",
+        [from] {
+            shed_kit();
+            ASSERT_TRUE(polymon(PM_BROWN_MOLD, false));
+            *from = {u.ux, u.uy};
+        },
+        [from](const std::vector<std::string> &said) {
+            EXPECT_THAT(said, Contains("You are rooted to the ground."));
+            EXPECT_TRUE(u.ux == from->x && u.uy == from->y);
+        });
+    play();
+}
+
+TEST_F(StepGame, WalkingIntoADisguisedMimicFindsIt)
+{
+    start("Valkyrie", "human", "female", "neutral", seed);
+    auto from = std::make_shared<coord>();
+    step_east(
+        "move",
+        [from] {
+            monst *mimic = makemon(&mons[PM_SMALL_MIMIC], level, u.ux + 1, u.uy, 0);
+            ASSERT_NE(mimic, nullptr);
+            ASSERT_NE(mimic->m_ap_type, 0) << "a new mimic is disguised";
+            *from = {u.ux, u.uy};
+        },
+        [from](const std::vector<std::string> &said) {
+            EXPECT_THAT(said, Contains(HasSubstr("Wait!")));
+            EXPECT_THAT(said, Not(Contains(HasSubstr("You bump into"))));
+            const monst *mimic = level->monsters[from->x + 1][from->y];
+            if (mimic && mimic->data == &mons[PM_SMALL_MIMIC]) {
+                EXPECT_EQ(mimic->m_ap_type, 0) << "the disguise is gone";
+            }
+        });
+    play();
+}
+
+TEST_F(StepGame, AWalkerTumblesOnThePlaneOfAir)
+{
+    start("Valkyrie", "human", "female", "neutral", seed);
+    stage([] {
+        addinv(mksobj(level, AMULET_OF_ZADUZI, false, false, rng_main));
+        d_level earth = gamestate.topology.d_earth_level, air = gamestate.topology.d_air_level;
+        goto_level(&earth, false, false, false);
+        goto_level(&air, false, false, false);
+        ASSERT_TRUE(on_level(&u.uz, &gamestate.topology.d_air_level));
+    });
+    auto tumbled = std::make_shared<bool>(false);
+    for (int attempt = 0; attempt < 4; attempt++) {
+        auto from = std::make_shared<coord>();
+        step_toward(
+            attempt % 2 ? DIR_W : DIR_E, "move", [from] { *from = {u.ux, u.uy}; },
+            [tumbled, from](const std::vector<std::string> &said) {
+                for (const char *text : {"You tumble in place.",
+                                         "You can't control your movements very well.",
+                                         "It's hard to walk in thin air."})
+                    if (std::count(said.begin(), said.end(), text)) {
+                        *tumbled = true;
+                        EXPECT_TRUE(u.ux == from->x && u.uy == from->y) << text;
+                    }
+            });
+    }
+    stage([tumbled] { EXPECT_TRUE(*tumbled) << "a walker loses its footing three times in four"; });
+    play();
+}
+
+TEST_F(StepGame, IceUnderfootMakesTheHeroFumble)
+{
+    start("Wizard", "human", "male", "neutral", seed);
+    auto fumbled = std::make_shared<bool>(false);
+    // Back and forth across two squares of ice.
+    for (int attempt = 0; attempt < 8; attempt++)
+        step_toward(
+            attempt % 2 ? DIR_W : DIR_E, "move",
+            [] {
+                for (int dx = -1; dx <= 1; dx++)
+                    level->locations[u.ux + dx][u.uy].typ = ICE;
+            },
+            [fumbled](const std::vector<std::string> &said) {
+                for (const std::string &m : said)
+                    for (const char *word : {"trip", "slip", "slide", "flounder", "stumble"})
+                        *fumbled = *fumbled || m.find(word) != std::string::npos;
+            });
+    stage([fumbled] { EXPECT_TRUE(*fumbled) << "a hero on ice slips half the time"; });
+    step_east(
+        "move", [] { u.uintrinsic[FUMBLING] |= reason_bit(os_outside); },
+        [](const std::vector<std::string> &) {
+            EXPECT_EQ(u.uintrinsic[FUMBLING] & reason_bit(os_outside), 0u)
+                << "off the ice the slipperiness is gone";
+        });
+    play();
+}
+
+// The kitten is put east of the hero for each attempt; the hero may be refused now and then.
+TEST_F(StepGame, ThePetSwapsPlacesUnlessItIsFrozenInIce)
+{
+    start("Wizard", "human", "male", "neutral", seed);
+    struct swap_case {
+        bool encased;
+        const char *outcome;
+    };
+    // The kitten is named, so the messages are matched without it.
+    const swap_case cases[] = {{false, "You displace "},
+                               {true, " is encased in an immobile block of ice."}};
+    for (const swap_case &c : cases) {
+        auto seen = std::make_shared<bool>(false);
+        for (int attempt = 0; attempt < 6; attempt++) {
+            auto from = std::make_shared<coord>();
+            step_east(
+                "move",
+                [c, from, seen] {
+                    if (*seen)
+                        return;
+                    monst *pet = nullptr;
+                    for (monst *m = level->monlist; m && !pet; m = m->nmon)
+                        if (m->mtame)
+                            pet = m;
+                    ASSERT_NE(pet, nullptr);
+                    level->monsters[pet->mx][pet->my] = nullptr;
+                    place_monster(pet, u.ux + 1, u.uy);
+                    pet->mtrapped = c.encased;
+                    pet->mtame = 20;
+                    *from = {u.ux, u.uy};
+                },
+                [c, from, seen](const std::vector<std::string> &said) {
+                    const bool told = std::any_of(said.begin(), said.end(), [&](const std::string &m) {
+                        return m.find(c.outcome) != std::string::npos;
+                    });
+                    if (*seen || !told)
+                        return;
+                    *seen = true;
+                    if (c.encased)
+                        EXPECT_TRUE(u.ux == from->x && u.uy == from->y) << "the hero went back";
+                    else
+                        EXPECT_TRUE(u.ux == from->x + 1 && u.uy == from->y);
+                });
+        }
+        stage([c, seen] { EXPECT_TRUE(*seen) << c.outcome; });
+    }
+    play();
+}
+
+TEST_F(StepGame, TheSteedWalksWithItsRiderUnlessItSleeps)
+{
+    start("Knight", "human", "male", "lawful", seed);
+    auto rode = std::make_shared<int>(0);
+    step_east(
+        "ride",
+        [] {
+            monst *pony = nullptr;
+            for (monst *m = level->monlist; m && !pony; m = m->nmon)
+                if (m->mtame && m->data == &mons[PM_PONY])
+                    pony = m;
+            ASSERT_NE(pony, nullptr) << "a Knight starts with his pony";
+            level->monsters[pony->mx][pony->my] = nullptr;
+            place_monster(pony, u.ux + 1, u.uy);
+        },
+        [rode](const std::vector<std::string> &said) {
+            ASSERT_NE(u.usteed, nullptr) << testing::PrintToString(said);
+            *rode = u.urideturns;
+        });
+    step_east(
+        "move", [] {},
+        [rode](const std::vector<std::string> &) {
+            ASSERT_NE(u.usteed, nullptr);
+            EXPECT_EQ(u.usteed->mx, u.ux);
+            EXPECT_EQ(u.usteed->my, u.uy);
+            EXPECT_EQ(u.urideturns, *rode + 1) << "each step exercises the riding skill";
+        });
+    // A steed carrying the Amulet will not leave the level with its rider.
+    step_toward(
+        DIR_DOWN, "move",
+        [] {
+            u_on_newpos(level->dnstair.sx, level->dnstair.sy);
+            mpickobj(u.usteed, mksobj(level, AMULET_OF_ZADUZI, false, false, rng_main));
+        },
+        [](const std::vector<std::string> &said) {
+            EXPECT_THAT(said, Contains("You are held back by your pet!"));
+            EXPECT_EQ(u.uz.dlevel, 1);
+        });
+    auto from = std::make_shared<coord>();
+    step_east(
+        "move",
+        [from] {
+            u.usteed->msleeping = 1;
+            *from = {u.ux, u.uy};
+        },
+        [from](const std::vector<std::string> &said) {
+            EXPECT_THAT(said, Contains(HasSubstr(" won't move!")));
+            EXPECT_TRUE(u.ux == from->x && u.uy == from->y);
+        });
+    play();
+}
+
+}  // namespace

@@ -1,0 +1,351 @@
+// Every level file of the game, built at its place in many seeded games: from where the
+// hero arrives, a walk reaches every stair, ladder and portal, the quest's leader, nemesis
+// and artifact, every shop, temple, throne room and morgue, every throne, and the luckstone
+// at the bottom of the Mines. A level that is crossed by other means than walking, or that
+// keeps something sealed on purpose, says so below.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <map>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "level_table.h"
+#include "mon.h"
+#include "mondata.h"
+#include "sp_lev_game_fixture.h"
+#include "terrain_query.h"
+
+namespace {
+
+// Enough games to see a fault that cuts one level in a hundred: one that shows in 1% of
+// the games slips past all of them once in twenty runs. They are played in batches, each
+// a test of its own, so that the costliest levels stay within a test's time.
+constexpr int games_per_level = 300;
+constexpr int games_per_batch = 100;
+
+// How the hero gets about on a level beyond walking.
+enum class crossing {
+    walking,
+    swimming,  // water and lava are crossed by levitating, freezing or a bridge
+    digging,   // the whole level is solid rock to be dug through
+};
+
+// What a level is built to keep apart from its way in.
+struct level_exception {
+    const char *level;
+    crossing means;
+    std::set<std::string> sealed;  // targets sealed on purpose
+    const char *reason;
+};
+
+const level_exception exceptions[] = {
+    {"castle", crossing::walking, {"throne room", "throne"},
+     "the keep is behind the moat and the raised drawbridge, opened by music or force"},
+    {"medusa-1", crossing::swimming, {}, "the island is reached over the water"},
+    {"medusa-2", crossing::swimming, {}, "the island is reached over the water"},
+    {"minend-1", crossing::swimming, {}, "the miners' cache lies on an island in the lake"},
+    {"knox", crossing::swimming, {}, "the fort stands inside its moat"},
+    {"water", crossing::swimming, {}, "the plane is water with bubbles of air"},
+    {"fire", crossing::swimming, {}, "the plane's lava is crossed by other means"},
+    {"earth", crossing::digging, {}, "the plane is rock to be dug through"},
+    {"wizard1", crossing::walking, {"morgue", "down ladder"},
+     "the tower's floors are sealed, joined by ladders"},
+    {"wizard2", crossing::walking, {"morgue", "up ladder", "down ladder"},
+     "the tower's floors are sealed, joined by ladders"},
+    {"wizard3", crossing::walking, {"up ladder", "magic portal"},
+     "the tower's foot is entered only by the portal from the false tower"},
+};
+
+const level_exception *exception_of(const std::string &level)
+{
+    for (const level_exception &e : exceptions)
+        if (level == e.level)
+            return &e;
+    return nullptr;
+}
+
+// Whether the hero can stand on a square of this terrain; doors and secret doors and
+// corridors count, as they are found by searching.
+bool passable(schar typ, crossing means)
+{
+    if (typ == SDOOR || typ == SCORR || typ >= DOOR)
+        return true;
+    if (means == crossing::swimming && (typ == POOL || typ == MOAT || typ == WATER ||
+                                        typ == LAVAPOOL))
+        return true;
+    return means == crossing::digging && (typ == STONE || is_wall_terrain(typ));
+}
+
+// A doorway that holds a door is entered and left only straight.
+bool blocks_diagonal(const rm &sq)
+{
+    const unsigned state = sq.flags & D_STATE_MASK;
+    return sq.typ == DOOR && state != D_NODOOR && state != D_BROKEN;
+}
+
+using reach_map = std::array<std::array<bool, map_rows>, map_cols>;
+
+reach_map flood_from(const struct level *lev, coord start, crossing means)
+{
+    reach_map reached{};
+    std::vector<coord> todo{start};
+    reached[start.x][start.y] = true;
+    while (!todo.empty()) {
+        const coord at = todo.back();
+        todo.pop_back();
+        const rm &from = lev->locations[at.x][at.y];
+        for (int dx = -1; dx <= 1; dx++)
+            for (int dy = -1; dy <= 1; dy++) {
+                const int x = at.x + dx, y = at.y + dy;
+                if (!isok_position(x, y) || reached[x][y])
+                    continue;
+                const rm &to = lev->locations[x][y];
+                if (!passable(to.typ, means))
+                    continue;
+                if (dx && dy && (blocks_diagonal(from) || blocks_diagonal(to)))
+                    continue;
+                reached[x][y] = true;
+                todo.push_back({xchar(x), xchar(y)});
+            }
+    }
+    return reached;
+}
+
+// Where the hero comes in: the planes by their arrival area; the dungeons climbed from
+// below by their down stair; any other level by its up stair or ladder, or else by the
+// branch that leads to it.
+bool arrival_of(const struct level *lev, crossing means, coord *start)
+{
+    auto at = [&](xchar x, xchar y) {
+        *start = {x, y};
+        return true;
+    };
+    if (In_endgame(&lev->z)) {
+        const dest_area &a = lev->updest;
+        for (int x = a.lx; a.lx != map_cols && x <= a.hx; x++)
+            for (int y = a.ly; y <= a.hy; y++)
+                if (isok_position(x, y) && passable(lev->locations[x][y].typ, means))
+                    return at(xchar(x), xchar(y));
+        return false;
+    }
+    const dungeon &d = gamestate.dungeons[lev->z.dnum];
+    if (d.entry_lev == d.num_dunlevs && lev->z.dnum != 0) {
+        if (stairway_exists(lev->dnstair))
+            return at(lev->dnstair.sx, lev->dnstair.sy);
+    } else {
+        for (const stairway *s : {&lev->upstair, &lev->upladder})
+            if (stairway_exists(*s))
+                return at(s->sx, s->sy);
+    }
+    if (stairway_exists(lev->sstairs))
+        return at(lev->sstairs.sx, lev->sstairs.sy);
+    for (const trap *t = lev->lev_traps; t; t = t->ntrap)
+        if (t->ttyp == MAGIC_PORTAL)
+            return at(t->tx, t->ty);
+    return false;
+}
+
+struct target {
+    std::string what;
+    std::vector<coord> squares;  // reaching any of them is enough
+};
+
+// Where an object lies: on the floor, in a container there or with its carrier.
+bool where_is(const obj *o, coord *c)
+{
+    while (o->where == OBJ_CONTAINED)
+        o = o->ocontainer;
+    if (o->where == OBJ_MINVENT)
+        *c = {o->ocarry->mx, o->ocarry->my};
+    else if (o->where == OBJ_FLOOR)
+        *c = {o->ox, o->oy};
+    else
+        return false;
+    return true;
+}
+
+void add_artifacts(const obj *chain, std::vector<target> &targets)
+{
+    for (const obj *o = chain; o; o = o->nobj) {
+        coord c;
+        if (o->oartifact && o->oartifact == urole.questarti && where_is(o, &c))
+            targets.push_back({"quest artifact", {c}});
+        add_artifacts(o->cobj, targets);
+    }
+}
+
+const char *room_target(int rtype)
+{
+    if (rtype >= RTYPE_SHOP)
+        return "shop";
+    switch (rtype) {
+    case RTYPE_TEMPLE: return "temple";
+    case RTYPE_THRONE: return "throne room";
+    case RTYPE_MORGUE: return "morgue";
+    default: return nullptr;
+    }
+}
+
+std::vector<target> targets_of(const struct level *lev)
+{
+    std::vector<target> targets;
+    const std::pair<const char *, const stairway *> stairs[] = {
+        {"up stair", &lev->upstair},     {"down stair", &lev->dnstair},
+        {"up ladder", &lev->upladder},   {"down ladder", &lev->dnladder},
+        {"branch stair", &lev->sstairs},
+    };
+    for (const auto &[what, s] : stairs)
+        if (stairway_exists(*s))
+            targets.push_back({what, {{s->sx, s->sy}}});
+    for (const trap *t = lev->lev_traps; t; t = t->ntrap)
+        if (t->ttyp == MAGIC_PORTAL)
+            targets.push_back({"magic portal", {{t->tx, t->ty}}});
+    for (const monst *m = lev->monlist; m; m = m->nmon) {
+        if (m->deadmonster)
+            continue;
+        if (monsndx(m->data) == urole.ldrnum)
+            targets.push_back({"leader", {{m->mx, m->my}}});
+        if (monsndx(m->data) == urole.neminum)
+            targets.push_back({"nemesis", {{m->mx, m->my}}});
+        add_artifacts(m->minvent, targets);
+    }
+    add_artifacts(lev->objlist, targets);
+    // The bottom of the Mines keeps the miners' luckstone for the hero.
+    if (lev->z.dnum == gamestate.topology.d_mines_dnum &&
+        dunlev(&lev->z) == dunlevs_in_dungeon(&lev->z))
+        for (const obj *o = lev->objlist; o; o = o->nobj)
+            if (o->otyp == LUCKSTONE)
+                targets.push_back({"luckstone", {{o->ox, o->oy}}});
+    for (xchar x = 0; x < map_cols; x++)
+        for (xchar y = 0; y < map_rows; y++)
+            if (lev->locations[x][y].typ == THRONE)
+                targets.push_back({"throne", {{x, y}}});
+    for (int i = 0; i < lev->nroom; i++) {
+        const mkroom &r = lev->rooms[i];
+        const char *what = room_target(r.rtype);
+        if (!what)
+            continue;
+        target t{what, {}};
+        for (xchar x = r.lx; x <= r.hx; x++)
+            for (xchar y = r.ly; y <= r.hy; y++)
+                t.squares.push_back({x, y});
+        targets.push_back(t);
+    }
+    return targets;
+}
+
+// A creature or object on a square the hero cannot stand on is reached from beside it.
+bool reached(const struct level *lev, const reach_map &map, coord c, crossing means)
+{
+    if (map[c.x][c.y])
+        return true;
+    if (passable(lev->locations[c.x][c.y].typ, means))
+        return false;
+    for (int dx = -1; dx <= 1; dx++)
+        for (int dy = -1; dy <= 1; dy++)
+            if (isok_position(c.x + dx, c.y + dy) && map[c.x + dx][c.y + dy])
+                return true;
+    return false;
+}
+
+struct reach_case {
+    std::string file;
+    const Role *role;  // the hero's role, whose quest the level belongs to
+    int first_game;
+};
+
+void PrintTo(const reach_case &c, std::ostream *os)
+{
+    *os << c.file << " from game " << c.first_game;
+}
+
+const Role *role_of_code(const std::string &code)
+{
+    for (const Role *r = roles; r->filecode; r++)
+        if (code == r->filecode)
+            return r;
+    return nullptr;
+}
+
+// A quest level belongs to the role its name begins with; the others are built for a
+// Valkyrie, as the fixture's tree is. The level that only holds the planes' place below
+// the Plane of Earth is never entered.
+std::vector<reach_case> reach_cases()
+{
+    std::vector<reach_case> cases;
+    for (const level_test::level_file &f : level_test::level_files)
+        for (const std::string &level : f.levels) {
+            if (level == "dummy")
+                continue;
+            const Role *quest_role = level.size() == 8 && level[3] == '-'
+                                         ? role_of_code(level.substr(0, 3))
+                                         : nullptr;
+            for (int first = 0; first < games_per_level; first += games_per_batch)
+                cases.push_back({level + ".lev",
+                                 quest_role ? quest_role : role_of_code("Val"), first});
+        }
+    return cases;
+}
+
+class LevelReachability : public GameLevels, public ::testing::WithParamInterface<reach_case> {
+protected:
+    void SetUp() override
+    {
+        GameLevels::SetUp();
+        // The tree names its quest levels by the role it was made for.
+        const char *tree_code = urole.filecode;
+        urole = *GetParam().role;
+        urole.filecode = tree_code;
+    }
+};
+
+TEST_P(LevelReachability, EverythingTheHeroMustReachIsReachableFromTheWayIn)
+{
+    const std::string file = GetParam().file;
+    const std::string name = file.substr(0, file.size() - 4);
+    const level_exception *exception = exception_of(name);
+    const crossing means = exception ? exception->means : crossing::walking;
+    SCOPED_TRACE(exception ? exception->reason : "nothing sealed on purpose");
+    std::map<std::string, int> cut_off;  // games in which a target of that kind was cut off
+    const int first = GetParam().first_game, last = first + games_per_batch - 1;
+    for (int game = first; game <= last; game++) {
+        char seed_text[17];
+        std::snprintf(seed_text, sizeof seed_text, "ReachSeed%07d", game);
+        seed(seed_text);
+        init_artifacts();
+        const struct level *lev = build(file);
+        ASSERT_NE(lev, nullptr) << "game " << game;
+        coord start;
+        ASSERT_TRUE(arrival_of(lev, means, &start)) << "no way in, game " << game;
+        const reach_map map = flood_from(lev, start, means);
+        std::set<std::string> lost;
+        for (const target &t : targets_of(lev)) {
+            bool any = false;
+            for (const coord &c : t.squares)
+                any = any || reached(lev, map, c, means);
+            if (!any && !(exception && exception->sealed.count(t.what)))
+                lost.insert(t.what);
+        }
+        for (const std::string &what : lost)
+            cut_off[what]++;
+    }
+    for (const auto &[what, games] : cut_off)
+        ADD_FAILURE() << name << ": the " << what << " is cut off in " << games << " of "
+                      << games_per_batch << " games (" << first << " to " << last << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelReachability, ::testing::ValuesIn(reach_cases()),
+                         [](const ::testing::TestParamInfo<reach_case> &info) {
+                             std::string name = info.param.file.substr(0, info.param.file.size() - 4);
+                             for (char &c : name)
+                                 if (!ascii_isalnum(c))
+                                     c = '_';
+                             return name + "_from_game" + std::to_string(info.param.first_game);
+                         });
+
+}  // namespace

@@ -1,0 +1,87 @@
+// A game server that fails in the middle of a game: it closes the connection, sends
+// garbage, stalls or answers out of sequence. The client says what went wrong, as far as the
+// protocol lets it tell, finds its way back into the game, and loses nothing the server saved.
+#include "client_fixture.h"
+#include "game_server.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct fault_case {
+    const char *name;
+    std::vector<std::string> shown; // the notices, in order, each closed with a key
+    bool reconnects;                // the client gets back into the game by itself
+};
+
+void PrintTo(const fault_case &c, std::ostream *os) { *os << c.name; }
+
+class ServerFault : public NetworkClient, public testing::WithParamInterface<fault_case> {
+protected:
+    std::vector<std::string> before_saving_;
+};
+
+// The fault replaces the server's fifth command request: the first answers itself, the next
+// three are searches.
+constexpr const char *fault_at = "5";
+
+TEST_P(ServerFault, TheGameGoesOnFromWhatTheServerSaved)
+{
+    game_server server({"--fault", GetParam().name, fault_at});
+    write_game_options(seeded_character);
+    terminal_session t = start();
+    ASSERT_NO_FATAL_FAILURE(add_server(t, server.port(), "zed", "s3cret", true));
+    ASSERT_NO_FATAL_FAILURE(new_game(t));
+    play(t, "sss");
+    const int before = turn(t);
+    t.type("s");
+    // Each notice shows; the client writes it to its error output, on the terminal, before
+    // its box, and a box left standing waits for a key.
+    for (const std::string &text : GetParam().shown) {
+        ASSERT_TRUE(t.wait_for(text, std::chrono::seconds(20))) << text << "\n" << t.screen();
+        t.settle();
+        if (t.screen().find("| " + text) != std::string::npos)
+            t.type("\r");
+    }
+    if (GetParam().reconnects) {
+        // Back in the game, with the command before the fault kept.
+        const std::string next_turn = "T:" + std::to_string(before + 1) + " ";
+        ASSERT_TRUE(t.wait_for(next_turn, std::chrono::seconds(20))) << t.screen();
+        t.settle();
+        play(t, "ss");
+        before_saving_ = game_screen(t);
+        ASSERT_NO_FATAL_FAILURE(save_game(t));
+    } else {
+        ASSERT_TRUE(t.wait_for("connect to server")) << t.screen();
+        ASSERT_NO_FATAL_FAILURE(log_in(t));
+    }
+
+    // The game as the server saved it.
+    ASSERT_NO_FATAL_FAILURE(load_game(t));
+    EXPECT_GE(turn(t), before) << t.screen();
+    if (GetParam().reconnects) {
+        EXPECT_EQ(game_screen(t), before_saving_) << t.screen();
+    }
+    ASSERT_NO_FATAL_FAILURE(save_game(t));
+    leave(t);
+}
+
+// A closed connection and a stalled server are re-established quietly and the game entered
+// again; garbage is reported. A reply that nobody asked for ends the connection (the
+// library's notice of the unknown reply is overwritten at once by the client's), and the
+// player logs in again.
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ServerFault,
+    testing::Values(fault_case{"close", {}, true},
+                    fault_case{"garbage",
+                               {"Broken response received from server", "Empty return object.",
+                                "Incorrect return object in zdnet_play_game"},
+                               true},
+                    fault_case{"stall", {}, true},
+                    fault_case{"sequence",
+                               {"Error: Could not re-establish connection to server."}, false}),
+    [](const testing::TestParamInfo<fault_case> &info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,179 @@
+// Recording and comparing what a player saw.
+
+#include "trace.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <cstdlib>
+
+namespace {
+
+struct cell_field {
+    const char *name;
+    int (*value)(const zd_dbuf_entry &);
+};
+
+// clang-format off
+constexpr cell_field cell_fields[] = {
+    {"effect",   [](const zd_dbuf_entry &c) { return int(c.effect); }},
+    {"bg",       [](const zd_dbuf_entry &c) { return int(c.bg); }},
+    {"trap",     [](const zd_dbuf_entry &c) { return int(c.trap); }},
+    {"obj",      [](const zd_dbuf_entry &c) { return int(c.obj); }},
+    {"obj_mn",   [](const zd_dbuf_entry &c) { return int(c.obj_mn); }},
+    {"mon",      [](const zd_dbuf_entry &c) { return int(c.mon); }},
+    {"monflags", [](const zd_dbuf_entry &c) { return int(c.monflags); }},
+    {"branding", [](const zd_dbuf_entry &c) { return int(c.branding); }},
+    {"invis",    [](const zd_dbuf_entry &c) { return int(c.invis); }},
+    {"visible",  [](const zd_dbuf_entry &c) { return int(c.visible); }},
+};
+// clang-format on
+
+// The fields of found that differ from expected, as "bg 3 (was 4)"; empty when none does.
+std::string cell_difference(const zd_dbuf_entry &expected, const zd_dbuf_entry &found)
+{
+    std::string text;
+    for (const cell_field &field : cell_fields) {
+        int was = field.value(expected), is = field.value(found);
+        if (was != is)
+            text += std::string(text.empty() ? "" : ", ") + field.name + " " + std::to_string(is) +
+                    " (was " + std::to_string(was) + ")";
+    }
+    return text;
+}
+
+std::string status_text(const zd_player_info &pi)
+{
+    char line[512];
+    std::snprintf(line, sizeof line,
+                  "T:%d %s at %d,%d,%d [%s] HP:%d(%d) Pw:%d(%d) AC:%d Xp:%d/%d $%d S:%d "
+                  "St:%d/%d Dx:%d Co:%d In:%d Wi:%d Ch:%d sp:%d form:%d/%d",
+                  pi.moves, pi.rank, pi.x, pi.y, pi.z, pi.level_desc, pi.hp, pi.hpmax, pi.en,
+                  pi.enmax, pi.ac, pi.level, pi.xp, pi.gold, pi.score, pi.st, pi.st_extra, pi.dx,
+                  pi.co, pi.in, pi.wi, pi.ch, pi.speed, pi.monnum, pi.cur_monnum);
+    std::string text = line;
+    for (int i = 0; i < pi.nr_items && i < 24; i++)
+        text.append(" ").append(pi.statusitems[i], strnlen(pi.statusitems[i], 12));
+    return text;
+}
+
+}  // namespace
+
+checkpoint checkpoint_of(const zd_player_info &status, const map_buffer &map, int hero_x,
+                         int hero_y)
+{
+    checkpoint point;
+    point.status = status_text(status);
+    for (int y = 0; y < map_rows; y++)
+        point.map.insert(point.map.end(), map[y], map[y] + map_cols);
+    point.hero_x = hero_x;
+    point.hero_y = hero_y;
+    return point;
+}
+
+std::string describe_difference(const checkpoint &expected, const checkpoint &found)
+{
+    if (expected.status != found.status)
+        return "status \"" + found.status + "\", was \"" + expected.status + "\"";
+    if (expected.hero_x != found.hero_x || expected.hero_y != found.hero_y)
+        return "hero at " + std::to_string(found.hero_x) + "," + std::to_string(found.hero_y) +
+               ", was " + std::to_string(expected.hero_x) + "," + std::to_string(expected.hero_y);
+    for (size_t i = 0; i < expected.map.size() && i < found.map.size(); i++) {
+        std::string cell = cell_difference(expected.map[i], found.map[i]);
+        if (!cell.empty())
+            return "map at " + std::to_string(i % map_cols) + "," + std::to_string(i / map_cols) +
+                   ": " + cell + " at " + expected.status.substr(0, expected.status.find(' '));
+    }
+    return {};
+}
+
+bool checkpoint::operator==(const checkpoint &other) const
+{
+    if (status != other.status || hero_x != other.hero_x || hero_y != other.hero_y ||
+        map.size() != other.map.size())
+        return false;
+    for (size_t i = 0; i < map.size(); i++)
+        for (const cell_field &field : cell_fields)
+            if (field.value(map[i]) != field.value(other.map[i]))
+                return false;
+    return true;
+}
+
+void trace::add_message(const std::string &text)
+{
+    messages_.push_back({text, stops_, turn_at(checkpoints_.size())});
+    listing_ += "  " + text + "\n";
+}
+
+void trace::add_checkpoint(const checkpoint &point)
+{
+    stops_++;
+    if (!checkpoints_.empty() && checkpoints_.back() == point) {
+        last_stop_.back() = stops_;
+        return;
+    }
+    checkpoints_.push_back(point);
+    last_stop_.push_back(stops_);
+    listing_ += point.status + "\n";
+}
+
+std::string trace::turn_at(size_t checkpoint_index) const
+{
+    if (checkpoints_.empty())
+        return "the start";
+    const checkpoint &point = checkpoints_[std::min(checkpoint_index, checkpoints_.size() - 1)];
+    // "T:<turn> ...": the status text opens with the turn.
+    return point.status.substr(0, point.status.find(' '));
+}
+
+std::optional<std::string> trace::first_difference(const trace &replay, bool game_over) const
+{
+    if (replay.checkpoints_.empty())
+        return checkpoints_.empty() ? std::nullopt
+                                    : std::optional<std::string>("the replay showed nothing");
+    // A replay goes to its first turn as the log stores it: the last stop of that turn.
+    std::string first_turn = replay.turn_at(0);
+    size_t start = checkpoints_.size();
+    for (size_t i = 0; i < checkpoints_.size(); i++)
+        if (turn_at(i) == first_turn)
+            start = i;
+    if (start == checkpoints_.size())
+        return "the replay starts at " + replay.checkpoints_[0].status + ", never seen in play";
+
+    std::vector<const message *> played;
+    for (const message &m : messages_)
+        if (m.after_stop >= last_stop_[start])
+            played.push_back(&m);
+    for (size_t i = 0; i < played.size() || i < replay.messages_.size(); i++) {
+        if (i >= played.size())
+            return "extra message \"" + replay.messages_[i].text + "\"";
+        std::string after = " after " + played[i]->turn;
+        // A replay stops where the hero's game ended: the end of a game is not replayed.
+        if (i >= replay.messages_.size() && game_over && played[i]->after_stop == stops_)
+            break;
+        if (i >= replay.messages_.size())
+            return "missing message \"" + played[i]->text + "\"" + after;
+        if (played[i]->text != replay.messages_[i].text)
+            return "message \"" + replay.messages_[i].text + "\", was \"" + played[i]->text +
+                   "\"" + after;
+    }
+    for (size_t i = 0; start + i < checkpoints_.size() || i < replay.checkpoints_.size(); i++) {
+        if (start + i >= checkpoints_.size())
+            return "extra stop at \"" + replay.checkpoints_[i].status + "\"";
+        if (i >= replay.checkpoints_.size())
+            return "ends early, before \"" + checkpoints_[start + i].status + "\"";
+        const checkpoint &played = checkpoints_[start + i];
+        const checkpoint &replayed = replay.checkpoints_[i];
+        // A stop of the same status but another map shows as a stop too many: name the map.
+        if (i > 0 && played.status != replayed.status &&
+            replayed.status == checkpoints_[start + i - 1].status)
+            return "a stop too many: " + describe_difference(checkpoints_[start + i - 1], replayed);
+        if (i > 0 && played.status != replayed.status &&
+            played.status == replay.checkpoints_[i - 1].status)
+            return "a stop missing: " + describe_difference(played, replay.checkpoints_[i - 1]);
+        std::string difference = describe_difference(played, replayed);
+        if (!difference.empty())
+            return difference;
+    }
+    return std::nullopt;
+}

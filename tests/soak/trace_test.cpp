@@ -1,0 +1,112 @@
+// The soak's comparison of play and replay: where a replay may start, what it may leave
+// out, and how a difference is told.
+
+#include <gtest/gtest.h>
+
+#include "trace.h"
+
+namespace {
+
+// A stop at turn with the hero at 5,5; marked puts the stepped mark under the hero.
+checkpoint stop(int turn, bool marked = false)
+{
+    zd_player_info status{};
+    status.moves = turn;
+    map_buffer map{};
+    map[5][5].branding = marked ? BRANDING_STEPPED : 0;
+    return checkpoint_of(status, map, 5, 5);
+}
+
+// Play greets the hero, looks at the floor without time passing, then walks on.
+trace played_game()
+{
+    trace play;
+    play.add_checkpoint(stop(1));
+    play.add_message("Hello Tester, welcome!");
+    play.add_checkpoint(stop(1));
+    play.add_message("There is nothing here to pick up.");
+    play.add_checkpoint(stop(1));
+    play.add_message("You walk.");
+    play.add_checkpoint(stop(2));
+    play.add_message("You hit the newt.");
+    play.add_checkpoint(stop(3));
+    return play;
+}
+
+TEST(SoakTrace, ReplayFromTheLastStopOfTheFirstTurnAgrees)
+{
+    trace replay;
+    replay.add_checkpoint(stop(1));
+    replay.add_message("You walk.");
+    replay.add_checkpoint(stop(2));
+    replay.add_message("You hit the newt.");
+    replay.add_checkpoint(stop(3));
+    EXPECT_EQ(played_game().first_difference(replay, false), std::nullopt);
+}
+
+TEST(SoakTrace, MessagesOfPlayOnlyAndMapsOfReplayOnlyAreTold)
+{
+    struct difference_case {
+        const char *name;
+        bool drop_hit;
+        bool mark_last;
+        const char *told;
+    };
+    const difference_case cases[] = {
+        {"a message play showed", true, false,
+         "missing message \"You hit the newt.\" after T:2"},
+        {"a mark play never drew", false, true,
+         "map at 5,5: branding 1 (was 0) at T:3"},
+    };
+    for (const difference_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        trace replay;
+        replay.add_checkpoint(stop(1));
+        replay.add_message("You walk.");
+        replay.add_checkpoint(stop(2));
+        if (!c.drop_hit)
+            replay.add_message("You hit the newt.");
+        replay.add_checkpoint(stop(3, c.mark_last));
+        EXPECT_EQ(played_game().first_difference(replay, false), c.told);
+    }
+}
+
+TEST(SoakTrace, AStopOfTheSameTurnWithAnotherMapIsOneTooMany)
+{
+    trace replay;
+    replay.add_checkpoint(stop(1));
+    replay.add_message("You walk.");
+    replay.add_checkpoint(stop(2));
+    replay.add_checkpoint(stop(2, true));
+    replay.add_message("You hit the newt.");
+    replay.add_checkpoint(stop(3));
+    EXPECT_EQ(played_game().first_difference(replay, false),
+              "a stop too many: map at 5,5: branding 1 (was 0) at T:2");
+}
+
+TEST(SoakTrace, OnlyAnEndedGameMayShowMoreAfterItsLastStop)
+{
+    trace play = played_game();
+    play.add_message("You die...");
+    play.add_message("Do you want your possessions identified?");
+    trace replay;
+    replay.add_checkpoint(stop(1));
+    replay.add_message("You walk.");
+    replay.add_checkpoint(stop(2));
+    replay.add_message("You hit the newt.");
+    replay.add_checkpoint(stop(3));
+    replay.add_message("You die...");
+    EXPECT_EQ(play.first_difference(replay, true), std::nullopt);
+    EXPECT_EQ(play.first_difference(replay, false),
+              "missing message \"Do you want your possessions identified?\" after T:3");
+}
+
+TEST(SoakTrace, AReplayFromATurnPlayNeverShowedIsTold)
+{
+    trace replay;
+    replay.add_checkpoint(stop(7));
+    EXPECT_EQ(played_game().first_difference(replay, false),
+              "the replay starts at " + stop(7).status + ", never seen in play");
+}
+
+}  // namespace
