@@ -10,9 +10,6 @@
 int dodown(boolean autodig_ok);
 // The "go up" action; 1 when it took game time.
 int doup();
-// Command-table handlers of "down" and "up".
-int dodown_cmd(const zd_cmd_arg *arg);
-int doup_cmd(const zd_cmd_arg *arg);
 
 // The monsters that greet a newly made level, at random places (drawn on its own stream).
 void populate_new_level(struct level *lev);

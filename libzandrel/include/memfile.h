@@ -141,7 +141,7 @@ constexpr std::array<int32_t, memfile_bucket_count> memfile_empty_buckets()
 }
 
 // Owns its buffers, so a memory file alive when a game call unwinds is released with it.
-// Move-only; mclone() makes a copy.
+// Move-only.
 struct memfile {
     memfile_bytes buf;
     int32_t len = 0;       // bytes allocated in buf, a multiple of 4096
@@ -168,8 +168,6 @@ struct memfile {
 void mnew(memfile *mf, const memfile *relativeto);
 // Releases the buffers and tags of mf; mnew() must be called before it is used again.
 void mfree(memfile *mf);
-// Makes to an independent copy of from: data, diff, tags in the same order, all state.
-void mclone(memfile *to, const memfile *from);
 
 // Writes num bytes at the current position and advances it, growing the buffer; with a base
 // file every byte is also classified for the diff.

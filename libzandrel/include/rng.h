@@ -124,7 +124,6 @@ int rn2_on_display_rng(int maxplus1);
 // rnd(x).
 int rn2(int x);
 int rnd(int x);
-int rn1(int x, int y);
 int dice(int n, int x);
 
 // A draw in 0 .. x - 1 on rng_main, moved towards 0 by good luck and away by bad luck.
@@ -132,8 +131,6 @@ int rnl(int x);
 // 1, plus 1 for each consecutive draw of rn2_on_rng(denominator) below numerator, at most 10.
 // Needs 0 < numerator < denominator, else reports an internal error and gives 1.
 int rat_rne(int numerator, int denominator, rng stream);
-// rat_rne(1, x, rng_main).
-int rne(int x);
 // The spread draw: t = 1000 + rn2(1000) times the run length of rn2(4) == 0 (1 to 10), both
 // on spread_stream; then a coin on coin_stream gives b * t / 1000 or b * 1000 / t.
 int32_t rnz_on_rngs(int32_t b, rng spread_stream, rng coin_stream);

@@ -15,6 +15,5 @@ constexpr bool ascii_isxdigit(int c)
 // Blank, tab, line feed, vertical tab, form feed and carriage return.
 constexpr bool ascii_isspace(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 constexpr bool ascii_isprint(int c) { return c >= ' ' && c <= '~'; }
-constexpr bool ascii_iscntrl(int c) { return (c >= 0 && c < ' ') || c == 0x7f; }
 constexpr int ascii_tolower(int c) { return ascii_isupper(c) ? c - 'A' + 'a' : c; }
 constexpr int ascii_toupper(int c) { return ascii_islower(c) ? c - 'a' + 'A' : c; }

@@ -19,21 +19,6 @@ int64_t abs64(int64_t v) { return v < 0 ? -v : v; }
 
 int sgn(int n) { return (n > 0) - (n < 0); }
 
-int32_t rounddiv(int32_t x, int32_t y)
-{
-    if (y == 0)
-        return x >= 0 ? std::numeric_limits<int32_t>::max() : std::numeric_limits<int32_t>::min();
-    // 64 bits: INT32_MIN / -1 and the doubled remainder do not fit 32.
-    int64_t wide_x = x, wide_y = y;
-    int64_t quotient = wide_x / wide_y;
-    int64_t remainder = wide_x % wide_y;
-    if (2 * abs64(remainder) >= abs64(wide_y))
-        quotient += ((x < 0) == (y < 0)) ? 1 : -1;
-    if (quotient > std::numeric_limits<int32_t>::max())
-        return std::numeric_limits<int32_t>::max();
-    return static_cast<int32_t>(quotient);
-}
-
 int64_t isqrt(int64_t val)
 {
     if (val < 0)
@@ -72,26 +57,6 @@ int64_t ilog2(int64_t val)
 }
 
 int popcount(uint64_t bits) { return std::popcount(bits); }
-
-int nextprime(int n)
-{
-    for (int candidate = n;;) {
-        // Past the top the candidate wraps to the most negative value, which is returned.
-        if (candidate == std::numeric_limits<int>::max())
-            return std::numeric_limits<int>::min();
-        ++candidate;
-        if (candidate <= 0 || isqrt(candidate) < 2)
-            return candidate;
-        if (candidate % 2 == 0)
-            continue;
-        int64_t limit = isqrt(candidate);
-        bool has_divisor = false;
-        for (int64_t d = 3; d <= limit && !has_divisor; ++d)
-            has_divisor = candidate % d == 0;
-        if (!has_divisor)
-            return candidate;
-    }
-}
 
 int distmin(int x0, int y0, int x1, int y1)
 {

@@ -113,8 +113,6 @@ bool plat_user_data_folder(const char *program, std::string &folder);
 // The per-user configuration folder, $XDG_CONFIG_HOME/<program>/ (default ~/.config/<program>/),
 // created when missing; false when no home folder is known.
 bool plat_user_config_folder(const char *program, std::string &folder);
-// The installed game data folder: $ZANDRELDIR when set and not empty, else the build's.
-std::string plat_install_data_folder();
 // The installed rendering plug-in folder chosen by the build.
 std::string plat_plugin_folder();
 

@@ -1,5 +1,5 @@
-// Where files live: the per-user XDG data and configuration folders, the installed data and
-// plug-in folders, and creation of folder paths. Which files go where is left to the callers.
+// Where files live: the per-user XDG data and configuration folders, the installed plug-in
+// folder, and creation of folder paths. Which files go where is left to the callers.
 #include "plat.h"
 
 #include <cerrno>
@@ -7,9 +7,6 @@
 
 #include <sys/stat.h>
 
-#ifndef ZANDREL_INSTALL_DATADIR
-#error "the build must define ZANDREL_INSTALL_DATADIR (the installed game data folder)"
-#endif
 #ifndef ZANDREL_INSTALL_PLUGINDIR
 #error "the build must define ZANDREL_INSTALL_PLUGINDIR (the installed plug-in folder)"
 #endif
@@ -94,15 +91,6 @@ bool plat_user_data_folder(const char *program, std::string &folder)
 bool plat_user_config_folder(const char *program, std::string &folder)
 {
     return user_folder("XDG_CONFIG_HOME", ".config", program, folder);
-}
-
-std::string plat_install_data_folder()
-{
-    const char *override_folder = getenv("ZANDRELDIR");
-    std::string folder =
-        override_folder && override_folder[0] ? override_folder : ZANDREL_INSTALL_DATADIR;
-    append_slash(folder);
-    return folder;
 }
 
 std::string plat_plugin_folder()

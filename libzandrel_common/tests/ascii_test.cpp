@@ -23,6 +23,5 @@ TEST(Ascii, CaseMappingAndClasses)
     EXPECT_FALSE(ascii_isspace('\0'));
     EXPECT_TRUE(ascii_isxdigit('F'));
     EXPECT_FALSE(ascii_isxdigit('g'));
-    EXPECT_TRUE(ascii_iscntrl(0x7f));
     EXPECT_FALSE(ascii_isprint(0x7f));
 }

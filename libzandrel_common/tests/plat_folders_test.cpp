@@ -93,22 +93,6 @@ TEST(PlatFolders, UserFoldersFollowXdgWithHomeFallbacks)
     }
 }
 
-TEST(PlatFolders, ZandreldirOverridesTheInstalledDataFolder)
-{
-    environment_guard env;
-    env.set("ZANDRELDIR", std::nullopt);
-    const std::string built_in = plat_install_data_folder();
-    ASSERT_FALSE(built_in.empty());
-    EXPECT_EQ(built_in.back(), '/');
-
-    env.set("ZANDRELDIR", "/opt/zd/data");
-    EXPECT_EQ(plat_install_data_folder(), "/opt/zd/data/");
-    env.set("ZANDRELDIR", "/opt/zd/data/");
-    EXPECT_EQ(plat_install_data_folder(), "/opt/zd/data/");
-    env.set("ZANDRELDIR", "");
-    EXPECT_EQ(plat_install_data_folder(), built_in) << "an empty ZANDRELDIR counts as unset";
-}
-
 TEST(PlatFolders, PluginFolderIsAnAbsoluteFolderPath)
 {
     const std::string folder = plat_plugin_folder();

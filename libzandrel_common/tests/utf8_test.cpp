@@ -49,7 +49,8 @@ TEST(Utf8, EncodingRoundTripsThroughDecoding)
         SCOPED_TRACE(cp);
         char out[7];
         wctoutf8(cp, out);
-        EXPECT_EQ(utf8towc(out), cp);
+        const char *in = out;
+        EXPECT_EQ(decode_one_utf8_character(&in), cp);
     }
     char out[7];
     wctoutf8(0x7F, out);

@@ -122,17 +122,6 @@ char yn_question(const char *query, const char *resp, char def, bool internal)
     return answer == default_answer ? def : static_cast<char>(answer);
 }
 
-zd_query_key_result query_key(const char *query, zd_query_key_flags flags, bool allow_count,
-                              bool internal)
-{
-    query_key_args args{allow_count, -1};
-    const keyreq_context context = static_cast<keyreq_context>(keyreq_for_query(flags));
-    const int key = internal || !settings.prompt_inline
-                        ? curses_msgwin_generic(query, query_key_validator, &args, true, context)
-                        : curses_inline_query(query, query_key_validator, &args, true, context);
-    return {.key = key, .count = args.count};
-}
-
 } // namespace
 
 std::string yn_prompt_text(const char *query, const char *resp, char def)
@@ -191,6 +180,7 @@ WINDOW *newdialog(int height, int width, int dismissable, WINDOW *win)
     height = std::clamp(height, 3, std::max(LINES, 3));
     int y, x;
     if (ui_flags.ingame && msgwin) {
+        fresh_message_line();
         const int outer = ui_flags.draw_outer_frame_lines ? 1 : 0;
         const int msgwidth = msgwin->maxx + 1;
         width = msgwidth >= COLS ? COLS : msgwidth + 2 * outer;
@@ -285,13 +275,12 @@ char curses_yn_function_internal(const char *query, const char *resp, char def)
 zd_query_key_result curses_query_key_game(const char *query, zd_query_key_flags flags,
                                           zd_bool allow_count)
 {
-    return query_key(query, flags, allow_count, false);
-}
-
-zd_query_key_result curses_query_key_internal(const char *query, zd_query_key_flags flags,
-                                              zd_bool allow_count)
-{
-    return query_key(query, flags, allow_count, true);
+    query_key_args args{allow_count != 0, -1};
+    const keyreq_context context = static_cast<keyreq_context>(keyreq_for_query(flags));
+    const int key = settings.prompt_inline
+                        ? curses_inline_query(query, query_key_validator, &args, true, context)
+                        : curses_msgwin_generic(query, query_key_validator, &args, true, context);
+    return {.key = key, .count = args.count};
 }
 
 zd_direction curses_getdir(const char *query, zd_bool)

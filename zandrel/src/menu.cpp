@@ -14,6 +14,7 @@
 #include "layout.h"
 #include "menu_draw.h"
 #include "menulist.h"
+#include "messages.h"
 #include "options.h"
 #include "screen.h"
 
@@ -238,6 +239,7 @@ void curses_display_menu_core(zd_menulist *menu, const char *title, int how, voi
 void curses_display_menu(zd_menulist *menu, const char *title, int how, int hint,
                          void *callbackarg, menu_callback callback)
 {
+    draw_messages_precover();
     redraw_popup_windows();
     const bool ingame = ui_flags.ingame;
     const bool sidebar_shown = ingame && sidebar && ui_flags.sidebarwidth > 0;

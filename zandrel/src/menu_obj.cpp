@@ -17,6 +17,7 @@
 #include "layout.h"
 #include "menu_draw.h"
 #include "menulist.h"
+#include "messages.h"
 #include "options.h"
 #include "screen.h"
 #include "zandrel_client.h"
@@ -277,6 +278,7 @@ int run_objmenu_keys(gamewin *gw, obj_menu *om, std::vector<zd_objresult> &resul
 void curses_display_objects(zd_objlist *objlist, const char *title, int how, int hint,
                             void *callbackarg, objmenu_callback callback)
 {
+    draw_messages_precover();
     if (no_room_for_menu()) {
         dealloc_objmenulist(objlist);
         callback(nullptr, -1, callbackarg);

@@ -348,14 +348,6 @@ int petrify(hit_context &c)
     return 1;
 }
 
-bool carries_lizard()
-{
-    for (const obj *o = invent; o; o = o->nobj)
-        if (o->otyp == CORPSE && o->corpsenm == PM_LIZARD)
-            return true;
-    return false;
-}
-
 int stoning(hit_context &c)
 {
     hitmsg(c.mtmp, c.mattk);
@@ -368,7 +360,7 @@ int stoning(hit_context &c)
     }
     const char *name = s_suffix(mon_nam(c.mtmp));
     const bool safe = hero_has(STONE_RES) || hero_has(HALLUC);
-    if (flags.moonphase != 0 || carries_lizard()) {
+    if (flags.moonphase != 0 || have_lizard()) {
         You_hear(safe || slow ? msgc_fatalavoid : msgc_fatal, "%s hissing!", name);
         return slow ? hit_goes_on : petrify(c);
     }

@@ -36,6 +36,7 @@
 #include "spell.h"
 #include "topten.h"
 #include "vault.h"
+#include "weapon.h"
 #include "zandrel_types.h"
 
 namespace {
@@ -178,6 +179,7 @@ void write_dump_lists(int how, int32_t gold)
     display_inventory(nullptr, false);
     container_contents(invent, true);
     dump_spells();
+    dump_skills();
     enlightenment(final_mode(how));
     list_vanquished('y', false);
     list_genocided('y', false);

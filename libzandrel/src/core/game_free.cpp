@@ -6,6 +6,7 @@
 #include "display_effects.h"
 #include "dothrow.h"
 #include "dungeon.h"
+#include "end.h"
 #include "gamestate.h"
 #include "level_types.h"
 #include "objclass.h"
@@ -19,7 +20,7 @@ void freedynamicdata()
 {
     abort_turnstate();
     unload_qtlist();
-    free_killer_texts();
+    clear_delayed_killers();
     reset_shk_state();
     reset_breakage_state();
     for (int levnum = 0; levnum < max_ledgers; levnum++)

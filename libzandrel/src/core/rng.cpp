@@ -89,8 +89,6 @@ int rn2(int x) { return rn2_on_rng(x, rng_main); }
 
 int rnd(int x) { return rn2_on_rng(x, rng_main) + 1; }
 
-int rn1(int x, int y) { return rn2_on_rng(x, rng_main) + y; }
-
 int dice(int n, int x)
 {
     int sum = n;
@@ -131,8 +129,6 @@ int rat_rne(int numerator, int denominator, rng stream)
         result++;
     return result;
 }
-
-int rne(int x) { return rat_rne(1, x, rng_main); }
 
 int32_t rnz_on_rngs(int32_t b, rng spread_stream, rng coin_stream)
 {

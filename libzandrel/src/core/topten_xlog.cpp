@@ -116,16 +116,6 @@ private:
 
 } // namespace
 
-void munge_xlstring(char *dest, const char *src, int n)
-{
-    if (n <= 0)
-        return;
-    int i = 0;
-    for (; i < n - 1 && src[i]; i++)
-        dest[i] = src[i] == '\t' || src[i] == '\n' ? '_' : src[i];
-    dest[i] = '\0';
-}
-
 std::string munged(std::string_view text)
 {
     std::string out(text);

@@ -39,6 +39,7 @@
 #include "polyself.h"
 #include "potion.h"
 #include "prop.h"
+#include "prop_internal.h"
 #include "rng.h"
 #include "role.h"
 #include "shk.h"
@@ -585,6 +586,18 @@ void beam_sleep(beam_use &b)
         slept_monst(b.target);
 }
 
+// A disguised mimic keeps its disguise: one posing as the strange object takes a proper one.
+void show_healed(monst *mon, int otyp)
+{
+    if (mon->m_ap_type == M_AP_OBJECT && mon->mappearance == STRANGE_OBJECT)
+        set_mimic_sym(mon, level, rng_main);
+    else if (mon->m_ap_type)
+        mimic_hit_msg(mon, otyp);
+    else
+        pline(msgc_actionok, "%s looks%s better.", Monnam(mon),
+              otyp == SPE_EXTRA_HEALING ? " much" : "");
+}
+
 void beam_healing(beam_use &b)
 {
     monst *mon = b.target;
@@ -608,7 +621,7 @@ void beam_healing(beam_use &b)
         mon->mcansee = 1;
     }
     if (b.tseen)
-        pline(msgc_actionok, "%s looks%s better.", Monnam(mon), extra ? " much" : "");
+        show_healed(mon, b.otmp->otyp);
     if (b.user != &youmonst)
         return;
     const bool healer = urole.malenum == PM_HEALER;

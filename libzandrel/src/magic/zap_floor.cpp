@@ -22,6 +22,7 @@
 #include "obj_types.h"
 #include "objclass.h"
 #include "objnam.h"
+#include "priest.h"
 #include "rng.h"
 #include "shk.h"
 #include "terrain.h"
@@ -200,7 +201,7 @@ void ray_wakes_monster(int x, int y, int type)
         seemimic(mon);
     if (type >= 0) {
         setmangry(mon);
-        if (mon->ispriest && *in_rooms(level, xchar(x), xchar(y), 0))
+        if (inhistemple(mon))
             ghod_hitsu(mon);
         if (mon->isshk && !*in_rooms(level, u.ux, u.uy, 16))
             hot_pursuit(mon);

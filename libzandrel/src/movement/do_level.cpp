@@ -216,7 +216,3 @@ int doup()
     change_level(true, true);
     return 1;
 }
-
-int dodown_cmd(const zd_cmd_arg *) { return dodown(true); }
-
-int doup_cmd(const zd_cmd_arg *) { return doup(); }

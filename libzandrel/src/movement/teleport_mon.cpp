@@ -189,14 +189,6 @@ void carry_holder(monst *mtmp, int x, int y)
     }
 }
 
-obj *leash_of(const monst *mtmp)
-{
-    for (obj *o = invent; o; o = o->nobj)
-        if (o->otyp == LEASH && o->leashmon == int32_t(mtmp->m_id))
-            return o;
-    return nullptr;
-}
-
 // A random vault square the monster may stand on, when the level has a vault.
 bool vault_square(monst *mtmp, coord &c)
 {
@@ -220,7 +212,7 @@ bool teleport_pet(monst *mtmp, bool force_it)
         return false;
     if (!mtmp->mleashed)
         return true;
-    obj *leash = leash_of(mtmp);
+    obj *leash = get_mleash(mtmp);
     if (!leash) {
         impossible("%s is leashed, without a leash.", Monnam(mtmp));
     } else if (leash->cursed && !force_it) {

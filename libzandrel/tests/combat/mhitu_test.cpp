@@ -1,6 +1,7 @@
 // Monster attacks on the hero: damage types against a hero with and without the matching
 // resistance, magic cancellation from worn armour, the repeated-disease rule, the unseen
-// blinding explosion too weak to draw, and attacks on a square where the hero is not.
+// blinding explosion too weak to draw, attacks on a square where the hero is not, and the
+// lizard corpse that slows stoning at new moon.
 
 #include <algorithm>
 #include <string>
@@ -170,6 +171,34 @@ TEST_F(MonsterAttack, ALegAttackWoundsTheLegItNamed)
         mongone(mon);
     }
     EXPECT_TRUE(seen[0] && seen[1]);
+}
+
+TEST_F(MonsterAttack, ACarriedLizardCorpseSlowsStoningAtNewMoon)
+{
+    flags.moonphase = 0;
+    const attack touch{AtTouch, AdStone, 0, 0};
+    for (bool lizard : {false, true}) {
+        SCOPED_TRACE(lizard ? "with a lizard corpse" : "without one");
+        if (lizard)
+            carried(CORPSE)->corpsenm = PM_LIZARD;
+        int hisses = 0, stonings = 0;
+        for (int i = 0; i < 60; i++) {
+            client.forget_calls();
+            u.uintrinsic[STONED] = 0;
+            monst *mon = monster_east(PM_COCKATRICE);
+            hitmu(mon, &touch);
+            hisses += std::ranges::any_of(client.messages(), [](const std::string &m) {
+                return m.find("hissing!") != std::string::npos;
+            });
+            stonings += hero_has(STONED);
+            mongone(mon);
+        }
+        ASSERT_GT(hisses, 0);
+        if (lizard)
+            EXPECT_LT(stonings, hisses);
+        else
+            EXPECT_EQ(stonings, hisses);
+    }
 }
 
 }  // namespace

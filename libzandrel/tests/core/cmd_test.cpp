@@ -252,10 +252,6 @@ TEST(Directions, TablesAndHelpers)
     }
     EXPECT_EQ(xytod(0, -1), DIR_N);
     EXPECT_EQ(xytod(0, 0), -1);
-    coord cc;
-    dtoxy(&cc, DIR_NE);
-    EXPECT_EQ(cc.x, 1);
-    EXPECT_EQ(cc.y, -1);
 }
 
 TEST_F(Dispatch, ArgumentHelpersAskOnlyWhenThePartIsMissingOrBad)

@@ -369,7 +369,7 @@ TEST_F(Rng, MainStreamShorthands)
 {
     ASSERT_TRUE(seed_rng_from_base64("0000000000000000"));
     EXPECT_EQ(rnd(100), 21);
-    EXPECT_EQ(rn1(100, 1000), 1054);
+    EXPECT_EQ(rn2(100), 54);
     EXPECT_EQ(rn2(100), 13);
     EXPECT_EQ(dice(2, 100), 97 + 1 + 11 + 1);
 }

@@ -180,6 +180,9 @@ TEST_F(ScoreFilesOfAGame, DumpFileHasTheHeaderTheListsAndTheFinalStatus)
                              "Ann,Tab_[0-9]+\n\n(.|\n)*"));
     EXPECT_THAT(text, HasSubstr("\nLatest messages:\n"));
     EXPECT_THAT(text, HasSubstr("\nFinal status:\n"));
+    // A Barbarian starts at Basic in bare-handed combat.
+    EXPECT_THAT(text, MatchesRegex("(.|\n)*\nYour skills at the end:\n  Miscellaneous Skills\n"
+                                   "   bare handed combat +\\[Basic\\]\n(.|\n)*"));
     EXPECT_THAT(text,
                 HasSubstr("On T:1 you stepped into")); // the history, as a menu
     // The diverted lists went into the file, not to the client.

@@ -1,6 +1,6 @@
 // The zap command: wand levels by skill and curse state, charges and the wrested last
 // charge, the refusals and their messages, wands that explode in unskilled hands, zapping
-// oneself, and a beam of striking at a monster.
+// oneself, a beam of striking at a monster, and healing one that may be a disguised mimic.
 
 #include <string>
 
@@ -9,6 +9,8 @@
 
 #include "invent.h"
 #include "objnam.h"
+#include "prop.h"
+#include "prop_internal.h"
 #include "zap.h"
 #include "zap_fixture.h"
 
@@ -189,6 +191,29 @@ TEST_F(Zap, TheBeamLosesRangeForEachMonsterItHits)
         zap(wand(WAN_STRIKING, 1, 1), DIR_E);
     EXPECT_LT(row[0]->mhp, 500);
     EXPECT_EQ(row[4]->mhp, 500);
+}
+
+TEST_F(Zap, HealingASeenMimicKeepsItsDisguise)
+{
+    obj *book = carried(SPE_HEALING);
+    monst *jackal = monster_at(PM_JACKAL, 13, 10);
+    bhitm(&youmonst, jackal, book);
+    EXPECT_THAT(client.messages(), Contains("The jackal looks better."));
+
+    // Seen as a boulder, the mimic is sensed as itself only through monster detection.
+    u.uintrinsic[DETECT_MONSTERS] = 50;  // a timeout
+    monst *mimic = monster_at(PM_SMALL_MIMIC, 14, 10);
+    mimic->m_ap_type = M_AP_OBJECT;
+    mimic->mappearance = BOULDER;
+    client.forget_calls();
+    bhitm(&youmonst, mimic, book);
+    EXPECT_THAT(client.messages(), Contains(HasSubstr("seems a more vivid")));
+    EXPECT_THAT(client.messages(), Not(Contains(HasSubstr("looks better"))));
+
+    mimic->mappearance = STRANGE_OBJECT;
+    bhitm(&youmonst, mimic, book);
+    EXPECT_NE(mimic->m_ap_type, 0);
+    EXPECT_NE(mimic->mappearance, unsigned(STRANGE_OBJECT));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Teleportation within a level: the hero's random and controlled teleports, the refusals,
-// vault teleporters, the "teleport" command, and monsters and objects sent to random squares.
+// vault teleporters, the "teleport" command, monsters and objects sent to random squares, and
+// the leash that holds a pet back.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "invent.h"
 #include "monmove_fixture.h"
 #include "objclass.h"
 #include "teleport.h"
@@ -255,6 +257,29 @@ TEST_F(Teleport, MonsterOnATrapInSightSeemsDisoriented)
     EXPECT_NE(mon->mx * 100 + mon->my, 17 * 100 + 7);
     EXPECT_THAT(client.messages(), Contains("The jackal seems disoriented."));
     EXPECT_TRUE(t->tseen);
+}
+
+TEST_F(Teleport, ACursedLeashHoldsAPetBackUnlessForced)
+{
+    monst *dog = spawn(PM_DOG, u.ux + 1, u.uy);
+    dog->mtame = 10;
+    obj *leash = addinv(mksobj(lev_, LEASH, false, false, rng_main));
+    for (bool cursed : {true, false}) {
+        SCOPED_TRACE(cursed ? "cursed" : "uncursed");
+        leash->cursed = cursed;
+        dog->mleashed = 1;
+        leash->leashmon = int32_t(dog->m_id);
+        client.forget_calls();
+        EXPECT_EQ(teleport_pet(dog, false), !cursed);
+        EXPECT_EQ(bool(dog->mleashed), cursed);
+        EXPECT_EQ(std::ranges::count(client.messages(), "Your leash goes slack."), cursed ? 0 : 1);
+    }
+    dog->mleashed = 1;
+    leash->leashmon = int32_t(dog->m_id);
+    leash->cursed = true;
+    EXPECT_TRUE(teleport_pet(dog, true));
+    EXPECT_FALSE(dog->mleashed);
+    EXPECT_EQ(leash->leashmon, 0);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // Temple priests: the priest level creation gives a temple, the greeting and feelings on
 // entering, sanctuary, the priest's walk around its altar and its anger, its title, roamers,
-// and the bookkeeping across levels.
+// the god it calls down on the hero's ray, and the bookkeeping across levels.
 
 #include "priest_fixture.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "history.h"
 #include "minion.h"
@@ -12,6 +14,7 @@
 #include "monmove.h"
 #include "prop.h"
 #include "turnloop.h"
+#include "zap.h"
 
 namespace {
 
@@ -445,6 +448,30 @@ TEST_F(Temple, RoamersServeTheirAlignmentAndTurnOnAnotherGodsHero)
     ASSERT_NE(friendly, nullptr);
     reset_hostility(friendly);
     EXPECT_TRUE(friendly->mpeaceful);
+}
+
+TEST_F(Temple, TheHerosRayCallsDownTheGodOnlyForAPriestInItsTemple)
+{
+    const auto god_spoke = [this] {
+        return std::ranges::any_of(client.messages(), [](const std::string &m) {
+            return m.ends_with("\"Thou shalt suffer!\"") ||
+                   m.ends_with("\"How darest thou harm my servant!\"") ||
+                   m.ends_with("\"Thou dost profane my shrine!\"");
+        });
+    };
+    u.uintrinsic[SHOCK_RES] |= reason_bit(os_outside);
+    for (bool at_home : {true, false}) {
+        SCOPED_TRACE(at_home ? "in its temple" : "a temple priest from another level");
+        ASSERT_NE(rebuild_temple(), nullptr);
+        hero_inside(altar_x + 2, altar_y);
+        if (!at_home)
+            EPRI(priest)->shrlevel.dlevel++;
+        u.uhp = u.uhpmax = 500;
+        client.forget_calls();
+        bool shopdamage = false;
+        zap_over_floor(priest->mx, priest->my, 0, &shopdamage);
+        EXPECT_EQ(god_spoke(), at_home);
+    }
 }
 
 }  // namespace

@@ -1,16 +1,19 @@
-// Shows the map, the status lines or a run of messages on a real screen from a scripted
-// display buffer and status record, one scenario per run, and appends the answers of the
-// position prompt as lines to a file, so that a test in a pseudo-terminal can check both.
+// Shows the map, the status lines, or a run of messages with a menu or question after it
+// on a real screen from a scripted display buffer and status record, one scenario per run,
+// and appends the answers of the position prompt as lines to a file, so that a test in a
+// pseudo-terminal can check both.
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "clientstate.h"
+#include "dialog.h"
 #include "drawing.h"
 #include "getpos.h"
 #include "keymap.h"
 #include "layout.h"
 #include "map.h"
+#include "menu.h"
 #include "menulist.h"
 #include "messages.h"
 #include "options.h"
@@ -117,6 +120,30 @@ void messages_scenario()
     get_map_key(false, false, krc_pause_map);
 }
 
+// The long run of messages, then a menu that would cover them.
+void menu_scenario()
+{
+    for (int i = 1; i <= 12; i++) {
+        const std::string text = "Message " + std::to_string(i) +
+                                 " of the long run, with words enough to need a line.";
+        curses_print_message(msgc_info, text.c_str());
+    }
+    zd_menulist menu;
+    init_menulist(&menu);
+    add_menu_txt(&menu, "The only line", MI_TEXT);
+    int chosen[1];
+    curses_display_menu(&menu, "A covering menu", PICK_NONE, PLHINT_ANYWHERE, chosen,
+                        curses_menu_callback);
+    record("menu closed");
+}
+
+// A message, then a question in a box below the message window.
+void dialog_scenario()
+{
+    curses_print_message(msgc_info, "Hello there.");
+    record(std::string("answer ") + curses_yn_function_internal("Continue?", "yn", 'n'));
+}
+
 // A message filling the one-row window, a position prompt, and the reminder of its answer.
 void reminder_scenario()
 {
@@ -205,6 +232,10 @@ int main(int argc, char **argv)
         messages_scenario();
     else if (scenario == "fatal")
         fatal_scenario();
+    else if (scenario == "dialog")
+        dialog_scenario();
+    else if (scenario == "menu")
+        menu_scenario();
     else if (scenario == "history")
         history_scenario();
     else if (scenario == "reminder")

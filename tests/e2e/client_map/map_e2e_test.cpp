@@ -1,6 +1,7 @@
-// The map, the status lines and a long message run on a real screen: the driver program
-// draws a scripted display buffer, status record or message run through the compiled ASCII
-// tileset in a pseudo-terminal and writes the position prompt's answers to a file.
+// The map, the status lines, a long message run and a menu over it on a real screen: the
+// driver program draws a scripted display buffer, status record, message run or menu through
+// the compiled ASCII tileset in a pseudo-terminal and writes the position prompt's answers to
+// a file.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -165,6 +166,34 @@ TEST_F(MapScreen, LongMessageRunWaitsAtMoreUntilEscapeSkipsTheRest)
     EXPECT_EQ(row_of(t, "--More--"), -1) << t.screen();
     EXPECT_EQ(answers(1).size(), 1u);
     t.type(" ");
+    EXPECT_EQ(t.wait_exit(), 0);
+}
+
+TEST_F(MapScreen, AMenuShowsThePendingMessagesBeforeItCoversThem)
+{
+    terminal_session t = drive("menu");
+    ASSERT_TRUE(t.wait_for("--More--")) << t.screen();
+    t.settle();
+    EXPECT_EQ(row_of(t, "A covering menu"), -1) << t.screen();
+    t.type("\033");
+    ASSERT_TRUE(t.wait_for("A covering menu")) << t.screen();
+    EXPECT_NE(row_of(t, "The only line"), -1) << t.screen();
+    t.type("\033");
+    EXPECT_EQ(answers(1), std::vector<std::string>{"menu closed"});
+    EXPECT_EQ(t.wait_exit(), 0);
+}
+
+TEST_F(MapScreen, ADialogFinishesThePendingMessageLineFirst)
+{
+    // The message is shown and read before the box takes the rows below it.
+    terminal_session t = drive("dialog");
+    ASSERT_TRUE(t.wait_for("--More--")) << t.screen();
+    EXPECT_NE(row_of(t, "Hello there."), -1) << t.screen();
+    EXPECT_EQ(row_of(t, "Continue?"), -1) << t.screen();
+    t.type(" ");
+    ASSERT_TRUE(t.wait_for("Continue?")) << t.screen();
+    t.type("y");
+    EXPECT_EQ(answers(1), std::vector<std::string>{"answer y"});
     EXPECT_EQ(t.wait_exit(), 0);
 }
 
