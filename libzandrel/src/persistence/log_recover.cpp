@@ -155,9 +155,12 @@ int64_t checked_cut_size(int64_t offset)
 
 void add_error_lines(zd_menulist *menu, const char *message, const char *file, int line)
 {
+    // The build maps the source folder away; a build folder inside the tree or a compiler
+    // cache can still leave a relative prefix, which the player has no use for.
+    const char *unit = std::strstr(file, "libzandrel/");
     add_menu_txt(menu, "", MI_TEXT);
     add_menu_txt(menu, msgprintf("Error: %s", message), MI_TEXT);
-    add_menu_txt(menu, msgprintf("Location: %s:%d", file, line), MI_TEXT);
+    add_menu_txt(menu, msgprintf("Location: %s:%d", unit ? unit : file, line), MI_TEXT);
     add_menu_txt(menu, msgprintf("Game ID: %.31s_%" PRId64, u.uplname, u.ubirthday / 1000000),
                  MI_TEXT);
     add_menu_txt(menu, "", MI_TEXT);
