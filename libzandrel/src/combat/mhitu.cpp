@@ -325,6 +325,8 @@ int attack_slots(monst *mtmp, int tmp, bool ranged)
         const attack *mattk = getmattk(mdat, i, sum, &alt_attk);
         if (u.uswallow && mattk->aatyp != AtEngulf)
             continue;
+        // Only a weapon slot swings a weapon; an earlier one's may be gone by now.
+        mhitu_weapon = nullptr;
         sum[i] = dispatch_slot(mtmp, mattk, tmp, i, ranged, sum);
         bot();
         if (sum[i] == 1 && u_helpless(hm_asleep) &&

@@ -284,6 +284,9 @@ int gulpmu(monst *mtmp, const attack *mattk)
     if (hero_has(HALF_PHDAM))
         tmp = half_rounded_up(tmp);
     mdamageu(mtmp, tmp);
+    // A hero who refuses to die stops praying, and the answer may kill the engulfer.
+    if (mtmp->deadmonster || mtmp->mhp <= 0)
+        return 2;
     if (tmp)
         action_interrupted();
     maybe_release(mtmp);

@@ -4,6 +4,7 @@
 
 #include "history.h"
 
+#include <bit>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
@@ -26,10 +27,15 @@ constexpr int32_t saved_entry_min_bytes = 13;
 
 void append_event(uint32_t when, uint32_t hidden, const char *text)
 {
-    void *grown = std::realloc(histevents, (size_t(histcount) + 1) * sizeof(histevent));
-    if (!grown)
-        panic("out of memory for the history");
-    histevents = static_cast<histevent *>(grown);
+    // The array doubles when full (its room is the count rounded up to a power of two), so
+    // that restoring a long history, as every turn does, is not quadratic.
+    if (std::has_single_bit(histcount) || histcount == 0) {
+        const size_t room = histcount ? size_t(histcount) * 2 : 1;
+        void *grown = std::realloc(histevents, room * sizeof(histevent));
+        if (!grown)
+            panic("out of memory for the history");
+        histevents = static_cast<histevent *>(grown);
+    }
     histevent &ev = histevents[histcount++];
     ev.when = when;
     ev.hidden = hidden;

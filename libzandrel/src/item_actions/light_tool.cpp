@@ -59,7 +59,8 @@ int snuff_applied(obj *o)
     else
         pline(msgc_actionok, "You snuff out %s.", yname(o));
     end_burn(o, true);
-    if (o->where == OBJ_INVENT)
+    // A wielded or readied light stays where it is: leaving the inventory would drop it.
+    if (o->where == OBJ_INVENT && !o->owornmask)
         remerge_in_inventory(o);
     return 1;
 }

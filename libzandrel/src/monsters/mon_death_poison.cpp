@@ -58,13 +58,12 @@ rng poison_stream(int denominator)
     }
 }
 
-void announce_poison(const char *reason, bool resistant, int draw)
+void announce_poison(const char *reason, bool resistant)
 {
     const size_t len = std::strlen(reason);
     const bool plural = len && reason[len - 1] == 's';
-    const msg_channel msgc = resistant  ? msgc_playerimmune
-                             : draw > 0 ? msgc_fatalavoid
-                                        : msgc_fatal_predone;
+    // Even a deadly draw may be survived; a death that does follow announces itself.
+    const msg_channel msgc = resistant ? msgc_playerimmune : msgc_fatalavoid;
     pline(msgc, "%s%s %s poisoned%s", ascii_isupper(reason[0]) ? "" : "The ", reason,
           plural ? "were" : "was", resistant ? ", but it doesn't affect you." : "!");
 }
@@ -91,7 +90,7 @@ void poisoned(const char *reason, int typ, const char *pkiller, int fatal)
     const bool blast = std::strcmp(reason, "blast") == 0;
     const bool announced = !blast && !weak;
     if (announced)
-        announce_poison(reason, resistant, draw);
+        announce_poison(reason, resistant);
     if (resistant) {
         shieldeff(u.ux, u.uy);
         if (!announced)

@@ -15,6 +15,7 @@ inline constexpr int32_t MSTRAT_WANT_BOOK = 0x4;
 inline constexpr int32_t MSTRAT_WANT_CANDELABRUM = 0x8;
 inline constexpr int32_t MSTRAT_WANT_QUESTART = 0x10;
 inline constexpr int32_t MSTRAT_ITEM_MASK = 0xff;
+inline constexpr int32_t MSTRAT_SQUARE_MASK = 0xffff00;
 inline constexpr int32_t MSTRAT_GOAL_HERO = 0x1000000;
 inline constexpr int32_t MSTRAT_GOAL_MONSTER = 0x2000000;
 inline constexpr int32_t MSTRAT_GOAL_GROUND = 0x4000000;

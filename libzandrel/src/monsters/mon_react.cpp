@@ -219,7 +219,8 @@ void wake_nearto(int x, int y, int dist)
             continue;
         mon->msleeping = 0;
         if (!(mon->mstrategy & MSTRAT_WAIT_MASK))
-            mon->mstrategy = (mon->mstrategy & ~MSTRAT_GOAL_MASK) |
+            // The old square goes with the old goal: or-ed together they name no square.
+            mon->mstrategy = (mon->mstrategy & ~(MSTRAT_GOAL_MASK | MSTRAT_SQUARE_MASK)) |
                              mstrat_goal(MSTRAT_GOAL_GROUND, x, y);
     }
 }

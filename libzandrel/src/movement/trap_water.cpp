@@ -96,8 +96,10 @@ void settle_underwater()
             pline_implied(msgc_consequence, hero_hallucinates() ? "Your keel hits the bottom."
                                                                 : "You touch bottom.");
     }
-    unplacebc();
-    placebc();
+    if (is_punished()) {
+        unplacebc();
+        placebc();
+    }
     vision_recalc(2);
     u.uinwater = 1;
     under_water(1);

@@ -11,7 +11,9 @@
 
 #include "combat_fixture.h"
 #include "mhitu.h"
+#include "mkobj.h"
 #include "mon_death.h"
+#include "objchain.h"
 #include "objclass.h"
 #include "prop.h"
 
@@ -133,6 +135,24 @@ TEST_F(MonsterAttack, AnAttackOnAnEmptySquareMissesWildlyAndForgetsTheHero)
     EXPECT_THAT(misses[0], AnyOf("The jackal snaps wildly and misses!",
                                  "The jackal attacks a spot beside you.",
                                  "The jackal strikes at thin air!"));
+}
+
+TEST_F(MonsterAttack, ABiteOnADisenchantingFormLeavesAnEarlierAttackersWeaponAlone)
+{
+    // The weapon another monster swung before; a bite does not swing it.
+    obj *sword = mksobj(level, LONG_SWORD, false, false, rng_main);
+    sword->spe = 5;
+    mhitu_weapon = sword;
+    u.umonnum = PM_DISENCHANTER;
+    youmonst.data = &mons[PM_DISENCHANTER];
+    u.mh = u.mhmax = 500;
+    monst *mon = monster_east(PM_JACKAL);
+    for (int i = 0; i < 30; i++)
+        EXPECT_EQ(mattacku(mon), 0);
+    EXPECT_LT(u.mh, 500) << "the jackal bit";
+    EXPECT_EQ(sword->spe, 5);
+    obj_extract_self(sword);
+    dealloc_obj(sword);
 }
 
 TEST_F(MonsterAttack, AMeleeMissOnTheHeroIsToldAndAHitHurts)

@@ -133,6 +133,9 @@ std::vector<uint8_t> saved_history()
 TEST_F(History, SaveRecordRoundTrips)
 {
     historic_event(true, false, "found a %s.", "key");
+    // Enough entries that the array grows many times while both recording and restoring.
+    for (int i = 0; i < 300; i++)
+        historic_event(false, false, "refused to die %d times.", i);
     const std::vector<uint8_t> first = saved_history();
     free_history();
     memfile mf;
@@ -142,9 +145,11 @@ TEST_F(History, SaveRecordRoundTrips)
     restore_history(&mf);
     mfree(&mf);
     EXPECT_EQ(saved_history(), first);
-    ASSERT_EQ(histcount, 2u);
+    ASSERT_EQ(histcount, 302u);
     EXPECT_STREQ(histevents[1].what, "found a key.");
     EXPECT_EQ(histevents[1].hidden, 1u);
+    EXPECT_STREQ(histevents[301].what, "refused to die 299 times.");
+    EXPECT_EQ(histevents[301].hidden, 0u);
 }
 
 // A record of one entry as save_history writes it, with the count and length

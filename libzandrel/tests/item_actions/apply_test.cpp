@@ -13,10 +13,13 @@
 #include "pickup_fixture.h"
 #include "timer.h"
 #include "wield.h"
+#include "worn.h"
 
 namespace {
 
 using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 zd_cmd_arg object_arg(char letter)
 {
@@ -128,6 +131,29 @@ TEST_F(Apply, LampGoesOnWithItsLightAndOffAgain)
     EXPECT_FALSE(lamp->lamplit);
     EXPECT_EQ(level->lev_lights, nullptr);
     EXPECT_TRUE(tools_conduct_broken());
+}
+
+TEST_F(Apply, AWieldedOrReadiedLampStaysInItsSlotWhenPutOut)
+{
+    struct slot_case {
+        void (*set)(obj *);
+        objslot slot;
+    };
+    const slot_case cases[] = {{setuwep, os_wep}, {setuswapwep, os_swapwep}};
+    for (const slot_case &c : cases) {
+        obj *lamp = carry(OIL_LAMP, 'a');
+        lamp->age = 1000;
+        c.set(lamp);
+        EXPECT_EQ(apply('a'), 1);
+        ASSERT_TRUE(lamp->lamplit);
+        EXPECT_EQ(apply('a'), 1);
+        EXPECT_FALSE(lamp->lamplit);
+        EXPECT_EQ(which_armor(&youmonst, c.slot), lamp);
+        EXPECT_EQ(lamp->where, OBJ_INVENT);
+        c.set(nullptr);
+        useupall(lamp);
+    }
+    EXPECT_THAT(trouble_log(), Not(HasSubstr("dropping item")));
 }
 
 TEST_F(Apply, ADryLampTakesATurnToFindOut)

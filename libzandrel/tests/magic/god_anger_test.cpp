@@ -6,12 +6,17 @@
 #include "prayer_fixture.h"
 
 #include "do_wear.h"
+#include "mhitu.h"
 #include "messages.h"
 #include "mon.h"
 #include "objchain.h"
 #include "terrain.h"
+#include "turnloop.h"
 
 namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 class GodAnger : public prayer_fixture {
 protected:
@@ -132,6 +137,26 @@ TEST_F(GodAnger, AnEngulferTakesTheBoltInsteadOfTheHero)
     EXPECT_GE(u.uhp, hp);
     EXPECT_FALSE(u.uswallow);
     EXPECT_NE(level->monsters[u.ux + 1][u.uy], worm);
+}
+
+TEST_F(GodAnger, AnEngulferKilledByThePrayerOfAHeroWhoRefusedToDieLetsGo)
+{
+    // The engulfer's blow kills the praying hero, who refuses to die and so ends the prayer:
+    // the angry answer's bolt kills the engulfer before its attack is over.
+    flags.explore = 1;
+    client.yes_no('n');
+    monst *cloud = engulfed_by(monster_east(PM_FOG_CLOUD, 40));
+    u.uswldtim = 5;
+    u.uhp = 1;
+    u.ugangr = 5;
+    seed_draws(rng_god_anger, {{15, 12}});
+    helpless(3, hr_praying, "praying", nullptr);
+    turnstate.pray = prayer_info{u.ualign.type, ptr_invalid, pty_anger};
+    const attack engulf{AtEngulf, AdPhys, 1, 6};
+    EXPECT_EQ(gulpmu(cloud, &engulf), 2);
+    EXPECT_TRUE(said("is hit by it, and fries to a crisp!"));
+    EXPECT_FALSE(u.uswallow);
+    EXPECT_THAT(trouble_log(), Not(HasSubstr("defunct")));
 }
 
 TEST_F(GodAnger, AnEngulferThatResistsBothShieldsTheHero)

@@ -279,6 +279,20 @@ TEST_F(MonDeath, APoisonResistantHeroIsToldItDoesNotAffectIt)
     EXPECT_THAT(said, Contains("You aren't poisoned."));
 }
 
+TEST_F(MonDeath, ADeadlyDoseThatTakesALevelInsteadSchedulesNoDeath)
+{
+    u.uhp = u.uhpmax = 500;
+    int levels_lost = 0;
+    for (int n = 0; n < 60; n++) {
+        u.ulevel = 10;
+        poisoned("dart", A_STR, "poisoned dart", 8);
+        levels_lost += u.ulevel < 10;
+        EXPECT_FALSE(turnstate.force_more_pending_until_done);
+    }
+    EXPECT_GT(levels_lost, 0) << "a deadly draw came up";
+    EXPECT_GT(u.uhp, 0);
+}
+
 TEST_F(MonDeath, WeakPoisonIsUnannouncedAndHurtsHitPointsOrCharisma)
 {
     // Charisma poison is never deadly, so twenty doses leave the hero standing.

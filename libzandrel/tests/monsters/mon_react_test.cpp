@@ -80,6 +80,15 @@ TEST_F(MonReact, WakeNeartoSendsWokenMonstersToTheSquareUnlessTheyWait)
     EXPECT_FALSE(far->msleeping);
 }
 
+TEST_F(MonReact, WakeNeartoReplacesTheSquareOfAnEarlierGoal)
+{
+    // Squares whose coordinates share no bits: or-ed they would lie off the map.
+    monst *mon = sleeper(PM_JACKAL, 40, 10);
+    mon->mstrategy = mstrat_goal(MSTRAT_GOAL_HERO, 70, 13) | MSTRAT_WANT_BELL;
+    wake_nearto(9, 2, 0);
+    EXPECT_EQ(mon->mstrategy, mstrat_goal(MSTRAT_GOAL_GROUND, 9, 2) | MSTRAT_WANT_BELL);
+}
+
 TEST_F(MonReact, SetmangryTellsHumanoidsAngerAndCostsAlignment)
 {
     monst *dwarf = spawn(PM_DWARF, 12, 7, true);

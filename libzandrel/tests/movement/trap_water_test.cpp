@@ -4,14 +4,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "ball.h"
 #include "encumbrance.h"
 #include "invent.h"
 #include "mkobj.h"
 #include "objclass.h"
+#include "read.h"
 #include "trap_fixture.h"
 #include "worn.h"
 
 using ::testing::Contains;
+using ::testing::HasSubstr;
 using ::testing::Not;
 
 namespace {
@@ -92,6 +95,22 @@ TEST_F(Water, SwimmingHeroStaysUnderwaterUnharmed)
     EXPECT_TRUE(u.uinwater);
     EXPECT_THAT(client.messages(), Contains("You fall into the water."));
     EXPECT_EQ(u.ux, 15);
+    EXPECT_THAT(trouble_log(), Not(HasSubstr("ball and chain")));
+}
+
+TEST_F(Water, PunishedSwimmerSettlesWithBallAndChainBeside)
+{
+    u.uintrinsic[SWIMMING] = reason_bit(os_outside);
+    punish(nullptr);
+    bool moved = true;
+    ASSERT_TRUE(drown_returns(&moved));
+    EXPECT_FALSE(moved);
+    const obj *chain = u.utracked[tos_chain];
+    ASSERT_NE(chain, nullptr);
+    EXPECT_EQ(chain->where, OBJ_FLOOR);
+    EXPECT_EQ(chain->ox, u.ux);
+    EXPECT_EQ(chain->oy, u.uy);
+    EXPECT_THAT(trouble_log(), Not(HasSubstr("ball and chain")));
 }
 
 TEST_F(Water, SwimmingHeroStandingStillGetsWetOnlySometimes)
