@@ -344,7 +344,14 @@ monst_marks read_fields(memfile *mf, monst *mon, const struct level *lev)
     mread32(mf);  // reserved
     mon->orig_mnum = read16_in(mf, NON_PM, num_species - 1, "monster's first species");
     read_position(mf, &mon->mx, &mon->my, "monster position");
-    read_position(mf, &mon->mux, &mon->muy, "monster's idea of the hero's position");
+    if (mon->mx == map_cols) {
+        // Off the map, a migrating monster keeps its destination level there, which may lie
+        // deeper than the map has rows.
+        mon->mux = mread8(mf);
+        mon->muy = mread8(mf);
+    } else {
+        read_position(mf, &mon->mux, &mon->muy, "monster's idea of the hero's position");
+    }
     mon->m_lev = uint8_t(mread8(mf));
     mon->malign = mread8(mf);
     mon->moveoffset = mread16(mf);

@@ -219,6 +219,23 @@ TEST_F(MonSave, BelievedPositionOnItsOwnSquareIsSavedAsUnknown)
     dealloc_monst(mon);
 }
 
+TEST_F(MonSave, AMigratingMonstersDestinationDeeperThanTheMapRowsComesBack)
+{
+    monst *mon = make(MX_NONE, nullptr, 5);
+    level->monsters[mon->mx][mon->my] = nullptr;
+    mon->mx = mu_unknown_x, mon->my = mu_unknown_y;
+    mon->mux = 0, mon->muy = 25;
+    mon->dlevel = nullptr;
+    mon->nmon = migrating_mons;
+    migrating_mons = mon;
+    auto shots = save_roundtrip::round_trip();
+    ASSERT_FALSE(shots.first.empty());
+    EXPECT_EQ(shots.first, shots.second);
+    ASSERT_NE(migrating_mons, nullptr);
+    EXPECT_EQ(migrating_mons->mux, 0);
+    EXPECT_EQ(migrating_mons->muy, 25);
+}
+
 TEST_F(MonSave, TemporaryRecordsAreNotSaved)
 {
     monst *mon = make(MX_NONE, nullptr, 5);
