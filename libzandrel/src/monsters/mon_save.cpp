@@ -210,7 +210,11 @@ void rest_eshk(memfile *mf, eshk &e)
     e.credit = mread32(mf);
     e.debit = mread32(mf);
     e.loan = mread32(mf);
-    e.shoptype = read16_in(mf, first_shop_type, first_shop_type + num_shop_types - 1, "shop type");
+    e.shoptype = mread16(mf);
+    // A keeper made anywhere but in a shop being stocked has no shop type.
+    if (e.shoptype != 0 &&
+        (e.shoptype < first_shop_type || e.shoptype >= first_shop_type + num_shop_types))
+        damaged_record("shop type", e.shoptype);
     e.billct = read16_in(mf, 0, max_bill_entries, "bill entries");
     e.visitct = mread16(mf);
     restore_d_level(mf, &e.shoplevel);

@@ -182,6 +182,18 @@ TEST_F(MonSave, AShopkeepersRecordDoesNotDependOnItsBill)
     dealloc_monst(keeper);
 }
 
+TEST_F(MonSave, AKeeperMadeOutsideAShopComesBackWithoutAShopType)
+{
+    monst *keeper = make(MX_ESHK, nullptr, 5);
+    *ESHK(keeper) = eshk{};
+    monst_marks marks;
+    monst *back = reread(keeper, &marks);
+    EXPECT_EQ(ESHK(back)->shoptype, 0);
+    EXPECT_EQ(bytes_of(back), written);
+    dealloc_monst(back);
+    dealloc_monst(keeper);
+}
+
 TEST_F(MonSave, SpeciesCodesSelectThePerGameRecords)
 {
     monst *mon = make(MX_NONE, nullptr, 5);
