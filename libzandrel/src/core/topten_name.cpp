@@ -58,7 +58,10 @@ std::string logged_record_head()
 {
     memfile mf{};
     if (log_want_replay('B')) {
-        if (!log_replay_bones(&mf))
+        // The record call that follows every replayed input writes nothing here.
+        const bool loaded = log_replay_bones(&mf);
+        log_record_bones(loaded ? &mf : nullptr);
+        if (!loaded)
             return "";
         std::string bytes(reinterpret_cast<const char *>(mf.buf.get()), size_t(mf.data_end));
         mfree(&mf);

@@ -210,7 +210,11 @@ void rest_eshk(memfile *mf, eshk &e)
     e.credit = mread32(mf);
     e.debit = mread32(mf);
     e.loan = mread32(mf);
-    e.shoptype = read16_in(mf, first_shop_type, first_shop_type + num_shop_types - 1, "shop type");
+    e.shoptype = mread16(mf);
+    // A keeper made anywhere but in a shop being stocked has no shop type.
+    if (e.shoptype != 0 &&
+        (e.shoptype < first_shop_type || e.shoptype >= first_shop_type + num_shop_types))
+        damaged_record("shop type", e.shoptype);
     e.billct = read16_in(mf, 0, max_bill_entries, "bill entries");
     e.visitct = mread16(mf);
     restore_d_level(mf, &e.shoplevel);
@@ -344,7 +348,14 @@ monst_marks read_fields(memfile *mf, monst *mon, const struct level *lev)
     mread32(mf);  // reserved
     mon->orig_mnum = read16_in(mf, NON_PM, num_species - 1, "monster's first species");
     read_position(mf, &mon->mx, &mon->my, "monster position");
-    read_position(mf, &mon->mux, &mon->muy, "monster's idea of the hero's position");
+    if (mon->mx == map_cols) {
+        // Off the map, a migrating monster keeps its destination level there, which may lie
+        // deeper than the map has rows.
+        mon->mux = mread8(mf);
+        mon->muy = mread8(mf);
+    } else {
+        read_position(mf, &mon->mux, &mon->muy, "monster's idea of the hero's position");
+    }
     mon->m_lev = uint8_t(mread8(mf));
     mon->malign = mread8(mf);
     mon->moveoffset = mread16(mf);

@@ -90,6 +90,7 @@ obj *attach_monster_copy(obj *o, struct monst *mtmp)
     auto *stored = reinterpret_cast<struct monst *>(copy.data());
     stored->nmon = nullptr;
     stored->minvent = nullptr;
+    stored->mw = nullptr;
     stored->orig_mnum = int16_t(mtmp->data ? int(mtmp->data - mons) : int(NON_PM));
     stored->data = nullptr;
     stored->deadmonster = 0;

@@ -276,6 +276,8 @@ void discard_minvent(struct monst *mon)
         obj_extract_self(o);
         obfree(o, nullptr);
     }
+    // The weapon went with the rest; a pointer left behind would be read after its release.
+    mon->mw = nullptr;
 }
 
 void set_obj_level(struct level *lev, obj *o)

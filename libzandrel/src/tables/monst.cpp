@@ -1874,7 +1874,7 @@ constexpr permonst mons[] = {
     {   // 236
         .mname = "guardian naga", .mlet = McNaga, .mlevel = 12, .difficulty = 16, .mmove = 16, .ac = 0,
         .stealth = 1, .mr = 50, .maligntyp = 7, .geno = G_GENO | 1,
-        .mattk = {atk(AtBite, AdParalyse, 1, 6), atk(AtSpit, AdPhys, 1, 6), atk(AtHug, AdPhys, 2, 4)},
+        .mattk = {atk(AtBite, AdParalyse, 1, 6), atk(AtSpit, AdStrDrain, 1, 6), atk(AtHug, AdPhys, 2, 4)},
         .cwt = 2600, .cnutrit = 400, .pxtyp = MX_NONE, .msound = MsHiss, .msize = MzHuge, .mflagsr = 0,
         .mflags1 = FlNoTake | FlNoLimbs | FlSlithy | FlThickHide | FlOviparous | FlCarnivore,
         .mflags2 = FlHostile | FlStrong, .mflags3 = FlInfravisible,

@@ -309,6 +309,7 @@ protected:
     std::string folder_;
 };
 
+// Two statues in a row: each replayed read of the record is followed by its record call.
 TEST_F(ToptenName, ReplayDrawsOnTheRecordAsTheGameLogHoldsIt)
 {
     write_record({entry_of(300, "Alpha"), entry_of(200, "Beta"), entry_of(100, "Gamma")});
@@ -316,6 +317,7 @@ TEST_F(ToptenName, ReplayDrawsOnTheRecordAsTheGameLogHoldsIt)
     std::memcpy(streams, flags.rngstate, sizeof streams);
     const int64_t before = program_state.end_of_gamestate_location;
     const naming played = name_a_statue();
+    const naming played_next = name_a_statue();
     EXPECT_THAT(played.name, testing::AnyOf("Alpha", "Beta", "Gamma"));
 
     // Other games end and the record changes; the replay still names the statue
@@ -325,10 +327,13 @@ TEST_F(ToptenName, ReplayDrawsOnTheRecordAsTheGameLogHoldsIt)
     program_state.end_of_gamestate_location = int32_t(before);
     program_state.followmode = FM_REPLAY;
     const naming replayed = name_a_statue();
+    const naming replayed_next = name_a_statue();
     program_state.followmode = FM_PLAY;
     EXPECT_EQ(replayed.name, played.name);
     EXPECT_EQ(replayed.species, played.species);
     EXPECT_EQ(replayed.next_draw, played.next_draw);
+    EXPECT_EQ(replayed_next.name, played_next.name);
+    EXPECT_EQ(replayed_next.next_draw, played_next.next_draw);
 }
 
 } // namespace

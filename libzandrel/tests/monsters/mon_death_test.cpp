@@ -128,9 +128,10 @@ TEST_F(MonDeath, VanishingLeavesOnlyTheObjectsThatNeverLeavePlay)
 {
     monst *thief = make(PM_DWARF, 17, 7);
     give(thief, AMULET_OF_ZADUZI);
-    give(thief, DAGGER);
+    thief->mw = give(thief, DAGGER);
     mongone(thief);
     EXPECT_TRUE(thief->deadmonster);
+    EXPECT_EQ(thief->mw, nullptr) << "the released weapon is not wielded any more";
     EXPECT_NE(floor_object(AMULET_OF_ZADUZI, 17, 7), nullptr);
     EXPECT_EQ(floor_object(DAGGER, 17, 7), nullptr);
     EXPECT_EQ(level->monsters[17][7], nullptr);

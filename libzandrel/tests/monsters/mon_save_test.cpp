@@ -182,6 +182,18 @@ TEST_F(MonSave, AShopkeepersRecordDoesNotDependOnItsBill)
     dealloc_monst(keeper);
 }
 
+TEST_F(MonSave, AKeeperMadeOutsideAShopComesBackWithoutAShopType)
+{
+    monst *keeper = make(MX_ESHK, nullptr, 5);
+    *ESHK(keeper) = eshk{};
+    monst_marks marks;
+    monst *back = reread(keeper, &marks);
+    EXPECT_EQ(ESHK(back)->shoptype, 0);
+    EXPECT_EQ(bytes_of(back), written);
+    dealloc_monst(back);
+    dealloc_monst(keeper);
+}
+
 TEST_F(MonSave, SpeciesCodesSelectThePerGameRecords)
 {
     monst *mon = make(MX_NONE, nullptr, 5);
@@ -217,6 +229,23 @@ TEST_F(MonSave, BelievedPositionOnItsOwnSquareIsSavedAsUnknown)
     EXPECT_EQ(back->mx, mu_unknown_x);
     dealloc_monst(back);
     dealloc_monst(mon);
+}
+
+TEST_F(MonSave, AMigratingMonstersDestinationDeeperThanTheMapRowsComesBack)
+{
+    monst *mon = make(MX_NONE, nullptr, 5);
+    level->monsters[mon->mx][mon->my] = nullptr;
+    mon->mx = mu_unknown_x, mon->my = mu_unknown_y;
+    mon->mux = 0, mon->muy = 25;
+    mon->dlevel = nullptr;
+    mon->nmon = migrating_mons;
+    migrating_mons = mon;
+    auto shots = save_roundtrip::round_trip();
+    ASSERT_FALSE(shots.first.empty());
+    EXPECT_EQ(shots.first, shots.second);
+    ASSERT_NE(migrating_mons, nullptr);
+    EXPECT_EQ(migrating_mons->mux, 0);
+    EXPECT_EQ(migrating_mons->muy, 25);
 }
 
 TEST_F(MonSave, TemporaryRecordsAreNotSaved)

@@ -252,6 +252,25 @@ TEST_F(RestoreRelink, TimersAndLightsOfObjectsInEveryChainComeBack)
     EXPECT_EQ(migrating_mons->minvent->timed, 1);
 }
 
+// A corpse keeps a copy of its creature's record, but not the creature's weapon, which went
+// to the floor with the rest of its pack.
+TEST_F(RestoreRelink, ACorpseOfAnArmedCreatureKeepsNoWeapon)
+{
+    monst *fighter = creature(PM_GNOME, level, 12, 12);
+    fighter->mw = carried_by(fighter, save_roundtrip::new_object(AXE));
+    fighter->mw->owornmask = slot_bit(os_wep);
+    obj *corpse = save_roundtrip::new_object(CORPSE);
+    corpse->corpsenm = PM_GNOME;
+    place_object(attach_monster_copy(corpse, fighter), level, 13, 13);
+
+    round_trip();
+    obj *back = level->objects[13][13];
+    ASSERT_NE(back, nullptr);
+    const monst *kept = get_mtraits(back, false);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->mw, nullptr);
+}
+
 // The hero record names creatures and objects of the hero's level by identity.
 TEST_F(RestoreRelink, SteedEngulferBallAndChainAreFoundAgain)
 {

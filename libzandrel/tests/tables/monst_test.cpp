@@ -347,6 +347,20 @@ TEST(SpeciesTable, AttackSlotsUseKnownCodesAndEndAtTheFirstEmptySlot) {
     EXPECT_EQ(attack_count(row(PM_LONG_WORM_TAIL)), 0);
 }
 
+// Spitting turns the damage type into a venom; any other type has no venom to spit.
+TEST(SpeciesTable, SpitAttacksCarryADamageTypeWithAVenom) {
+    for (int i = 0; i < num_species; ++i) {
+        const permonst &pm = row(i);
+        SCOPED_TRACE(pm.mname);
+        for (const attack &a : pm.mattk)
+            if (a.aatyp == AtSpit) {
+                EXPECT_TRUE(a.adtyp == AdBlind || a.adtyp == AdStrDrain ||
+                            a.adtyp == AdLevelDrain || a.adtyp == AdAcid)
+                    << int(a.adtyp);
+            }
+    }
+}
+
 TEST(SpeciesTable, SizesSoundsAndColoursAreInRange) {
     const std::set<int> sizes = {MzTiny, MzSmall, MzMedium, MzLarge, MzHuge, MzGigantic};
     for (int i = 0; i < num_species; ++i) {
