@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "objchain.h"
 #include "objclass.h"
 #include "permonst.h"
+#include "prop.h"
 #include "read.h"
 #include "trap.h"
 #include "wield.h"
@@ -210,6 +212,47 @@ TEST_F(ArrivalGame, TheAstralPlaneGathersItsCrowdAndAnAngelAnswersTheWorthy)
         ASSERT_NE(angel, nullptr);
         EXPECT_GE(angel->m_lev, 15);
         EXPECT_GE(angel->mhpmax, 15 + 31);
+    });
+    play();
+}
+
+// A hero who brings conflict, or storms, to the Astral Plane gets hostile Angels in place of a
+// guardian, however worthy.
+TEST_F(ArrivalGame, TheAstralPlaneAnswersConflictWithHostileAngels)
+{
+    struct astral_case {
+        int prop;
+        const char *desire;
+    };
+    const astral_case cases[] = {{CONFLICT, "conflict"}, {STORMPRONE, "stormy relationships"}};
+    stage([this, &cases] {
+        addinv(mksobj(level, AMULET_OF_ZADUZI, false, false, rng_main));
+        u.ualign.record = 20;
+        arrive(gamestate.topology.d_earth_level);
+        for (const astral_case &c : cases) {
+            SCOPED_TRACE(c.desire);
+            u.uintrinsic[c.prop] = 10;
+            const uint32_t first_new = flags.ident;
+            const std::string shown = shown_since(arrive(gamestate.topology.d_astral_level));
+            u.uintrinsic[c.prop] = 0;
+            EXPECT_THAT(shown, HasSubstr(std::string("A voice booms: \"Thy desire for ") +
+                                         c.desire + " shall be fulfilled!\""));
+            EXPECT_THAT(shown, Not(HasSubstr("Thou hast been worthy of me!")));
+            int summoned = 0;
+            for (const monst *mon = level->monlist; mon; mon = mon->nmon) {
+                if (mon->mhp <= 0 || mon->data != &mons[PM_ANGEL])
+                    continue;
+                EXPECT_FALSE(mon->mtame) << "no guardian answers";
+                if (mon->m_id >= first_new && std::abs(mon->mx - u.ux) <= 4 &&
+                    std::abs(mon->my - u.uy) <= 4) {
+                    EXPECT_FALSE(mon->mpeaceful);
+                    summoned++;
+                }
+            }
+            EXPECT_GE(summoned, 1);
+            EXPECT_LE(summoned, 4);
+            arrive(gamestate.topology.d_earth_level);
+        }
     });
     play();
 }
