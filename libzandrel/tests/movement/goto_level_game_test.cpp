@@ -19,6 +19,7 @@
 #include "invent.h"
 #include "makemon.h"
 #include "mkobj.h"
+#include "mon_cham.h"
 #include "mplayer.h"
 #include "objchain.h"
 #include "objclass.h"
@@ -253,6 +254,30 @@ TEST_F(ArrivalGame, TheAstralPlaneAnswersConflictWithHostileAngels)
             EXPECT_LE(summoned, 4);
             arrive(gamestate.topology.d_earth_level);
         }
+    });
+    play();
+}
+
+// A level's shape-changers follow the hero's protection when the hero comes back: held in
+// their own form under it, able to change again once it is gone.
+TEST_F(ArrivalGame, ComingBackSettlesTheLevelsShapeChangers)
+{
+    stage([this] {
+        monst *chameleon = makemon(&mons[PM_CHAMELEON], level, map_cols, map_rows, 0);
+        ASSERT_NE(chameleon, nullptr);
+        newcham(chameleon, &mons[PM_JACKAL], false, false);
+        ASSERT_EQ(chameleon->cham, unsigned(cham_chameleon));
+
+        arrive({0, 2});
+        u.uintrinsic[PROT_FROM_SHAPE_CHANGERS] = 10;
+        arrive(first_level());
+        EXPECT_EQ(chameleon->data, &mons[PM_CHAMELEON]) << "back in its own form";
+        EXPECT_EQ(chameleon->cham, unsigned(cham_none));
+
+        arrive({0, 2});
+        u.uintrinsic[PROT_FROM_SHAPE_CHANGERS] = 0;
+        arrive(first_level());
+        EXPECT_EQ(chameleon->cham, unsigned(cham_chameleon)) << "free to change again";
     });
     play();
 }
