@@ -26,6 +26,7 @@
 #include "permonst.h"
 #include "prop.h"
 #include "read.h"
+#include "teleport_pos.h"
 #include "trap.h"
 #include "wield.h"
 
@@ -278,6 +279,34 @@ TEST_F(ArrivalGame, ComingBackSettlesTheLevelsShapeChangers)
         u.uintrinsic[PROT_FROM_SHAPE_CHANGERS] = 0;
         arrive(first_level());
         EXPECT_EQ(chameleon->cham, unsigned(cham_chameleon)) << "free to change again";
+    });
+    play();
+}
+
+// On a level with no free square, whoever stands where the hero arrives leaves the level for
+// a while instead of sharing the square.
+TEST_F(ArrivalGame, ACrowdedArrivalSquareSendsItsMonsterAway)
+{
+    stage([this] {
+        const d_level second{0, 2};
+        arrive(second);
+        arrive(first_level());
+        struct level *crowded = levels[ledger_no(&second)];
+        ASSERT_NE(crowded, nullptr);
+        for (int x = 1; x < map_cols; x++)
+            for (int y = 0; y < map_rows; y++)
+                if (goodpos(crowded, x, y, nullptr, GP_IGNORE_WATER | GP_IGNORE_BOULDERS))
+                    makemon(&mons[PM_JACKAL], crowded, x, y, 0);
+        ASSERT_NE(crowded->monsters[crowded->upstair.sx][crowded->upstair.sy], nullptr);
+
+        d_level down = second;
+        goto_level(&down, true, false, false);
+        ASSERT_EQ(u.ux, crowded->upstair.sx);
+        EXPECT_EQ(level->monsters[u.ux][u.uy], nullptr);
+        bool sent_away = false;
+        for (const monst *mon = migrating_mons; mon; mon = mon->nmon)
+            sent_away |= mon->data == &mons[PM_JACKAL];
+        EXPECT_TRUE(sent_away);
     });
     play();
 }
