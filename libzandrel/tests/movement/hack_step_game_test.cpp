@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@
 #include "polyself.h"
 #include "steal_inv.h"
 #include "prop.h"
+#include "rect.h"
+#include "region.h"
 #include "teleport_pos.h"
 #include "trap.h"
 #include "wield.h"
@@ -433,6 +436,50 @@ TEST_F(StepGame, TheSteedWalksWithItsRiderUnlessItSleeps)
             EXPECT_THAT(said, Contains(HasSubstr(" won't move!")));
             EXPECT_TRUE(u.ux == from->x && u.uy == from->y);
         });
+    play();
+}
+
+// A region over the hero's square or the one ahead is left or entered by the step, with its
+// message; a region that holds the hero in, or keeps the hero out, stops the step.
+TEST_F(StepGame, RegionsAreEnteredAndLeftOrRefuseTheStep)
+{
+    start("Valkyrie", "human", "female", "neutral", seed);
+    struct region_case {
+        int ahead;  // 1: the region covers the square ahead, 0: the hero's own
+        bool refuses;
+        const char *told;  // null when nothing is told
+    };
+    const region_case cases[] = {{1, false, "You walk into the mist."},
+                                 {0, false, "You walk out of the mist."},
+                                 {1, true, nullptr},
+                                 {0, true, nullptr}};
+    for (const region_case &c : cases) {
+        auto from = std::make_shared<coord>();
+        step_east(
+            "move",
+            [c, from] {
+                const zdrect square{xchar(u.ux + c.ahead), u.uy, xchar(u.ux + c.ahead), u.uy};
+                region *mist = create_region(&square, 1);
+                mist->enter_msg = strdup("You walk into the mist.");
+                mist->leave_msg = strdup("You walk out of the mist.");
+                mist->arg = 8;  // large enough that the callback below answers no
+                if (c.refuses)
+                    (c.ahead ? mist->can_enter_f : mist->can_leave_f) = expire_gas_cloud_callback;
+                add_region(level, mist);
+                update_player_regions(level);
+                *from = {u.ux, u.uy};
+            },
+            [c, from](const std::vector<std::string> &said) {
+                SCOPED_TRACE(testing::Message() << "ahead " << c.ahead << " refuses " << c.refuses);
+                EXPECT_EQ(u.ux, from->x + (c.refuses ? 0 : 1));
+                if (c.told)
+                    EXPECT_THAT(said, Contains(c.told));
+                else
+                    EXPECT_THAT(said, Not(Contains(HasSubstr("the mist"))));
+                while (level->n_regions)
+                    remove_region(level->regions[0]);
+            });
+    }
     play();
 }
 
