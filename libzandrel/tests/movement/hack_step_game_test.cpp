@@ -13,6 +13,7 @@
 
 #include "artifact.h"
 #include "dungeon.h"
+#include "encumbrance.h"
 #include "game_stages.h"
 #include "gamestate.h"
 #include "golevel.h"
@@ -479,6 +480,55 @@ TEST_F(StepGame, RegionsAreEnteredAndLeftOrRefuseTheStep)
                 while (level->n_regions)
                     remove_region(level->regions[0]);
             });
+    }
+    play();
+}
+
+// Fighting under a strained load costs a hit point on two turns in three, and a hero with
+// none to spare passes out instead.
+TEST_F(StepGame, FightingUnderAHeavyLoadWearsTheHeroOut)
+{
+    start("Valkyrie", "human", "female", "neutral", seed);
+    static constexpr int strained = 3;  // the load named "Strained"
+    struct exertion_case {
+        int hp;
+        bool passes_out;
+    };
+    const exertion_case cases[] = {{50, false}, {1, true}};
+    for (const exertion_case &c : cases) {
+        auto seen = std::make_shared<bool>(false);
+        for (int attempt = 0; attempt < 6; attempt++) {
+            auto tiring = std::make_shared<bool>(false);
+            step_east(
+                "fight",
+                [c, seen, tiring] {
+                    if (*seen)
+                        return;
+                    while (near_capacity() < strained)
+                        addinv(mksobj(level, HEAVY_IRON_BALL, false, false, rng_main));
+                    ASSERT_EQ(near_capacity(), strained);
+                    monst *target = makemon(&mons[PM_TITANOTHERE], level, u.ux + 1, u.uy, 0);
+                    ASSERT_NE(target, nullptr);
+                    target->mhp = target->mhpmax = 1000;
+                    target->mcanmove = 0;
+                    target->mfrozen = 100;
+                    u.uhp = u.uhpmax = c.hp;
+                    *tiring = moves % 3 != 0;
+                },
+                [c, seen, tiring](const std::vector<std::string> &said) {
+                    if (*seen || !*tiring)
+                        return;
+                    *seen = true;
+                    SCOPED_TRACE(c.hp);
+                    const bool passed_out = std::find(said.begin(), said.end(),
+                                                      "You pass out from exertion!") != said.end();
+                    EXPECT_EQ(passed_out, c.passes_out);
+                    EXPECT_EQ(u.uhp, c.passes_out ? 1 : c.hp - 1);
+                    while (invent && invent->otyp == HEAVY_IRON_BALL)
+                        useupall(invent);
+                });
+        }
+        stage([seen] { EXPECT_TRUE(*seen) << "no turn tired the hero"; });
     }
     play();
 }
