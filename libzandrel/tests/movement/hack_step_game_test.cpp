@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "artifact.h"
+#include "dog.h"
 #include "dungeon.h"
 #include "encumbrance.h"
 #include "game_stages.h"
@@ -530,6 +531,42 @@ TEST_F(StepGame, FightingUnderAHeavyLoadWearsTheHeroOut)
         }
         stage([seen] { EXPECT_TRUE(*seen) << "no turn tired the hero"; });
     }
+    play();
+}
+
+// A pet on the floor of a kept shop stays where it is: the hero stops instead of swapping.
+TEST_F(StepGame, APetInAKeptShopIsNotDisplaced)
+{
+    start("Valkyrie", "human", "female", "neutral", seed);
+    auto from = std::make_shared<coord>();
+    auto mark = std::make_shared<size_t>(0);
+    stage([this, from, mark] {
+        const mkroom *shop = nullptr;
+        for (xchar dlevel = 2; dlevel <= 12 && !shop; dlevel++) {
+            d_level dest{0, dlevel};
+            goto_level(&dest, false, false, false);
+            for (int i = 0; i < level->nroom && !shop; i++)
+                if (level->rooms[i].rtype >= RTYPE_SHOP && level->rooms[i].resident)
+                    shop = &level->rooms[i];
+        }
+        ASSERT_NE(shop, nullptr) << "no kept shop on the first levels";
+        const xchar x = xchar(shop->lx + 1), y = xchar(shop->ly + 1);
+        for (int dx = 0; dx <= 1; dx++)
+            if (monst *m = level->monsters[x + dx][y]; m && !m->isshk)
+                rloc(m, true);
+        ASSERT_EQ(level->monsters[x][y], nullptr) << "the keeper stands on the square";
+        ASSERT_EQ(level->monsters[x + 1][y], nullptr);
+        u_on_newpos(x, y);
+        monst *pet = tamedog(makemon(&mons[PM_KITTEN], level, x + 1, y, 0), nullptr);
+        ASSERT_NE(pet, nullptr);
+        *from = {u.ux, u.uy};
+        *mark = client.calls().size();
+        client.command_dir("move", DIR_E);
+    });
+    stage([this, from, mark] {
+        EXPECT_TRUE(u.ux == from->x && u.uy == from->y) << "the hero stopped";
+        EXPECT_THAT(said_since(*mark), Contains(HasSubstr(" is in the way!")));
+    });
     play();
 }
 
