@@ -570,4 +570,37 @@ TEST_F(StepGame, APetInAKeptShopIsNotDisplaced)
     play();
 }
 
+// Stepping onto the invocation square is felt, in words that follow how the hero stands.
+TEST_F(StepGame, TheInvocationSquareVibratesUnderTheStep)
+{
+    start("Valkyrie", "human", "female", "neutral", seed);
+    struct vibration_case {
+        int prop;  // 0: on foot
+        const char *felt;
+    };
+    const vibration_case cases[] = {
+        {0, "You feel a strange vibration under your feet."},
+        {LEVITATION, "You feel a strange vibration beneath you."},
+        {HALLUC, "You feel a normal vibration under your feet."}};
+    stage([] {
+        const d_level hell = gamestate.topology.d_sanctum_level;
+        d_level dest{hell.dnum, xchar(hell.dlevel - 1)};
+        goto_level(&dest, false, false, false);
+        ASSERT_TRUE(Invocation_lev(&u.uz));
+    });
+    for (const vibration_case &c : cases)
+        step_east(
+            "move",
+            [c] {
+                gamestate.inv_pos = {xchar(u.ux + 1), u.uy};
+                for (int prop : {LEVITATION, HALLUC})
+                    u.uintrinsic[prop] = prop == c.prop ? 10 : 0;
+            },
+            [c](const std::vector<std::string> &said) {
+                EXPECT_THAT(said, Contains(c.felt));
+                EXPECT_TRUE(u.ux == gamestate.inv_pos.x && u.uy == gamestate.inv_pos.y);
+            });
+    play();
+}
+
 }  // namespace
