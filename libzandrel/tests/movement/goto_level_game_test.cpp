@@ -1,6 +1,7 @@
 // Arriving on levels in whole games: the quest's calling on the level of its portal, the
 // milestones of the Mines' bottom and the Rogue tribute level, Fort Knox's alarm, a level's
-// own name, a genocide reaching another level, the Astral Plane's crowd, a punished climb.
+// own name, a genocide reaching another level, the Astral Plane's crowd and its Angels, a
+// punished climb, shape-changers settling on a return, and a crowded arrival square.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // The hero's step in whole games: fighting walls, trees, boulders and thin air; struggling
-// in each kind of trap; a rooted form; swapping places with the pet; and riding a steed that
-// walks along and may refuse to move.
+// in each kind of trap; a rooted form; swapping places with the pet, also in a kept shop;
+// riding a steed that walks along and may refuse to move; regions, the exertion of a heavy
+// load, and the invocation square.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
