@@ -1,11 +1,13 @@
 // Arriving on levels in whole games: the quest's calling on the level of its portal, the
 // milestones of the Mines' bottom and the Rogue tribute level, Fort Knox's alarm, a level's
-// own name, a genocide reaching another level, the Astral Plane's crowd, a punished climb.
+// own name, a genocide reaching another level, the Astral Plane's crowd and its Angels, a
+// punished climb, shape-changers settling on a return, and a crowded arrival square.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -18,11 +20,14 @@
 #include "invent.h"
 #include "makemon.h"
 #include "mkobj.h"
+#include "mon_cham.h"
 #include "mplayer.h"
 #include "objchain.h"
 #include "objclass.h"
 #include "permonst.h"
+#include "prop.h"
 #include "read.h"
+#include "teleport_pos.h"
 #include "trap.h"
 #include "wield.h"
 
@@ -210,6 +215,99 @@ TEST_F(ArrivalGame, TheAstralPlaneGathersItsCrowdAndAnAngelAnswersTheWorthy)
         ASSERT_NE(angel, nullptr);
         EXPECT_GE(angel->m_lev, 15);
         EXPECT_GE(angel->mhpmax, 15 + 31);
+    });
+    play();
+}
+
+// A hero who brings conflict, or storms, to the Astral Plane gets hostile Angels in place of a
+// guardian, however worthy.
+TEST_F(ArrivalGame, TheAstralPlaneAnswersConflictWithHostileAngels)
+{
+    struct astral_case {
+        int prop;
+        const char *desire;
+    };
+    const astral_case cases[] = {{CONFLICT, "conflict"}, {STORMPRONE, "stormy relationships"}};
+    stage([this, &cases] {
+        addinv(mksobj(level, AMULET_OF_ZADUZI, false, false, rng_main));
+        u.ualign.record = 20;
+        arrive(gamestate.topology.d_earth_level);
+        for (const astral_case &c : cases) {
+            SCOPED_TRACE(c.desire);
+            u.uintrinsic[c.prop] = 10;
+            const uint32_t first_new = flags.ident;
+            const std::string shown = shown_since(arrive(gamestate.topology.d_astral_level));
+            u.uintrinsic[c.prop] = 0;
+            EXPECT_THAT(shown, HasSubstr(std::string("A voice booms: \"Thy desire for ") +
+                                         c.desire + " shall be fulfilled!\""));
+            EXPECT_THAT(shown, Not(HasSubstr("Thou hast been worthy of me!")));
+            int summoned = 0;
+            for (const monst *mon = level->monlist; mon; mon = mon->nmon) {
+                if (mon->mhp <= 0 || mon->data != &mons[PM_ANGEL])
+                    continue;
+                EXPECT_FALSE(mon->mtame) << "no guardian answers";
+                if (mon->m_id >= first_new && std::abs(mon->mx - u.ux) <= 4 &&
+                    std::abs(mon->my - u.uy) <= 4) {
+                    EXPECT_FALSE(mon->mpeaceful);
+                    summoned++;
+                }
+            }
+            EXPECT_GE(summoned, 1);
+            EXPECT_LE(summoned, 4);
+            arrive(gamestate.topology.d_earth_level);
+        }
+    });
+    play();
+}
+
+// A level's shape-changers follow the hero's protection when the hero comes back: held in
+// their own form under it, able to change again once it is gone.
+TEST_F(ArrivalGame, ComingBackSettlesTheLevelsShapeChangers)
+{
+    stage([this] {
+        monst *chameleon = makemon(&mons[PM_CHAMELEON], level, map_cols, map_rows, 0);
+        ASSERT_NE(chameleon, nullptr);
+        newcham(chameleon, &mons[PM_JACKAL], false, false);
+        ASSERT_EQ(chameleon->cham, unsigned(cham_chameleon));
+
+        arrive({0, 2});
+        u.uintrinsic[PROT_FROM_SHAPE_CHANGERS] = 10;
+        arrive(first_level());
+        EXPECT_EQ(chameleon->data, &mons[PM_CHAMELEON]) << "back in its own form";
+        EXPECT_EQ(chameleon->cham, unsigned(cham_none));
+
+        arrive({0, 2});
+        u.uintrinsic[PROT_FROM_SHAPE_CHANGERS] = 0;
+        arrive(first_level());
+        EXPECT_EQ(chameleon->cham, unsigned(cham_chameleon)) << "free to change again";
+    });
+    play();
+}
+
+// On a level with no free square, whoever stands where the hero arrives leaves the level for
+// a while instead of sharing the square.
+TEST_F(ArrivalGame, ACrowdedArrivalSquareSendsItsMonsterAway)
+{
+    stage([this] {
+        const d_level second{0, 2};
+        arrive(second);
+        arrive(first_level());
+        struct level *crowded = levels[ledger_no(&second)];
+        ASSERT_NE(crowded, nullptr);
+        for (int x = 1; x < map_cols; x++)
+            for (int y = 0; y < map_rows; y++)
+                if (goodpos(crowded, x, y, nullptr, GP_IGNORE_WATER | GP_IGNORE_BOULDERS))
+                    makemon(&mons[PM_JACKAL], crowded, x, y, 0);
+        ASSERT_NE(crowded->monsters[crowded->upstair.sx][crowded->upstair.sy], nullptr);
+
+        d_level down = second;
+        goto_level(&down, true, false, false);
+        ASSERT_EQ(u.ux, crowded->upstair.sx);
+        EXPECT_EQ(level->monsters[u.ux][u.uy], nullptr);
+        bool sent_away = false;
+        for (const monst *mon = migrating_mons; mon; mon = mon->nmon)
+            sent_away |= mon->data == &mons[PM_JACKAL];
+        EXPECT_TRUE(sent_away);
     });
     play();
 }

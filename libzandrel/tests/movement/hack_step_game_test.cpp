@@ -1,17 +1,21 @@
 // The hero's step in whole games: fighting walls, trees, boulders and thin air; struggling
-// in each kind of trap; a rooted form; swapping places with the pet; and riding a steed that
-// walks along and may refuse to move.
+// in each kind of trap; a rooted form; swapping places with the pet, also in a kept shop;
+// riding a steed that walks along and may refuse to move; regions, the exertion of a heavy
+// load, and the invocation square.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "artifact.h"
+#include "dog.h"
 #include "dungeon.h"
+#include "encumbrance.h"
 #include "game_stages.h"
 #include "gamestate.h"
 #include "golevel.h"
@@ -23,6 +27,8 @@
 #include "polyself.h"
 #include "steal_inv.h"
 #include "prop.h"
+#include "rect.h"
+#include "region.h"
 #include "teleport_pos.h"
 #include "trap.h"
 #include "wield.h"
@@ -433,6 +439,168 @@ TEST_F(StepGame, TheSteedWalksWithItsRiderUnlessItSleeps)
             EXPECT_THAT(said, Contains(HasSubstr(" won't move!")));
             EXPECT_TRUE(u.ux == from->x && u.uy == from->y);
         });
+    play();
+}
+
+// A region over the hero's square or the one ahead is left or entered by the step, with its
+// message; a region that holds the hero in, or keeps the hero out, stops the step.
+TEST_F(StepGame, RegionsAreEnteredAndLeftOrRefuseTheStep)
+{
+    start("Valkyrie", "human", "female", "neutral", seed);
+    struct region_case {
+        int ahead;  // 1: the region covers the square ahead, 0: the hero's own
+        bool refuses;
+        const char *told;  // null when nothing is told
+    };
+    const region_case cases[] = {{1, false, "You walk into the mist."},
+                                 {0, false, "You walk out of the mist."},
+                                 {1, true, nullptr},
+                                 {0, true, nullptr}};
+    for (const region_case &c : cases) {
+        auto from = std::make_shared<coord>();
+        step_east(
+            "move",
+            [c, from] {
+                const zdrect square{xchar(u.ux + c.ahead), u.uy, xchar(u.ux + c.ahead), u.uy};
+                region *mist = create_region(&square, 1);
+                mist->enter_msg = strdup("You walk into the mist.");
+                mist->leave_msg = strdup("You walk out of the mist.");
+                mist->arg = 8;  // large enough that the callback below answers no
+                if (c.refuses)
+                    (c.ahead ? mist->can_enter_f : mist->can_leave_f) = expire_gas_cloud_callback;
+                add_region(level, mist);
+                update_player_regions(level);
+                *from = {u.ux, u.uy};
+            },
+            [c, from](const std::vector<std::string> &said) {
+                SCOPED_TRACE(testing::Message() << "ahead " << c.ahead << " refuses " << c.refuses);
+                EXPECT_EQ(u.ux, from->x + (c.refuses ? 0 : 1));
+                if (c.told)
+                    EXPECT_THAT(said, Contains(c.told));
+                else
+                    EXPECT_THAT(said, Not(Contains(HasSubstr("the mist"))));
+                while (level->n_regions)
+                    remove_region(level->regions[0]);
+            });
+    }
+    play();
+}
+
+// Fighting under a strained load costs a hit point on two turns in three, and a hero with
+// none to spare passes out instead.
+TEST_F(StepGame, FightingUnderAHeavyLoadWearsTheHeroOut)
+{
+    start("Valkyrie", "human", "female", "neutral", seed);
+    static constexpr int strained = 3;  // the load named "Strained"
+    struct exertion_case {
+        int hp;
+        bool passes_out;
+    };
+    const exertion_case cases[] = {{50, false}, {1, true}};
+    for (const exertion_case &c : cases) {
+        auto seen = std::make_shared<bool>(false);
+        for (int attempt = 0; attempt < 6; attempt++) {
+            auto tiring = std::make_shared<bool>(false);
+            step_east(
+                "fight",
+                [c, seen, tiring] {
+                    if (*seen)
+                        return;
+                    while (near_capacity() < strained)
+                        addinv(mksobj(level, HEAVY_IRON_BALL, false, false, rng_main));
+                    ASSERT_EQ(near_capacity(), strained);
+                    monst *target = makemon(&mons[PM_TITANOTHERE], level, u.ux + 1, u.uy, 0);
+                    ASSERT_NE(target, nullptr);
+                    target->mhp = target->mhpmax = 1000;
+                    target->mcanmove = 0;
+                    target->mfrozen = 100;
+                    u.uhp = u.uhpmax = c.hp;
+                    *tiring = moves % 3 != 0;
+                },
+                [c, seen, tiring](const std::vector<std::string> &said) {
+                    if (*seen || !*tiring)
+                        return;
+                    *seen = true;
+                    SCOPED_TRACE(c.hp);
+                    const bool passed_out = std::find(said.begin(), said.end(),
+                                                      "You pass out from exertion!") != said.end();
+                    EXPECT_EQ(passed_out, c.passes_out);
+                    EXPECT_EQ(u.uhp, c.passes_out ? 1 : c.hp - 1);
+                    while (invent && invent->otyp == HEAVY_IRON_BALL)
+                        useupall(invent);
+                });
+        }
+        stage([seen] { EXPECT_TRUE(*seen) << "no turn tired the hero"; });
+    }
+    play();
+}
+
+// A pet on the floor of a kept shop stays where it is: the hero stops instead of swapping.
+TEST_F(StepGame, APetInAKeptShopIsNotDisplaced)
+{
+    start("Valkyrie", "human", "female", "neutral", seed);
+    auto from = std::make_shared<coord>();
+    auto mark = std::make_shared<size_t>(0);
+    stage([this, from, mark] {
+        const mkroom *shop = nullptr;
+        for (xchar dlevel = 2; dlevel <= 12 && !shop; dlevel++) {
+            d_level dest{0, dlevel};
+            goto_level(&dest, false, false, false);
+            for (int i = 0; i < level->nroom && !shop; i++)
+                if (level->rooms[i].rtype >= RTYPE_SHOP && level->rooms[i].resident)
+                    shop = &level->rooms[i];
+        }
+        ASSERT_NE(shop, nullptr) << "no kept shop on the first levels";
+        const xchar x = xchar(shop->lx + 1), y = xchar(shop->ly + 1);
+        for (int dx = 0; dx <= 1; dx++)
+            if (monst *m = level->monsters[x + dx][y]; m && !m->isshk)
+                rloc(m, true);
+        ASSERT_EQ(level->monsters[x][y], nullptr) << "the keeper stands on the square";
+        ASSERT_EQ(level->monsters[x + 1][y], nullptr);
+        u_on_newpos(x, y);
+        monst *pet = tamedog(makemon(&mons[PM_KITTEN], level, x + 1, y, 0), nullptr);
+        ASSERT_NE(pet, nullptr);
+        *from = {u.ux, u.uy};
+        *mark = client.calls().size();
+        client.command_dir("move", DIR_E);
+    });
+    stage([this, from, mark] {
+        EXPECT_TRUE(u.ux == from->x && u.uy == from->y) << "the hero stopped";
+        EXPECT_THAT(said_since(*mark), Contains(HasSubstr(" is in the way!")));
+    });
+    play();
+}
+
+// Stepping onto the invocation square is felt, in words that follow how the hero stands.
+TEST_F(StepGame, TheInvocationSquareVibratesUnderTheStep)
+{
+    start("Valkyrie", "human", "female", "neutral", seed);
+    struct vibration_case {
+        int prop;  // 0: on foot
+        const char *felt;
+    };
+    const vibration_case cases[] = {
+        {0, "You feel a strange vibration under your feet."},
+        {LEVITATION, "You feel a strange vibration beneath you."},
+        {HALLUC, "You feel a normal vibration under your feet."}};
+    stage([] {
+        const d_level hell = gamestate.topology.d_sanctum_level;
+        d_level dest{hell.dnum, xchar(hell.dlevel - 1)};
+        goto_level(&dest, false, false, false);
+        ASSERT_TRUE(Invocation_lev(&u.uz));
+    });
+    for (const vibration_case &c : cases)
+        step_east(
+            "move",
+            [c] {
+                gamestate.inv_pos = {xchar(u.ux + 1), u.uy};
+                for (int prop : {LEVITATION, HALLUC})
+                    u.uintrinsic[prop] = prop == c.prop ? 10 : 0;
+            },
+            [c](const std::vector<std::string> &said) {
+                EXPECT_THAT(said, Contains(c.felt));
+                EXPECT_TRUE(u.ux == gamestate.inv_pos.x && u.uy == gamestate.inv_pos.y);
+            });
     play();
 }
 
