@@ -68,6 +68,8 @@ bool do_item_actions(const zd_objitem *item);
 
 // Sizes the window for the screen (frames and paging from the options).
 void layout_scrollable(win_scrollable *s);
+// The widest text row a popup spread across the whole screen can show inside its frame.
+int widest_popup_text();
 // Makes the outer window of gw fit the layout, placed within its area.
 void place_scrollable(gamewin *gw, const win_scrollable *s);
 // Handles the shared scroll keys; done is set by the keys that finish the menu.

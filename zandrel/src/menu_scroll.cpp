@@ -18,6 +18,7 @@ constexpr int min_menu_cols = 79, min_menu_rows = 21;
 
 bool frames_on() { return settings.whichframes != FRAME_NONE; }
 bool paging_by_pages() { return settings.menupaging == MP_PAGES; }
+int frame_sides() { return frames_on() ? 4 : 2; }
 
 // An area bound: a negative one counts from the screen's far edge.
 int area_bound(int v, int screen) { return v < 0 ? screen : v; }
@@ -38,6 +39,8 @@ bool wait_for_menu_room() { return wait_for_screen_room(min_menu_cols, min_menu_
 
 bool no_room_for_menu() { return !stdscr || isendwin() || !wait_for_menu_room(); }
 
+int widest_popup_text() { return std::max(COLS - frame_sides(), 1); }
+
 void layout_scrollable(win_scrollable *s)
 {
     const bool frames = frames_on();
@@ -49,7 +52,7 @@ void layout_scrollable(win_scrollable *s)
     s->height = std::min(available, s->frameheight + s->maxlinecount);
     s->innerheight = std::max(s->height - s->frameheight, 0);
 
-    const int side = frames ? 4 : 2;
+    const int side = frame_sides();
     const int title_len = titled ? static_cast<int>(strlen(s->title)) : 0;
     const int widest = area_limit(s->x2, COLS) - std::max(s->x1, 0) - side;
     s->innerwidth = std::min(std::max(s->wanted_width, title_len), widest);

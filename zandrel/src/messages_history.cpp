@@ -7,11 +7,16 @@
 #include "menulist.h"
 #include "screen.h"
 
+#include <algorithm>
+
 void show_message_history_popup(const std::vector<message_chunk> &history, int width,
                                 bool from_newest)
 {
     zd_menulist menu;
     init_menulist(&menu);
+    // Every row as wide as the message window, so the popup is too; a screen too narrow for
+    // that frame wraps the longer lines rather than cutting them.
+    const int row_width = std::max(std::min(width, widest_popup_text()), 1);
     std::string line;
     for (size_t i = 0; i < history.size(); i++) {
         const message_chunk &c = history[i];
@@ -19,9 +24,10 @@ void show_message_history_popup(const std::vector<message_chunk> &history, int w
             line.resize(c.x, ' ');
         line += c.message;
         if (i + 1 == history.size() || history[i + 1].y != c.y) {
-            // Every row as wide as the message window, so the popup is too.
-            line.resize(static_cast<size_t>(std::max(width, 1)), ' ');
-            add_menu_txt(&menu, line.c_str(), MI_TEXT);
+            for (std::string &row : wrap_text(row_width, line)) {
+                row.resize(static_cast<size_t>(row_width), ' ');
+                add_menu_txt(&menu, row.c_str(), MI_TEXT);
+            }
             line.clear();
         }
     }

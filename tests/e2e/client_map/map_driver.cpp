@@ -157,11 +157,14 @@ void reminder_scenario()
     get_map_key(false, false, krc_pause_map);
 }
 
-// A few short messages, then the message history.
-void history_scenario()
+// A few messages, then the message history in the given view. The history newest first is
+// laid out again without the room a --More-- needs, so its last line fills the window.
+void history_scenario(int view)
 {
-    settings.msg_window = PREVMSG_FULL;
-    for (const char *text : {"Hello.", "You see here a pebble."})
+    settings.msg_window = view;
+    for (const char *text : {"Hello.", "You see here a pebble.",
+                             "The history keeps this line as wide as the message window "
+                             "allows, up to its rim."})
         curses_print_message(msgc_info, text);
     draw_messages_prekey(true);
     record("messages shown");
@@ -237,7 +240,9 @@ int main(int argc, char **argv)
     else if (scenario == "menu")
         menu_scenario();
     else if (scenario == "history")
-        history_scenario();
+        history_scenario(PREVMSG_FULL);
+    else if (scenario == "history_reverse")
+        history_scenario(PREVMSG_REVERSE);
     else if (scenario == "reminder")
         reminder_scenario();
     else if (scenario == "sidebar")

@@ -226,6 +226,24 @@ TEST_F(MapScreen, MessageHistoryPopupIsAsWideAsTheMessageWindow)
     EXPECT_EQ(t.wait_exit(), 0);
 }
 
+TEST_F(MapScreen, MessageHistoryPopupWrapsLinesWiderThanItsFrame)
+{
+    // 80 columns: the history newest first holds a line of all 80, wider than the frame's
+    // inside. Each --More-- of the one-row window is answered until the popup shows.
+    terminal_session t = drive("history_reverse", 24, 80);
+    while (!t.wait_for("Previous messages", std::chrono::seconds(2))) {
+        ASSERT_NE(t.screen().find("--More--"), std::string::npos) << t.screen();
+        t.type("\r");
+    }
+    t.settle();
+    const int start = row_of(t, "The history keeps this line");
+    ASSERT_GE(start, 0) << t.screen();
+    EXPECT_EQ(t.row(start).find("rim."), std::string::npos) << t.screen();
+    EXPECT_NE(t.row(start + 1).find("rim."), std::string::npos) << t.screen();
+    t.type("\033");
+    EXPECT_EQ(t.wait_exit(), 0);
+}
+
 TEST_F(MapScreen, SidebarSharesItsRowsAndCountsWhatItLeavesOut)
 {
     terminal_session t = drive("sidebar", 24, 130);

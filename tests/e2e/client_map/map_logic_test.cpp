@@ -400,3 +400,40 @@ TEST(Sidebar, RowsAreSharedBetweenTheLists)
 }
 
 } // namespace
+// Every species the engine names is drawn as a visible character, on an ordinary level and on
+// the quest home of a hero whose role, gender and race add substitutions of their own.
+TEST_F(DrawingTables, EverySpeciesDrawsAVisibleCellInBothShippedTilesets)
+{
+    const std::string saved_tileset = settings.tileset;
+    ui_flags.connection_only = 1;
+    tileprefix = std::string(ZDOSKEL_DATADIR) + "/";
+    strcpy(player.rolename, "Valkyrie");
+    strcpy(player.gendername, "female");
+    strcpy(player.racename, "human");
+    settings.dungeoncolor = true;
+    constexpr int ordinary_level = 0, quest_home = 2;
+    for (const char *name : {"textunicode", "textascii"}) {
+        SCOPED_TRACE(name);
+        settings.tileset = name;
+        setup_tiles();
+        ASSERT_FALSE(tiletable.refs.empty());
+        for (const int mode : {ordinary_level, quest_home}) {
+            curses_level_display_mode = mode;
+            const zd_dbuf_entry room = cell(S_room, BRANDING_SEEN | BRANDING_LIT);
+            const uint64_t subs = dbe_substitution(&room);
+            for (const curses_symdef &species : default_drawing.monsters) {
+                const int tileno = tileno_from_api_name(species.symname.c_str(), nullptr,
+                                                        tileseq_mon_off);
+                ASSERT_GE(tileno, tileseq_mon_off) << species.symname;
+                const tile *t = find_tile_reference(tiletable.refs, tileno, subs);
+                ASSERT_NE(t, nullptr) << species.symname;
+                const uint32_t ch = cell_char(t->image_index);
+                EXPECT_TRUE(ch > ' ' && ch != 0x7F) << species.symname << " in mode " << mode;
+            }
+        }
+    }
+    curses_level_display_mode = ordinary_level;
+    tileprefix.clear();
+    ui_flags.connection_only = 0;
+    settings.tileset = saved_tileset;
+}
