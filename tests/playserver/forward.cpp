@@ -229,7 +229,7 @@ void fw_display_buffer(const char *buf, zd_bool trymove)
     show("display_buffer", json_pack("{s:s,s:i}", "buf", buf, "trymove", trymove));
 }
 
-void fw_update_status(const zd_player_info *pi)
+void fw_update_status(zd_player_info *pi)
 {
     show("update_status", status_change(*pi, forwarded.player, forwarded.status_known));
     forwarded.player = *pi;
@@ -241,7 +241,7 @@ void fw_print_message(msg_channel msgc, const char *msg)
     show("print_message", json_pack("{s:i,s:s}", "channel", msgc, "msg", msg));
 }
 
-void fw_update_screen(const zd_dbuf_entry dbuf[rows][columns], int ux, int uy)
+void fw_update_screen(zd_dbuf_entry dbuf[rows][columns], int ux, int uy)
 {
     json_t *change = json_array();
     for (int x = 0; x < columns; x++)

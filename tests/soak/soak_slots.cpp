@@ -16,7 +16,7 @@ constexpr int escape_key = 27;
 void soak_pause(zd_pause_reason) {}
 void soak_display_buffer(const char *, zd_bool) {}
 
-void soak_update_status(const zd_player_info *pi)
+void soak_update_status(zd_player_info *pi)
 {
     if (pi)
         soak_client::current().status(*pi);
@@ -78,7 +78,7 @@ void soak_list_items(zd_objlist *objlist, zd_bool)
     dealloc_objmenulist(objlist);  // handed over owned
 }
 
-void soak_update_screen(const zd_dbuf_entry dbuf[21][79], int ux, int uy)
+void soak_update_screen(zd_dbuf_entry dbuf[21][79], int ux, int uy)
 {
     soak_client::current().screen(dbuf, ux, uy);
 }
