@@ -100,15 +100,15 @@ protected:
         const size_t at = status.find("T:");
         return at == std::string::npos ? -1 : std::atoi(status.c_str() + at + 2);
     }
-    // Where the hero can step from at: the first square of floor, corridor or stairs next to
-    // it that does not lead back to from, else back to from.
+    // Where the hero can step from at: the first square of floor, corridor, stairs or gold
+    // next to it that does not lead back to from, else back to from.
     static std::optional<step_key> next_step(const terminal_session &t, position at,
                                              std::optional<position> from)
     {
         std::optional<step_key> back;
         for (const step_key &s : orthogonal_steps) {
             const position target{at.x + s.dx, at.y + s.dy};
-            if (std::string_view(".#<>").find(map_cell(t, target)) == std::string_view::npos)
+            if (std::string_view(".#<>$").find(map_cell(t, target)) == std::string_view::npos)
                 continue;
             if (from && target == *from)
                 back = s;
