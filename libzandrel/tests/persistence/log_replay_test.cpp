@@ -46,7 +46,9 @@ protected:
     void SetUp() override
     {
         zd_lib_init(&script_client::procs(), client.paths());
-        game_options opts = tester_options(1, 0, 0, 0);
+        // A fixed dungeon: in a random one a monster beside the start can end the game
+        // before the waits do.
+        game_options opts = tester_options(1, 0, 0, 0, "ReplaySeedAAAAAA");
         ASSERT_EQ(zd_create_game(file.fd(), opts.get()), ZDCREATE_OK);
     }
     void TearDown() override { zd_lib_exit(); }
