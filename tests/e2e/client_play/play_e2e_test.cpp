@@ -181,9 +181,11 @@ protected:
         pass_the_legend(t);
         t.settle();
     }
-    // Leaves the game through the save menu, back at the main menu.
+    // Leaves the game through the save menu, back at the main menu. A long welcome (a random
+    // character's) can still wait at --More--, which would take the key.
     void save_and_leave(terminal_session &t)
     {
+        read_past_more(t);
         t.type("S");
         ASSERT_TRUE(t.wait_for("Do you want to stop playing?")) << t.screen();
         t.type("y");
