@@ -8,6 +8,17 @@
 
 struct permonst;
 
+// The encumbrance levels, as calc_capacity and near_capacity give them and the status names
+// them.
+enum encumbrance_level : int {
+    enc_unencumbered = 0,
+    enc_burdened = 1,
+    enc_stressed = 2,
+    enc_strained = 3,
+    enc_overtaxed = 4,
+    enc_overloaded = 5,
+};
+
 // The hero's current form: the polymorphed species, else the race's (female when the hero
 // is female and the race has one).
 const permonst *hero_form();

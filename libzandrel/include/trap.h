@@ -80,8 +80,14 @@ bool isclearpath(struct level *lev, coord *cc, int distance, schar dx, schar dy)
 // Whether a spiked pit is poisoned: the same answer every time for the game and square.
 bool spikes_are_poisoned(struct level *lev, const trap *ttmp);
 
-// A statue comes to life at (x, y); cause 0 a statue trap, 1 a statue that would have
-// shattered, 2 stone to flesh. *fail_reason: 0 success, 1 no monster made, 2 unique.
+// What brings a statue to life.
+enum statue_animation : int {
+    cause_statue_trap = 0,
+    cause_shatter = 1,  // a statue that would have shattered
+    cause_stone_to_flesh = 2,
+};
+// A statue comes to life at (x, y) by cause. *fail_reason: 0 success, 1 no monster made,
+// 2 unique.
 monst *animate_statue(obj *statue, xchar x, xchar y, int cause, int *fail_reason);
 // A statue trap goes off (the trap is always deleted); the monster made, or null.
 monst *activate_statue_trap(trap *ttmp, xchar x, xchar y, bool shatter);

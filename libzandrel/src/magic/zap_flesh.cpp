@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int cause_stone_to_flesh = 2;  // animate_statue's cause
-
 bool of_stone(const obj *o)
 {
     const int material = objects[o->otyp].oc_material;

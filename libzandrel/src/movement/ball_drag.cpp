@@ -36,7 +36,6 @@
 
 namespace {
 
-constexpr int capacity_stressed = 2;
 constexpr int thrown_by_hero = 1;
 
 obj *ball() { return u.utracked[tos_ball]; }
@@ -189,7 +188,7 @@ void jerked_back(bc_plan &p)
 bool drag_the_ball(bc_plan &p, xchar x, xchar y, bool *cause_delay)
 {
     const bool adjacent = dist2(x, y, u.ux, u.uy) <= 2;
-    if (near_capacity() >= capacity_stressed && adjacent) {
+    if (near_capacity() >= enc_stressed && adjacent) {
         pline(msgc_cancelled1, "You cannot %sdrag the heavy iron ball.",
               invent ? "carry all that and also " : "");
         action_completed();

@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int capacity_stressed = 2, capacity_overloaded = 5;
 constexpr uint32_t weak_from_hunger = 3;
 
 // The direction of this step into turnstate.move (0, 0 when there is none).
@@ -138,14 +137,14 @@ int step_wipe_and_weigh(step_state &s)
     if (on_plane_of_air())
         return step_goes_on;
     const int cap = calc_capacity(0);
-    if (cap >= capacity_overloaded) {
+    if (cap >= enc_overloaded) {
         pline(msgc_cancelled1, "You collapse under your load.");
         action_completed();
         return 1;
     }
     const bool low_hp = hero_polymorphed() ? (u.mh < 5 && u.mh != u.mhmax)
                                            : (u.uhp < 10 && u.uhp != u.uhpmax);
-    if (cap >= capacity_stressed && low_hp && s.moving) {
+    if (cap >= enc_stressed && low_hp && s.moving) {
         pline(msgc_cancelled1, "You don't have enough stamina to move.");
         exercise(A_CON, false);
         action_completed();

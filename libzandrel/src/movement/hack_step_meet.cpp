@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int capacity_strained = 3;
 constexpr unsigned noticing_senses = ordinary_senses | SENSE_WARNING;
 
 const char *subject_pronoun(const monst *mon)
@@ -127,7 +126,7 @@ int step_exertion(step_state &s)
     if (s.as_if_empty)
         return step_goes_on;
     gethungry();
-    if (near_capacity() >= capacity_strained && moves % 3) {
+    if (near_capacity() >= enc_strained && moves % 3) {
         int32_t &hp = hero_polymorphed() ? u.mh : u.uhp;
         if (hp <= 1) {
             pline(msgc_fatal, "You pass out from exertion!");

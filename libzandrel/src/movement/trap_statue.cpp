@@ -35,8 +35,6 @@
 
 namespace {
 
-// Causes of animate_statue.
-constexpr int cause_statue_trap = 0, cause_shatter = 1, cause_stone_to_flesh = 2;
 // animate_statue's failure reasons.
 constexpr int no_failure = 0, no_monster_made = 1, species_is_unique = 2;
 // Bits of a statue's spe.

@@ -491,7 +491,6 @@ TEST_F(StepGame, RegionsAreEnteredAndLeftOrRefuseTheStep)
 TEST_F(StepGame, FightingUnderAHeavyLoadWearsTheHeroOut)
 {
     start("Valkyrie", "human", "female", "neutral", seed);
-    static constexpr int strained = 3;  // the load named "Strained"
     struct exertion_case {
         int hp;
         bool passes_out;
@@ -506,9 +505,9 @@ TEST_F(StepGame, FightingUnderAHeavyLoadWearsTheHeroOut)
                 [c, seen, tiring] {
                     if (*seen)
                         return;
-                    while (near_capacity() < strained)
+                    while (near_capacity() < enc_strained)
                         addinv(mksobj(level, HEAVY_IRON_BALL, false, false, rng_main));
-                    ASSERT_EQ(near_capacity(), strained);
+                    ASSERT_EQ(near_capacity(), enc_strained);
                     monst *target = makemon(&mons[PM_TITANOTHERE], level, u.ux + 1, u.uy, 0);
                     ASSERT_NE(target, nullptr);
                     target->mhp = target->mhpmax = 1000;
