@@ -45,6 +45,9 @@ void obj_merge_light_sources(obj *src, obj *dest);
 void snuff_light_source(int x, int y);
 // Moves the object's sources (obj_id != 0), or every global source, to newlev.
 void transfer_lights(struct level *oldlev, struct level *newlev, uint32_t obj_id);
+// Finds where the current level's sources are and which of them shine: only the strongest one
+// found first on the hero's square counts there.
+void choose_shining_sources();
 // Adds TEMP_LIT to the squares of cs_rows that the current level's sources light.
 void do_light_sources(char **cs_rows);
 

@@ -81,28 +81,6 @@ bool source_position(light_source *ls)
     return found;
 }
 
-// Step 1 and 2 of the recalculation: which sources shine, and only the strongest one found
-// first on the hero's square counts there.
-void choose_shining_sources()
-{
-    int hero_square_range = 0;
-    for (light_source *ls = level->lev_lights; ls; ls = ls->next) {
-        ls->flags &= ~LSF_SHOW;
-        if (ls->flags & LSF_NEEDS_FIXUP)
-            continue;
-        if (ls->type == LS_OBJECT)
-            ls->range = int16_t(obj_light_range(static_cast<const obj *>(ls->id)));
-        if (!source_position(ls))
-            continue;
-        if (ls->x == u.ux && ls->y == u.uy) {
-            if (ls->range <= hero_square_range)
-                continue;
-            hero_square_range = ls->range;
-        }
-        ls->flags |= LSF_SHOW;
-    }
-}
-
 void light_circle(const light_source *ls, char **cs_rows)
 {
     const uint8_t *half_widths = circle_rows(ls->range);
@@ -128,6 +106,26 @@ const char *kind_word(const light_source *ls)
 }
 
 }  // namespace
+
+void choose_shining_sources()
+{
+    int hero_square_range = 0;
+    for (light_source *ls = level->lev_lights; ls; ls = ls->next) {
+        ls->flags &= ~LSF_SHOW;
+        if (ls->flags & LSF_NEEDS_FIXUP)
+            continue;
+        if (ls->type == LS_OBJECT)
+            ls->range = int16_t(obj_light_range(static_cast<const obj *>(ls->id)));
+        if (!source_position(ls))
+            continue;
+        if (ls->x == u.ux && ls->y == u.uy) {
+            if (ls->range <= hero_square_range)
+                continue;
+            hero_square_range = ls->range;
+        }
+        ls->flags |= LSF_SHOW;
+    }
+}
 
 void new_light_source(struct level *lev, xchar x, xchar y, int range, int type, void *id)
 {

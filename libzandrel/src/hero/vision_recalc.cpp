@@ -213,8 +213,11 @@ void vision_recalc(int control)
 
     const bool blind = control != 2 && !u.uswallow && u_have_property(BLINDED, any_reason, false);
     if (blind) {
-        // Blind: what could be seen is still known, but nothing is in sight.
+        // Blind: what could be seen is still known, but nothing is in sight. The sources are
+        // still followed, though none is applied, so that a full redraw, which applies them with
+        // vision switched off, finds them as they were and changes nothing that is saved.
         view_from(u.uy, u.ux, next.rows, next.rmin, next.rmax, 0, nullptr, nullptr);
+        choose_shining_sources();
         vision_use_array(next_index);
         for (int y = 0; y < map_rows; y++)
             for (int x = std::min(old_rmin[y], next.rmin[y]);

@@ -12,10 +12,12 @@
 
 #include "ball.h"
 #include "gamestate.h"
+#include "light.h"
 #include "makemon.h"
 #include "mhitu.h"
 #include "monst_types.h"
 #include "permonst.h"
+#include "polyself.h"
 #include "potion.h"
 #include "prop.h"
 #include "read.h"
@@ -60,7 +62,7 @@ TEST(ZeroTime, IdentifyingATrapWhileStunnedDrawsNothing)
 
 // States in which the display feels, dreams or hides what it draws; a case combines them.
 constexpr unsigned blind = 0x1, hallucinating = 0x2, punished = 0x4, levitating = 0x8,
-                   engulfed = 0x10;
+                   engulfed = 0x10, shining = 0x20;
 
 struct awkward_state {
     const char *name;
@@ -86,13 +88,18 @@ void enter(unsigned troubles)
         make_hallucinated(100, false);
     if (troubles & blind)
         make_blinded(100, false);
+    // A light that begins while the hero cannot see: the redraw shows it for the first time.
+    if (troubles & shining) {
+        polymon(PM_FIRE_ELEMENTAL, false);
+        new_light_source(level, u.ux, u.uy, 2, LS_MONSTER, &youmonst);  // the form's own light
+    }
 }
 
 unsigned troubles_now()
 {
     return (hero_blind() ? blind : 0) | (hero_has(HALLUC) ? hallucinating : 0) |
            (is_punished() ? punished : 0) | (hero_has(LEVITATION) ? levitating : 0) |
-           (u.uswallow ? engulfed : 0);
+           (u.uswallow ? engulfed : 0) | (u.umonnum == PM_FIRE_ELEMENTAL ? shining : 0);
 }
 
 // The state is entered at a command request and settled by a turn of waiting; after that,
@@ -148,6 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                       awkward_state{"PunishedBlind", punished | blind},
                       awkward_state{"PunishedBlindHallucinating", punished | blind | hallucinating},
                       awkward_state{"LevitatingPunishedBlind", levitating | punished | blind},
+                      awkward_state{"BlindShining", blind | shining},
                       awkward_state{"Engulfed", engulfed},
                       awkward_state{"EngulfedPunishedBlindHallucinating",
                                     engulfed | punished | blind | hallucinating}),
