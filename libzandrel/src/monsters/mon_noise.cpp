@@ -357,6 +357,11 @@ int domonnoise(monst *mtmp)
         ptr = &mons[genus(monsndx(ptr), 1)];
     if (!hero_senses(mtmp))
         map_invisible(mtmp->mx, mtmp->my);
+    // A leader or nemesis that has no part in the hero's quest (another role's, or a second
+    // one made by a wish for monsters) has nothing of the quest to say: it talks as a humanoid.
+    if ((ptr->msound == MsLeader && mtmp->m_id != u.quest_status.leader_m_id) ||
+        (ptr->msound == MsNemesis && ptr != &pm_nemesis))
+        return humanoid(mtmp, ptr);
     if (ptr->msound >= std::size(noises))
         return 1;
     return noises[ptr->msound].answer(mtmp, ptr);

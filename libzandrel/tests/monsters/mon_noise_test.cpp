@@ -344,6 +344,20 @@ TEST_F(MonNoise, AnotherRolesGuardianTalksAsAnAdventurer)
         << "an archeologist's talk";
 }
 
+TEST_F(MonNoise, ALeaderOrNemesisOfAnotherQuestTalksAsAHumanoid)
+{
+    for (int pm : {int(PM_ORION), int(PM_MINION_OF_HUHETOTL)}) {
+        ASSERT_NE(pm, urole.ldrnum);
+        ASSERT_NE(pm, urole.neminum);
+        monst *stranger = spawn(pm, 16, 7, true);
+        const answer a = hear(stranger);
+        EXPECT_EQ(a.result, 1) << mons[pm].mname;
+        EXPECT_EQ(a.lines.size(), 1u) << mons[pm].mname;
+        mongone(stranger);
+    }
+    EXPECT_EQ(trouble_log(), "");
+}
+
 TEST_F(MonNoise, AVampireBaitsItsPrey)
 {
     monst *vampire = spawn(PM_VAMPIRE, 16, 7);
