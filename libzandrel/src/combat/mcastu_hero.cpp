@@ -150,7 +150,10 @@ void shift_alignment(const monst *mtmp)
         u.ualignbase[0] = now;
         pline(msgc_alignbad, "Suddenly, you don't feel so %s.", align_str(old));
     }
-    clone_wizard(mtmp);
+    // It goes on as a cloning only while the Wizard is alone: a second one already about
+    // leaves nothing to go on with.
+    if (flags.no_of_wizards == 1)
+        clone_wizard(mtmp);
 }
 
 void touch_of_death(const monst *mtmp)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -239,6 +240,25 @@ TEST_F(Spellcasting, SelfSpellsActOnTheCaster)
     EXPECT_TRUE(mon->minvis);
     EXPECT_THAT(client.messages(), Contains("The jackal suddenly disappears!"));
     EXPECT_EQ(u.uhp, 200);
+}
+
+// The alignment shift goes on to clone the Wizard, which only a Wizard alone may do.
+TEST_F(Spellcasting, TheWizardShiftsAlignmentAndClonesOnlyWhileAlone)
+{
+    for (unsigned wizards : {1u, 2u}) {
+        SCOPED_TRACE(wizards);
+        monst *wizard = caster(PM_WIZARD_OF_ZADUZI, 30);
+        wizard->iswiz = 1;
+        flags.no_of_wizards = wizards;
+        u.ualign.record = 0;
+        const aligntyp before = u.ualign.type;
+        client.forget_calls();
+        cast_wizard_spell(wizard, 5, mgc_align_shift);
+        EXPECT_NE(u.ualign.type, before);
+        const std::vector<std::string> shown = client.messages();
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), "Double Trouble..."), wizards == 1 ? 1 : 0);
+    }
+    EXPECT_EQ(trouble_log(), "");
 }
 
 TEST_F(Spellcasting, InsectsSwarmAroundTheHero)
