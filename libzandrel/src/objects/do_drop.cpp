@@ -281,8 +281,12 @@ void dropy(obj *otmp)
             place_at_hero(otmp);
         return;
     }
-    if (otmp == u.utracked[tos_ball])
-        return;  // the ball stays where it is
+    if (otmp == u.utracked[tos_ball]) {
+        // The chain lies on the floor beneath the engulfer, and a carried ball let go of
+        // falls there beside it, out of the engulfer's reach.
+        place_object(otmp, level, u.ux, u.uy);
+        return;
+    }
     if (!engulfer_eats_corpse(otmp))
         mpickobj(u.ustuck, otmp);
 }

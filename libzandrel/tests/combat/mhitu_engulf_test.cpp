@@ -6,8 +6,12 @@
 
 #include "ball.h"
 #include "combat_fixture.h"
+#include "do_drop.h"
+#include "invent.h"
 #include "mhitu.h"
+#include "objchain.h"
 #include "read.h"
+#include "save_roundtrip.h"
 
 namespace {
 
@@ -37,5 +41,27 @@ protected:
 TEST_F(Engulfing, AHeroWithoutBallAndChainIsEngulfed) { engulf_hero(false); }
 
 TEST_F(Engulfing, APunishedHeroIsEngulfedBallAndChainAndAll) { engulf_hero(true); }
+
+// A carried ball dropped inside lands on the floor beneath, with its chain, and the game
+// saves and loads with both in place.
+TEST_F(Engulfing, ABallDroppedInsideLandsBesideItsChain)
+{
+    engulf_hero(true);
+    obj *ball = u.utracked[tos_ball];
+    obj_extract_self(ball);
+    addinv(ball);
+    ASSERT_EQ(drop(ball), 1);
+    EXPECT_EQ(ball->where, OBJ_FLOOR);
+    EXPECT_EQ(ball->ox, u.ux);
+    EXPECT_EQ(ball->oy, u.uy);
+
+    const auto shots = save_roundtrip::round_trip();
+    EXPECT_EQ(shots.first, shots.second);
+    ASSERT_TRUE(save_roundtrip::restore_bytes(shots.first));
+    ASSERT_TRUE(is_punished());
+    EXPECT_EQ(u.utracked[tos_ball]->where, OBJ_FLOOR);
+    EXPECT_EQ(u.utracked[tos_chain]->where, OBJ_FLOOR);
+    EXPECT_EQ(trouble_log(), "");
+}
 
 }  // namespace
