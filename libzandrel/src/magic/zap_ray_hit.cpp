@@ -35,8 +35,10 @@
 #include "rng.h"
 #include "role.h"
 #include "sleep_mon.h"
+#include "steal_inv.h"
 #include "timeout_effects.h"
 #include "turnloop.h"
+#include "weapon_mon.h"
 #include "worn.h"
 #include "zap_internal.h"
 
@@ -229,9 +231,9 @@ void disintegrate_monster(monst *mon, int type)
         if (item_provides_extrinsic(o, DISINT_RES, nullptr) || obj_resists(o, 5, 50) ||
             o->otyp == urole.questarti || o == saver)
             continue;
-        if (o->owornmask & reason_bit(os_saddle))
-            mon->misc_worn_check &= ~reason_bit(os_saddle);
-        update_mon_intrinsics(mon, o, false, true);
+        if (o == mon->mw)
+            mwepgone(mon);  // a survivor chooses again; nothing may hold what is gone
+        mon_unwear(mon, o);
         obj_extract_self(o);
         dealloc_obj(o);
     }

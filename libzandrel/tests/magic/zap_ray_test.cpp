@@ -7,7 +7,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "prop.h"
 #include "rng.h"
+#include "save_roundtrip.h"
+#include "steal_inv.h"
+#include "worn.h"
 #include "terrain.h"
 #include "vision.h"
 #include "zap.h"
@@ -77,6 +81,23 @@ TEST_F(Ray, ASleepRayPutsAMonsterToSleep)
     for (int i = 0; i < 10 && jackal->mcanmove; i++)
         zap(wand(WAN_SLEEP, 1), DIR_E);
     EXPECT_FALSE(jackal->mcanmove);
+}
+
+// A breath of disintegration takes an armed monster's pack with it; nothing is left pointing
+// at the weapon it held when its death drops what survived.
+TEST_F(Ray, ADisintegratedMonsterHoldsNoWeaponThatIsGone)
+{
+    u.uintrinsic[DISINT_RES] = reason_bit(os_outside);  // a ray coming back is harmless
+    monst *orc = monster_at(PM_HILL_ORC, u.ux + 2, u.uy, 20);
+    obj *dagger = save_roundtrip::new_object(ORCISH_DAGGER);
+    mpickobj(orc, dagger);
+    orc->mw = dagger;
+    dagger->owornmask = slot_bit(os_wep);
+    client.forget_calls();
+    buzz(-24, 6, u.ux, u.uy, 1, 0);
+    EXPECT_THAT(client.messages(), Contains("The hill orc is disintegrated!"));
+    EXPECT_TRUE(orc->deadmonster);
+    EXPECT_EQ(trouble_log(), "");
 }
 
 struct freeze_case {
