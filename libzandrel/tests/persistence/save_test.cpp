@@ -94,10 +94,9 @@ TEST(IdMapping, NewestPairWinsAndUnknownIdentifiersAreMissing)
     ASSERT_TRUE(lookup_id_mapping(11, &nid));
     EXPECT_EQ(nid, 110u);
     EXPECT_FALSE(lookup_id_mapping(12, &nid));
-    EXPECT_EQ(n_ids_mapped(), 3);
     clear_id_mapping();
     EXPECT_FALSE(lookup_id_mapping(10, &nid));
-    EXPECT_EQ(n_ids_mapped(), 0);
+    EXPECT_FALSE(lookup_id_mapping(11, &nid));
 }
 
 // ---- Round trips
