@@ -82,8 +82,9 @@ travel_plan step_plan(int dx, int dy, bool arrives)
 }
 
 // The search of one planner call; it lives on the caller's stack and allocates nothing.
-// A strict search keeps off the ways that the step would refuse on every try; a lenient one
-// takes them, so that the step itself says why the hero cannot go on.
+// A strict search keeps off the ways that the step would refuse on every try, no time
+// passing; a lenient one takes them, so that the step itself says why the hero cannot go on.
+// Creatures move, so neither plans round them; only the step itself sidesteps one.
 class travel_search {
 public:
     travel_search(const test_move_cache &cache, bool (*guess)(int, int), bool lenient)
@@ -101,21 +102,13 @@ private:
     bool passable(int x, int y, int dx, int dy) const
     {
         const int nx = x + dx, ny = y + dy;
-        if (!lenient_ && (blocked_beside_hero(x, y) || blocked_beside_hero(nx, ny)))
-            return false;
+        const bool travel_step = test_move(x, y, dx, dy, 0, TEST_MOVE_TRAVEL, &cache_);
         // Autoexplore's own step refuses seen traps, water and lava, and cannot open a locked
         // door: a plan through them would stop in front of the same square on every try.
         if (flags.occupation == occ_autoexplore)
-            return !known_locked_door(nx, ny) &&
-                   test_move(x, y, dx, dy, 0, TEST_MOVE_TRAVEL, &cache_);
-        return test_move(x, y, dx, dy, 0, TEST_MOVE_SLOW, &cache_) ||
-               test_move(x, y, dx, dy, 0, TEST_MOVE_TRAVEL, &cache_);
-    }
-    // A creature beside the hero will still stand there when he steps; farther ones may
-    // have moved by the time he comes.
-    bool blocked_beside_hero(int x, int y) const
-    {
-        return distmin(x, y, u.ux, u.uy) == 1 && creature_in_the_way(x, y, cache_);
+            return travel_step && !known_locked_door(nx, ny);
+        // Travel's step halts in front of them too; only a lenient plan goes that way.
+        return travel_step || (lenient_ && test_move(x, y, dx, dy, 0, TEST_MOVE_SLOW, &cache_));
     }
     bool known(int x, int y) const
     {
@@ -145,6 +138,9 @@ travel_plan travel_search::run(coord origin, coord goal)
             stepy_[1 - set][next] = xchar(y);
             next++;
         };
+        // A first step into a creature that will not make way is kept in reserve while another
+        // square of the same layer may lead to the hero: a step as short, round it.
+        travel_plan blocked;
         for (int i = 0; i < count; i++) {
             const int x = stepx_[set][i], y = stepy_[set][i];
             bool delayed = false;
@@ -169,7 +165,12 @@ travel_plan travel_search::run(coord origin, coord goal)
                     // In the guess modes the goal is never entered.
                     if (guess_)
                         continue;
-                    return step_plan(x - u.ux, y - u.uy, x == u.tx && y == u.ty);
+                    const travel_plan plan = step_plan(x - u.ux, y - u.uy, x == u.tx && y == u.ty);
+                    if (!creature_in_the_way(x, y, cache_))
+                        return plan;
+                    if (blocked.outcome != travel_plan::step)
+                        blocked = plan;
+                    continue;
                 }
                 if (travel_[nx][ny] == 0 && next < square_count) {
                     travel_[nx][ny] = radius;
@@ -177,6 +178,8 @@ travel_plan travel_search::run(coord origin, coord goal)
                 }
             }
         }
+        if (blocked.outcome == travel_plan::step)
+            return blocked;
         set = 1 - set;
         count = next;
     }

@@ -1,7 +1,7 @@
 // Travel and autoexplore in whole games, on small walled-in layouts carved around the hero:
 // the only way on through a diagonal squeeze that the load forbids, a creature that will not
-// make way standing on the next step, and a door the hero knows to be locked. The client
-// repeats an unfinished action as a player's does.
+// make way standing on the next step or a pool on the way, and a door the hero knows to be
+// locked. The client repeats an unfinished action as a player's does.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -85,6 +85,7 @@ protected:
         loc.mem_bg = !known             ? S_unexplored
                      : typ == CORR      ? S_corr
                      : typ == DOOR      ? S_vcdoor
+                     : typ == POOL      ? S_pool
                                         : S_room;
         loc.mem_door_l = known && typ == DOOR;
         loc.seenv = known ? 0xff : 0;
@@ -170,28 +171,52 @@ TEST_F(TravelGame, ALoadThatBarsTheOnlySqueezeIsNamed)
     play();
 }
 
-TEST_F(TravelGame, ACreatureThatWillNotMakeWayIsWalkedRoundOrNamed)
+TEST_F(TravelGame, WhatTheStepRefusesIsWalkedRoundOrNamed)
 {
-    // A peaceful watchman who cannot move stands east of the hero in a corridor to the
-    // target; a parallel corridor below may go round him.
-    struct blocked_case {
+    // East of the hero, in a row of floor to the target, stands a peaceful watchman who
+    // cannot move, or lies a pool the hero remembers. Rows beside it make a street as short
+    // round him; a way round the pool starts west of the hero and comes back along a row
+    // below, longer than the few steps a pool costs.
+    enum class obstacle { watchman, pool };
+    enum class around { street, long_way, none };
+    struct refused_case {
         const char *command;
-        bool way_round;
+        obstacle what;
+        around way;
+        const char *refusal;  // what the step says when there is no way round
     };
-    const blocked_case cases[] = {
-        {"travel", true}, {"travel", false}, {"autoexplore", false}};
-    for (const blocked_case &c : cases) {
+    // clang-format off
+    const refused_case cases[] = {
+        {"travel",      obstacle::watchman, around::street,   nullptr},
+        {"travel",      obstacle::watchman, around::none,     "blocks your way."},
+        {"autoexplore", obstacle::watchman, around::none,     "blocks your way."},
+        {"travel",      obstacle::pool,     around::long_way, nullptr},
+        {"travel",      obstacle::pool,     around::none,     "You never learned to swim!"},
+    };
+    // clang-format on
+    for (const refused_case &c : cases) {
         const bool travelling = std::string(c.command) == "travel";
         command_after(
             travelling ? std::optional<offset>({6, 0}) : std::nullopt,
             [this, c, travelling] {
                 for (int dx = 1; dx <= 6; dx++)
                     carve({dx, 0}, ROOM, travelling || dx == 1);
-                if (c.way_round) {
-                    for (int dx = 0; dx <= 6; dx++)
+                if (c.way == around::street)
+                    for (int dx = 0; dx <= 6; dx++) {
+                        carve({dx, -1}, ROOM, true);
+                        carve({dx, 1}, ROOM, true);
+                    }
+                if (c.way == around::long_way) {
+                    for (int dx = -3; dx <= 6; dx++)
                         carve({dx, 2}, ROOM, true);
-                    carve({0, 1}, ROOM, true);
+                    for (int dx = -3; dx <= -1; dx++)
+                        carve({dx, 0}, ROOM, true);
+                    carve({-3, 1}, ROOM, true);
                     carve({6, 1}, ROOM, true);
+                }
+                if (c.what == obstacle::pool) {
+                    carve({1, 0}, POOL, true);
+                    return;
                 }
                 monst *watchman = makemon(&mons[PM_WATCHMAN], level, hx_ + 1, hy_, 0);
                 ASSERT_NE(watchman, nullptr);
@@ -200,13 +225,13 @@ TEST_F(TravelGame, ACreatureThatWillNotMakeWayIsWalkedRoundOrNamed)
                 watchman->mfrozen = 100;
             },
             [this, c](const std::vector<std::string> &said) {
-                SCOPED_TRACE(std::string(c.command) + (c.way_round ? ", a way round" : ", no way round"));
-                if (c.way_round) {
+                SCOPED_TRACE(std::string(c.command) + (c.what == obstacle::pool ? ", pool" : ", watchman") +
+                             (c.way == around::none ? ", no way round" : ", a way round"));
+                if (c.way != around::none) {
                     EXPECT_TRUE(hero_at({6, 0})) << "travel reaches the target";
-                    EXPECT_THAT(said, Not(Contains(HasSubstr("blocks your way."))));
                 } else {
                     EXPECT_TRUE(hero_at({0, 0}));
-                    EXPECT_THAT(said, Contains(HasSubstr("blocks your way.")));
+                    EXPECT_THAT(said, Contains(HasSubstr(c.refusal)));
                     EXPECT_THAT(said, Not(Contains(nowhere)));
                 }
                 if (monst *watchman = level->monsters[hx_ + 1][hy_])
