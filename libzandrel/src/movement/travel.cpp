@@ -101,14 +101,15 @@ public:
 private:
     bool passable(int x, int y, int dx, int dy) const
     {
-        const int nx = x + dx, ny = y + dy;
-        const bool travel_step = test_move(x, y, dx, dy, 0, TEST_MOVE_TRAVEL, &cache_);
-        // Autoexplore's own step refuses seen traps, water and lava, and cannot open a locked
-        // door: a plan through them would stop in front of the same square on every try.
-        if (flags.occupation == occ_autoexplore)
-            return travel_step && !known_locked_door(nx, ny);
-        // Travel's step halts in front of them too; only a lenient plan goes that way.
-        return travel_step || (lenient_ && test_move(x, y, dx, dy, 0, TEST_MOVE_SLOW, &cache_));
+        // The step halts in front of a door the hero knows is locked, a seen trap, water and
+        // lava on every try (autoexplore's own step refuses the last three). A lenient travel
+        // plan goes that way, so that the step says why; autoexplore gives up on them.
+        const bool exploring = flags.occupation == occ_autoexplore;
+        if (known_locked_door(x + dx, y + dy) && (exploring || !lenient_))
+            return false;
+        if (test_move(x, y, dx, dy, 0, TEST_MOVE_TRAVEL, &cache_))
+            return true;
+        return lenient_ && !exploring && test_move(x, y, dx, dy, 0, TEST_MOVE_SLOW, &cache_);
     }
     bool known(int x, int y) const
     {

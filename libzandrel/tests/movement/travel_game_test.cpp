@@ -1,7 +1,8 @@
 // Travel and autoexplore in whole games, on small walled-in layouts carved around the hero:
-// the only way on through a diagonal squeeze that the load forbids, a creature that will not
-// make way standing on the next step or a pool on the way, and a door the hero knows to be
-// locked. The client repeats an unfinished action as a player's does.
+// the only way on through a diagonal squeeze that the load forbids; a creature that will not
+// make way, a pool or a door known to be locked on the way, walked round or named; and
+// autoexplore giving up on a locked door. The client repeats an unfinished action as a
+// player's does.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -174,10 +175,10 @@ TEST_F(TravelGame, ALoadThatBarsTheOnlySqueezeIsNamed)
 TEST_F(TravelGame, WhatTheStepRefusesIsWalkedRoundOrNamed)
 {
     // East of the hero, in a row of floor to the target, stands a peaceful watchman who
-    // cannot move, or lies a pool the hero remembers. Rows beside it make a street as short
-    // round him; a way round the pool starts west of the hero and comes back along a row
-    // below, longer than the few steps a pool costs.
-    enum class obstacle { watchman, pool };
+    // cannot move, or lies a pool or a door known to be locked. Rows beside him make a
+    // street as short round him; a way round the others starts west of the hero and comes
+    // back along a row below, longer than the few steps a pool or a door costs.
+    enum class obstacle { watchman, pool, locked_door };
     enum class around { street, long_way, none };
     struct refused_case {
         const char *command;
@@ -187,11 +188,13 @@ TEST_F(TravelGame, WhatTheStepRefusesIsWalkedRoundOrNamed)
     };
     // clang-format off
     const refused_case cases[] = {
-        {"travel",      obstacle::watchman, around::street,   nullptr},
-        {"travel",      obstacle::watchman, around::none,     "blocks your way."},
-        {"autoexplore", obstacle::watchman, around::none,     "blocks your way."},
-        {"travel",      obstacle::pool,     around::long_way, nullptr},
-        {"travel",      obstacle::pool,     around::none,     "You never learned to swim!"},
+        {"travel",      obstacle::watchman,    around::street,   nullptr},
+        {"travel",      obstacle::watchman,    around::none,     "blocks your way."},
+        {"autoexplore", obstacle::watchman,    around::none,     "blocks your way."},
+        {"travel",      obstacle::pool,        around::long_way, nullptr},
+        {"travel",      obstacle::pool,        around::none,     "You never learned to swim!"},
+        {"travel",      obstacle::locked_door, around::long_way, nullptr},
+        {"travel",      obstacle::locked_door, around::none,     "That door is closed."},
     };
     // clang-format on
     for (const refused_case &c : cases) {
@@ -214,8 +217,11 @@ TEST_F(TravelGame, WhatTheStepRefusesIsWalkedRoundOrNamed)
                     carve({-3, 1}, ROOM, true);
                     carve({6, 1}, ROOM, true);
                 }
-                if (c.what == obstacle::pool) {
-                    carve({1, 0}, POOL, true);
+                if (c.what != obstacle::watchman) {
+                    if (c.what == obstacle::pool)
+                        carve({1, 0}, POOL, true);
+                    else
+                        carve({1, 0}, DOOR, true, D_LOCKED);
                     return;
                 }
                 monst *watchman = makemon(&mons[PM_WATCHMAN], level, hx_ + 1, hy_, 0);
@@ -225,7 +231,7 @@ TEST_F(TravelGame, WhatTheStepRefusesIsWalkedRoundOrNamed)
                 watchman->mfrozen = 100;
             },
             [this, c](const std::vector<std::string> &said) {
-                SCOPED_TRACE(std::string(c.command) + (c.what == obstacle::pool ? ", pool" : ", watchman") +
+                SCOPED_TRACE(std::string(c.command) + ", obstacle " + std::to_string(int(c.what)) +
                              (c.way == around::none ? ", no way round" : ", a way round"));
                 if (c.way != around::none) {
                     EXPECT_TRUE(hero_at({6, 0})) << "travel reaches the target";
