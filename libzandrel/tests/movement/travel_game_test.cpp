@@ -54,7 +54,6 @@ protected:
     {
         hx_ = 30;
         hy_ = 10;
-        teleds(hx_, hy_, false);
         for (int x = hx_ - 4; x <= hx_ + 10; x++)
             for (int y = hy_ - 3; y <= hy_ + 3; y++) {
                 rm &loc = level->locations[x][y];
@@ -73,6 +72,7 @@ protected:
             }
         carve({0, 0}, ROOM, true);
         level->locations[hx_][hy_].mem_stepped = 1;
+        teleds(hx_, hy_, false);
         u.uhp = u.uhpmax = 100;
     }
 
