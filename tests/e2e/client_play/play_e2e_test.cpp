@@ -2,6 +2,7 @@
 // walking with the default keys, saving, loading it again and stepping through its replay.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -87,6 +88,14 @@ protected:
                 found = position{static_cast<int>(x), static_cast<int>(y)};
             }
         return found;
+    }
+    // How many creatures drawn as '@' the map shows, the hero included.
+    static int humans_on_map(const terminal_session &t)
+    {
+        int count = 0;
+        for (const std::string &row : map_rows(t))
+            count += static_cast<int>(std::count(row.begin(), row.end(), '@'));
+        return count;
     }
     static char map_cell(const terminal_session &t, position p)
     {
@@ -181,6 +190,17 @@ protected:
         pass_the_legend(t);
         t.settle();
     }
+    // Starts a new debug-mode game with the character of the command line, which needs no
+    // name; it first asks whether to go on without a place on the score list.
+    void new_debug_game(terminal_session &t)
+    {
+        ASSERT_TRUE(t.wait_for("new game")) << t.screen();
+        t.type("n");
+        ASSERT_TRUE(t.wait_for("debug mode. Continue?")) << t.screen();
+        t.type("y");
+        pass_the_legend(t);
+        t.settle();
+    }
     // Leaves the game through the save menu, back at the main menu. A long welcome (a random
     // character's) can still wait at --More--, which would take the key.
     void save_and_leave(terminal_session &t)
@@ -205,6 +225,32 @@ protected:
 
     std::string home_, save_, config_;
 };
+
+// A Valkyrie's quest guardian, made beside her in debug mode, is drawn in either shipped
+// tileset: the game keeps its own record of that species.
+TEST_F(LocalGame, TheHerosQuestGuardianIsDrawnInBothTextTilesets)
+{
+    for (const char *tileset : {"textascii", "textunicode"}) {
+        SCOPED_TRACE(tileset);
+        std::ofstream(config_ + "ZDOUI.conf")
+            << "tileset=\"" << tileset << "\"\nnetworkmotd=\"off\"\n";
+        terminal_session t = start({"-D", "-p", "Val", "-r", "hum"});
+        new_debug_game(t);
+        if (HasFatalFailure())
+            return;
+        read_past_more(t);
+        const int before = humans_on_map(t);
+        t.type("#genesis\r");
+        ASSERT_TRUE(t.wait_for("Create what kind of monster?")) << t.screen();
+        // A hostile one stays beside the hero to fight.
+        t.type("hostile warrior\r");
+        ASSERT_TRUE(t.wait_for("Created a monster at")) << t.screen();
+        t.settle();
+        read_past_more(t);
+        EXPECT_EQ(humans_on_map(t), before + 1) << t.screen();
+        save_and_leave(t);
+    }
+}
 
 TEST_F(LocalGame, WalkedGameIsSavedAndLoadsWithTheSameScreen)
 {
