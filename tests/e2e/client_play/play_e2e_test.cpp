@@ -483,4 +483,43 @@ TEST_F(LocalGame, AbandonedGameMovesToTheLogFolderAndReplays)
     ASSERT_TRUE(t.wait_for("new game")) << t.screen();
 }
 
+
+// Abandoning a game with a score folder that takes the score: after the end questions the
+// summary of the game waits for a key, then the score list shows the hero's entry.
+TEST_F(LocalGame, QuittingShowsTheEndSummaryThenTheScoreList)
+{
+    // A playfield of its own (-H) holds the scores, which the build's folders do not take.
+    const std::string playfield = home_ + "/playfield";
+    ASSERT_EQ(system(("mkdir '" + playfield + "' && cp '" ZDOSKEL_DATADIR "/zddat' '" ZDOSKEL_DATADIR
+                      "/textascii.zd4ct' '" + playfield + "'")
+                         .c_str()),
+              0);
+    terminal_session t = start({"-p", "Bar", "-r", "hum", "-H", playfield});
+    new_game(t);
+    if (HasFatalFailure())
+        return;
+    t.type("S");
+    ASSERT_TRUE(t.wait_for("Do you want to stop playing?")) << t.screen();
+    t.type("!");
+    ASSERT_TRUE(t.wait_for("Really delete the save file?")) << t.screen();
+    t.type("y");
+    // Every question declined, each on its own.
+    for (const char *question :
+         {"Do you want your possessions identified?", "Do you want to see your attributes?",
+          "Do you want to see your conduct?", "Do you want to see a breakdown of your score?"}) {
+        ASSERT_TRUE(t.wait_for(question)) << t.screen();
+        t.type("n");
+    }
+    ASSERT_TRUE(t.wait_for("Goodbye Tester the Barbarian, quit...")) << t.screen();
+    EXPECT_TRUE(t.wait_for("You quit in ")) << t.screen();
+    EXPECT_TRUE(t.wait_for("You were level 1 with a maximum of ")) << t.screen();
+    EXPECT_EQ(t.row(t.rows() - 1).rfind("--More--", 0), 0u) << t.screen();
+    t.type(" ");
+    ASSERT_TRUE(t.wait_for("Top scores:")) << t.screen();
+    EXPECT_TRUE(t.wait_for("Tester Bar-Hum-")) << t.screen();
+    EXPECT_TRUE(t.wait_for("quit in The Halls of")) << t.screen();
+    t.type(" ");
+    EXPECT_TRUE(t.wait_for("new game")) << t.screen();
+}
+
 } // namespace
