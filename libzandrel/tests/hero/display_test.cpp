@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "beside_hero.h"
 #include "drawing.h"
 #include "level.h"
 #include "makemon.h"
@@ -266,11 +267,7 @@ TEST(DisplayGame, EverySpeciesBesideTheHeroIsSentAsItsOwnTableRow)
     int seen = 0;
     client.on_command_request([&] {
         int x = 0, y = 0;
-        for (int tx = u.ux - 1; tx <= u.ux + 1 && !x; tx++)
-            for (int ty = u.uy - 1; ty <= u.uy + 1 && !x; ty++)
-                if (level->locations[tx][ty].typ == ROOM && !level->monsters[tx][ty])
-                    x = tx, y = ty;
-        ASSERT_NE(x, 0);
+        ASSERT_TRUE(free_floor_beside_hero(x, y));
         for (int pm = 0; pm < num_species; pm++) {
             monst *m = makemon(&mons[pm], level, x, y, MKMON_EMPTY_HANDED | MKMON_UNCOUNTED);
             if (!m)

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "beside_hero.h"
 #include "gamestate.h"
 #include "level.h"
 #include "makemon.h"
@@ -28,11 +29,7 @@ TEST(ScriptedRemains, TheLeadersCorpseAndItsCopyOfHerNameHerSpecies)
     int corpse_species = NON_PM, kept_species = NON_PM;
     client.on_command_request([&] {
         int x = 0, y = 0;
-        for (int tx = u.ux - 1; tx <= u.ux + 1 && !x; tx++)
-            for (int ty = u.uy - 1; ty <= u.uy + 1 && !x; ty++)
-                if (level->locations[tx][ty].typ == ROOM && !level->monsters[tx][ty])
-                    x = tx, y = ty;
-        ASSERT_NE(x, 0);
+        ASSERT_TRUE(free_floor_beside_hero(x, y));
         // The game's own record of its leader, as she is made on the quest's home level.
         monst *norn = makemon(&mons[PM_NORN], level, x, y, MKMON_EMPTY_HANDED);
         ASSERT_NE(norn, nullptr);

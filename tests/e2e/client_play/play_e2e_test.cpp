@@ -211,6 +211,15 @@ protected:
         t.type("y");
         ASSERT_TRUE(t.wait_for("new game")) << t.screen();
     }
+    // Ends the game through the save menu's abandon choice, up to the end questions.
+    static void abandon(terminal_session &t)
+    {
+        t.type("S");
+        ASSERT_TRUE(t.wait_for("Do you want to stop playing?")) << t.screen();
+        t.type("!");
+        ASSERT_TRUE(t.wait_for("Really delete the save file?")) << t.screen();
+        t.type("y");
+    }
     // A Barbarian starts with nothing that changes its speed, so every step takes one turn.
     terminal_session start_barbarian() { return start({"-p", "Bar", "-r", "hum"}); }
     terminal_session start(const std::vector<std::string> &switches)
@@ -451,11 +460,9 @@ TEST_F(LocalGame, AbandonedGameMovesToTheLogFolderAndReplays)
     new_game(t);
     if (HasFatalFailure())
         return;
-    t.type("S");
-    ASSERT_TRUE(t.wait_for("Do you want to stop playing?")) << t.screen();
-    t.type("!");
-    ASSERT_TRUE(t.wait_for("Really delete the save file?")) << t.screen();
-    t.type("y");
+    abandon(t);
+    if (HasFatalFailure())
+        return;
     // The game is over: the disclosure questions come first ("q" declines them all), then
     // the score list (or its notice), then the main menu.
     ASSERT_TRUE(t.wait_for("Do you want your possessions identified?")) << t.screen();
@@ -498,11 +505,9 @@ TEST_F(LocalGame, QuittingShowsTheEndSummaryThenTheScoreList)
     new_game(t);
     if (HasFatalFailure())
         return;
-    t.type("S");
-    ASSERT_TRUE(t.wait_for("Do you want to stop playing?")) << t.screen();
-    t.type("!");
-    ASSERT_TRUE(t.wait_for("Really delete the save file?")) << t.screen();
-    t.type("y");
+    abandon(t);
+    if (HasFatalFailure())
+        return;
     // Every question declined, each on its own.
     for (const char *question :
          {"Do you want your possessions identified?", "Do you want to see your attributes?",
