@@ -177,27 +177,23 @@ protected:
         t.type(" ");
         ASSERT_TRUE(t.wait_for("welcome to Zandrel!")) << t.screen();
     }
-    // Starts a new game as a human Barbarian (gender and alignment picked at random) named
-    // Tester, up to the game's first screen.
-    void new_game(terminal_session &t)
+    // Starts a new game with the character of the command line, up to the game's first
+    // screen: gender and alignment picked at random, named Tester. A debug-mode game needs
+    // no name and asks instead whether to go on without a place on the score list.
+    enum class game_mode { normal, debug };
+    void new_game(terminal_session &t, game_mode m = game_mode::normal)
     {
         ASSERT_TRUE(t.wait_for("new game")) << t.screen();
         t.type("n");
-        ASSERT_TRUE(t.wait_for("Shall I pick")) << t.screen();
-        t.type("y");
-        ASSERT_TRUE(t.wait_for("What is your name?")) << t.screen();
-        t.type("Tester\r");
-        pass_the_legend(t);
-        t.settle();
-    }
-    // Starts a new debug-mode game with the character of the command line, which needs no
-    // name; it first asks whether to go on without a place on the score list.
-    void new_debug_game(terminal_session &t)
-    {
-        ASSERT_TRUE(t.wait_for("new game")) << t.screen();
-        t.type("n");
-        ASSERT_TRUE(t.wait_for("debug mode. Continue?")) << t.screen();
-        t.type("y");
+        if (m == game_mode::debug) {
+            ASSERT_TRUE(t.wait_for("debug mode. Continue?")) << t.screen();
+            t.type("y");
+        } else {
+            ASSERT_TRUE(t.wait_for("Shall I pick")) << t.screen();
+            t.type("y");
+            ASSERT_TRUE(t.wait_for("What is your name?")) << t.screen();
+            t.type("Tester\r");
+        }
         pass_the_legend(t);
         t.settle();
     }
@@ -244,7 +240,7 @@ TEST_F(LocalGame, TheHerosQuestGuardianIsDrawnInBothTextTilesets)
         std::ofstream(config_ + "ZDOUI.conf")
             << "tileset=\"" << tileset << "\"\nnetworkmotd=\"off\"\n";
         terminal_session t = start({"-D", "-p", "Val", "-r", "hum"});
-        new_debug_game(t);
+        new_game(t, game_mode::debug);
         if (HasFatalFailure())
             return;
         read_past_more(t);
