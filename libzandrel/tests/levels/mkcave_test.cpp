@@ -1,6 +1,6 @@
-// Cave levels: fixed-seed caves against checked-in maps, invariants over many seeds, the
-// embedded fake tower, the invocation level's vibrating square, and the square search that
-// prefers floor but always ends.
+// Cave levels: fixed-seed caves against checked-in maps, invariants over many seeds, stairs
+// that pools never seal off, the embedded fake tower, the invocation level's vibrating square,
+// and the square search that prefers floor but always ends.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "dungeon.h"
 #include "gamestate.h"
@@ -117,6 +118,46 @@ TEST_F(Mkcave, ManySeedsKeepTheCaveInvariants)
                     continue;
                 EXPECT_TRUE(isok_position(m->mx, m->my) && lev->monsters[m->mx][m->my] == m);
             }
+            freelev(ledger_no(&lev->z));
+        }
+    }
+}
+
+// Whether a walk from the up stairs reaches the down stairs, around rock, walls, water and
+// lava; hidden passages count, as they are found by searching.
+bool stairs_joined(const struct level *lev)
+{
+    auto walkable = [lev](int x, int y) {
+        const schar typ = lev->locations[x][y].typ;
+        return !is_wall_or_rock(typ) && typ != POOL && typ != MOAT && typ != LAVAPOOL;
+    };
+    std::vector<std::vector<bool>> seen(map_cols, std::vector<bool>(map_rows));
+    std::vector<std::pair<int, int>> todo{{lev->upstair.sx, lev->upstair.sy}};
+    seen[lev->upstair.sx][lev->upstair.sy] = true;
+    while (!todo.empty()) {
+        const auto [x, y] = todo.back();
+        todo.pop_back();
+        for (int dx = -1; dx <= 1; dx++)
+            for (int dy = -1; dy <= 1; dy++)
+                if (isok_position(x + dx, y + dy) && !seen[x + dx][y + dy] &&
+                    walkable(x + dx, y + dy)) {
+                    seen[x + dx][y + dy] = true;
+                    todo.push_back({x + dx, y + dy});
+                }
+    }
+    return seen[lev->dnstair.sx][lev->dnstair.sy];
+}
+
+TEST_F(Mkcave, PoolsNeverSealAStairAway)
+{
+    // Seeds whose pools or river once cut one stair off, a shallow cave and a deep one made
+    // in turn from each.
+    for (int s : {1002, 1494, 1614, 1753, 1866}) {
+        seed(s);
+        for (const golden_case c : {golden_case{0, 3, 1}, golden_case{0, 16, 40}}) {
+            SCOPED_TRACE(testing::Message() << "seed " << s << " level " << c.dlevel);
+            struct level *lev = make(c.dlevel, c.depth_start);
+            EXPECT_TRUE(stairs_joined(lev)) << level_map_text(lev);
             freelev(ledger_no(&lev->z));
         }
     }
