@@ -365,18 +365,21 @@ void place_liquid()
 
 bool liquid(int v) { return v & (tiv_water | tiv_lava); }
 
-// Pools and rivers are poured over the floor without regard to the stairs, and now and then
-// they seal one stair into a pocket of its own. The fewest liquid squares on a walk between
-// the two squares turn back into floor, on the grid and on the map; a level whose stairs
-// were joined already is left as it is, and an embedded piece's water is never drained.
-void drain_a_way(struct level *lev, coord from, coord to)
-{
-    if (!names_square(from) || !names_square(to))
-        return;
+// For each square the fewest liquid squares a walk crosses to reach it, and the square that
+// walk came from.
+struct wet_walk {
     std::array<std::array<int, tiv_rows>, tiv_cols> wet_squares;
+    std::array<std::array<coord, tiv_rows>, tiv_cols> came_from{};
+};
+
+// The fewest liquid squares on a walk between the two squares, INT_MAX when none joins them;
+// an embedded piece's liquid is crossed only when allowed.
+int fewest_wet_squares(wet_walk &walk, coord from, coord to, bool cross_embedded)
+{
+    auto &wet_squares = walk.wet_squares;
+    auto &came_from = walk.came_from;
     for (auto &column : wet_squares)
         column.fill(INT_MAX);
-    std::array<std::array<coord, tiv_rows>, tiv_cols> came_from{};
     // Breadth first with dry steps in front of wet ones: each square gets its fewest.
     std::deque<coord> todo{from};
     wet_squares[from.x][from.y] = 0;
@@ -388,7 +391,8 @@ void drain_a_way(struct level *lev, coord from, coord to)
             if (!isok_position(x, y))
                 continue;
             const int v = cell(x, y);
-            if ((solid(v) && !corridor(v)) || (liquid(v) && state.embedmask[x][y]))
+            if ((solid(v) && !corridor(v)) ||
+                (liquid(v) && state.embedmask[x][y] && !cross_embedded))
                 continue;
             const int wet = wet_squares[at.x][at.y] + (liquid(v) ? 1 : 0);
             if (wet >= wet_squares[x][y])
@@ -402,9 +406,23 @@ void drain_a_way(struct level *lev, coord from, coord to)
                 todo.push_front(next);
         }
     }
-    if (wet_squares[to.x][to.y] == INT_MAX)
+    return wet_squares[to.x][to.y];
+}
+
+// Pools and rivers are poured over the floor without regard to the stairs, and now and then
+// they seal one stair into a pocket of its own, or the stair lands in a pocket that only an
+// embedded piece's moat borders. The fewest liquid squares on a walk between the two squares
+// turn back into floor, on the grid and on the map, the piece's own liquid only when no
+// other way exists; a level whose stairs were joined already is left as it is.
+void drain_a_way(struct level *lev, coord from, coord to)
+{
+    if (!names_square(from) || !names_square(to))
         return;
-    for (coord c = to; c.x != from.x || c.y != from.y; c = came_from[c.x][c.y])
+    wet_walk walk;
+    if (fewest_wet_squares(walk, from, to, false) == INT_MAX &&
+        fewest_wet_squares(walk, from, to, true) == INT_MAX)
+        return;
+    for (coord c = to; c.x != from.x || c.y != from.y; c = walk.came_from[c.x][c.y])
         if (liquid(cell(c.x, c.y))) {
             cell(c.x, c.y) = tiv_floor;
             lev->locations[c.x][c.y].typ = ROOM;

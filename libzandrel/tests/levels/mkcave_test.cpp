@@ -123,9 +123,9 @@ TEST_F(Mkcave, ManySeedsKeepTheCaveInvariants)
     }
 }
 
-// Whether a walk from the up stairs reaches the down stairs, around rock, walls, water and
+// Whether a walk from the up stairs reaches the other stairs, around rock, walls, water and
 // lava; hidden passages count, as they are found by searching.
-bool stairs_joined(const struct level *lev)
+bool stairs_joined(const struct level *lev, const stairway &other)
 {
     auto walkable = [lev](int x, int y) {
         const schar typ = lev->locations[x][y].typ;
@@ -145,7 +145,7 @@ bool stairs_joined(const struct level *lev)
                     todo.push_back({x + dx, y + dy});
                 }
     }
-    return seen[lev->dnstair.sx][lev->dnstair.sy];
+    return seen[other.sx][other.sy];
 }
 
 TEST_F(Mkcave, PoolsNeverSealAStairAway)
@@ -157,10 +157,16 @@ TEST_F(Mkcave, PoolsNeverSealAStairAway)
         for (const golden_case c : {golden_case{0, 3, 1}, golden_case{0, 16, 40}}) {
             SCOPED_TRACE(testing::Message() << "seed " << s << " level " << c.dlevel);
             struct level *lev = make(c.dlevel, c.depth_start);
-            EXPECT_TRUE(stairs_joined(lev)) << level_map_text(lev);
+            EXPECT_TRUE(stairs_joined(lev, lev->dnstair)) << level_map_text(lev);
             freelev(ledger_no(&lev->z));
         }
     }
+    // The branch stairs to the quest once landed in a pocket that only the fake tower's moat
+    // bordered.
+    seed(5378);
+    struct level *lev = make(11, 30);
+    ASSERT_TRUE(stairway_exists(lev->sstairs));
+    EXPECT_TRUE(stairs_joined(lev, lev->sstairs)) << level_map_text(lev);
 }
 
 // The tower's squares relative to its centre: moat, floor and wall rings.
