@@ -150,8 +150,8 @@ bool stairs_joined(const struct level *lev, const stairway &other)
 
 TEST_F(Mkcave, PoolsNeverSealAStairAway)
 {
-    // Seeds whose pools or river once cut one stair off, a shallow cave and a deep one made
-    // in turn from each.
+    // Seeds whose pools or river fall across the only way to one stair, a shallow cave and a
+    // deep one made in turn from each.
     for (int s : {1002, 1494, 1614, 1753, 1866}) {
         seed(s);
         for (const golden_case c : {golden_case{0, 3, 1}, golden_case{0, 16, 40}}) {
@@ -161,8 +161,7 @@ TEST_F(Mkcave, PoolsNeverSealAStairAway)
             freelev(ledger_no(&lev->z));
         }
     }
-    // The branch stairs to the quest once landed in a pocket that only the fake tower's moat
-    // bordered.
+    // The branch stairs to the quest land in a pocket that only the fake tower's moat borders.
     seed(5378);
     struct level *lev = make(11, 30);
     ASSERT_TRUE(stairway_exists(lev->sstairs));
