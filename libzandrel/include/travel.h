@@ -27,15 +27,17 @@ void autoexplore_msg(const char *text);
 inline constexpr int distmap_unreachable = map_cols * map_rows;
 
 // A monster's step distances from one origin, extended layer by layer as queries need.
+// Squares are marked as they join the frontier, and a square the monster cannot stand on is
+// marked when first tried, so each square is judged once.
 struct distmap_state {
-    int onmap[map_cols][map_rows];  // 0: not reached yet, else the distance + 1
-    xchar travelstepx[2][map_cols * map_rows];
-    xchar travelstepy[2][map_cols * map_rows];
-    int curdist;
-    int tslen;
+    int onmap[map_cols][map_rows];  // 0: not tried yet, distmap_blocked, else the distance + 1
+    coord frontier[2][map_cols * map_rows];
+    int curdist;  // the distance of the squares in the current frontier
+    int frontier_len;
     monst *mon;
     unsigned mmflags;
 };
+inline constexpr int distmap_blocked = -1;
 
 void distmap_init(distmap_state *ds, int x1, int y1, monst *mtmp);
 // Steps from the origin to (x2, y2) for the monster; distmap_unreachable when walled off.

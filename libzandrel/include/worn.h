@@ -28,8 +28,16 @@ void setworn(obj *otmp, int32_t mask);
 // Empties every slot of the object.
 void setnotworn(obj *otmp);
 
-// The reasons (slot and reason bits) for which the creature's worn items grant the property,
-// whether one of them blocks it, and the warning type of the monster-warning property.
+// The creature's items' part in one property, from one walk of what it carries: the reasons
+// (slot and reason bits) for which they grant it, none when one of them blocks it; whether
+// one does; and for the monster-warning property the warning type.
+struct worn_extrinsics {
+    uint32_t reasons = 0;
+    uint32_t warntype = 0;
+    bool blocked = false;
+};
+worn_extrinsics mworn_extrinsics(const monst *mon, int property);
+// Its parts alone.
 uint32_t mworn_extrinsic(const monst *mon, int property);
 bool mworn_blocked(const monst *mon, int property);
 uint32_t mworn_warntype(const monst *mon);

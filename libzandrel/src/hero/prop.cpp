@@ -183,7 +183,7 @@ bool wears_eyes_of_the_overworld(const monst *mon)
 }
 
 // Step 6: what items and places cancel.
-unsigned apply_blockers(const monst *mon, youprop property, unsigned rv)
+unsigned apply_blockers(const monst *mon, youprop property, unsigned rv, bool worn_blocked)
 {
     if (property == BLINDED && wears_eyes_of_the_overworld(mon))
         rv &= reason_bit(os_birthopt) | reason_bit(os_circumstance);
@@ -192,7 +192,7 @@ unsigned apply_blockers(const monst *mon, youprop property, unsigned rv)
         if (where && on_level(where, &gamestate.topology.d_water_level))
             rv &= reason_bit(os_birthopt);
     }
-    if (mworn_blocked(mon, property))
+    if (worn_blocked)
         rv &= reason_bit(os_birthopt);
     return rv;
 }
@@ -220,7 +220,8 @@ unsigned m_has_property(const monst *mon, youprop property, unsigned reasons,
 {
     if (property <= 0 || property > LAST_PROP)
         return 0;
-    unsigned rv = mworn_extrinsic(mon, property);
+    const worn_extrinsics worn = mworn_extrinsics(mon, property);
+    unsigned rv = worn.reasons;
     const bool ask_form =
         is_hero(mon) ? hero_own_reasons(property, rv) : monster_own_reasons(mon, property, rv);
     if (ask_form && form_gives(mon, property))
@@ -228,7 +229,7 @@ unsigned m_has_property(const monst *mon, youprop property, unsigned reasons,
     if (is_hero(mon))
         rv |= hero_circumstances(property);
     if (!even_if_blocked)
-        rv = apply_blockers(mon, property, rv);
+        rv = apply_blockers(mon, property, rv, worn.blocked);
     return rv & reasons;
 }
 

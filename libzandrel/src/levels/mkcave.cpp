@@ -4,9 +4,11 @@
 
 #include "mkcave.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <iterator>
 
 #include "dungeon.h"
@@ -361,6 +363,72 @@ void place_liquid()
         make_pools();
 }
 
+bool liquid(int v) { return v & (tiv_water | tiv_lava); }
+
+// For each square the fewest liquid squares a walk crosses to reach it, and the square that
+// walk came from.
+struct wet_walk {
+    std::array<std::array<int, tiv_rows>, tiv_cols> wet_squares;
+    std::array<std::array<coord, tiv_rows>, tiv_cols> came_from{};
+};
+
+// The fewest liquid squares on a walk between the two squares, INT_MAX when none joins them;
+// an embedded piece's liquid is crossed only when allowed.
+int fewest_wet_squares(wet_walk &walk, coord from, coord to, bool cross_embedded)
+{
+    auto &wet_squares = walk.wet_squares;
+    auto &came_from = walk.came_from;
+    for (auto &column : wet_squares)
+        column.fill(INT_MAX);
+    // Breadth first with dry steps in front of wet ones: each square gets its fewest.
+    std::deque<coord> todo{from};
+    wet_squares[from.x][from.y] = 0;
+    while (!todo.empty()) {
+        const coord at = todo.front();
+        todo.pop_front();
+        for (int i = 0; i < 8; i++) {
+            const int x = at.x + ring_dx[i], y = at.y + ring_dy[i];
+            if (!isok_position(x, y))
+                continue;
+            const int v = cell(x, y);
+            if ((solid(v) && !corridor(v)) ||
+                (liquid(v) && state.embedmask[x][y] && !cross_embedded))
+                continue;
+            const int wet = wet_squares[at.x][at.y] + (liquid(v) ? 1 : 0);
+            if (wet >= wet_squares[x][y])
+                continue;
+            wet_squares[x][y] = wet;
+            came_from[x][y] = at;
+            const coord next = {xchar(x), xchar(y)};
+            if (liquid(v))
+                todo.push_back(next);
+            else
+                todo.push_front(next);
+        }
+    }
+    return wet_squares[to.x][to.y];
+}
+
+// Pools and rivers are poured over the floor without regard to the stairs, and now and then
+// they seal one stair into a pocket of its own, or the stair lands in a pocket that only an
+// embedded piece's moat borders. The fewest liquid squares on a walk between the two squares
+// turn back into floor, on the grid and on the map, the piece's own liquid only when no
+// other way exists; a level whose stairs were joined already is left as it is.
+void drain_a_way(struct level *lev, coord from, coord to)
+{
+    if (!names_square(from) || !names_square(to))
+        return;
+    wet_walk walk;
+    if (fewest_wet_squares(walk, from, to, false) == INT_MAX &&
+        fewest_wet_squares(walk, from, to, true) == INT_MAX)
+        return;
+    for (coord c = to; c.x != from.x || c.y != from.y; c = walk.came_from[c.x][c.y])
+        if (liquid(cell(c.x, c.y))) {
+            cell(c.x, c.y) = tiv_floor;
+            lev->locations[c.x][c.y].typ = ROOM;
+        }
+}
+
 schar terrain_of(int v)
 {
     if (solid(v) && corridor(v))
@@ -437,11 +505,13 @@ void mktivcav(struct level *lev, const char *proto)
     settle_lonely_corridors();
     place_stairs();
     place_liquid();
+    drain_a_way(lev, state.upstair, state.dnstair);
     write_terrain(lev, invocation);
     if (invocation)
         tivcav_vibrating_square(lev);
     if (br) {
         const coord at = tivstairloc(0, 1, 1, "branch");
+        drain_a_way(lev, state.upstair, at);
         // Without a floor square the branch code chooses one itself.
         place_branch(lev, br, at.x ? at.x : map_cols, at.x ? at.y : map_rows);
     }

@@ -353,9 +353,12 @@ void distmap_init(distmap_state *ds, int x1, int y1, monst *mtmp)
     std::memset(ds->onmap, 0, sizeof ds->onmap);
     ds->curdist = 0;
     // A goal off the map (a monster with nowhere in mind) reaches nothing.
-    ds->tslen = isok_position(x1, y1) ? 1 : 0;
-    ds->travelstepx[0][0] = xchar(x1);
-    ds->travelstepy[0][0] = xchar(y1);
+    ds->frontier_len = 0;
+    if (isok_position(x1, y1)) {
+        ds->onmap[x1][y1] = 1;
+        ds->frontier[0][0] = {xchar(x1), xchar(y1)};
+        ds->frontier_len = 1;
+    }
     ds->mon = mtmp;
     ds->mmflags = GP_ALLOW_OCCUPIED | GP_IGNORE_BOULDERS;
     const permonst *ptr = mtmp->data;
@@ -367,36 +370,38 @@ void distmap_init(distmap_state *ds, int x1, int y1, monst *mtmp)
         ds->mmflags |= GP_ALLOW_DIGGABLE;
 }
 
+namespace {
+
+// Moves the frontier one step out: the squares next to it the monster may stand on.
+void extend_distmap(distmap_state *ds)
+{
+    const int from = ds->curdist % 2, to = 1 - from;
+    int next = 0;
+    for (int i = 0; i < ds->frontier_len; i++) {
+        const coord at = ds->frontier[from][i];
+        for (int nx = at.x - 1; nx <= at.x + 1; nx++)
+            for (int ny = at.y - 1; ny <= at.y + 1; ny++) {
+                if (!isok_position(nx, ny) || ds->onmap[nx][ny])
+                    continue;
+                if (!goodpos(ds->mon->dlevel, nx, ny, ds->mon, ds->mmflags)) {
+                    ds->onmap[nx][ny] = distmap_blocked;
+                    continue;
+                }
+                ds->onmap[nx][ny] = ds->curdist + 2;
+                ds->frontier[to][next++] = {xchar(nx), xchar(ny)};
+            }
+    }
+    ds->frontier_len = next;
+    ds->curdist++;
+}
+
+}  // namespace
+
 int distmap(distmap_state *ds, int x2, int y2)
 {
     if (!isok_position(x2, y2))
         return distmap_unreachable;
-    if (ds->onmap[x2][y2])
-        return ds->onmap[x2][y2] - 1;
-    while (ds->tslen > 0) {
-        const int from = ds->curdist % 2, to = 1 - from;
-        bool waiting[map_cols][map_rows] = {};
-        int next = 0;
-        for (int i = 0; i < ds->tslen; i++) {
-            const int x = ds->travelstepx[from][i], y = ds->travelstepy[from][i];
-            if (ds->onmap[x][y])
-                continue;
-            ds->onmap[x][y] = ds->curdist + 1;
-            for (int nx = x - 1; nx <= x + 1; nx++)
-                for (int ny = y - 1; ny <= y + 1; ny++) {
-                    if (!isok_position(nx, ny) || waiting[nx][ny] ||
-                        !goodpos(ds->mon->dlevel, nx, ny, ds->mon, ds->mmflags))
-                        continue;
-                    waiting[nx][ny] = true;
-                    ds->travelstepx[to][next] = xchar(nx);
-                    ds->travelstepy[to][next] = xchar(ny);
-                    next++;
-                }
-        }
-        ds->tslen = next;
-        ds->curdist++;
-        if (ds->onmap[x2][y2])
-            return ds->onmap[x2][y2] - 1;
-    }
-    return distmap_unreachable;
+    while (!ds->onmap[x2][y2] && ds->frontier_len > 0)
+        extend_distmap(ds);
+    return ds->onmap[x2][y2] > 0 ? ds->onmap[x2][y2] - 1 : distmap_unreachable;
 }

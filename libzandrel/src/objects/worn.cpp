@@ -41,12 +41,6 @@ void hero_slots_changed()
     update_inventory();
 }
 
-struct extrinsic_scan {
-    uint32_t reasons = 0;
-    uint32_t warntype = 0;
-    bool blocked = false;
-};
-
 bool blocks(const obj *o, int property)
 {
     if (o->otyp == MUMMY_WRAPPING && (o->owornmask & slot_bit(os_armc)))
@@ -54,24 +48,6 @@ bool blocks(const obj *o, int property)
     if (o->otyp == CORNUTHAUM && (o->owornmask & slot_bit(os_armh)))
         return property == CLAIRVOYANT && urole.malenum != PM_WIZARD;
     return property == HALLUC && u_have_property(HALLUC_RES, any_reason, false);
-}
-
-extrinsic_scan find_extrinsic(const monst *mon, int property)
-{
-    extrinsic_scan scan;
-    if (program_state.restoring_binary_save)
-        return scan;
-    for (obj *o = carried_chain(mon); o; o = o->nobj) {
-        int32_t warntype = 0;
-        uint32_t granted = item_provides_extrinsic(o, property, &warntype);
-        scan.reasons |= granted;
-        if (granted && property == WARN_OF_MON)
-            scan.warntype |= uint32_t(warntype);
-        scan.blocked = scan.blocked || blocks(o, property);
-    }
-    if (scan.blocked)
-        scan.reasons = 0;
-    return scan;
 }
 
 int monster_mac(const monst *mon)
@@ -145,16 +121,34 @@ void setnotworn(obj *otmp)
     hero_slots_changed();
 }
 
-uint32_t mworn_extrinsic(const monst *mon, int property)
+worn_extrinsics mworn_extrinsics(const monst *mon, int property)
 {
-    return find_extrinsic(mon, property).reasons;
+    worn_extrinsics scan;
+    if (program_state.restoring_binary_save)
+        return scan;
+    for (obj *o = carried_chain(mon); o; o = o->nobj) {
+        int32_t warntype = 0;
+        uint32_t granted = item_provides_extrinsic(o, property, &warntype);
+        scan.reasons |= granted;
+        if (granted && property == WARN_OF_MON)
+            scan.warntype |= uint32_t(warntype);
+        scan.blocked = scan.blocked || blocks(o, property);
+    }
+    if (scan.blocked)
+        scan.reasons = 0;
+    return scan;
 }
 
-bool mworn_blocked(const monst *mon, int property) { return find_extrinsic(mon, property).blocked; }
+uint32_t mworn_extrinsic(const monst *mon, int property)
+{
+    return mworn_extrinsics(mon, property).reasons;
+}
+
+bool mworn_blocked(const monst *mon, int property) { return mworn_extrinsics(mon, property).blocked; }
 
 uint32_t mworn_warntype(const monst *mon)
 {
-    extrinsic_scan scan = find_extrinsic(mon, WARN_OF_MON);
+    const worn_extrinsics scan = mworn_extrinsics(mon, WARN_OF_MON);
     return scan.reasons ? scan.warntype : 0;
 }
 

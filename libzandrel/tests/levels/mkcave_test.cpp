@@ -1,6 +1,6 @@
-// Cave levels: fixed-seed caves against checked-in maps, invariants over many seeds, the
-// embedded fake tower, the invocation level's vibrating square, and the square search that
-// prefers floor but always ends.
+// Cave levels: fixed-seed caves against checked-in maps, invariants over many seeds, stairs
+// that pools never seal off, the embedded fake tower, the invocation level's vibrating square,
+// and the square search that prefers floor but always ends.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "dungeon.h"
 #include "gamestate.h"
@@ -120,6 +121,51 @@ TEST_F(Mkcave, ManySeedsKeepTheCaveInvariants)
             freelev(ledger_no(&lev->z));
         }
     }
+}
+
+// Whether a walk from the up stairs reaches the other stairs, around rock, walls, water and
+// lava; hidden passages count, as they are found by searching.
+bool stairs_joined(const struct level *lev, const stairway &other)
+{
+    auto walkable = [lev](int x, int y) {
+        const schar typ = lev->locations[x][y].typ;
+        return !is_wall_or_rock(typ) && typ != POOL && typ != MOAT && typ != LAVAPOOL;
+    };
+    std::vector<std::vector<bool>> seen(map_cols, std::vector<bool>(map_rows));
+    std::vector<std::pair<int, int>> todo{{lev->upstair.sx, lev->upstair.sy}};
+    seen[lev->upstair.sx][lev->upstair.sy] = true;
+    while (!todo.empty()) {
+        const auto [x, y] = todo.back();
+        todo.pop_back();
+        for (int dx = -1; dx <= 1; dx++)
+            for (int dy = -1; dy <= 1; dy++)
+                if (isok_position(x + dx, y + dy) && !seen[x + dx][y + dy] &&
+                    walkable(x + dx, y + dy)) {
+                    seen[x + dx][y + dy] = true;
+                    todo.push_back({x + dx, y + dy});
+                }
+    }
+    return seen[other.sx][other.sy];
+}
+
+TEST_F(Mkcave, PoolsNeverSealAStairAway)
+{
+    // Seeds whose pools or river fall across the only way to one stair, a shallow cave and a
+    // deep one made in turn from each.
+    for (int s : {1002, 1494, 1614, 1753, 1866}) {
+        seed(s);
+        for (const golden_case c : {golden_case{0, 3, 1}, golden_case{0, 16, 40}}) {
+            SCOPED_TRACE(testing::Message() << "seed " << s << " level " << c.dlevel);
+            struct level *lev = make(c.dlevel, c.depth_start);
+            EXPECT_TRUE(stairs_joined(lev, lev->dnstair)) << level_map_text(lev);
+            freelev(ledger_no(&lev->z));
+        }
+    }
+    // The branch stairs to the quest land in a pocket that only the fake tower's moat borders.
+    seed(5378);
+    struct level *lev = make(11, 30);
+    ASSERT_TRUE(stairway_exists(lev->sstairs));
+    EXPECT_TRUE(stairs_joined(lev, lev->sstairs)) << level_map_text(lev);
 }
 
 // The tower's squares relative to its centre: moat, floor and wall rings.

@@ -195,6 +195,10 @@ TEST_F(Travel, DistmapCountsStepsAndWalledOffSquares)
     EXPECT_EQ(distmap(&ds, 25, 7), distmap_unreachable);
     EXPECT_EQ(distmap(&ds, 11, 6), 1) << "an earlier layer is answered from the map";
     EXPECT_EQ(distmap(&ds, map_cols + 40, 7), distmap_unreachable);
+    distmap_init(&ds, 12, 7, mon);
+    EXPECT_EQ(distmap(&ds, 20, 7), distmap_unreachable) << "the wall itself, asked for first";
+    EXPECT_EQ(distmap(&ds, 20, 7), distmap_unreachable) << "and again once judged";
+    EXPECT_EQ(distmap(&ds, 19, 12), 7) << "the search goes on past the wall's answer";
     distmap_init(&ds, map_cols + 40, map_rows, mon);
     EXPECT_EQ(distmap(&ds, 12, 7), distmap_unreachable) << "no origin on the map reaches nothing";
     dealloc_monst(mon);
