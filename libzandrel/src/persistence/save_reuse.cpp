@@ -43,7 +43,8 @@ bool same_record(const memfile &a, const level_span &sa, const memfile &b, const
     return true;
 }
 
-void check_kept_record(int ledger, const memfile &from, const level_span &span)
+// Unused where the release build leaves the check out.
+[[maybe_unused]] void check_kept_record(int ledger, const memfile &from, const level_span &span)
 {
     memfile fresh;
     mnew(&fresh, nullptr);
