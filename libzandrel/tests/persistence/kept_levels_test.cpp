@@ -156,6 +156,7 @@ TEST(KeptLevels, AKeptGameSavesAsAFullReloadAndKeepsItsLinks)
         EXPECT_TRUE(program_state.ok_to_diff);
         EXPECT_FALSE(kept(levels[ledger_of_main_level(2)]));
         EXPECT_EQ(bytes_of(program_state.binary_save), kept_bytes);
+        // No reading is under way: the game goes on without it.
         u.utracked[tos_book] = nullptr;
     });
 }
