@@ -151,6 +151,7 @@ struct memfile {
     memfile_bytes diffbuf;                // the diff being built
     int32_t difflen = 0;                  // bytes allocated in diffbuf
     int32_t diffpos = 0;                  // bytes of diff written so far
+    uint32_t diffcrc = 0;                 // the checksum that ended the diff, once it is ended
     int32_t relativepos = 0;              // the base position that corresponds to pos
     int32_t pending_copies = 0;           // bytes equal to the base not yet encoded
     int32_t pending_edits = 0;            // bytes different from the base not yet encoded
@@ -262,8 +263,8 @@ void mhint_mon_coordinates(memfile *mf);
 
 // ---- The binary diff (encoder in memfile_diff.cpp, decoder in memfile_diffapply.cpp)
 
-// Encodes the pending run; with eof also ends the stream with the CRC-32 of the new file.
-// The diff is then bytes 0 to diffpos of diffbuf.
+// Encodes the pending run; with eof also ends the stream with the CRC-32 of the new file, which
+// is kept in diffcrc. The diff is then bytes 0 to diffpos of diffbuf.
 void mdiffflush(memfile *mf, bool eof);
 // Appends one command, its literal bytes taken from the last bytes written to mf. A command
 // of width 0 is not written.
@@ -284,6 +285,12 @@ void mdiff_checklen(const memfile *mf, mdiff_command_instance best[2], int *best
 using mdiff_errfunction = void (*)(const char *message, const void *diff);
 
 // Decodes difflen bytes of diff against diff_base into new_memfile, which the caller has just
-// made empty with mnew() and no base. Any fault of the stream calls errfunction.
+// made empty with mnew() and no base. Any fault of the stream calls errfunction. A caller that
+// compares the output byte for byte with the file the diff was made from passes that file's
+// checksum as output_crc, which the stream's own is compared with instead of the output's.
 void mdiffapply(const void *diff, int32_t difflen, const memfile *diff_base, memfile *new_memfile,
-                mdiff_errfunction errfunction);
+                mdiff_errfunction errfunction, const uint32_t *output_crc = nullptr);
+
+// Makes room for len bytes in mf's buffer without counting them as data, for a file about to be
+// written that long.
+void mreserve(memfile *mf, int32_t len);

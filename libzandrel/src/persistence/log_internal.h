@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "files.h"
+#include "save_reuse.h"
 #include "zandrel_types.h"
 
 struct memfile;
@@ -137,3 +138,5 @@ void set_binary_save(memfile &&mf);
 void check_recovery_count(const log_header &header);
 // The recovery menu's lines that name the error and where it happened.
 void add_error_lines(struct zd_menulist *menu, const char *message, const char *file, int line);
+// load_gamestate_from_binary_save, keeping the unchanged levels in memory as they are.
+void load_gamestate_keeping(bool maybe_old_version, const level_set &unchanged);

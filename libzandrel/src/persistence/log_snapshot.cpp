@@ -54,18 +54,23 @@ std::vector<uint8_t> decode_snapshot_payload(std::string_view payload, int64_t o
 }
 
 // The diff of the game state against the current snapshot, checked by decoding it at once.
-// The new snapshot goes to *next, detached from its base.
-std::string build_checked_diff(memfile &base, memfile &next)
+// The new snapshot goes to *next, detached from its base; *unchanged gets the levels it holds
+// as the base did.
+std::string build_checked_diff(memfile &base, memfile &next, level_set &unchanged)
 {
     mnew(&next, &base);
     savegame(&next);
     mdiffflush(&next, true);
     memfile scratch;
     mnew(&scratch, nullptr);
-    mdiffapply(next.diffbuf.get(), next.diffpos, &base, &scratch, corrupted_written_diff);
+    mreserve(&scratch, next.pos);
+    // The comparison that follows makes a second checksum of the same bytes needless.
+    mdiffapply(next.diffbuf.get(), next.diffpos, &base, &scratch, corrupted_written_diff,
+               &next.diffcrc);
     if (!mequal(&scratch, &next, nullptr))
         panic("Corrupted diff added to save file");
     std::string line = "~" + encode_payload(next.diffbuf.get(), size_t(next.diffpos)) + "\n";
+    unchanged = unchanged_levels(base, next);
     next.relativeto = nullptr;
     next.diffbuf.reset();
     next.difflen = next.diffpos = 0;
@@ -167,8 +172,9 @@ bool append_backup()
     return true;
 }
 
-// Appends a "~" line against the current snapshot; false when the file does not end here.
-bool append_diff()
+// Appends a "~" line against the current snapshot, with the levels it left as they were in
+// *unchanged; false when the file does not end here.
+bool append_diff(level_set &unchanged)
 {
     log_lock_scope lock(LT_WRITE, write_lock_failure);
     if (!begin_append(true))
@@ -178,7 +184,7 @@ bool append_diff()
     program_state.binary_save = memfile{};
     program_state.binary_save_allocated = false;
     memfile next;
-    std::string line = build_checked_diff(base, next);
+    std::string line = build_checked_diff(base, next, unchanged);
     int64_t offset = program_state.end_of_gamestate_location;
     write_bytes_at(offset, line);
     set_binary_save(std::move(next));
@@ -219,10 +225,11 @@ void log_neutral_turnstate()
         log_backup_save();
         return;
     }
-    if (!append_diff()) {
+    level_set unchanged;
+    if (!append_diff(unchanged)) {
         log_replay_save_line();
         return;
     }
-    load_gamestate_from_binary_save(false);
+    load_gamestate_keeping(false, unchanged);
     program_state.emergency_recover_location = 0;
 }

@@ -6,11 +6,14 @@
 #include "game_free.h"
 #include "log.h"
 
+#include <array>
 #include <string>
+#include <utility>
 
 #include "allmain.h"
 #include "checkpoint.h"
 #include "gamestate.h"
+#include "level_types.h"
 #include "log_internal.h"
 #include "memfile.h"
 #include "messages.h"
@@ -219,18 +222,37 @@ void log_replay_save_line()
 
 void load_gamestate_from_binary_save(bool maybe_old_version)
 {
+    load_gamestate_keeping(maybe_old_version, level_set{});
+}
+
+void load_gamestate_keeping(bool maybe_old_version, const level_set &unchanged)
+{
     program_state.gamestate_location = program_state.binary_save_location;
     program_state.end_of_gamestate_location = int32_t(line_end_after(program_state.binary_save_location));
 
+    kept_levels keep;
+    keep.snapshot = &program_state.binary_save;
+    keep.kept = unchanged;
+    if (keep.kept.any())
+        keep.spans = find_level_spans(program_state.binary_save);
+    // The kept levels are out of reach while everything else is freed and set up afresh.
+    std::array<struct level *, max_ledgers> held{};
+    for (int ledger = 1; ledger < max_ledgers; ledger++)
+        if (keep.kept[size_t(ledger)])
+            std::swap(held[size_t(ledger)], levels[ledger]);
     freedynamicdata();
     init_data(false);
     startup_common(false);
-    if (!dorecover(&program_state.binary_save))
+    for (int ledger = 1; ledger < max_ledgers; ledger++)
+        if (keep.kept[size_t(ledger)])
+            levels[ledger] = held[size_t(ledger)];
+    if (!dorecover_keeping(&program_state.binary_save, keep))
         error_reading_save("binary save is from the wrong version of Zandrel\n");
 
     memfile fresh;
     mnew(&fresh, nullptr);
-    savegame(&fresh);
+    mreserve(&fresh, program_state.binary_save.pos);
+    savegame_keeping(&fresh, keep);
     const char *reason = nullptr;
     if (mequal(&fresh, &program_state.binary_save, &reason)) {
         set_binary_save(std::move(fresh));

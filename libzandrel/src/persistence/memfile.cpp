@@ -132,6 +132,12 @@ void mnew(memfile *mf, const memfile *relativeto)
     mf->diffpos = sizeof mdiff_header;
 }
 
+void mreserve(memfile *mf, int32_t len)
+{
+    if (len > mf->len)
+        grow(mf->buf, mf->len, len);
+}
+
 void mfree(memfile *mf)
 {
     mf->buf.reset();

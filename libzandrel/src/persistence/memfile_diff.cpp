@@ -311,6 +311,8 @@ void mdiffflush(memfile *mf, bool eof)
 {
     const int32_t P = mf->pos, c = mf->pending_copies, e = mf->pending_edits;
     const uint32_t crc = eof ? mdiff_crc(mf) : 0;
+    if (eof)
+        mf->diffcrc = crc;
     mdiff_command_instance best[2] = {no_command, no_command};
     if (mf->pending_seeks)
         best[0] = {mdiff_seek, mf->pending_seeks, 0};

@@ -61,9 +61,10 @@ private:
 class diff_decoder {
 public:
     diff_decoder(const void *diff, int32_t difflen, const memfile *base, memfile *out,
-                 mdiff_errfunction errfunction)
+                 mdiff_errfunction errfunction, const uint32_t *output_crc)
         : diff_(static_cast<const uint8_t *>(diff)), size_(difflen > 0 ? size_t(difflen) : 0),
-          base_(base), base_size_(mdiff_base_size(base)), out_(out), err_(errfunction)
+          base_(base), base_size_(mdiff_base_size(base)), out_(out), err_(errfunction),
+          output_crc_(output_crc)
     {
         int64_t limit = output_growth_factor * (base_size_ + int64_t(size_)) + output_slack;
         output_limit_ = limit < memfile_max_size ? limit : memfile_max_size;
@@ -156,6 +157,7 @@ private:
     int64_t base_size_;
     memfile *out_;
     mdiff_errfunction err_;
+    const uint32_t *output_crc_;
     int64_t output_limit_;
     int64_t base_pos_ = 0;
 };
@@ -252,7 +254,7 @@ bool diff_decoder::apply_packed(bit_reader &in, mdiff_command cmd, int64_t arg1,
         return false;
     case mdiff_eof_crc32: {
         copy(arg1, before, after);
-        if (arg2 != mdiff_crc(out_))
+        if (arg2 != (output_crc_ ? *output_crc_ : mdiff_crc(out_)))
             fail("diff produced output with wrong checksum");
         return false;
     }
@@ -359,7 +361,7 @@ void diff_decoder::decode_oldest()
 }  // namespace
 
 void mdiffapply(const void *diff, int32_t difflen, const memfile *diff_base, memfile *new_memfile,
-                mdiff_errfunction errfunction)
+                mdiff_errfunction errfunction, const uint32_t *output_crc)
 {
-    diff_decoder(diff, difflen, diff_base, new_memfile, errfunction).decode();
+    diff_decoder(diff, difflen, diff_base, new_memfile, errfunction, output_crc).decode();
 }

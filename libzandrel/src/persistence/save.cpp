@@ -21,8 +21,11 @@
 #include "options.h"
 #include "permonst.h"
 #include "quest_text.h"
+#include "rect.h"
+#include "rng.h"
 #include "role.h"
 #include "save_hero.h"
+#include "save_reuse.h"
 #include "spell.h"
 #include "terrain.h"
 #include "version.h"
@@ -37,6 +40,7 @@ constexpr int32_t zeroobj_ident = -1;
 // What a restore carries from the section that reads an identifier to the step that finds
 // what it names.
 struct restore_links {
+    const kept_levels *keep = nullptr;  // levels already in memory, left as they are
     uint32_t ustuck_id = 0;
     uint32_t usteed_id = 0;
     uint32_t tracked_ids[num_tracked_objects] = {};
@@ -138,6 +142,9 @@ void rest_special_levels(memfile *mf, restore_links &)
     }
 }
 
+// The levels whose records the snapshot being written copies (savegame_keeping).
+const kept_levels *copied_levels = nullptr;
+
 void save_levels(memfile *mf)
 {
     mtag(mf, 0, MTAG_LEVELS);
@@ -148,17 +155,37 @@ void save_levels(memfile *mf)
     for (int ledger = 1; ledger < max_ledgers; ledger++) {
         if (!levels[ledger])
             continue;
+        if (copied_levels && copied_levels->kept[size_t(ledger)]) {
+            copy_kept_level(mf, *copied_levels, ledger);
+            continue;
+        }
         mtag(mf, ledger, MTAG_LEVELS);
         mwrite8(mf, int8_t(ledger));
         savelev(mf, ledger);
     }
 }
 
-void rest_levels(memfile *mf, restore_links &)
+void rest_levels(memfile *mf, restore_links &links)
 {
     int32_t count = mread_count(mf, maxledgerno(), 1, "level count");
-    for (int32_t i = 0; i < count; i++)
-        getlev(mf, uint8_t(mread8(mf)), false);
+    const struct level *last = nullptr;
+    bool last_kept = false;
+    for (int32_t i = 0; i < count; i++) {
+        const int ledger = uint8_t(mread8(mf));
+        last_kept = links.keep && links.keep->kept[size_t(ledger)];
+        if (!last_kept) {
+            last = getlev(mf, ledger, false);
+            continue;
+        }
+        const level_span &span = links.keep->spans[size_t(ledger)];
+        if (mf->pos != span.begin + 1 || !levels[ledger])
+            panic("kept level %d is not where its snapshot holds it", ledger);
+        mf->pos = span.end;
+        last = levels[ledger];
+    }
+    // Each level read starts the free rectangles afresh; the last one leaves them for the game.
+    if (last_kept)
+        init_rect(rng_for_level(&last->z));
 }
 
 void save_state_magic(memfile *mf)
@@ -392,16 +419,7 @@ void link_sections(const restore_links &links)
     load_qtlist();
 }
 
-}  // namespace
-
-void savegame(memfile *mf)
-{
-    store_version(mf);
-    for (const snapshot_section &section : snapshot_sections)
-        section.save(mf);
-}
-
-bool dorecover(memfile *mf)
+bool recover(memfile *mf, const kept_levels *keep)
 {
     int32_t where = mf->pos;
     mf->pos = 0;
@@ -412,6 +430,7 @@ bool dorecover(memfile *mf)
     program_state.restoring_binary_save = true;
     level = nullptr;
     restore_links links;
+    links.keep = keep;
     for (const snapshot_section &section : snapshot_sections)
         section.restore(mf, links);
     link_sections(links);
@@ -420,3 +439,27 @@ bool dorecover(memfile *mf)
     mf->pos = where;
     return true;
 }
+
+}  // namespace
+
+void savegame(memfile *mf)
+{
+    store_version(mf);
+    for (const snapshot_section &section : snapshot_sections)
+        section.save(mf);
+}
+
+void savegame_keeping(memfile *mf, const kept_levels &keep)
+{
+    struct copy_scope {
+        explicit copy_scope(const kept_levels &keep) { copied_levels = &keep; }
+        ~copy_scope() { copied_levels = nullptr; }
+        copy_scope(const copy_scope &) = delete;
+        copy_scope &operator=(const copy_scope &) = delete;
+    } scope(keep);
+    savegame(mf);
+}
+
+bool dorecover(memfile *mf) { return recover(mf, nullptr); }
+
+bool dorecover_keeping(memfile *mf, const kept_levels &keep) { return recover(mf, &keep); }

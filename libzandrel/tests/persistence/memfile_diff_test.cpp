@@ -134,6 +134,36 @@ TEST_F(MemfileDiff, IdenticalFileIsOneChecksumCommand)
     EXPECT_EQ(apply(diff), data);
 }
 
+// The writer's own check passes the checksum it wrote: the stream must carry that value, and
+// the output's checksum is not taken again.
+TEST_F(MemfileDiff, AKnownChecksumStandsForTheOutputs)
+{
+    const bytes data = {'a', 'b', 'x', 'd', 'e', 'f'};
+    set_base({'a', 'b', 'c', 'd', 'e'});
+    const bytes diff = diff_to(data);
+    EXPECT_EQ(next.diffcrc, crc_of(data));
+    struct known_case {
+        uint32_t crc;
+        const char *error;
+    };
+    const known_case cases[] = {
+        {crc_of(data), "(decoded without error)"},
+        {crc_of(data) ^ 1, "diff produced output with wrong checksum"},
+    };
+    for (const known_case &c : cases) {
+        memfile out;
+        mnew(&out, nullptr);
+        std::string error = "(decoded without error)";
+        try {
+            mdiffapply(diff.data(), int32_t(diff.size()), &base, &out, throw_diff_error, &c.crc);
+            EXPECT_EQ(contents(out), data);
+        } catch (const diff_error &e) {
+            error = e.message;
+        }
+        EXPECT_EQ(error, c.error);
+    }
+}
+
 TEST_F(MemfileDiff, CommandsWidenOnlyWhenTheArgumentNeedsIt)
 {
     struct width_case {
