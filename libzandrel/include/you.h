@@ -274,6 +274,10 @@ struct you {
     int32_t lastinvnr;  // index 0..51 of the last letter given; 51 so the first is 'a'
     int64_t pickmovetime;
     uint8_t save_compat_bytes[3];
+    // The last noise of an unseen fight that the hero heard: whether it was distant, and
+    // its turn. Saved, so that a game loaded afresh hears what the running game heard.
+    boolean far_noise;
+    uint32_t noisetime;
 };
 
 // Start-of-game values of the hero record (the rest is zero).

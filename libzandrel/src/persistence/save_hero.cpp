@@ -15,7 +15,10 @@
 namespace {
 
 constexpr int flags_reserved_bytes = 109;
-constexpr int hero_reserved_bytes = 511;
+// The hero record's spare area opens with the last noise heard (turn 32, distant 8); a
+// record written before that was kept holds zeros there, which read as no noise yet.
+constexpr int hero_noise_bytes = 4 + 1;
+constexpr int hero_reserved_bytes = 511 - hero_noise_bytes;
 constexpr int32_t max_saved_text = 4096;
 constexpr int autopickup_rule_bytes = 40 + 2 + 1 + 1;
 
@@ -411,6 +414,8 @@ void save_you(memfile *mf, uint32_t ustuck_id, uint32_t usteed_id)
     mwrite32(mf, int32_t(usteed_id));
     for (uint8_t *byte : hero_bytes(h))
         mwrite8(mf, int8_t(byte == &h.usptime ? save_encode_8(*byte, rel, rel) : *byte));
+    mwrite32(mf, int32_t(h.noisetime));
+    mwrite8(mf, h.far_noise);
     write_zeros(mf, hero_reserved_bytes);
     mwrite(mf, h.ever_extrinsic, sizeof h.ever_extrinsic);
     mwrite(mf, h.ever_intrinsic, sizeof h.ever_intrinsic);
@@ -460,6 +465,8 @@ void rest_you(memfile *mf, uint32_t *ustuck_id, uint32_t *usteed_id)
         auto value = uint8_t(mread8(mf));
         *byte = byte == &h.usptime ? save_decode_8(value, rel, rel) : value;
     }
+    h.noisetime = uint32_t(mread32(mf));
+    h.far_noise = mread8_in(mf, 0, 1, "distance of the last noise");
     skip_bytes(mf, hero_reserved_bytes);
     mread(mf, h.ever_extrinsic, sizeof h.ever_extrinsic);
     mread(mf, h.ever_intrinsic, sizeof h.ever_intrinsic);

@@ -340,8 +340,12 @@ TEST_F(SaveRoundTrip, RestoredHeroKeepsInventoryCountdownsAndTrackedObjects)
 {
     build_state();
     invent->bypass = 1;
+    u.far_noise = true;
+    u.noisetime = 1230;
     ASSERT_TRUE(save_roundtrip::restore_bytes(save_roundtrip::save_bytes()));
     EXPECT_EQ(moves, 1234u);
+    EXPECT_TRUE(u.far_noise);
+    EXPECT_EQ(u.noisetime, 1230u);
     EXPECT_EQ(u.uhunger, 900);
     EXPECT_EQ(u.utrap, 3u);
     ASSERT_NE(u.delayed_killers.illness, nullptr);
@@ -545,6 +549,7 @@ const damage_case damage_cases[] = {
     {"trap kind", MTAG_TRAP, first_trap, 6, {0, 0}, "Damaged game record: trap kind (0)"},
     {"unset destination with a level", MTAG_TRAP, first_trap, 2, {0xFF, 3}, "Damaged game record: level number (3)"},
     {"hero position", MTAG_YOU, zero, 220, {90}, "Damaged game record: hero position"},
+    {"noise distance", MTAG_YOU, zero, 250, {2}, "Damaged game record: distance of the last noise (2)"},
 };
 
 void PrintTo(const damage_case &c, std::ostream *out) { *out << c.name; }
