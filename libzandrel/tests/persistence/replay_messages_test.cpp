@@ -71,7 +71,7 @@ played_and_replayed play_then_replay(const char *seed, const std::function<void(
     script_client viewer;
     zd_lib_init(&script_client::procs(), viewer.paths());
     viewer.command_dir("move", DIR_NW);  // to the first turn
-    for (int i = 0; i < 3 * command_count; i++)
+    for (int i = 0; i < 2 * command_count; i++)
         viewer.command_dir("move", DIR_E);  // one recorded command forward
     zd_play_game(file.fd(), FM_REPLAY);
     zd_lib_exit();
