@@ -213,7 +213,6 @@ extern char **viz_array;
 extern boolean stoned;
 extern boolean in_mklev;
 extern boolean in_steed_dismounting;
-extern int32_t wailmsg;
 extern coord bhitpos;
 extern uint32_t timer_id;
 

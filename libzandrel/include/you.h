@@ -274,6 +274,13 @@ struct you {
     int32_t lastinvnr;  // index 0..51 of the last letter given; 51 so the first is 'a'
     int64_t pickmovetime;
     uint8_t save_compat_bytes[3];
+    // What some messages remember so as not to repeat themselves. The game is loaded again
+    // at every turn boundary, so they are saved here to outlast a turn.
+    boolean far_noise;    // the last noise of an unseen fight was distant
+    uint32_t noisetime;   // the turn of that noise
+    int32_t wailmsg;      // the turn of the last low hit point warning
+    int32_t followmsg;    // the turn of a following keeper's last reminder to pay
+    char empty_shops[5];  // the shops last found deserted, as ushops was then
 };
 
 // Start-of-game values of the hero record (the rest is zero).

@@ -26,13 +26,6 @@ bool vis = false;
 
 namespace {
 
-// The last noise told: whether it was distant, and when. Only messages depend on it.
-struct noise_state {
-    bool far_noise = false;
-    uint32_t noisetime = 0;
-};
-noise_state noise;
-
 bool pecks(const permonst *ptr)
 {
     return ptr == &mons[PM_TENGU] || ptr == &mons[PM_VROCK] || ptr == &mons[PM_RAVEN] ||
@@ -183,10 +176,10 @@ void missmm(monst *magr, monst *mdef, const attack *mattk)
 void noises(monst *magr, const attack *mattk)
 {
     const bool distant = dist2(magr->mx, magr->my, u.ux, u.uy) > 15;
-    if (distant == noise.far_noise && moves <= noise.noisetime + 10)
+    if (distant == bool(u.far_noise) && moves <= u.noisetime + 10)
         return;
-    noise.far_noise = distant;
-    noise.noisetime = moves;
+    u.far_noise = distant;
+    u.noisetime = moves;
     You_hear(msgc_levelsound, "%s%s.", mattk->aatyp == AtExplode ? "an explosion" : "some noises",
              distant ? " in the distance" : "");
 }

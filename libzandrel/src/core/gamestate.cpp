@@ -40,7 +40,6 @@ char **viz_array;
 boolean stoned;
 boolean in_mklev;
 boolean in_steed_dismounting;
-int32_t wailmsg;
 coord bhitpos;
 uint32_t timer_id;
 
@@ -128,7 +127,6 @@ void init_data(bool including_program_state)
     migrating_mons = nullptr;
     artilist = nullptr;
     free_history();  // a game started after another in the same process keeps none of it
-    wailmsg = 0;
     bhitpos = {0, 0};
     timer_id = 1;
     flags.moonphase = 2;

@@ -189,9 +189,9 @@ int xlosehp(int n, const char *killer, bool interrupt)
 
 void maybe_wail()
 {
-    if (int64_t(moves) <= int64_t(wailmsg) + wail_interval)
+    if (int64_t(moves) <= int64_t(u.wailmsg) + wail_interval)
         return;
-    wailmsg = int32_t(moves);
+    u.wailmsg = int32_t(moves);
     const int role = urole.malenum;
     if (role == PM_WIZARD || role == PM_VALKYRIE || urace.malenum == PM_ELF) {
         const char *who = role == PM_WIZARD || role == PM_VALKYRIE ? urole.name.m : "Elf";

@@ -15,7 +15,12 @@
 namespace {
 
 constexpr int flags_reserved_bytes = 109;
-constexpr int hero_reserved_bytes = 511;
+// The hero record's spare area opens with the message memories: the last noise heard (turn
+// 32, distant 8), the turns of the last low hit point warning and of the last reminder to
+// pay (32 each), and the deserted shops (5 bytes). A record written before they were kept
+// holds zeros there, which read as nothing said yet.
+constexpr int message_memory_bytes = 4 + 1 + 4 + 4 + 5;
+constexpr int hero_reserved_bytes = 511 - message_memory_bytes;
 constexpr int32_t max_saved_text = 4096;
 constexpr int autopickup_rule_bytes = 40 + 2 + 1 + 1;
 
@@ -292,6 +297,24 @@ void set_quest_bits(q_score &q, uint32_t w)
     q.leader_is_dead = w >> 11 & 1;
 }
 
+void save_message_memories(memfile *mf, const you &h)
+{
+    mwrite32(mf, int32_t(h.noisetime));
+    mwrite8(mf, h.far_noise);
+    mwrite32(mf, h.wailmsg);
+    mwrite32(mf, h.followmsg);
+    mwrite(mf, h.empty_shops, sizeof h.empty_shops);
+}
+
+void rest_message_memories(memfile *mf, you &h)
+{
+    h.noisetime = uint32_t(mread32(mf));
+    h.far_noise = mread8_in(mf, 0, 1, "distance of the last noise");
+    h.wailmsg = mread32(mf);
+    h.followmsg = mread32(mf);
+    mread_text(mf, h.empty_shops, sizeof h.empty_shops, "deserted shops");
+}
+
 void write_zeros(memfile *mf, int n)
 {
     static constexpr uint8_t zeros[hero_reserved_bytes] = {};
@@ -411,6 +434,7 @@ void save_you(memfile *mf, uint32_t ustuck_id, uint32_t usteed_id)
     mwrite32(mf, int32_t(usteed_id));
     for (uint8_t *byte : hero_bytes(h))
         mwrite8(mf, int8_t(byte == &h.usptime ? save_encode_8(*byte, rel, rel) : *byte));
+    save_message_memories(mf, h);
     write_zeros(mf, hero_reserved_bytes);
     mwrite(mf, h.ever_extrinsic, sizeof h.ever_extrinsic);
     mwrite(mf, h.ever_intrinsic, sizeof h.ever_intrinsic);
@@ -460,6 +484,7 @@ void rest_you(memfile *mf, uint32_t *ustuck_id, uint32_t *usteed_id)
         auto value = uint8_t(mread8(mf));
         *byte = byte == &h.usptime ? save_decode_8(value, rel, rel) : value;
     }
+    rest_message_memories(mf, h);
     skip_bytes(mf, hero_reserved_bytes);
     mread(mf, h.ever_extrinsic, sizeof h.ever_extrinsic);
     mread(mf, h.ever_intrinsic, sizeof h.ever_intrinsic);

@@ -148,9 +148,9 @@ void greet(monst *shk, eshk &e)
 
 }  // namespace
 
-shk_state shkstate = {{}, {0, 0}, 0, 'a', false, 0};
+shk_state shkstate = {{0, 0}, 0, 'a', false};
 
-void reset_shk_state() { shkstate = {{}, {0, 0}, 0, 'a', false, 0}; }
+void reset_shk_state() { shkstate = {{0, 0}, 0, 'a', false}; }
 
 // ---- Questions
 
@@ -504,9 +504,9 @@ void u_entered_shop(char *enterstring)
             shk_ext(shk).bill_inactive = 1;
         const bool new_arrival =
             std::strlen(u.ushops) != std::strlen(in_rooms(level, u.ux0, u.uy0, RTYPE_SHOP));
-        if (!std::strchr(shkstate.empty_shops, *enterstring) && (shk || new_arrival))
+        if (!std::strchr(u.empty_shops, *enterstring) && (shk || new_arrival))
             pline(msgc_info, "This shop appears to be deserted.");
-        std::memcpy(shkstate.empty_shops, u.ushops, sizeof u.ushops);
+        std::memcpy(u.empty_shops, u.ushops, sizeof u.ushops);
         u.ushops[0] = 0;
         return;
     }

@@ -10,12 +10,10 @@
 
 // State of the shop unit that outlives a call; reset with the game's dynamic data.
 struct shk_state {
-    char empty_shops[5];  // deserted shops already announced
     coord repo_location;  // where a keeper lays out the dead hero's possessions
     int sell_how;         // 0 ordinary drop, 1 drop to sell, 2 drop that must not sell
     char sell_response;   // 0 ask, 'y', 'n' or 'a' for the rest of the drop series
     bool auto_credit;
-    int32_t followmsg;  // turn of the last "Didn't you forget to pay?"
 };
 extern shk_state shkstate;
 

@@ -57,9 +57,9 @@ bool follow_adjacent(monst *shk, eshk &e)
         e.following = 0;
         return true;
     }
-    if (shkstate.followmsg + 4 < int32_t(moves)) {
+    if (u.followmsg + 4 < int32_t(moves)) {
         verbalize(msgc_npcvoice, "%s, %s!  Didn't you forget to pay?", Hello(shk), u.uplname);
-        shkstate.followmsg = int32_t(moves);
+        u.followmsg = int32_t(moves);
         if (!rn2(9)) {
             pline(msgc_npcanger, "%s doesn't like customers who don't pay.", Monnam(shk));
             rile_shk(shk);

@@ -127,14 +127,14 @@ TEST_F(Arrive, ASpecialRoomWelcomesOnceAndBecomesOrdinary)
 TEST_F(Arrive, LowHitPointsWarnAtMostEveryFiftyTurns)
 {
     u.uhp = u.uhpmax = 100;
-    wailmsg = 100;
+    u.wailmsg = 100;
     moves = 150;
     losehp(95, "a test");
     EXPECT_THAT(client.messages(), Not(Contains(HasSubstr("Valkyrie"))));
     moves = 151;
     losehp(1, "a test");
     EXPECT_THAT(client.messages(), Contains("Valkyrie, your life force is running out."));
-    EXPECT_EQ(wailmsg, 151);
+    EXPECT_EQ(u.wailmsg, 151);
     u.uhp = 2;
     moves = 300;
     losehp(1, "a test");

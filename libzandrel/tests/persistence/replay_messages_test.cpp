@@ -1,8 +1,10 @@
-// A replay shows what the player saw: a seeded game with a pet that fights and a hero who
-// prays, played for a few hundred commands, replays from its log with the same messages in
-// the same order.
+// A replay shows what the player saw: seeded debug games, played for a few hundred commands,
+// replay from their logs with the same messages in the same order. One has a pet that fights
+// and a hero who prays; in the other a blindfolded hero only hears the pet's fights.
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <string>
@@ -10,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include "gamestate.h"
+#include "obj_types.h"
+#include "objclass.h"
 #include "script_client.h"
 #include "zandrel.h"
 
@@ -43,17 +48,23 @@ void script_game(script_client &client)
     }
 }
 
-TEST(ReplayMessages, ReplayShowsTheMessagesOfPlayInOrder)
+struct played_and_replayed {
+    std::vector<std::string> played, replayed;
+};
+
+// Plays a debug-mode game from script, then replays its log in the same process, as a viewer
+// would, one recorded command at a time.
+played_and_replayed play_then_replay(const char *seed, const std::function<void(script_client &)> &script)
 {
     script_client player;
     game_file file{player};
     zd_lib_init(&script_client::procs(), player.paths());
-    game_options opts = tester_options(valkyrie, 0, 1, 1, "ReplayPetPrayAAA");
+    game_options opts = tester_options(valkyrie, 0, 1, 1, seed);
     opts.set_enum("mode", MODE_WIZARD);
-    ASSERT_EQ(zd_create_game(file.fd(), opts.get()), ZDCREATE_OK);
+    EXPECT_EQ(zd_create_game(file.fd(), opts.get()), ZDCREATE_OK);
     player.forget_calls();
-    script_game(player);
-    ASSERT_EQ(zd_play_game(file.fd(), FM_PLAY), GAME_DETACHED);
+    script(player);
+    EXPECT_EQ(zd_play_game(file.fd(), FM_PLAY), GAME_DETACHED);
     zd_lib_exit();
 
     // A fresh client, so that nothing of the player's script is left to answer the replay.
@@ -69,9 +80,58 @@ TEST(ReplayMessages, ReplayShowsTheMessagesOfPlayInOrder)
         std::ifstream panics(client->folder() + "paniclog");
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(panics), {}), "");
     }
-    const std::vector<std::string> played = player.messages();
-    EXPECT_GT(played.size(), 100u) << "the game shows enough to compare";
-    EXPECT_EQ(viewer.messages(), played);
+    return {player.messages(), viewer.messages()};
+}
+
+TEST(ReplayMessages, ReplayShowsTheMessagesOfPlayInOrder)
+{
+    const played_and_replayed game = play_then_replay("ReplayPetPrayAAA", script_game);
+    EXPECT_GT(game.played.size(), 100u) << "the game shows enough to compare";
+    EXPECT_EQ(game.replayed, game.played);
+}
+
+// The blindfolded hero stands and searches while the pet fights the small monsters made
+// beside her: lichens, which only stick to her.
+void script_blind_wait(script_client &client)
+{
+    zd_cmd_arg prey{};
+    prey.argtype = ARG_STR;
+    prey.str = "lichen";
+    for (int i = 0; i < command_count; i++) {
+        if (i % 6 == 0)
+            client.command("genesis", prey);
+        else
+            client.command("search");
+    }
+}
+
+char blindfold_letter()
+{
+    for (const obj *o = invent; o; o = o->nobj)
+        if (o->otyp == BLINDFOLD)
+            return o->invlet;
+    return 0;
+}
+
+// How often the last noise is told depends on the noise before it, which the replay must
+// know as play did, though play ended with a noise heard long after the replay's first.
+TEST(ReplayMessages, ReplayHearsTheUnseenFightsThatPlayHeard)
+{
+    const played_and_replayed game = play_then_replay("ReplayNoisesAAAA", [](script_client &client) {
+        // The replay starts at the end of the first turn.
+        client.command("search").line("blindfold").command("wish");
+        client.on_command_request([&client] {
+            ASSERT_NE(blindfold_letter(), 0) << "the wish gave a blindfold";
+            zd_cmd_arg arg{};
+            arg.argtype = ARG_OBJ;
+            arg.invlet = blindfold_letter();
+            client.command("wear", arg);
+            script_blind_wait(client);
+        });
+    });
+    EXPECT_GE(std::count(game.played.begin(), game.played.end(), "You hear some noises."), 2)
+        << "the hero hears more than one fight";
+    EXPECT_EQ(game.replayed, game.played);
 }
 
 }  // namespace

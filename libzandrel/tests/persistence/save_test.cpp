@@ -19,6 +19,7 @@
 #include "memfile.h"
 #include "memfile_fixture.h"
 #include "mon.h"
+#include "move.h"
 #include "monst_types.h"
 #include "obj_types.h"
 #include "objchain.h"
@@ -339,8 +340,16 @@ TEST_F(SaveRoundTrip, RestoredHeroKeepsInventoryCountdownsAndTrackedObjects)
 {
     build_state();
     invent->bypass = 1;
+    u.far_noise = true;
+    u.noisetime = 1230;
+    u.followmsg = 1231;
+    std::strcpy(u.empty_shops, "\x12");
     ASSERT_TRUE(save_roundtrip::restore_bytes(save_roundtrip::save_bytes()));
     EXPECT_EQ(moves, 1234u);
+    EXPECT_TRUE(u.far_noise);
+    EXPECT_EQ(u.noisetime, 1230u);
+    EXPECT_EQ(u.followmsg, 1231);
+    EXPECT_STREQ(u.empty_shops, "\x12");
     EXPECT_EQ(u.uhunger, 900);
     EXPECT_EQ(u.utrap, 3u);
     ASSERT_NE(u.delayed_killers.illness, nullptr);
@@ -367,6 +376,21 @@ TEST_F(SaveRoundTrip, RestoredHeroKeepsInventoryCountdownsAndTrackedObjects)
     EXPECT_EQ(u.utracked[tos_lock], &zeroobj);
     EXPECT_EQ(u.utracked[tos_dig], nullptr);
     EXPECT_EQ(u.uoccupation_progress[tos_book], 7);
+}
+
+// The game is loaded again at every turn boundary; a warning given must stay given.
+TEST_F(SaveRoundTrip, TheLowHitPointWarningIsNotRepeatedAfterAReload)
+{
+    save_roundtrip::start_game();
+    moves = 1234;
+    u.uhp = 1;
+    u.uhpmax = 100;
+    maybe_wail();
+    ASSERT_EQ(client.messages_on(msgc_fatal).size(), 1u);
+    ASSERT_TRUE(save_roundtrip::restore_bytes(save_roundtrip::save_bytes()));
+    moves++;
+    maybe_wail();
+    EXPECT_EQ(client.messages_on(msgc_fatal).size(), 1u);
 }
 
 TEST_F(SaveRoundTrip, ObjectRecordKeepsEveryFlagNameAndMonsterIdentity)
@@ -546,6 +570,8 @@ const damage_case damage_cases[] = {
     {"trap kind", MTAG_TRAP, first_trap, 6, {0, 0}, "Damaged game record: trap kind (0)"},
     {"unset destination with a level", MTAG_TRAP, first_trap, 2, {0xFF, 3}, "Damaged game record: level number (3)"},
     {"hero position", MTAG_YOU, zero, 220, {90}, "Damaged game record: hero position"},
+    {"noise distance", MTAG_YOU, zero, 250, {2}, "Damaged game record: distance of the last noise (2)"},
+    {"deserted shops", MTAG_YOU, zero, 259, {1, 1, 1, 1, 1}, "Damaged game record: deserted shops (5)"},
 };
 
 void PrintTo(const damage_case &c, std::ostream *out) { *out << c.name; }

@@ -82,6 +82,7 @@ TEST_F(shk_shopping, AnUntendedShopIsCalledDesertedOnce)
     step_to(door_x - 1, door_y);
     step_to(door_x, door_y);
     step_to(door_x + 1, door_y);
+    reload();
     step_to(door_x + 2, door_y);
     int deserted = 0;
     for (const std::string &m : client.messages())
@@ -118,6 +119,7 @@ TEST_F(shk_shopping, AFollowingKeeperRemindsAtMostOnceInFiveTurns)
     };
     step_to(post_x + 1, post_y);  // orthogonally next to the keeper
     keeper_turn();
+    reload();
     moves += 3;
     keeper_turn();
     EXPECT_EQ(reminders(), 1);
