@@ -13,48 +13,107 @@
 
 namespace {
 
+// A stream's seed always advances by one, so its next few digests are hashed together, which
+// costs little more than one. They are kept with the seeds they hash: a digest is used only
+// while its stream's seed still equals that seed, so a stream restored or reseeded since gets
+// fresh ones, and every draw stays what one hash of the seed gives.
+constexpr int digests_ahead = 4;
+struct stream_digests {
+    // The seeds hashed, each as one SHA-256 block of its 12 bytes padded as the standard pads
+    // a 96-bit message; the bytes between stay zero.
+    unsigned char blocks[digests_ahead][sha256_block_bytes];
+    uint32_t digests[digests_ahead][8];
+    int next = digests_ahead;  // the first one not used yet
+};
+
 struct rng_unit_state {
     // The display stream: all zero when the library is loaded, never reseeded nor saved, so
     // it runs on from game to game within one process.
     unsigned char display_seed[rng_seed_bytes];
+    // By stream, the display stream first.
+    stream_digests ahead[last_drawable_rng - rng_display + 1];
 };
 rng_unit_state rng_state;
 
-// Adds 1 to the little-endian 96-bit counter; a carry out of the last byte is dropped.
-void advance_seed(unsigned char *seed)
+// A seed is a little-endian 96-bit counter. It is read and written a word at a time: a
+// word read back soon after byte writes stalls the processor, and a draw does both.
+static_assert(rng_seed_bytes == 12);
+struct seed_counter {
+    uint64_t low;
+    uint32_t high;
+};
+
+template <typename T>
+T load_le(const unsigned char *at)
 {
-    for (int i = 0; i < rng_seed_bytes; i++)
-        if (++seed[i] != 0)
-            break;
+    T value = 0;
+    for (size_t i = 0; i < sizeof(T); i++)
+        value |= T(at[i]) << (8 * i);
+    return value;
 }
 
-// One SHA-256 block of the 12 seed bytes, padded as the standard pads a 96-bit message.
-void hash_seed(const unsigned char *seed, uint32_t digest[8])
+template <typename T>
+void store_le(unsigned char *at, T value)
 {
-    unsigned char block[64] = {};
-    std::memcpy(block, seed, rng_seed_bytes);
-    block[rng_seed_bytes] = 0x80;
-    block[63] = rng_seed_bytes * 8;
-    sha256_state ss;
-    sha256_init(&ss);
-    sha256_compress(&ss, block);
-    std::memcpy(digest, ss.state, sizeof ss.state);
+    for (size_t i = 0; i < sizeof(T); i++)
+        at[i] = static_cast<unsigned char>(value >> (8 * i));
+}
+
+// The seed plus n; a carry out of the last byte is dropped.
+seed_counter seed_plus(const unsigned char *seed, uint32_t n)
+{
+    seed_counter c{load_le<uint64_t>(seed) + n, load_le<uint32_t>(seed + 8)};
+    if (c.low < n)
+        c.high++;
+    return c;
+}
+
+void store_seed(unsigned char *seed, seed_counter c)
+{
+    store_le(seed, c.low);
+    store_le(seed + 8, c.high);
+}
+
+void advance_seed(unsigned char *seed) { store_seed(seed, seed_plus(seed, 1)); }
+
+void hash_seeds_ahead(const unsigned char *seed, stream_digests &ahead)
+{
+    sha256_state ss[digests_ahead];
+    for (int i = 0; i < digests_ahead; i++) {
+        unsigned char *block = ahead.blocks[i];
+        store_seed(block, seed_plus(seed, uint32_t(i)));
+        block[rng_seed_bytes] = 0x80;
+        block[sha256_block_bytes - 1] = rng_seed_bytes * 8;
+        sha256_init(&ss[i]);
+    }
+    sha256_compress_each(ss, &ahead.blocks[0][0], digests_ahead);
+    for (int i = 0; i < digests_ahead; i++)
+        std::memcpy(ahead.digests[i], ss[i].state, sizeof ss[i].state);
+    ahead.next = 0;
+}
+
+// The digest of the seed's current value.
+const uint32_t *seed_digest(const unsigned char *seed, stream_digests &ahead)
+{
+    if (ahead.next == digests_ahead ||
+        std::memcmp(seed, ahead.blocks[ahead.next], rng_seed_bytes) != 0)
+        hash_seeds_ahead(seed, ahead);
+    return ahead.digests[ahead.next++];
 }
 
 // A uniform draw in 0 .. maxplus1 - 1 (maxplus1 at least 1). The range arithmetic is in 64
 // bits: for maxplus1 1, q is 2^32, which 32 bits cannot hold.
-int draw_from_seed(int maxplus1, unsigned char *seed)
+int draw_from_seed(int maxplus1, unsigned char *seed, stream_digests &ahead)
 {
     const uint64_t range = static_cast<uint64_t>(maxplus1);
     const uint64_t q = (uint64_t{1} << 32) / range;
     const uint64_t limit = q * range;
     for (;;) {
-        uint32_t digest[8];
-        hash_seed(seed, digest);
+        const uint32_t *digest = seed_digest(seed, ahead);
         advance_seed(seed);
-        for (uint32_t word : digest)
-            if (word < limit)
-                return static_cast<int>(word / q);
+        for (int i = 0; i < 8; i++)
+            if (digest[i] < limit)
+                return static_cast<int>(digest[i] / q);
     }
 }
 
@@ -72,7 +131,7 @@ int rn2_on_rng(int maxplus1, rng stream)
         return 0;
     }
     if (stream == rng_display)
-        return draw_from_seed(maxplus1, rng_state.display_seed);
+        return draw_from_seed(maxplus1, rng_state.display_seed, rng_state.ahead[0]);
     if (stream == rng_initialseed)
         panic("Attempt to change the initial RNG seed using rn2_on_rng");
     if (stream < rng_display || stream > last_drawable_rng)
@@ -80,7 +139,8 @@ int rn2_on_rng(int maxplus1, rng stream)
     if (program_state.in_zero_time_command && !program_state.gameover &&
         !turnstate.generating_bones)
         impossible("Zero-time command used main RNG");
-    return draw_from_seed(maxplus1, saved_stream_seed(stream));
+    return draw_from_seed(maxplus1, saved_stream_seed(stream),
+                          rng_state.ahead[stream - rng_display]);
 }
 
 int rn2_on_display_rng(int maxplus1) { return rn2_on_rng(maxplus1, rng_display); }

@@ -3,6 +3,7 @@
 // go through one buffer: they are the bulk of every snapshot.
 
 #include <array>
+#include <bit>
 #include <cstring>
 #include <optional>
 
@@ -39,10 +40,12 @@ constexpr int grid_bytes = map_cols * map_rows * square_bytes;
 constexpr uint32_t first_door_bg = 22, last_door_bg = 25, first_folded_bg = 46;
 constexpr uint32_t last_folded_bg = first_folded_bg + 3 * (last_door_bg - first_door_bg) + 2;
 
+bool is_door_background(uint32_t bg) { return bg >= first_door_bg && bg <= last_door_bg; }
+
 uint32_t memory_word(const rm &sq)
 {
     uint32_t bg = sq.mem_bg;
-    if (bg >= first_door_bg && bg <= last_door_bg && (sq.mem_door_l || sq.mem_door_t)) {
+    if (is_door_background(bg) && (sq.mem_door_l || sq.mem_door_t)) {
         uint32_t form = sq.mem_door_l && sq.mem_door_t ? 2 : sq.mem_door_t ? 1 : 0;
         bg = first_folded_bg + 3 * (bg - first_door_bg) + form;
     }
@@ -84,12 +87,6 @@ void set_square_word(rm &sq, uint16_t word)
     sq.edge = (word >> 1) & 1;
 }
 
-void put_le(uint8_t *at, uint32_t value, int bytes)
-{
-    for (int i = 0; i < bytes; i++)
-        at[i] = uint8_t(value >> (8 * i));
-}
-
 uint32_t get_le(const uint8_t *at, int bytes)
 {
     uint32_t value = 0;
@@ -98,16 +95,35 @@ uint32_t get_le(const uint8_t *at, int bytes)
     return value;
 }
 
+// The 8 bytes of one square as a little-endian word.
+uint64_t square_record(const rm &sq)
+{
+    return uint64_t(memory_word(sq)) | uint64_t(uint8_t(sq.typ)) << 32 |
+           uint64_t(sq.seenv) << 40 | uint64_t(square_word(sq)) << 48;
+}
+
+// The grid is the bulk of every save, and neighbouring squares are mostly alike. The first
+// 8 bytes of a square hold every field but the top door bit, which only a door memory
+// uses, so a square whose 8 bytes match the previous one's and that remembers no door
+// saves as it did.
 void save_squares(memfile *mf, const struct level *lev)
 {
     std::array<uint8_t, grid_bytes> bytes;
     uint8_t *at = bytes.data();
+    uint64_t previous_raw = 0, record = 0;
+    bool reusable = false;
     for (const auto &column : lev->locations)
         for (const rm &sq : column) {
-            put_le(at, memory_word(sq), 4);
-            at[4] = uint8_t(sq.typ);
-            at[5] = sq.seenv;
-            put_le(at + 6, square_word(sq), 2);
+            uint64_t raw;
+            std::memcpy(&raw, &sq, sizeof raw);
+            if (!reusable || raw != previous_raw) {
+                record = square_record(sq);
+                if constexpr (std::endian::native == std::endian::big)
+                    record = __builtin_bswap64(record);
+                previous_raw = raw;
+                reusable = !is_door_background(sq.mem_bg);
+            }
+            std::memcpy(at, &record, square_bytes);
             at += square_bytes;
         }
     mwrite(mf, bytes.data(), bytes.size());

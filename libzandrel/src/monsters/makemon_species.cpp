@@ -57,10 +57,14 @@ bool suits_plane(const d_level *dlev, const permonst *ptr)
     return true;  // the Plane of Earth accepts everything
 }
 
-int alignment_shift(const d_level *dlev, const permonst *ptr)
+unsigned level_alignment_mask(const d_level *dlev)
 {
     const s_level *special = Is_special(dlev);
-    const unsigned mask = special ? special->flags.align : gamestate.dungeons[dlev->dnum].flags.align;
+    return special ? special->flags.align : gamestate.dungeons[dlev->dnum].flags.align;
+}
+
+int alignment_shift(unsigned mask, const permonst *ptr)
+{
     const int mal = ptr->maligntyp;
     switch (mask) {
     case 2: return (20 - std::abs(mal)) / 4;
@@ -106,20 +110,43 @@ int scaled_maxgenprob(int distance)
     return base;
 }
 
-// Step 4.3: the checks on a freshly drawn species; false leaves no candidate.
-bool passes_prefilter(const d_level *dlev, const permonst *ptr, int ignoreflags,
-                      const species_window &w, rng stream)
+// What one species request asks and what its level gives, worked out once: a request that
+// cannot be met examines up to 999 candidates.
+struct species_request {
+    const d_level *dlev;
+    char mclass;
+    int ignoreflags;
+    species_window window;
+    unsigned alignment_mask;
+    bool in_hell, rogue, elemental_plane;
+};
+
+species_request make_request(const d_level *dlev, char mclass, int ignoreflags)
 {
-    if (!(ignoreflags & ignore_difficulty) &&
+    return {dlev,
+            mclass,
+            ignoreflags,
+            difficulty_window(dlev),
+            level_alignment_mask(dlev),
+            In_hell(dlev) != 0,
+            dlev_is_rogue(dlev),
+            dlev_is_elemental_plane(dlev)};
+}
+
+// Step 4.3: the checks on a freshly drawn species; false leaves no candidate.
+bool passes_prefilter(const species_request &r, const permonst *ptr, rng stream)
+{
+    const species_window &w = r.window;
+    if (!(r.ignoreflags & ignore_difficulty) &&
         (ptr->difficulty < w.minmlev || ptr->difficulty > w.maxmlev))
         return false;
-    if (In_hell(dlev) && ptr->maligntyp > 0)
+    if (r.in_hell && ptr->maligntyp > 0)
         return false;
-    if (ignoreflags & G_FREQ)
+    if (r.ignoreflags & G_FREQ)
         return true;
-    int genprob = (ptr->geno & G_FREQ) + alignment_shift(dlev, ptr);
+    int genprob = (ptr->geno & G_FREQ) + alignment_shift(r.alignment_mask, ptr);
     int maxgenprob = 10;
-    if (ignoreflags & ignore_difficulty) {
+    if (r.ignoreflags & ignore_difficulty) {
         if (genprob)
             maxgenprob = scaled_maxgenprob(ptr->difficulty - w.maxmlev / 2);
         if (ptr->mlevel > 5 * u.ulevel + 3)
@@ -131,18 +158,18 @@ bool passes_prefilter(const d_level *dlev, const permonst *ptr, int ignoreflags,
 bool capital_class(const permonst *ptr) { return ptr->mlet >= McAngel && ptr->mlet <= McZombie; }
 
 // Step 4.1: whether an examined candidate is refused outright.
-bool refused(const d_level *dlev, const permonst *ptr, char mclass, int ignoreflags)
+bool refused(const species_request &r, const permonst *ptr)
 {
-    if (mclass && ptr->mlet != mclass)
+    if (r.mclass && ptr->mlet != r.mclass)
         return true;
-    const int geno = ptr->geno & ~ignoreflags;
+    const int geno = ptr->geno & ~r.ignoreflags;
     if (geno & (G_NOGEN | G_UNIQ))
         return true;
-    if (dlev_is_rogue(dlev) && !mclass && !capital_class(ptr))
+    if (r.rogue && !r.mclass && !capital_class(ptr))
         return true;
-    if (dlev_is_elemental_plane(dlev) && !suits_plane(dlev, ptr))
+    if (r.elemental_plane && !suits_plane(r.dlev, ptr))
         return true;
-    return In_hell(dlev) ? (geno & G_NOHELL) : (geno & G_HELL);
+    return r.in_hell ? (geno & G_NOHELL) : (geno & G_HELL);
 }
 
 struct species_range {
@@ -169,11 +196,11 @@ const permonst *rndmonst_inner(const d_level *dlev, char mclass, int ignoreflags
     const permonst *candidate = nullptr;
     if (In_quest(dlev) && rn2_on_rng(7, stream))
         candidate = qt_montype(dlev, stream);
-    const species_window window = difficulty_window(dlev);
+    const species_request request = make_request(dlev, mclass, ignoreflags);
     const species_range range = class_range(mclass);
     const int size = range.end - range.lowest;
     for (int tryct = max_species_tries; tryct >= 1; tryct--) {
-        if (candidate && !refused(dlev, candidate, mclass, ignoreflags)) {
+        if (candidate && !refused(request, candidate)) {
             if (!species_gone(monsndx(candidate)))
                 return candidate;
             if (in_mklev)
@@ -181,8 +208,7 @@ const permonst *rndmonst_inner(const d_level *dlev, char mclass, int ignoreflags
         }
         const int idx = size > tryct ? range.end - 1 - tryct
                                      : range.lowest + rn2_on_rng(size, stream);
-        candidate = passes_prefilter(dlev, &mons[idx], ignoreflags, window, stream) ? &mons[idx]
-                                                                                    : nullptr;
+        candidate = passes_prefilter(request, &mons[idx], stream) ? &mons[idx] : nullptr;
     }
     return nullptr;
 }

@@ -296,39 +296,35 @@ void rest_extension(memfile *mf, monst *mon)
 
 int32_t fleetim_rel2(const struct level *lev) { return lev ? -lev->lastmoves : 0; }
 
+// The fields go out in a few records of one write each, split where the diff is told that a
+// coordinate pair follows.
 void write_fields(memfile *mf, const monst *mon, const struct level *lev, xchar mux, xchar muy)
 {
+    mrecord<30> counters;
     for (int32_t v : {mon->mhp, mon->mhpmax, mon->mspec_used, int32_t(mon->mtrapseen),
                       int32_t(mon->mlstmv), mon->mstrategy, mon->meating})
-        mwrite32(mf, v);
-    mwrite8(mf, int8_t(mon->xyloc));
-    mwrite8(mf, int8_t(mon->xyflags));
+        counters.put(v);
+    counters.put(mon->xyloc).put(mon->xyflags).write(mf);
     mhint_mon_coordinates(mf);
-    mwrite8(mf, int8_t(mon->xlocale));
-    mwrite8(mf, int8_t(mon->ylocale));
-    mwrite32(mf, 0);
-    mwrite16(mf, mon->orig_mnum);
+    mrecord<8>()
+        .put(mon->xlocale)
+        .put(mon->ylocale)
+        .put(int32_t{0})
+        .put(mon->orig_mnum)
+        .write(mf);
     mhint_mon_coordinates(mf);
-    mwrite8(mf, mon->mx);
-    mwrite8(mf, mon->my);
+    mrecord<2>().put(mon->mx).put(mon->my).write(mf);
     mhint_mon_coordinates(mf);
-    mwrite8(mf, mux);
-    mwrite8(mf, muy);
-    mwrite8(mf, int8_t(mon->m_lev));
-    mwrite8(mf, mon->malign);
-    mwrite16(mf, mon->moveoffset);
-    mwrite16(mf, int16_t(mon->mintrinsics));
+    mrecord<30> rest;
+    rest.put(mux).put(muy).put(int8_t(mon->m_lev)).put(mon->malign);
+    rest.put(mon->moveoffset).put(int16_t(mon->mintrinsics));
     for (uint8_t v : {uint8_t(mon->mtame), mon->m_ap_type, mon->mfrozen, mon->mblinded,
                       mon->mslowed})
-        mwrite8(mf, int8_t(v));
-    mwrite32(mf, int32_t(mon->mappearance));
-    mwrite32(mf, int32_t(pack_flags(*mon)));
-    mwrite8(mf, int8_t(save_encode_8(mon->mfleetim, -int32_t(moves), fleetim_rel2(lev))));
-    mwrite8(mf, mon->weapon_check);
-    mwrite32(mf, mon->misc_worn_check);
-    mwrite8(mf, int8_t(mon->wormno));
-    mwrite8(mf, mon->minvent ? 1 : 0);
-    mwrite8(mf, mon->mw ? 1 : 0);
+        rest.put(v);
+    rest.put(int32_t(mon->mappearance)).put(pack_flags(*mon));
+    rest.put(save_encode_8(mon->mfleetim, -int32_t(moves), fleetim_rel2(lev)));
+    rest.put(mon->weapon_check).put(mon->misc_worn_check).put(int8_t(mon->wormno));
+    rest.put(int8_t(mon->minvent ? 1 : 0)).put(int8_t(mon->mw ? 1 : 0)).write(mf);
 }
 
 // Reads the fields after m_id and the marks of the chains that follow.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "checkpoint.h"
 #include "do_name.h"
@@ -45,12 +46,17 @@ constexpr flag_bit packed_flags[] = {
 // clang-format on
 static_assert(std::size(packed_flags) == 22);
 
+// Expanded over the table at compile time, so that every accessor is inlined: objects are
+// the most numerous records of a save.
+template <size_t... bit>
+uint32_t pack_flags(const obj &o, std::index_sequence<bit...>)
+{
+    return ((packed_flags[bit].get(o) << packed_flags[bit].shift) | ...);
+}
+
 uint32_t pack_flags(const obj &o)
 {
-    uint32_t word = 0;
-    for (const flag_bit &bit : packed_flags)
-        word |= bit.get(o) << bit.shift;
-    return word;
+    return pack_flags(o, std::make_index_sequence<std::size(packed_flags)>());
 }
 
 void unpack_flags(obj &o, uint32_t word)

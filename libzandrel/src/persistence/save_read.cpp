@@ -1,6 +1,7 @@
 // Checked reading of saved records, and the small forms several records share: coordinates,
 // level identifiers, stairways and arrival areas.
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstring>
 
@@ -52,9 +53,16 @@ void mread_text(memfile *mf, char *buf, int size, const char *what)
 
 void save_coords(memfile *mf, const coord *c, int n)
 {
-    for (int i = 0; i < n; i++) {
-        mwrite8(mf, c[i].x);
-        mwrite8(mf, c[i].y);
+    // Gathered a chunk at a time: a level's door list alone is 120 coordinates.
+    constexpr int chunk = 64;
+    uint8_t bytes[2 * chunk];
+    for (int first = 0; first < n; first += chunk) {
+        const int count = std::min(chunk, n - first);
+        for (int i = 0; i < count; i++) {
+            bytes[2 * i] = uint8_t(c[first + i].x);
+            bytes[2 * i + 1] = uint8_t(c[first + i].y);
+        }
+        mwrite(mf, bytes, size_t(2 * count));
     }
 }
 

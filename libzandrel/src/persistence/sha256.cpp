@@ -4,6 +4,7 @@
 #include "sha256.h"
 
 #include <cstring>
+#include <utility>
 
 #if defined(__x86_64__)
 #include <cpuid.h>
@@ -85,65 +86,117 @@ bool cpu_has_sha_extensions()
     return sha && sse41 && ssse3;
 }
 
-// Four rounds: the message words msg plus their round constants, two rounds per instruction.
-__attribute__((target("sha,sse4.1,ssse3"))) inline void
-four_rounds(__m128i &abef, __m128i &cdgh, __m128i msg, int first_round)
-{
-    __m128i k = _mm_loadu_si128(reinterpret_cast<const __m128i *>(round_constants + first_round));
-    __m128i wk = _mm_add_epi32(msg, k);
-    cdgh = _mm_sha256rnds2_epu32(cdgh, abef, wk);
-    abef = _mm_sha256rnds2_epu32(abef, cdgh, _mm_shuffle_epi32(wk, 0x0E));
-}
+// The instructions want the state as (A, B, E, F) and (C, D, G, H).
+struct sha_ni_lane {
+    __m128i abef, cdgh;
+    __m128i m[4];  // the last sixteen schedule words, oldest first at group % 4
+};
 
-// The next four schedule words from the previous sixteen (m0 oldest).
-__attribute__((target("sha,sse4.1,ssse3"))) inline __m128i
-next_schedule(__m128i m0, __m128i m1, __m128i m2, __m128i m3)
-{
-    __m128i t = _mm_add_epi32(_mm_sha256msg1_epu32(m0, m1), _mm_alignr_epi8(m3, m2, 4));
-    return _mm_sha256msg2_epu32(t, m3);
-}
-
-__attribute__((target("sha,sse4.1,ssse3"))) void compress_sha_ni(uint32_t state[8],
-                                                                  const unsigned char *block)
+__attribute__((target("sha,sse4.1,ssse3"))) inline void load_lane(sha_ni_lane &lane,
+                                                                const uint32_t state[8],
+                                                                const unsigned char *block)
 {
     const __m128i byte_swap = _mm_set_epi64x(0x0c0d0e0f08090a0bLL, 0x0405060700010203LL);
-    // The instructions want the state as (A, B, E, F) and (C, D, G, H).
     __m128i dcba = _mm_loadu_si128(reinterpret_cast<const __m128i *>(state));
     __m128i hgfe = _mm_loadu_si128(reinterpret_cast<const __m128i *>(state + 4));
     __m128i cdab = _mm_shuffle_epi32(dcba, 0xB1);
     __m128i ghef = _mm_shuffle_epi32(hgfe, 0x1B);
-    __m128i abef = _mm_alignr_epi8(cdab, ghef, 8);
-    __m128i cdgh = _mm_blend_epi16(ghef, cdab, 0xF0);
-    const __m128i abef_start = abef, cdgh_start = cdgh;
-
-    __m128i m[4];
+    lane.abef = _mm_alignr_epi8(cdab, ghef, 8);
+    lane.cdgh = _mm_blend_epi16(ghef, cdab, 0xF0);
     for (int i = 0; i < 4; i++) {
         __m128i raw = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block + 16 * i));
-        m[i] = _mm_shuffle_epi8(raw, byte_swap);
+        lane.m[i] = _mm_shuffle_epi8(raw, byte_swap);
     }
-    for (int group = 0; group < 16; group++) {
-        __m128i &msg = m[group % 4];
-        if (group >= 4)
-            msg = next_schedule(msg, m[(group + 1) % 4], m[(group + 2) % 4], m[(group + 3) % 4]);
-        four_rounds(abef, cdgh, msg, 4 * group);
-    }
+}
 
-    abef = _mm_add_epi32(abef, abef_start);
-    cdgh = _mm_add_epi32(cdgh, cdgh_start);
+// Four rounds of one group: the next four schedule words past the first four groups, then
+// two rounds per instruction. The group is a constant, so that the schedule stays in
+// registers.
+template <int group>
+__attribute__((target("sha,sse4.1,ssse3"))) inline void four_rounds(sha_ni_lane &lane)
+{
+    __m128i &msg = lane.m[group % 4];
+    if constexpr (group >= 4) {
+        const __m128i m1 = lane.m[(group + 1) % 4], m2 = lane.m[(group + 2) % 4];
+        const __m128i m3 = lane.m[(group + 3) % 4];
+        __m128i t = _mm_add_epi32(_mm_sha256msg1_epu32(msg, m1), _mm_alignr_epi8(m3, m2, 4));
+        msg = _mm_sha256msg2_epu32(t, m3);
+    }
+    __m128i k =
+        _mm_loadu_si128(reinterpret_cast<const __m128i *>(round_constants + 4 * group));
+    __m128i wk = _mm_add_epi32(msg, k);
+    lane.cdgh = _mm_sha256rnds2_epu32(lane.cdgh, lane.abef, wk);
+    lane.abef = _mm_sha256rnds2_epu32(lane.abef, lane.cdgh, _mm_shuffle_epi32(wk, 0x0E));
+}
+
+__attribute__((target("sha,sse4.1,ssse3"))) inline void store_lane(const sha_ni_lane &lane,
+                                                                 const sha_ni_lane &start,
+                                                                 uint32_t state[8])
+{
+    __m128i abef = _mm_add_epi32(lane.abef, start.abef);
+    __m128i cdgh = _mm_add_epi32(lane.cdgh, start.cdgh);
     __m128i feba = _mm_shuffle_epi32(abef, 0x1B);
     __m128i dchg = _mm_shuffle_epi32(cdgh, 0xB1);
     _mm_storeu_si128(reinterpret_cast<__m128i *>(state), _mm_blend_epi16(feba, dchg, 0xF0));
     _mm_storeu_si128(reinterpret_cast<__m128i *>(state + 4), _mm_alignr_epi8(dchg, feba, 8));
 }
 
-using compress_fn = void (*)(uint32_t[8], const unsigned char *);
+template <int group, int lanes>
+__attribute__((target("sha,sse4.1,ssse3"))) inline void group_rounds(sha_ni_lane (&lane)[lanes])
+{
+    for (int i = 0; i < lanes; i++)
+        four_rounds<group>(lane[i]);
+}
+
+template <int lanes, int... group>
+__attribute__((target("sha,sse4.1,ssse3"))) inline void
+all_rounds(sha_ni_lane (&lane)[lanes], std::integer_sequence<int, group...>)
+{
+    (group_rounds<group>(lane), ...);
+}
+
+// Independent blocks compressed side by side: each round waits on the one before, so
+// interleaving the lanes keeps the SHA unit busy.
+template <int lanes>
+__attribute__((target("sha,sse4.1,ssse3"))) void compress_sha_ni(sha256_state *ss,
+                                                                const unsigned char *blocks)
+{
+    sha_ni_lane lane[lanes], start[lanes];
+    for (int i = 0; i < lanes; i++) {
+        load_lane(lane[i], ss[i].state, blocks + sha256_block_bytes * i);
+        start[i] = lane[i];
+    }
+    all_rounds(lane, std::make_integer_sequence<int, 16>());
+    for (int i = 0; i < lanes; i++)
+        store_lane(lane[i], start[i], ss[i].state);
+}
+
+constexpr int sha_ni_lanes = 4;
+
+void compress_each_sha_ni(sha256_state *ss, const unsigned char *blocks, int count)
+{
+    int i = 0;
+    for (; i + sha_ni_lanes <= count; i += sha_ni_lanes)
+        compress_sha_ni<sha_ni_lanes>(ss + i, blocks + sha256_block_bytes * i);
+    for (; i < count; i++)
+        compress_sha_ni<1>(ss + i, blocks + sha256_block_bytes * i);
+}
+
+#endif
+
+void compress_each_portable(sha256_state *ss, const unsigned char *blocks, int count)
+{
+    for (int i = 0; i < count; i++)
+        compress_portable(ss[i].state, blocks + sha256_block_bytes * i);
+}
+
+using compress_fn = void (*)(sha256_state *, const unsigned char *, int);
+#if defined(__x86_64__)
 // Chosen once: the processor does not change while the process runs.
-const compress_fn compress_best = cpu_has_sha_extensions() ? compress_sha_ni : compress_portable;
-
+const compress_fn compress_best =
+    cpu_has_sha_extensions() ? compress_each_sha_ni : compress_each_portable;
 #else
-
-constexpr auto compress_best = compress_portable;
-
+constexpr compress_fn compress_best = compress_each_portable;
 #endif
 
 }  // namespace
@@ -155,7 +208,10 @@ void sha256_init(sha256_state *ss)
     std::memcpy(ss->state, initial_hash, sizeof ss->state);
 }
 
-void sha256_compress(sha256_state *ss, const unsigned char *buf) { compress_best(ss->state, buf); }
+void sha256_compress_each(sha256_state *ss, const unsigned char *blocks, int count)
+{
+    compress_best(ss, blocks, count);
+}
 
 void sha256_compress_portable(sha256_state *ss, const unsigned char *buf)
 {

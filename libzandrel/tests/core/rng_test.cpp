@@ -45,12 +45,15 @@ std::array<unsigned char, 64> padded_block(const char *message)
     return block;
 }
 
+// One block through the call the streams make.
+void compress_one(sha256_state *ss, const unsigned char *block) { sha256_compress_each(ss, block, 1); }
+
 TEST(Sha256, BothCompressionsMatchTheStandardVectors)
 {
     for (const sha_case &c : sha_cases) {
         SCOPED_TRACE(c.message);
         const auto block = padded_block(c.message);
-        for (auto compress : {sha256_compress, sha256_compress_portable}) {
+        for (auto compress : {compress_one, sha256_compress_portable}) {
             sha256_state ss;
             sha256_init(&ss);
             compress(&ss, block.data());
@@ -71,13 +74,37 @@ TEST(Sha256, CompressionChainsFromTheGivenState)
     std::array<unsigned char, 64> one_block{};
     std::memcpy(one_block.data(), text, 56);
     one_block[56] = 0x80;
-    for (auto compress : {sha256_compress, sha256_compress_portable}) {
+    for (auto compress : {compress_one, sha256_compress_portable}) {
         sha256_state ss;
         sha256_init(&ss);
         compress(&ss, first.data());
         compress(&ss, second.data());
         EXPECT_THAT(ss.state, ::testing::ElementsAre(0x248d6a61, 0xd20638b8, 0xe5c02693, 0x0c3e6039,
                                                      0xa33ce459, 0x64ff2167, 0xf6ecedd4, 0x19db06c1));
+    }
+}
+
+TEST(Sha256, ManyBlocksSideBySideMatchOneAtATime)
+{
+    // Enough counts to cover every grouping of blocks, each block and state different.
+    constexpr int most = 9;
+    unsigned char blocks[most][sha256_block_bytes];
+    for (int i = 0; i < most; i++)
+        for (int b = 0; b < sha256_block_bytes; b++)
+            blocks[i][b] = static_cast<unsigned char>(31 * i + 7 * b);
+    for (int count = 1; count <= most; count++) {
+        SCOPED_TRACE(count);
+        sha256_state each[most], alone[most];
+        for (int i = 0; i < count; i++) {
+            sha256_init(&each[i]);
+            each[i].state[i % 8] ^= static_cast<uint32_t>(i);
+            alone[i] = each[i];
+        }
+        sha256_compress_each(each, &blocks[0][0], count);
+        for (int i = 0; i < count; i++) {
+            sha256_compress_portable(&alone[i], blocks[i]);
+            EXPECT_THAT(each[i].state, ::testing::ElementsAreArray(alone[i].state)) << i;
+        }
     }
 }
 
@@ -126,6 +153,43 @@ TEST_F(Rng, StreamsAreIndependentAndReplayFromTheSameSeed)
     ASSERT_TRUE(seed_rng_from_base64("Zandrel-Seed_042"));
     draws(50, 1000, rng_wish_80);  // another stream's draws leave the main stream alone
     EXPECT_EQ(draws(6, 6, rng_main), main_alone);
+}
+
+TEST_F(Rng, ARewoundStreamDrawsAgainWhatItDrew)
+{
+    ASSERT_TRUE(seed_rng_from_base64("Zandrel-Seed_042"));
+    const std::vector<int> first = draws(1, 1000, rng_main);
+    const std::array<unsigned char, rng_state_bytes> after_one = std::to_array(flags.rngstate);
+    const std::vector<int> next = draws(6, 1000, rng_main);
+    std::copy(after_one.begin(), after_one.end(), flags.rngstate);
+    EXPECT_EQ(draws(6, 1000, rng_main), next);
+    ASSERT_TRUE(seed_rng_from_base64("Zandrel-Seed_042"));
+    EXPECT_EQ(draws(1, 1000, rng_main), first);
+}
+
+TEST_F(Rng, TheSeedCounterCarriesThroughEveryByteAndWraps)
+{
+    using seed_bytes = std::array<unsigned char, rng_seed_bytes>;
+    struct carry_case {
+        seed_bytes before, after;
+    };
+    const carry_case cases[] = {
+        {{0xfe, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {0xff, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+        {{0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0, 0, 0, 5},
+         {0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 5}},
+        {{0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff}, {}},
+    };
+    unsigned char *seed = flags.rngstate + rng_seed_bytes * rng_main;
+    for (const carry_case &c : cases) {
+        SCOPED_TRACE(&c - cases);
+        std::copy(c.after.begin(), c.after.end(), seed);
+        const int from_after = rn2_on_rng(1000, rng_main);
+        std::copy(c.before.begin(), c.before.end(), seed);
+        rn2_on_rng(1000, rng_main);
+        EXPECT_TRUE(std::equal(c.after.begin(), c.after.end(), seed));
+        // The second draw hashes the advanced seed, whether ahead of time or not.
+        EXPECT_EQ(rn2_on_rng(1000, rng_main), from_after);
+    }
 }
 
 TEST_F(Rng, RangeOfOneGivesZeroButAdvancesTheStream)

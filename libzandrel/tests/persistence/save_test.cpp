@@ -639,6 +639,54 @@ TEST_F(SaveRoundTrip, LevelRecordFoldsDoorMemoryAndSavesAMissingStairAsZero)
     EXPECT_EQ(bytes[stairs + 1], 0);
 }
 
+TEST(SaveForms, EverySquareFieldLandsOnItsOwnBitsWhateverTheSquareBeforeIt)
+{
+    // Down one column in save order, so that each square follows one that differs from it
+    // in a single field, or in none; the top door bit comes after the same door without it.
+    struct square_case {
+        void (*set)(rm &);
+        uint64_t saved;
+    };
+    // clang-format off
+    const square_case cases[] = {
+        {[](rm &sq) { sq.mem_bg = 63; },        uint64_t{63} << 26},
+        {[](rm &sq) { sq.mem_trap = 31; },      uint64_t{31} << 21},
+        {[](rm &sq) { sq.mem_obj = 1023; },     uint64_t{1023} << 11},
+        {[](rm &sq) { sq.mem_obj = 1023; },     uint64_t{1023} << 11},
+        {[](rm &sq) { sq.mem_obj_mn = 511; },   uint64_t{511} << 2},
+        {[](rm &sq) { sq.mem_invis = 1; },      uint64_t{1} << 1},
+        {[](rm &sq) { sq.mem_stepped = 1; },    uint64_t{1}},
+        {[](rm &sq) { sq.typ = DOOR; },         uint64_t{DOOR} << 32},
+        {[](rm &sq) { sq.seenv = 0xFF; },       uint64_t{0xFF} << 40},
+        {[](rm &sq) { sq.flags = 31; },         uint64_t{31} << 59},
+        {[](rm &sq) { sq.horizontal = 1; },     uint64_t{1} << 58},
+        {[](rm &sq) { sq.lit = 1; },            uint64_t{1} << 57},
+        {[](rm &sq) { sq.waslit = 1; },         uint64_t{1} << 56},
+        {[](rm &sq) { sq.roomno = 63; },        uint64_t{63} << 50},
+        {[](rm &sq) { sq.edge = 1; },           uint64_t{1} << 49},
+        {[](rm &sq) { sq.mem_bg = 22; },        uint64_t{22} << 26},
+        {[](rm &sq) { sq.mem_bg = 22; sq.mem_door_t = 1; }, uint64_t{47} << 26},
+        {[](rm &) {},                           0},
+    };
+    // clang-format on
+    struct level *lev = alloc_level(nullptr);
+    lev->z = {0, 1};
+    for (size_t y = 0; y < std::size(cases); y++)
+        cases[y].set(lev->locations[1][y]);
+    levels[1] = lev;
+    memfile mf;
+    mnew(&mf, nullptr);
+    savelev(&mf, 1);
+    const uint8_t *column = mf.buf.get() + tag_position(mf, MTAG_LOCATIONS, 1) + map_rows * 8;
+    for (size_t y = 0; y < std::size(cases); y++) {
+        uint64_t saved = 0;
+        for (int i = 0; i < 8; i++)
+            saved |= uint64_t(column[8 * y + size_t(i)]) << (8 * i);
+        EXPECT_EQ(saved, cases[y].saved) << "row " << y;
+    }
+    freelev(1);
+}
+
 TEST(SaveForms, DoorMemoryFoldsForEachDoorBackgroundAndBitPair)
 {
     struct fold_case { uint32_t bg; bool left, top; uint32_t saved; };
