@@ -62,9 +62,6 @@ private:
     bool outermost_;
 };
 
-// The nesting depth of checkpointed calls now running; 0 when none is.
-int checkpoint_depth();
-
 namespace checkpoint_detail {
 // A panic for an exception that is not the engine's own; reached after its handler ended.
 [[noreturn]] void panic_on_stray_exception(const std::string &what);

@@ -4,7 +4,6 @@
 // whose strings every caller may use until the next turn boundary without freeing them.
 
 #include <cstdarg>
-#include <ctime>
 
 #include "messagechannel.h"
 #include "you.h"

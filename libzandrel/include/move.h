@@ -28,6 +28,8 @@ enum u_interaction_attempt : int {
 struct test_move_cache {
     bool blind, stunned, fumbling, halluc, passwall, grounded;
     bool instead_of_pushing_boulder;
+    // Set only by the travel planner when it asks whether the load alone bars the way.
+    bool squeeze_any_load;
 };
 
 // Modes of test_move.

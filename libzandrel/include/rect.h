@@ -28,7 +28,3 @@ void split_rects(zdrect *r1, const zdrect *r2);
 void add_rect(const zdrect *r);
 // Removes the listed rectangle equal to r, moving the last entry into its slot.
 void remove_rect(const zdrect *r);
-
-// The list as it stands, for the room makers' checks and for tests.
-int rect_count();
-const zdrect *rect_entry(int i);

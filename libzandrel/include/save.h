@@ -95,8 +95,6 @@ uint32_t save_decode_32(uint32_t value, int32_t rel, int32_t rel2);
 void add_id_mapping(uint32_t gid, uint32_t nid);
 // True with the newest new identifier recorded for gid.
 bool lookup_id_mapping(uint32_t gid, uint32_t *nidp);
-// The number of pairs recorded.
-int32_t n_ids_mapped();
 void clear_id_mapping();
 
 // ---- Game data

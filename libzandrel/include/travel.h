@@ -11,7 +11,8 @@ struct monst;
 // Plans the hero's next step towards u.tx, u.ty into turnstate.move. guess is null for plain
 // travel, couldsee_func for travel's guess mode, unexplored for autoexplore. True when a
 // step was found; a plain search that is exhausted returns false touching nothing, any other
-// failure clears the direction and completes the action.
+// failure clears the direction and completes the action. When the only way on is one that
+// the step refuses, the plan heads that way, so that the step says why.
 bool findtravelpath(bool (*guess)(int x, int y));
 // Whether (x, y) is on the map and could be seen from the hero's square.
 bool couldsee_func(int x, int y);

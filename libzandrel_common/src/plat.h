@@ -87,9 +87,6 @@ enum class plat_lock_kind {
 bool plat_lock(int fd, plat_lock_kind kind, int retries);
 // Releases the lock held through fd; releasing a lock that is not held succeeds.
 bool plat_unlock(int fd);
-// 1 when a lock of that kind could be taken through fd now, 0 when another holder stands in the
-// way, -1 on an error. Takes nothing.
-int plat_lock_probe(int fd, plat_lock_kind kind);
 
 // ---- Entropy and clocks (plat_entropy.cpp, plat_clock.cpp)
 
@@ -138,8 +135,6 @@ bool plat_plugin_name_ok(std::string_view name);
 // the system search are never used); null on failure. The library stays mapped until the
 // process ends, so threads it started can outlive a close.
 void *plat_plugin_open(const char *path);
-// The address of an exported symbol of a loaded library, or null.
-void *plat_plugin_symbol(void *handle, const char *name);
 void plat_plugin_close(void *handle);
 // The folder of the loaded program or library that contains address, as an absolute path.
 bool plat_folder_of_address(const void *address, std::string &folder);

@@ -49,11 +49,3 @@ bool plat_unlock(int fd)
     struct flock request = lock_request(F_UNLCK);
     return fcntl(fd, F_OFD_SETLK, &request) == 0;
 }
-
-int plat_lock_probe(int fd, plat_lock_kind kind)
-{
-    struct flock request = lock_request(lock_type(kind));
-    if (fcntl(fd, F_OFD_GETLK, &request) != 0)
-        return -1;
-    return request.l_type == F_UNLCK ? 1 : 0;
-}

@@ -41,8 +41,6 @@ void *plat_plugin_open(const char *path)
     return dlopen(path, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
 }
 
-void *plat_plugin_symbol(void *handle, const char *name) { return dlsym(handle, name); }
-
 void plat_plugin_close(void *handle) { dlclose(handle); }
 
 bool plat_folder_of_address(const void *address, std::string &folder)

@@ -37,14 +37,12 @@ constexpr auto shared = plat_lock_kind::shared;
 TEST_F(PlatLock, SecondDescriptorOfOneProcessIsRefusedUntilUnlock)
 {
     ASSERT_TRUE(plat_lock(first.get(), exclusive, 0));
-    EXPECT_EQ(plat_lock_probe(first.get(), exclusive), 1) << "a holder is not in its own way";
-    EXPECT_EQ(plat_lock_probe(second.get(), exclusive), 0);
+    EXPECT_TRUE(plat_lock(first.get(), exclusive, 0)) << "a holder is not in its own way";
     errno = 0;
     EXPECT_FALSE(plat_lock(second.get(), exclusive, 0));
     EXPECT_EQ(errno, EAGAIN);
 
     ASSERT_TRUE(plat_unlock(first.get()));
-    EXPECT_EQ(plat_lock_probe(second.get(), exclusive), 1);
     EXPECT_TRUE(plat_lock(second.get(), exclusive, 0));
 }
 
@@ -63,7 +61,8 @@ TEST_F(PlatLock, SharedLocksAdmitEachOtherButNotAnExclusiveOne)
     ASSERT_TRUE(plat_lock(first.get(), shared, 0));
     EXPECT_TRUE(plat_lock(reader.get(), shared, 0));
     EXPECT_FALSE(plat_lock(second.get(), exclusive, 0));
-    EXPECT_EQ(plat_lock_probe(second.get(), shared), 1);
+    EXPECT_TRUE(plat_lock(second.get(), shared, 0));
+    ASSERT_TRUE(plat_unlock(second.get()));
 
     // A held shared lock converts in place to an exclusive one once the other reader has gone.
     ASSERT_TRUE(plat_unlock(reader.get()));
@@ -120,7 +119,6 @@ TEST_F(PlatLock, ErrorsFailAtOnceWithoutWaiting)
     EXPECT_FALSE(plat_lock(reader.get(), exclusive, 1000));
     EXPECT_EQ(errno, EBADF);
     EXPECT_LT(plat_monotonic_us() - start, 100000);
-    EXPECT_EQ(plat_lock_probe(-1, shared), -1);
     EXPECT_FALSE(plat_unlock(-1));
 }
 

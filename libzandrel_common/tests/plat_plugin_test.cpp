@@ -48,10 +48,9 @@ TEST(PlatPlugin, LoadsALibraryByItsFullPath)
 {
     void *library = plat_plugin_open(PLAT_PLUGIN_FIXTURE);
     ASSERT_NE(library, nullptr) << dlerror();
-    auto answer = reinterpret_cast<int (*)()>(plat_plugin_symbol(library, "plat_fixture_answer"));
+    auto answer = reinterpret_cast<int (*)()>(dlsym(library, "plat_fixture_answer"));
     ASSERT_NE(answer, nullptr);
     EXPECT_EQ(answer(), 42);
-    EXPECT_EQ(plat_plugin_symbol(library, "no_such_symbol"), nullptr);
 
     std::string folder;
     ASSERT_TRUE(plat_folder_of_address(reinterpret_cast<const void *>(answer), folder));

@@ -75,21 +75,15 @@ public:
             pad_[i] = load32(&key[16 + 4 * i]);
     }
 
-    // Adds the message in 16-byte blocks; a short last block is padded with 0x01 then zeros,
-    // or with zeros only when pad_zero is set (the AEAD's padding of its parts).
-    void update(const uint8_t *msg, size_t len, bool pad_zero = false)
+    // Adds the message in 16-byte blocks, a short last block filled up with zeros: the AEAD's
+    // padding of its parts.
+    void update(const uint8_t *msg, size_t len)
     {
         while (len > 0) {
             uint8_t block[17] = {};
             size_t n = len < 16 ? len : 16;
             memcpy(block, msg, n);
-            block[n] = 1;
-            if (pad_zero && n < 16) {
-                block[n] = 0;
-                block[16] = 1;
-            }
-            if (n == 16)
-                block[16] = 1;
+            block[16] = 1;
             add_block(block);
             msg += n;
             len -= n;
@@ -172,7 +166,7 @@ std::array<uint8_t, 16> aead_tag(const secret_key &key, const std::array<uint8_t
     secret_key one_time;
     memcpy(one_time.data(), block0, one_time.size());
     poly1305 mac(one_time);
-    mac.update(cipher, len, true);
+    mac.update(cipher, len);
     uint8_t lengths[16] = {};
     for (int i = 0; i < 8; i++)
         lengths[8 + i] = static_cast<uint8_t>(static_cast<uint64_t>(len) >> (8 * i));
@@ -191,13 +185,6 @@ void chacha20_xor(const secret_key &key, const std::array<uint8_t, 12> &nonce, u
         for (size_t i = 0; i < 64 && done + i < len; i++)
             data[done + i] ^= stream[i];
     }
-}
-
-std::array<uint8_t, 16> poly1305_tag(const secret_key &one_time_key, std::string_view message)
-{
-    poly1305 mac(one_time_key);
-    mac.update(reinterpret_cast<const uint8_t *>(message.data()), message.size());
-    return mac.finish();
 }
 
 std::string seal_secret(const secret_key &key, std::string_view plain)

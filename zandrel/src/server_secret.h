@@ -20,7 +20,6 @@ std::string seal_secret(const secret_key &key, std::string_view plain);
 // damaged.
 bool open_secret(const secret_key &key, std::string_view sealed, std::string &plain);
 
-// The primitives, for their test vectors.
+// The stream cipher, for its test vector.
 void chacha20_xor(const secret_key &key, const std::array<uint8_t, 12> &nonce, uint32_t counter,
                   uint8_t *data, size_t len);
-std::array<uint8_t, 16> poly1305_tag(const secret_key &one_time_key, std::string_view message);

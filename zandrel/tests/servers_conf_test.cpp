@@ -1,8 +1,10 @@
 // The server list file and the protection of its passwords.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "server_secret.h"
@@ -29,22 +31,41 @@ secret_key counting_key(uint8_t first)
     return key;
 }
 
-TEST(ServerSecret, PrimitivesMatchTheirPublishedVectors)
+std::string from_hex(std::string_view text)
+{
+    std::string bytes;
+    for (size_t i = 0; i + 1 < text.size(); i += 2)
+        bytes += static_cast<char>(std::stoi(std::string(text.substr(i, 2)), nullptr, 16));
+    return bytes;
+}
+
+const std::string sunscreen = "Ladies and Gentlemen of the class of '99: If I could offer you "
+                              "only one tip for the future, sunscreen would be it.";
+
+TEST(ServerSecret, CipherMatchesItsPublishedVector)
 {
     // ChaCha20 encryption of the "sunscreen" text, key 00..1f, counter 1.
-    std::string text = "Ladies and Gentlemen of the class of '99: If I could offer you only one "
-                       "tip for the future, sunscreen would be it.";
+    std::string text = sunscreen;
     const std::array<uint8_t, 12> nonce = {0, 0, 0, 0, 0, 0, 0, 0x4a, 0, 0, 0, 0};
     chacha20_xor(counting_key(0), nonce, 1, reinterpret_cast<uint8_t *>(text.data()), text.size());
     EXPECT_EQ(hex(reinterpret_cast<const uint8_t *>(text.data()), 16),
               "6e2e359a2568f98041ba0728dd0d6981");
     EXPECT_EQ(hex(reinterpret_cast<const uint8_t *>(text.data()) + text.size() - 2, 2), "874d");
+}
 
-    const secret_key mac_key = {0x85, 0xd6, 0xbe, 0x78, 0x57, 0x55, 0x6d, 0x33, 0x7f, 0x44, 0x52,
-                                0xfe, 0x42, 0xd5, 0x06, 0xa8, 0x01, 0x03, 0x80, 0x8a, 0xfb, 0x0d,
-                                0xb2, 0xfd, 0x4a, 0xbf, 0xf6, 0xaf, 0x41, 0x49, 0xf5, 0x1b};
-    auto tag = poly1305_tag(mac_key, "Cryptographic Forum Research Group");
-    EXPECT_EQ(hex(tag.data(), tag.size()), "a8061dc1305136c6c22b8baf0c0127a9");
+TEST(ServerSecret, OpensATextSealedByAnotherImplementation)
+{
+    // The AEAD's published key, nonce and text without additional data: the ciphertext is the
+    // published one, the tag another implementation's. It spans a partial final MAC block.
+    const std::string sealed =
+        from_hex("070000004041424344454647"
+                 "d31a8d34648e60db7b86afbc53ef7ec2a4aded51296e08fea9e2b5a736ee62d63dbea45e8ca96712"
+                 "82fafb69da92728b1a71de0a9e060b2905d6a5b67ecd3b3692ddbd7f2d778b8c9803aee328091b58"
+                 "fab324e4fad675945585808b4831d7bc3ff4def08e4b7a9de576d26586cec64b6116"
+                 "6a23a4681fd59456aea1d29f82477216");
+    std::string plain;
+    ASSERT_TRUE(open_secret(counting_key(0x80), sealed, plain));
+    EXPECT_EQ(plain, sunscreen);
 }
 
 TEST(ServerSecret, SealedTextsOpenOnlyUnderTheirKeyAndUndamaged)

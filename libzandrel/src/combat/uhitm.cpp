@@ -256,7 +256,7 @@ schar find_roll_to_hit(monst *mtmp)
         tmp++;
     if (role_is(PM_MONK) && !polymorphed())
         tmp += monk_adjustment();
-    if (const int c = near_capacity(); c > 0)
+    if (const int c = near_capacity(); c > enc_unencumbered)
         tmp -= 2 * c - 1;
     if (u.utrap)
         tmp -= 3;

@@ -30,8 +30,6 @@ checkpoint_scope::checkpoint_scope() : outermost_(checkpoint.depth++ == 0) {}
 
 checkpoint_scope::~checkpoint_scope() { --checkpoint.depth; }
 
-int checkpoint_depth() { return checkpoint.depth; }
-
 survivable_read_scope::survivable_read_scope() { ++checkpoint.survivable_reads; }
 
 survivable_read_scope::~survivable_read_scope() { --checkpoint.survivable_reads; }

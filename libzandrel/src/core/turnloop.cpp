@@ -293,16 +293,16 @@ void note_ever_had_properties()
 int slowed_by_load_and_food(int rate)
 {
     switch (near_capacity()) {
-    case 1:
+    case enc_burdened:
         rate -= rate / 4;
         break;
-    case 2:
+    case enc_stressed:
         rate -= rate / 2;
         break;
-    case 3:
+    case enc_strained:
         rate -= rate * 3 / 4;
         break;
-    case 4:
+    case enc_overtaxed:
         rate -= rate * 7 / 8;
         break;
     default:

@@ -10,6 +10,7 @@
 #include "attrib.h"
 #include "body_part.h"
 #include "dungeon.h"
+#include "encumbrance.h"
 #include "engrave.h"
 #include "gamestate.h"
 #include "hunger.h"
@@ -60,7 +61,7 @@ void regenerate_polymorphed(const hero_turn_state &hero)
         return;
     }
     bool regen = has(REGENERATION);
-    if (!regen && (hero.wtcap > 1 || !divides(20)))
+    if (!regen && (hero.wtcap > enc_burdened || !divides(20)))
         return;
     if (hero.sylph || (flags.challenge && !divides(3)))
         return;
@@ -133,7 +134,7 @@ void regenerate_natural_form(const hero_turn_state &hero)
     bool from_environment = can_draw_from_environment(&youmonst, true);
     bool regen = has(REGENERATION);
     if (!hero.sylph) {
-        if (from_environment || hero.wtcap <= 1 || !u.umoved || regen)
+        if (from_environment || hero.wtcap <= enc_burdened || !u.umoved || regen)
             normal_regeneration(hero, from_environment, regen);
         return;
     }
@@ -176,7 +177,7 @@ void regenerate_hit_points(const hero_turn_state &hero)
 
 void exertion(const hero_turn_state &hero)
 {
-    if (hero.wtcap <= 2 || !u.umoved || !divides(hero.wtcap == 3 ? 30 : 10))
+    if (hero.wtcap <= enc_stressed || !u.umoved || !divides(hero.wtcap == enc_strained ? 30 : 10))
         return;
     int32_t &hp = hero_is_polymorphed() ? u.mh : u.uhp;
     if (hp > 1) {
@@ -192,9 +193,9 @@ void regenerate_energy(const hero_turn_state &hero)
 {
     if (u.uen >= u.uenmax)
         return;
-    int wtcap = u.uinvulnerable ? 0 : hero.wtcap;
+    int wtcap = u.uinvulnerable ? enc_unencumbered : hero.wtcap;
     bool from_environment = can_draw_from_environment(&youmonst, false) && u.uhs < hunger_weak;
-    if (!((!hero.sylph && wtcap <= 1) || from_environment))
+    if (!((!hero.sylph && wtcap <= enc_burdened) || from_environment))
         return;
     int t = hero.wisdom * hero.level * (hero.sylph ? 3 : 2) / (hero.energy_regen ? 4 : 8) + 1;
     int turn = int(moves % 16);

@@ -83,7 +83,7 @@ int unburdened_stealth()
     if (w <= capacity_tenth)
         w = capacity_tenth + 1;
     int gain = 1;
-    while (calc_capacity(w) <= 0) {
+    while (calc_capacity(w) == enc_unencumbered) {
         gain++;
         w = std::max(w + 1, w * 5 / 3);
     }

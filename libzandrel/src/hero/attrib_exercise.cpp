@@ -71,14 +71,14 @@ void exercise_by_burden()
     if (hero_is_polymorphed())
         return;
     switch (near_capacity()) {
-    case 2:
+    case enc_stressed:
         exercise(A_STR, true);
         break;
-    case 3:
+    case enc_strained:
         exercise(A_STR, true);
         exercise(A_DEX, false);
         break;
-    case 4:
+    case enc_overtaxed:
         exercise(A_DEX, false);
         exercise(A_CON, false);
         break;

@@ -11,6 +11,7 @@
 #include "level.h"
 #include "level_types.h"
 #include "messages.h"
+#include "mondata.h"
 #include "monst_types.h"
 #include "obj_types.h"
 #include "objclass.h"
@@ -332,7 +333,7 @@ void display_monster(int x, int y, monst *mon, int sightflags, bool reroll, bool
             remember_disguise(x, y, mon);
     }
     const bool dreaming = hallucinating();
-    int pm = worm_tail ? PM_LONG_WORM_TAIL : int(mon->data - mons);
+    int pm = worm_tail ? PM_LONG_WORM_TAIL : monsndx(mon->data);
     if (dreaming)
         pm = hallucination_draw(num_species);
     int monflags = sightflags == 2 ? MON_DETECTED : 0;
@@ -346,7 +347,7 @@ void display_warning(monst *mon)
 {
     const int x = mon->mx, y = mon->my;
     if (warned_of_species(mon)) {
-        const int pm = hallucinating() ? hallucination_draw(num_species) : int(mon->data - mons);
+        const int pm = hallucinating() ? hallucination_draw(num_species) : monsndx(mon->data);
         show_creature(x, y, pm + 1, 0);
         return;
     }
@@ -361,7 +362,7 @@ void display_self()
     const int x = u.ux, y = u.uy;
     if (u.usteed && (msensem(&youmonst, u.usteed) & visual_senses)) {
         const int pm = hallucinating() ? hallucination_draw(num_species)
-                                       : int(u.usteed->data - mons);
+                                       : monsndx(u.usteed->data);
         show_creature(x, y, pm + 1, MON_RIDDEN);
         return;
     }

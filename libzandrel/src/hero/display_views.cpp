@@ -12,6 +12,7 @@
 #include "level.h"
 #include "level_types.h"
 #include "monmove.h"
+#include "mondata.h"
 #include "monst_types.h"
 #include "obj_types.h"
 #include "objclass.h"
@@ -177,7 +178,7 @@ void swallowed(int first)
         for_block(views.swallow_x, views.swallow_y, [](int x, int y) { dbuf_set_effect(x, y, 0); });
         blank_cell(views.swallow_x, views.swallow_y);
     }
-    const int engulfer = u.ustuck ? int(u.ustuck->data - mons) : 0;
+    const int engulfer = u.ustuck ? monsndx(u.ustuck->data) : 0;
     for_block(u.ux, u.uy, [&](int x, int y) {
         if (x == u.ux && y == u.uy)
             return;

@@ -87,7 +87,7 @@ const char *kick_refusal(char *buf, size_t size)
                  both ? makeplural(leg_word()) : leg_word(), both ? "are" : "is");
         return buf;
     }
-    if (near_capacity() > 1)
+    if (near_capacity() > enc_burdened)
         return "Your load is too heavy to balance yourself for a kick.";
     if (form->mlet == McLizard)
         return "Your legs cannot kick effectively.";

@@ -339,7 +339,9 @@ int dothrow(const zd_cmd_arg *arg)
     }
     if (check_capacity(nullptr))
         return 0;
-    static constexpr char throwables[] = {GETOBJ_COUNT, GETOBJ_ANYCLASS, OCLASS_COIN, 0};
+    // Any object may be thrown; the prompt suggests coins and weapons, or stones for a sling.
+    const char fired = wields_skill(skill_sling) ? OCLASS_GEM : OCLASS_WEAPON;
+    const char throwables[] = {GETOBJ_COUNT, GETOBJ_ANYCLASS, OCLASS_COIN, fired, 0};
     obj *otmp = getargobj(arg, throwables, "throw");
     if (!otmp)
         return 0;

@@ -73,7 +73,7 @@ int property_costs()
     int cost = 0;
     if (moves % 2) {
         cost += u_have_property(REGENERATION, costly_reasons, false) ? 1 : 0;
-        cost += near_capacity() > 1 ? 1 : 0;
+        cost += near_capacity() > enc_burdened ? 1 : 0;
     } else {
         cost += u_have_property(HUNGER, any_reason, false) ? 1 : 0;
         cost += u_have_property(CONFLICT, costly_reasons, false) ? 1 : 0;

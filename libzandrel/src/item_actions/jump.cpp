@@ -107,7 +107,7 @@ const char *jump_refusal(int magic, bool *turn_used, char *buf, size_t size)
     if (hero_has(LEVITATION) || on_level(&u.uz, &gamestate.topology.d_air_level) ||
         on_level(&u.uz, &gamestate.topology.d_water_level))
         return "You don't have enough traction to jump.";
-    if (!magic && near_capacity() > 0)
+    if (!magic && near_capacity() > enc_unencumbered)
         return "You are carrying too much to jump!";
     if (!magic && (u.uhunger <= 100 || acurr(A_STR) < 6))
         return "You lack the strength to jump!";

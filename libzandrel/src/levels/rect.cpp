@@ -127,7 +127,3 @@ void split_rects(zdrect *r1, const zdrect *r2)
     if (old.hx - room.hx - 1 > (old.lx > 0 ? 2 * x_margin : x_margin + 1) + 4)
         add_strip(room.hx + 2, old.ly, old.hx, old.hy);
 }
-
-int rect_count() { return rect_st.count; }
-
-const zdrect *rect_entry(int i) { return &rect_st.rects[i]; }

@@ -384,14 +384,6 @@ void free_waterlevel()
     was_waterlevel = false;
 }
 
-int bubble_count() { return int(state.bubbles.size()); }
-
-bubble_record bubble_at(int index)
-{
-    const bubble &b = state.bubbles.at(size_t(index));
-    return {b.x, b.y, b.dx, b.dy, b.shape};
-}
-
 void save_waterlevel(memfile *mf)
 {
     if (!hero_on_water_level())

@@ -20,14 +20,3 @@ void movebubbles();
 void water_friction(schar *dx, schar *dy);
 // Remembers the first magic portal of the current level for the bubbles to leave alone.
 void set_wportal();
-
-// One bubble as the save record holds it: corner, direction and shape index.
-struct bubble_record {
-    xchar x, y;
-    schar dx, dy;
-    int shape;
-    friend bool operator==(const bubble_record &, const bubble_record &) = default;
-};
-// The bubbles in list order, first to last.
-int bubble_count();
-bubble_record bubble_at(int index);

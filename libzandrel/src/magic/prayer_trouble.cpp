@@ -169,7 +169,7 @@ constexpr trouble_test trouble_tests[] = {
     {ptr_starving,      [] { return u.uhs > 2; }},
     {ptr_hit,           low_on_hit_points},
     {ptr_lycanthrope,   [] { return u.ulycn >= 0; }},
-    {ptr_collapsing,    [] { return near_capacity() > 3 && u.amax.a[A_STR] - u.acurr.a[A_STR] > 3; }},
+    {ptr_collapsing,    [] { return near_capacity() > enc_strained && u.amax.a[A_STR] - u.acurr.a[A_STR] > 3; }},
     {ptr_stuck,         stuck_in_wall},
     {ptr_levitation,    [] { return cursed_worn(os_armf, LEVITATION_BOOTS) ||
                                     stuck_ring_of(RIN_LEVITATION) != nullptr; }},
@@ -339,7 +339,7 @@ pray_trouble in_trouble()
 
 obj *worst_cursed_item()
 {
-    if (near_capacity() > 2)
+    if (near_capacity() > enc_stressed)
         if (obj *stone = first_cursed_loadstone_or_luck(false))
             return stone;
     obj *wep = worn_in(os_wep);

@@ -201,7 +201,7 @@ int doup()
         pline(msgc_cancelled1, "You are %s, and cannot go up.", held_word());
         return 1;
     }
-    if (near_capacity() >= 2) {
+    if (near_capacity() >= enc_stressed) {
         pline(msgc_cancelled1, "Your load is too heavy to climb the %s.",
               level->locations[u.ux][u.uy].typ == STAIRS ? "stairs" : "ladder");
         return 1;

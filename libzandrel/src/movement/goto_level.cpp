@@ -159,7 +159,8 @@ void fall_down_stairs()
         pline(msgc_actionboring, "You fly down along the %s.", stairs_word());
         return;
     }
-    if (near_capacity() <= 0 && !is_punished() && !u_have_property(FUMBLING, any_reason, false))
+    if (near_capacity() == enc_unencumbered && !is_punished() &&
+        !u_have_property(FUMBLING, any_reason, false))
         return;
     pline(msgc_substitute, "You fall down the %s.", stairs_word());
     if (obj *ball = u.utracked[tos_ball]) {

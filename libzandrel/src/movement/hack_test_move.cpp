@@ -166,7 +166,7 @@ int solid_obstacle(int ux, int uy, int x, int y, int mode, const test_move_cache
 }
 
 // Step 4: squeezing between two rock corners.
-bool diagonal_squeeze_ok(int ux, int uy, int x, int y, int mode)
+bool diagonal_squeeze_ok(int ux, int uy, int x, int y, int mode, const test_move_cache *cache)
 {
     const permonst *form = hero_form();
     if (!bad_rock(form, xchar(ux), xchar(y)) || !bad_rock(form, xchar(x), xchar(uy)))
@@ -178,7 +178,8 @@ bool diagonal_squeeze_ok(int ux, int uy, int x, int y, int mode)
         return false;
     }
     if (form->msize <= MzMedium || (form->mflags1 & FlAmorphous)) {
-        if (invent && inv_weight() + weight_cap() > squeeze_weight_limit) {
+        if (!cache->squeeze_any_load && invent &&
+            inv_weight() + weight_cap() > squeeze_weight_limit) {
             if (act)
                 pline(msgc_cancelled, "You are carrying too much to get through.");
             return false;
@@ -276,6 +277,7 @@ void init_test_move_cache(test_move_cache *cache)
                       !u_have_property(FLYING, any_reason, false) &&
                       !(form->mflags1 & FlCling);
     cache->instead_of_pushing_boulder = false;
+    cache->squeeze_any_load = false;
 }
 
 bool bad_rock(const permonst *mdat, xchar x, xchar y)
@@ -329,7 +331,7 @@ bool test_move(int ux, int uy, int dx, int dy, int, int mode, const test_move_ca
         if (mode == TEST_MOVE_SLOW)
             return true;
     }
-    if (diagonal && !diagonal_squeeze_ok(ux, uy, x, y, mode))
+    if (diagonal && !diagonal_squeeze_ok(ux, uy, x, y, mode, cache))
         return false;
     const int refusal = exploration_refusal(ux, uy, x, y, mode, cache);
     if (refusal >= 0)

@@ -392,7 +392,7 @@ int doride(const zd_cmd_arg *arg)
         pline(msgc_cancelled, "You won't fit on a saddle.");
         return 0;
     }
-    if (!force && near_capacity() >= 2) {
+    if (!force && near_capacity() >= enc_stressed) {
         pline(msgc_cancelled, "You can't do that while carrying so much stuff.");
         return 0;
     }

@@ -432,7 +432,7 @@ int untrap(const zd_cmd_arg *arg, bool force)
 int dountrap(const zd_cmd_arg *arg)
 {
     const permonst *form = youmonst.data;
-    if (near_capacity() > 2) {
+    if (near_capacity() > enc_stressed) {
         pline(msgc_cancelled, "You're too strained to do that.");
         return 0;
     }

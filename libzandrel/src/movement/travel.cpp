@@ -47,26 +47,53 @@ bool remembered_feature(unsigned bg)
 
 bool remembered_closed_door(unsigned bg) { return bg == S_vcdoor || bg == S_hcdoor; }
 
-// A creature the hero notices there that autoexplore cannot swap places with.
-bool blocking_creature(int x, int y)
+// A creature the hero notices on (x, y) that his step there would halt at, with no time
+// passing for it to move away: anything but one that travel's mode swaps places with.
+bool creature_in_the_way(int x, int y, const test_move_cache &cache)
 {
-    if (x == u.ux && y == u.uy)
-        return false;
     const monst *mon = level->monsters[x][y];
-    return mon && !mon->mburied && !mon->mtame && (msensem(&youmonst, mon) & ordinary_senses);
+    if (!mon || mon->mburied || !(msensem(&youmonst, mon) & (ordinary_senses | SENSE_WARNING)))
+        return false;
+    const bool displaceable = mon->mtame || (mon->mpeaceful && mon->data->msound == MsGuardian);
+    return !displaceable || cache.halluc || exploration_interaction_status() < uim_displace;
+}
+
+bool known_locked_door(int x, int y)
+{
+    const rm &loc = level->locations[x][y];
+    return remembered_closed_door(loc.mem_bg) && loc.mem_door_l && (loc.flags & D_LOCKED);
+}
+
+// What one planning pass found; nothing is changed until the plan is taken.
+struct travel_plan {
+    enum { step, exhausted, nothing } outcome = nothing;
+    schar dx = 0, dy = 0;
+    bool arrives = false;  // the step reaches the travel target
+};
+
+travel_plan step_plan(int dx, int dy, bool arrives)
+{
+    travel_plan plan;
+    plan.outcome = travel_plan::step;
+    plan.dx = schar(dx);
+    plan.dy = schar(dy);
+    plan.arrives = arrives;
+    return plan;
 }
 
 // The search of one planner call; it lives on the caller's stack and allocates nothing.
+// A strict search keeps off the ways that the step would refuse on every try, no time
+// passing; a lenient one takes them, so that the step itself says why the hero cannot go on.
+// Creatures move, so neither plans round them; only the step itself sidesteps one.
 class travel_search {
 public:
-    travel_search(const test_move_cache &cache, bool (*guess)(int, int))
-        : cache_(cache), guess_(guess)
+    travel_search(const test_move_cache &cache, bool (*guess)(int, int), bool lenient)
+        : cache_(cache), guess_(guess), lenient_(lenient)
     {
     }
 
-    // Breadth-first from origin; true when the goal was met in plain travel (the step is
-    // then set).
-    bool run(coord origin, coord goal);
+    // Breadth-first from origin; in plain travel the step once the goal is met.
+    travel_plan run(coord origin, coord goal);
     // The reached square with the best score for the guess modes; the hero's own square when
     // none beats it.
     coord best_guess(coord goal) const;
@@ -74,44 +101,31 @@ public:
 private:
     bool passable(int x, int y, int dx, int dy) const
     {
-        // Autoexplore's own step refuses seen traps, water and lava and halts before a
-        // creature that will not make way; a plan through them would stop in front of the same
-        // square on every try, with no time passing for anything to change.
-        if (flags.occupation == occ_autoexplore)
-            return !blocking_creature(x + dx, y + dy) &&
-                   test_move(x, y, dx, dy, 0, TEST_MOVE_TRAVEL, &cache_);
-        return test_move(x, y, dx, dy, 0, TEST_MOVE_SLOW, &cache_) ||
-               test_move(x, y, dx, dy, 0, TEST_MOVE_TRAVEL, &cache_);
+        // The step halts in front of a door the hero knows is locked, a seen trap, water and
+        // lava on every try (autoexplore's own step refuses the last three). A lenient travel
+        // plan goes that way, so that the step says why; autoexplore gives up on them.
+        const bool exploring = flags.occupation == occ_autoexplore;
+        if (known_locked_door(x + dx, y + dy) && (exploring || !lenient_))
+            return false;
+        if (test_move(x, y, dx, dy, 0, TEST_MOVE_TRAVEL, &cache_))
+            return true;
+        return lenient_ && !exploring && test_move(x, y, dx, dy, 0, TEST_MOVE_SLOW, &cache_);
     }
     bool known(int x, int y) const
     {
         return level->locations[x][y].seenv || (!cache_.blind && couldsee(x, y));
     }
-    bool reached_goal(int x, int y) const;
     int explore_score(int x, int y) const;
 
     const test_move_cache &cache_;
     bool (*guess_)(int, int);
+    bool lenient_;
     int travel_[map_cols][map_rows];
     xchar stepx_[2][square_count];
     xchar stepy_[2][square_count];
 };
 
-bool travel_search::reached_goal(int x, int y) const
-{
-    if (guess_)
-        return false;
-    move_info &mv = turnstate.move;
-    mv.dx = schar(x - u.ux);
-    mv.dy = schar(y - u.uy);
-    if (x == u.tx && y == u.ty) {
-        action_completed();
-        flags.travelcc = {-1, -1};
-    }
-    return true;
-}
-
-bool travel_search::run(coord origin, coord goal)
+travel_plan travel_search::run(coord origin, coord goal)
 {
     std::memset(travel_, 0, sizeof travel_);
     const int directions = hero_is_grid_bug() ? 4 : 8;
@@ -125,6 +139,9 @@ bool travel_search::run(coord origin, coord goal)
             stepy_[1 - set][next] = xchar(y);
             next++;
         };
+        // A first step into a creature that will not make way is kept in reserve while another
+        // square of the same layer may lead to the hero: a step as short, round it.
+        travel_plan blocked;
         for (int i = 0; i < count; i++) {
             const int x = stepx_[set][i], y = stepy_[set][i];
             bool delayed = false;
@@ -146,8 +163,14 @@ bool travel_search::run(coord origin, coord goal)
                 if (!passable(x, y, dx, dy) || !known(nx, ny))
                     continue;
                 if (nx == goal.x && ny == goal.y) {
-                    if (reached_goal(x, y))
-                        return true;
+                    // In the guess modes the goal is never entered.
+                    if (guess_)
+                        continue;
+                    const travel_plan plan = step_plan(x - u.ux, y - u.uy, x == u.tx && y == u.ty);
+                    if (!creature_in_the_way(x, y, cache_))
+                        return plan;
+                    if (blocked.outcome != travel_plan::step)
+                        blocked = plan;
                     continue;
                 }
                 if (travel_[nx][ny] == 0 && next < square_count) {
@@ -156,10 +179,12 @@ bool travel_search::run(coord origin, coord goal)
                 }
             }
         }
+        if (blocked.outcome == travel_plan::step)
+            return blocked;
         set = 1 - set;
         count = next;
     }
-    return false;
+    return {travel_plan::exhausted};
 }
 
 // Autoexplore's weighting: nearby objects and furniture first, then room floor, corridors
@@ -196,22 +221,37 @@ coord travel_search::best_guess(coord goal) const
     return best;
 }
 
-bool nothing_to_do()
-{
-    turnstate.move.dx = turnstate.move.dy = 0;
-    action_completed();
-    return false;
-}
-
 // The hero steps straight towards the target when no reached square is better placed.
-bool head_for_target(const test_move_cache &cache)
+travel_plan head_for_target(const test_move_cache &cache)
 {
     const int dx = sign(u.tx - u.ux), dy = sign(u.ty - u.uy);
     if ((!dx && !dy) || !test_move(u.ux, u.uy, dx, dy, 0, TEST_MOVE_ONLY, &cache))
-        return nothing_to_do();
-    turnstate.move.dx = schar(dx);
-    turnstate.move.dy = schar(dy);
-    return true;
+        return {};
+    return step_plan(dx, dy, false);
+}
+
+// One planning pass; a lenient one is given a cache that lets any load squeeze through.
+travel_plan plan_travel(bool (*guess)(int, int), const test_move_cache &cache, bool lenient)
+{
+    const coord hero = {u.ux, u.uy}, target = {u.tx, u.ty};
+    const bool at_target = hero.x == target.x && hero.y == target.y;
+    travel_search search(cache, guess, lenient);
+    if (!guess) {
+        const int dx = target.x - hero.x, dy = target.y - hero.y;
+        if (turnstate.continue_message && distmin(hero.x, hero.y, target.x, target.y) == 1 &&
+            test_move(hero.x, hero.y, dx, dy, 0, TEST_MOVE_ONLY, &cache))
+            return step_plan(dx, dy, true);
+        if (at_target)
+            return {};
+        return search.run(target, hero);
+    }
+    if (at_target && guess != unexplored)
+        return {};
+    search.run(hero, target);
+    const coord best = search.best_guess(target);
+    if (best.x != hero.x || best.y != hero.y)
+        return travel_search(cache, nullptr, lenient).run(best, hero);
+    return head_for_target(cache);
 }
 
 bool remembered_in_shop(int x, int y)
@@ -246,7 +286,7 @@ bool unexplored(int x, int y)
     const rm &loc = level->locations[x][y];
     if (loc.mem_stepped)
         return false;
-    if (remembered_closed_door(loc.mem_bg) && loc.mem_door_l && (loc.flags & D_LOCKED))
+    if (known_locked_door(x, y))
         return false;
     const trap *t = t_at(level, x, y);
     if ((t && t->tseen) || loc.mem_obj == remembered_boulder ||
@@ -268,33 +308,33 @@ bool findtravelpath(bool (*guess)(int x, int y))
 {
     test_move_cache cache;
     init_test_move_cache(&cache);
-    const coord hero = {u.ux, u.uy}, target = {u.tx, u.ty};
-    const bool at_target = hero.x == target.x && hero.y == target.y;
-    travel_search search(cache, guess);
-    if (!guess) {
-        const int dx = target.x - hero.x, dy = target.y - hero.y;
-        if (turnstate.continue_message && distmin(hero.x, hero.y, target.x, target.y) == 1 &&
-            test_move(hero.x, hero.y, dx, dy, 0, TEST_MOVE_ONLY, &cache)) {
-            turnstate.move.dx = schar(dx);
-            turnstate.move.dy = schar(dy);
+    travel_plan plan = plan_travel(guess, cache, false);
+    if (plan.outcome != travel_plan::step) {
+        // The only way on may be one the step refuses; heading that way lets it say why.
+        test_move_cache any_load = cache;
+        any_load.squeeze_any_load = true;
+        const travel_plan lenient = plan_travel(guess, any_load, true);
+        if (lenient.outcome == travel_plan::step)
+            plan = lenient;
+    }
+    move_info &mv = turnstate.move;
+    switch (plan.outcome) {
+    case travel_plan::step:
+        mv.dx = plan.dx;
+        mv.dy = plan.dy;
+        if (plan.arrives) {
             action_completed();
             flags.travelcc = {-1, -1};
-            return true;
         }
-        if (at_target)
-            return nothing_to_do();
-        return search.run(target, hero);
-    }
-    if (at_target && guess != unexplored)
-        return nothing_to_do();
-    if (search.run(hero, target))
         return true;
-    const coord best = search.best_guess(target);
-    if (best.x != hero.x || best.y != hero.y) {
-        travel_search plain(cache, nullptr);
-        return plain.run(best, hero);
+    case travel_plan::exhausted:
+        return false;
+    case travel_plan::nothing:
+        mv.dx = mv.dy = 0;
+        action_completed();
+        return false;
     }
-    return head_for_target(cache);
+    return false;
 }
 
 void clear_travel_direction()

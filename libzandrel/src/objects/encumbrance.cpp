@@ -25,7 +25,6 @@ namespace {
 constexpr int32_t max_carry_cap = 1000;
 constexpr int32_t human_weight = 1450;
 constexpr int human_size = MzMedium;
-constexpr int overtaxed = 4;
 
 bool polymorphed() { return u.umonnum != u.umonster; }
 
@@ -54,7 +53,7 @@ constexpr const char *burden_texts[][2] = {
     {"You %s under your heavy load.  Movement is very hard.",      "You %s under your load.  Movement is still very hard."},
 };
 // clang-format on
-static_assert(std::size(burden_texts) == overtaxed);
+static_assert(std::size(burden_texts) == enc_overtaxed);
 
 const char *stagger_verb() { return stagger(hero_form(), "stagger"); }
 
@@ -120,7 +119,7 @@ int32_t max_capacity()
 
 int check_capacity(const char *text)
 {
-    if (near_capacity() < overtaxed)
+    if (near_capacity() < enc_overtaxed)
         return 0;
     if (text)
         pline(msgc_cancelled, "%s", text);
@@ -151,12 +150,12 @@ int encumber_msg()
     int now = near_capacity();
     int before = u.oldcap;
     if (now > before) {
-        if (now >= overtaxed)
+        if (now >= enc_overtaxed)
             pline(msgc_fatal, "You %s move a handspan with this load!",
-                  now == overtaxed ? "can barely" : "can't even");
+                  now == enc_overtaxed ? "can barely" : "can't even");
         else
             pline(msgc_statusbad, burden_texts[now][0], stagger_verb());
-    } else if (now < before && now < overtaxed) {
+    } else if (now < before && now < enc_overtaxed) {
         pline(msgc_statusheal, burden_texts[now][1], stagger_verb());
     }
     u.oldcap = now;

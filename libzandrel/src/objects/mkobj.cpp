@@ -339,7 +339,7 @@ obj *mkcorpstat(int objtype, struct monst *mtmp, const struct permonst *ptr, str
         o = attach_monster_copy(o, mtmp);
     }
     if (ptr)
-        set_corpse_species(o, int(ptr - mons));
+        set_corpse_species(o, monsndx(ptr));
     return o;
 }
 

@@ -11,6 +11,7 @@
 #include "gamestate.h"
 #include "level_types.h"
 #include "mkobj.h"
+#include "mondata.h"
 #include "monst_types.h"
 #include "obj_types.h"
 #include "objchain.h"
@@ -91,7 +92,7 @@ obj *attach_monster_copy(obj *o, struct monst *mtmp)
     stored->nmon = nullptr;
     stored->minvent = nullptr;
     stored->mw = nullptr;
-    stored->orig_mnum = int16_t(mtmp->data ? int(mtmp->data - mons) : int(NON_PM));
+    stored->orig_mnum = int16_t(mtmp->data ? monsndx(mtmp->data) : int(NON_PM));
     stored->data = nullptr;
     stored->deadmonster = 0;
     o = realloc_obj(o, int(bytes), copy.data(), o->onamelth, obj_name(o));

@@ -480,7 +480,8 @@ int pickup_object(obj *otmp, int32_t count, bool telekinesis)
     if (count < otmp->quan && otmp->otyp != LOADSTONE)
         otmp = splitobj(otmp, count);
     obj *held = pick_obj(otmp);
-    prinv(near_capacity() == 1 ? "You have a little trouble lifting" : nullptr, held, count);
+    prinv(near_capacity() == enc_burdened ? "You have a little trouble lifting" : nullptr, held,
+          count);
     return 1;
 }
 

@@ -302,9 +302,9 @@ int out_container(obj *o)
         pick_pick_from_container(o);
     obj *held = addinv(o);
     const int cap = near_capacity();
-    prinv(cap == 1  ? "You have a little trouble removing"
-          : cap > 1 ? "You have much trouble removing"
-                    : nullptr,
+    prinv(cap == enc_burdened  ? "You have a little trouble removing"
+          : cap > enc_burdened ? "You have much trouble removing"
+                               : nullptr,
           held, count);
     return 1;
 }

@@ -15,6 +15,7 @@
 #include "messages.h"
 #include "mon.h"
 #include "mon_cham.h"
+#include "mondata.h"
 #include "monst_types.h"
 #include "obj_types.h"
 #include "objchain.h"
@@ -125,7 +126,7 @@ void adopt_bones_monster(struct monst *m)
     uint32_t nid = next_ident();
     add_id_mapping(m->m_id, nid);
     m->m_id = nid;
-    if (!propagate(int(m->data - mons), true, true))
+    if (!propagate(monsndx(m->data), true, true))
         m->mhpmax = defunct_monster_hp;
     if (!m->isshk)
         m->mpeaceful = bones_peacefulness(m->data);

@@ -33,7 +33,6 @@ uint64_t rotate(uint64_t value, int bits, int32_t rel, int32_t rel2, bool encode
 struct id_mapping_state {
     trietable *index = nullptr;
     std::deque<uint32_t> new_ids;  // stable addresses as it grows
-    int32_t pairs = 0;
 };
 id_mapping_state id_mapping;
 
@@ -58,7 +57,6 @@ uint32_t save_decode_32(uint32_t value, int32_t rel, int32_t rel2)
 
 void add_id_mapping(uint32_t gid, uint32_t nid)
 {
-    id_mapping.pairs++;
     if (auto *cell = static_cast<uint32_t *>(trietable_find(id_mapping.index, gid))) {
         *cell = nid;
     } else {
@@ -75,11 +73,8 @@ bool lookup_id_mapping(uint32_t gid, uint32_t *nidp)
     return cell != nullptr;
 }
 
-int32_t n_ids_mapped() { return id_mapping.pairs; }
-
 void clear_id_mapping()
 {
     trietable_empty(&id_mapping.index);
     id_mapping.new_ids.clear();
-    id_mapping.pairs = 0;
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "checkpoint_probe.h"
 #include "gamestate.h"
 
 namespace {
@@ -44,36 +45,29 @@ TEST_F(Checkpoint, ReturnsTheStatusFromAnyDepth)
     for (auto c : cases) {
         SCOPED_TRACE(c.depth);
         EXPECT_EQ(checkpointed_call(c.depth, c.status), c.status);
-        EXPECT_EQ(checkpoint_depth(), 0);
+        EXPECT_TRUE(no_checkpointed_call_running());
     }
 }
 
 TEST_F(Checkpoint, NestedCallArmsNothing)
 {
     bool inner_caught = false;
-    int depth_inside = -1;
     int result = run_checkpointed(
         [&]() -> int {
-            run_checkpointed(
-                [&] {
-                    depth_inside = checkpoint_depth();
-                    terminate(CLIENT_RESTART);
-                },
-                [&](int) { inner_caught = true; });
+            run_checkpointed([] { terminate(CLIENT_RESTART); }, [&](int) { inner_caught = true; });
             ADD_FAILURE() << "the nested call returned";
             return -1;
         },
         [](int status) { return status; });
     EXPECT_EQ(result, CLIENT_RESTART);
     EXPECT_FALSE(inner_caught);
-    EXPECT_EQ(depth_inside, 2);
-    EXPECT_EQ(checkpoint_depth(), 0);
+    EXPECT_TRUE(no_checkpointed_call_running());
 }
 
 TEST_F(Checkpoint, NormalReturnLeavesNothingArmed)
 {
     EXPECT_EQ(run_checkpointed([] { return 42; }, [](int) { return -1; }), 42);
-    EXPECT_EQ(checkpoint_depth(), 0);
+    EXPECT_TRUE(no_checkpointed_call_running());
 }
 
 TEST_F(Checkpoint, StrayExceptionTakesThePanicPath)
@@ -85,7 +79,7 @@ TEST_F(Checkpoint, StrayExceptionTakesThePanicPath)
     EXPECT_EQ(program_state.panicking, 0);
     EXPECT_EQ(turnstate.message_chain, nullptr);  // the game data went with the call
     EXPECT_EQ(run_checkpointed(throw_runtime, [](int s) { return s; }), ERR_RECOVER_REFUSED);
-    EXPECT_EQ(checkpoint_depth(), 0);
+    EXPECT_TRUE(no_checkpointed_call_running());
 }
 
 TEST_F(Checkpoint, PanicDuringPanicDetaches)

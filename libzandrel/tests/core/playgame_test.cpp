@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "checkpoint.h"
+#include "checkpoint_probe.h"
 #include "gamestate.h"
 #include "replay.h"
 #include "rng.h"
@@ -74,7 +75,7 @@ TEST_F(PlayGame, EachExitEndsTheCallWithItsStatus)
         client.exit_when_done(c.exit_type);
         EXPECT_EQ(zd_play_game(file.fd(), FM_PLAY), c.status);
         EXPECT_EQ(program_state.game_running, 0);
-        EXPECT_EQ(checkpoint_depth(), 0);
+        EXPECT_TRUE(no_checkpointed_call_running());
     }
     EXPECT_THAT(paniclog(), HasSubstr("ui_problem Unspecified UI problem."));
 }
@@ -168,19 +169,13 @@ TEST_F(PlayGame, OnlookersCanOnlyRunZeroTimeCommands)
 
 TEST_F(PlayGame, NestedCheckpointedCallUnwindsToPlay)
 {
-    int depth_after_nested_init = -1;
-    client
-        .on_command_request([&] {
-            zd_lib_init(&script_client::procs(), client.paths());
-            depth_after_nested_init = checkpoint_depth();
-        })
+    client.on_command_request([&] { zd_lib_init(&script_client::procs(), client.paths()); })
         .on_command_request([] {
             zd_exit_game(EXIT_RESTART);
             ADD_FAILURE() << "zd_exit_game returned into the client";
         });
     EXPECT_EQ(zd_play_game(file.fd(), FM_PLAY), CLIENT_RESTART);
-    EXPECT_EQ(depth_after_nested_init, 1);
-    EXPECT_EQ(checkpoint_depth(), 0);
+    EXPECT_TRUE(no_checkpointed_call_running());
 }
 
 TEST_F(PlayGame, StatusesOutsideTheGameRangeAreImpossibleTerminations)

@@ -22,6 +22,7 @@
 #include "move.h"
 #include "objchain.h"
 #include "role.h"
+#include "role_names.h"
 #include "script_client.h"
 #include "steal.h"
 #include "teleport.h"
@@ -95,7 +96,7 @@ protected:
     {
         zd_lib_init(&script_client::procs(), client.paths());
         game_options opts = tester_options(str2role("Valkyrie"), str2race("human"),
-                                           str2gend("female"), str2align("neutral"), seed);
+                                           gender_row("female"), align_row("neutral"), seed);
         ASSERT_EQ(zd_create_game(file.fd(), opts.get()), ZDCREATE_OK);
     }
 

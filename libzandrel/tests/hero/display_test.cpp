@@ -1,20 +1,32 @@
 // The display: what the client may learn from a cell, brandings, warnings, the flush rules,
 // the dump picture, map memory on fixture levels, wall joining, and the cells a scripted game
-// receives after each command.
+// receives after each command and for every species beside the hero.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "beside_hero.h"
 #include "drawing.h"
+#include "level.h"
+#include "makemon.h"
 #include "map_fixture.h"
+#include "mon_death.h"
+#include "monst_types.h"
+#include "permonst.h"
+#include "prop.h"
+#include "role.h"
 #include "script_client.h"
 #include "terrain_query.h"
 #include "zandrel.h"
 
 namespace {
+
+using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
 
 class Display : public map_fixture {
 protected:
@@ -237,6 +249,50 @@ TEST(DisplayGame, EachCommandEndsWithAFlushOfTheHerosSquare)
     const auto &last = recorded_flushes().back().cells;
     const auto &earlier = recorded_flushes()[recorded_flushes().size() - 2].cells;
     EXPECT_EQ(std::memcmp(&last, &earlier, sizeof last), 0);
+}
+
+// Every creature the hero sees is sent as its own species, the hero's quest species included:
+// the game keeps its own records of those, apart from the species table.
+TEST(DisplayGame, EverySpeciesBesideTheHeroIsSentAsItsOwnTableRow)
+{
+    script_client client;
+    game_file file{client};
+    zd_window_procs procs = script_client::procs();
+    procs.win_update_screen = record_update_screen;
+    zd_lib_init(&procs, client.paths());
+    game_options opts =
+        tester_options(str2role("Valkyrie"), str2race("human"), 1, 1, "SpeciesSeedVVVVV");
+    ASSERT_EQ(zd_create_game(file.fd(), opts.get()), ZDCREATE_OK);
+    std::vector<std::string> sent_wrongly, own_records;
+    int seen = 0;
+    client.on_command_request([&] {
+        int x = 0, y = 0;
+        ASSERT_TRUE(free_floor_beside_hero(x, y));
+        for (int pm = 0; pm < num_species; pm++) {
+            monst *m = makemon(&mons[pm], level, x, y, MKMON_EMPTY_HANDED | MKMON_UNCOUNTED);
+            if (!m)
+                continue;
+            // Shape changers take another form at once; disguised ones show something else.
+            const bool own_form = std::string(m->data->mname) == mons[pm].mname;
+            if (own_form && m->mx == x && m->my == y && !m->m_ap_type &&
+                (msensem(&youmonst, m) & visual_senses)) {
+                recorded_flushes().clear();
+                newsym(x, y);
+                flush_screen();
+                seen++;
+                if (recorded_flushes().back().cells[y][x].mon != pm + 1)
+                    sent_wrongly.push_back(mons[pm].mname);
+                if (m->data != &mons[pm])
+                    own_records.push_back(mons[pm].mname);
+            }
+            mongone(m);
+        }
+    });
+    zd_play_game(file.fd(), FM_PLAY);
+    zd_lib_exit();
+    EXPECT_GT(seen, num_species / 2);
+    EXPECT_THAT(own_records, UnorderedElementsAre("Norn", "Lord Surtur", "warrior"));
+    EXPECT_THAT(sent_wrongly, IsEmpty());
 }
 
 }  // namespace

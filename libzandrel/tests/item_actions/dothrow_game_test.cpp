@@ -1,6 +1,8 @@
 // Throwing through the exported calls: a Valkyrie in a new game throws her dagger with the
-// "throw" command at a monster beside her, and the dagger leaves her pack for the floor.
+// "throw" command at a monster beside her, and the dagger leaves her pack for the floor; the
+// prompt of the command suggests what is worth throwing.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +21,8 @@
 #include "zandrel.h"
 
 namespace {
+
+using ::testing::Contains;
 
 int32_t daggers_in(const obj *chain)
 {
@@ -96,6 +100,29 @@ TEST(ScriptedThrow, TheValkyrieThrowsHerDaggerAtAMonsterBesideHer)
                m.find("dagger misses") != std::string::npos;
     }));
     zd_lib_exit();
+}
+
+// The prompt suggests the weapons worth throwing, not only coins.
+TEST(ScriptedThrow, ThePromptSuggestsTheTouristsDarts)
+{
+    script_client client;
+    game_file file{client};
+    zd_lib_init(&script_client::procs(), client.paths());
+    game_options opts =
+        tester_options(str2role("Tourist"), str2race("human"), 0, 1, "ThrowSeedTTTTTTT");
+    ASSERT_EQ(zd_create_game(file.fd(), opts.get()), ZDCREATE_OK);
+    char darts = 0;
+    client.on_command_request([&] {
+        for (const obj *o = invent; o; o = o->nobj)
+            if (o->otyp == DART)
+                darts = o->invlet;
+    });
+    client.command("throw");
+    EXPECT_EQ(zd_play_game(file.fd(), FM_PLAY), GAME_DETACHED);
+    zd_lib_exit();
+    ASSERT_NE(darts, 0);
+    EXPECT_THAT(client.texts_of(slot::query_key),
+                Contains(std::string("What do you want to throw? [") + darts + " or ?*]"));
 }
 
 }  // namespace

@@ -10,11 +10,16 @@
 
 namespace {
 
-std::vector<zdrect> listed()
+constexpr zdrect whole_map = {0, 0, 78, 20};
+
+// Every listed rectangle, taken out of the list the way the room makers take one.
+std::vector<zdrect> take_all()
 {
     std::vector<zdrect> out;
-    for (int i = 0; i < rect_count(); i++)
-        out.push_back(*rect_entry(i));
+    while (const zdrect *r = rnd_rect()) {
+        out.push_back(*r);
+        remove_rect(&out.back());
+    }
     return out;
 }
 
@@ -31,7 +36,7 @@ TEST(Rect, StartsWithTheWholeMapAndDrawsOnceForIt)
     init_rect(rng_dungeon_gen);
     zdrect *r = rnd_rect();
     ASSERT_NE(r, nullptr);
-    EXPECT_TRUE(same(*r, {0, 0, 78, 20}));
+    EXPECT_TRUE(same(*r, whole_map));
     const int after_pick = rn2_on_rng(1000000, rng_dungeon_gen);
 
     seed_streams();
@@ -43,9 +48,7 @@ TEST(Rect, EmptyListOffersNothingWithoutADraw)
 {
     seed_streams();
     init_rect(rng_dungeon_gen);
-    zdrect whole = *rect_entry(0);
-    remove_rect(&whole);
-    ASSERT_EQ(rect_count(), 0);
+    remove_rect(&whole_map);
     EXPECT_EQ(rnd_rect(), nullptr);
     const int next = rn2_on_rng(1000000, rng_dungeon_gen);
     seed_streams();
@@ -58,7 +61,7 @@ TEST(Rect, SplittingTheMapAroundAMiddleRoomLeavesFourStrips)
     const zdrect room = {30, 10, 40, 10};
     split_rects(get_rect(&room), &room);
     const zdrect expected[] = {{0, 0, 78, 8}, {0, 0, 28, 20}, {0, 12, 78, 20}, {42, 0, 78, 20}};
-    const auto got = listed();
+    const auto got = take_all();
     ASSERT_EQ(got.size(), std::size(expected));
     for (const zdrect &e : expected) {
         bool found = false;
@@ -74,7 +77,7 @@ TEST(Rect, NarrowStripsAtTheMapEdgeAreDropped)
     // Eight free rows above and below are not more than the edge threshold of 8.
     const zdrect room = {30, 9, 40, 11};
     split_rects(get_rect(&room), &room);
-    const auto got = listed();
+    const auto got = take_all();
     ASSERT_EQ(got.size(), 2u);
     for (const zdrect &g : got)
         EXPECT_TRUE(g.hy == 20 && g.ly == 0);
@@ -85,27 +88,27 @@ TEST(Rect, AStripInsideAListedRectangleIsNotAdded)
     init_rect(rng_dungeon_gen);
     const zdrect inner = {5, 5, 10, 10};
     add_rect(&inner);
-    EXPECT_EQ(rect_count(), 1);
-    EXPECT_TRUE(same(*get_rect(&inner), {0, 0, 78, 20}));
+    EXPECT_TRUE(same(*get_rect(&inner), whole_map));
     EXPECT_EQ(get_rect_ind(&inner), -1);
+    EXPECT_EQ(take_all().size(), 1u);
 }
 
 TEST(Rect, SplitsEveryRectangleTheRoomOverlaps)
 {
     init_rect(rng_dungeon_gen);
-    zdrect whole = *rect_entry(0);
-    remove_rect(&whole);
+    remove_rect(&whole_map);
     const zdrect left = {0, 0, 50, 20}, right = {30, 0, 78, 20};
     add_rect(&left);
     add_rect(&right);
     const zdrect room = {35, 2, 45, 18};
     split_rects(get_rect(&left), &room);
-    for (const zdrect &g : listed()) {
+    const auto got = take_all();
+    EXPECT_FALSE(got.empty());
+    for (const zdrect &g : got) {
         SCOPED_TRACE(testing::Message() << g.lx << "," << g.ly << "," << g.hx << "," << g.hy);
         const bool overlaps = !(g.lx > room.hx || g.hx < room.lx || g.ly > room.hy || g.hy < room.ly);
         EXPECT_FALSE(overlaps);
     }
-    EXPECT_GT(rect_count(), 0);
 }
 
 }  // namespace

@@ -33,6 +33,14 @@ constexpr uint8_t shape_rows[7][4] = {{3},           {7, 7},           {6, 15, 6
                                       {14, 31, 14},  {30, 63, 63, 30}, {62, 127, 127, 62},
                                       {126, 255, 255, 126}};
 
+// One bubble as the save record holds it: corner, direction and shape index.
+struct bubble_record {
+    xchar x, y;
+    schar dx, dy;
+    int shape;
+    friend bool operator==(const bubble_record &, const bubble_record &) = default;
+};
+
 bool in_shape(const bubble_record &b, int x, int y)
 {
     const int i = x - b.x, j = y - b.y;
@@ -94,11 +102,21 @@ protected:
         restore_waterlevel(&mf, level);
     }
 
+    // The bubbles in list order, read back from the level's save record.
     static std::vector<bubble_record> bubbles()
     {
-        std::vector<bubble_record> list;
-        for (int i = 0; i < bubble_count(); i++)
-            list.push_back(bubble_at(i));
+        memfile saved;
+        mnew(&saved, nullptr);
+        save_waterlevel(&saved);
+        saved.pos = 0;
+        std::vector<bubble_record> list(size_t(mread32(&saved)));
+        mread8(&saved);  // the direction flag
+        for (bubble_record &b : list) {
+            b.x = mread8(&saved), b.y = mread8(&saved);
+            b.dx = mread8(&saved), b.dy = mread8(&saved);
+            b.shape = mread8(&saved);
+        }
+        mfree(&saved);
         return list;
     }
 
@@ -131,15 +149,16 @@ TEST_F(Water, SetupFillsTheBoxWithBubblesOfAir)
 {
     setup_waterlevel(level);
     EXPECT_TRUE(was_waterlevel);
-    ASSERT_GE(bubble_count(), 4);
+    const std::vector<bubble_record> made = bubbles();
+    ASSERT_GE(made.size(), 4u);
     // The first spot is the box's corner; a bubble there is never moved by its creation.
-    EXPECT_EQ(bubble_at(0).x, 4);
-    EXPECT_EQ(bubble_at(0).y, 2);
+    EXPECT_EQ(made[0].x, 4);
+    EXPECT_EQ(made[0].y, 2);
     expect_consistent_map();
     EXPECT_EQ(level->locations[40][1].mem_bg, S_water);
     free_waterlevel();
     EXPECT_FALSE(was_waterlevel);
-    EXPECT_EQ(bubble_count(), 0);
+    EXPECT_TRUE(bubbles().empty());
 }
 
 TEST_F(Water, BubblesStayInsideTheirBoxTurnAfterTurn)
@@ -162,7 +181,7 @@ TEST_F(Water, ABubbleAtTheLeftBorderBouncesEast)
         SCOPED_TRACE(trial);
         restore({{4, 10, -1, 0, 0}});
         movebubbles();
-        const bubble_record b = bubble_at(0);
+        const bubble_record b = bubbles().at(0);
         EXPECT_TRUE(b.x == 4 || b.x == 5) << int(b.x);
         EXPECT_EQ(b.dx, 1);
     }
@@ -173,7 +192,7 @@ TEST_F(Water, ABubbleCarriesTheHeroObjectsAndTraps)
     // Moving east, away from every border: the step east is certain.
     restore({{30, 8, 1, 0, 6}});
     movebubbles();  // the first move makes the bubble's squares air
-    const bubble_record before = bubble_at(0);
+    const bubble_record before = bubbles().at(0);
     u.ux = xchar(before.x + 3), u.uy = xchar(before.y + 1);
     obj *rock = save_roundtrip::new_object(ROCK);
     place_object(rock, level, before.x + 4, before.y + 2);
@@ -181,7 +200,7 @@ TEST_F(Water, ABubbleCarriesTheHeroObjectsAndTraps)
     ASSERT_NE(board, nullptr);
 
     movebubbles();
-    const bubble_record after = bubble_at(0);
+    const bubble_record after = bubbles().at(0);
     const int dx = after.x - before.x, dy = after.y - before.y;
     EXPECT_EQ(dx, 1);
     EXPECT_EQ(u.ux, before.x + 3 + dx);
@@ -251,7 +270,7 @@ TEST_F(Water, DamagedRecordsAreRefused)
     }
     // The largest bubble against the far corner is still good.
     restore({{70, 16, 1, 1, 6}});
-    EXPECT_EQ(bubble_at(0).x, 70);
+    EXPECT_EQ(bubbles().at(0).x, 70);
 }
 
 TEST_F(Water, TurbulenceTurnsSomeStepsAlongTheWater)

@@ -25,6 +25,7 @@
 #include "options.h"
 #include "permonst.h"
 #include "role.h"
+#include "role_names.h"
 #include "timer.h"
 #include "trap.h"
 #include "version.h"
@@ -71,7 +72,7 @@ protected:
         u.initrole = str2role("Valkyrie");
         u.initrace = str2race("human");
         u.initgend = 1;
-        u.initalign = str2align("neutral");
+        u.initalign = align_row("neutral");
         role_init();
         u.umonnum = u.umonster = urace.femalenum >= 0 ? urace.femalenum : urace.malenum;
         youmonst.data = &mons[u.umonnum];
@@ -494,7 +495,7 @@ TEST_F(Bones, LoadedMonstersTakeTheirStandingTowardsTheNewHero)
         start_later_game();
         u.initrole = str2role(c.role);
         u.initrace = str2race(c.race);
-        u.initalign = str2align(c.alignment);
+        u.initalign = align_row(c.alignment);
         role_init();
         u.ualign.type = c.hero_alignment;
 

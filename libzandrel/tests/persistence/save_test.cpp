@@ -94,10 +94,9 @@ TEST(IdMapping, NewestPairWinsAndUnknownIdentifiersAreMissing)
     ASSERT_TRUE(lookup_id_mapping(11, &nid));
     EXPECT_EQ(nid, 110u);
     EXPECT_FALSE(lookup_id_mapping(12, &nid));
-    EXPECT_EQ(n_ids_mapped(), 3);
     clear_id_mapping();
     EXPECT_FALSE(lookup_id_mapping(10, &nid));
-    EXPECT_EQ(n_ids_mapped(), 0);
+    EXPECT_FALSE(lookup_id_mapping(11, &nid));
 }
 
 // ---- Round trips
@@ -475,14 +474,16 @@ TEST_F(SaveRoundTrip, RestoredLevelStartsWithTheWholeMapFree)
 {
     save_roundtrip::start_game(1);
     init_rect(rng_main);
-    zdrect whole = *rect_entry(0);
     const zdrect room_area = {10, 5, 20, 10};
     split_rects(get_rect(&room_area), &room_area);
-    ASSERT_GT(rect_count(), 1);
+    const zdrect whole_map = {0, 0, 78, 20};
+    ASSERT_EQ(get_rect(&whole_map), nullptr);
     ASSERT_TRUE(save_roundtrip::restore_bytes(save_roundtrip::save_bytes()));
-    ASSERT_EQ(rect_count(), 1);
-    EXPECT_EQ(rect_entry(0)->hx, whole.hx);
-    EXPECT_EQ(rect_entry(0)->hy, whole.hy);
+    // Only the whole map: taking it leaves nothing.
+    zdrect *free_area = get_rect(&whole_map);
+    ASSERT_NE(free_area, nullptr);
+    remove_rect(free_area);
+    EXPECT_EQ(rnd_rect(), nullptr);
 }
 
 TEST_F(SaveRoundTrip, ForeignStampIsRefusedAndThePositionKept)

@@ -3,7 +3,10 @@
 
 #include "shk_fixture.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "do_drop.h"
 #include "pickup.h"
@@ -182,7 +185,16 @@ TEST_F(shk_shopping, DroppingSellsForGold)
     EXPECT_TRUE(sword->no_charge == 0);
     EXPECT_THAT(client.texts_of(slot::yn_function),
                 Contains(HasSubstr("offers 10 gold pieces for your long sword.  Sell it?")));
-    EXPECT_TRUE(said("You sold a +0 long sword for 10 gold pieces."));
+    // The reminder of the answer comes before what the answer did.
+    const std::vector<std::string> said_in_order = client.messages();
+    const auto reminder =
+        std::find_if(said_in_order.begin(), said_in_order.end(), [](const std::string &m) {
+            return m.starts_with("<") && m.find("Sell it? [ynaq]: y>") != std::string::npos;
+        });
+    const auto sale = std::find(said_in_order.begin(), said_in_order.end(),
+                                "You sold a +0 long sword for 10 gold pieces.");
+    ASSERT_NE(sale, said_in_order.end());
+    EXPECT_LT(reminder, sale);
 }
 
 TEST_F(shk_shopping, RefusingASaleMarksTheItemAsTheHeros)

@@ -128,6 +128,22 @@ script_client &script_client::objects(std::vector<zd_objresult> picks)
     return *this;
 }
 
+script_client &script_client::repeat_unfinished(int limit)
+{
+    repeat_limit_ = limit;
+    return *this;
+}
+
+bool script_client::take_repeat(bool completed, bool interrupted)
+{
+    if (completed || interrupted || repeats_ >= repeat_limit_) {
+        repeats_ = 0;
+        return false;
+    }
+    repeats_++;
+    return true;
+}
+
 script_client &script_client::exit_when_done(int exit_type)
 {
     exit_type_ = exit_type;

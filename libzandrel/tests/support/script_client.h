@@ -65,6 +65,9 @@ public:
     script_client &objects(std::vector<zd_objresult> picks);
     // The exit type used once the command script is spent.
     script_client &exit_when_done(int exit_type);
+    // Answers "repeat" while the last action is unfinished and not interrupted, as a player's
+    // client does, before taking the next scripted command; at most limit times in a row.
+    script_client &repeat_unfinished(int limit);
 
     // ---- What the engine did.
     const std::vector<callback_record> &calls() const { return calls_; }
@@ -86,6 +89,8 @@ public:
     };
     std::optional<command_step> next_command();
     int exit_type() const { return exit_type_; }
+    // Whether to answer "repeat" now; counts the repetitions of one action.
+    bool take_repeat(bool completed, bool interrupted);
     std::optional<zd_query_key_result> next_key() { return pop(keys_); }
     std::optional<zd_direction> next_direction() { return pop(directions_); }
     std::optional<zd_getpos_result> next_position() { return pop(positions_); }
@@ -114,6 +119,8 @@ private:
     std::deque<std::vector<int>> menus_;
     std::deque<std::vector<zd_objresult>> object_picks_;
     int exit_type_ = EXIT_SAVE;
+    int repeat_limit_ = 0;
+    int repeats_ = 0;
     std::vector<callback_record> calls_;
     std::string folder_;
     std::vector<std::string> path_texts_;

@@ -51,6 +51,12 @@ void script_request_command(zd_bool debug, zd_bool completed, zd_bool interrupte
 {
     record(slot::request_command, {}, {debug, completed, interrupted});
     script_client &client = script_client::current();
+    if (client.take_repeat(completed, interrupted)) {
+        zd_cmd_and_arg repeat{};
+        repeat.cmd = "repeat";
+        callback(&repeat, callbackarg);
+        return;
+    }
     for (;;) {
         std::optional<script_client::command_step> step = client.next_command();
         if (step && step->action) {

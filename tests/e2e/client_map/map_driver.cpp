@@ -157,6 +157,25 @@ void reminder_scenario()
     get_map_key(false, false, krc_pause_map);
 }
 
+// A sale in a shop as the engine reports it: the drop, the keeper's offer in a box, the
+// reminder of its answer, the gold and the sale; then the whole message history.
+void sale_scenario()
+{
+    show_room();
+    curses_print_message(msgc_actionboring, "You drop a +0 long sword.");
+    const char answer = curses_yn_function_game(
+        "Ninum offers 10 gold pieces for your long sword.  Sell it?", "ynaq", 'y');
+    record(std::string("answer ") + answer);
+    curses_print_message(msgc_reminder,
+                         "<Ninum offers 10 gold pieces for your long sword.  Sell it? [ynaq]: y>");
+    curses_print_message(msgc_actionok, "$ - 10 gold pieces.");
+    curses_print_message(msgc_actionok, "You sold a +0 long sword for 10 gold pieces.");
+    draw_messages_prekey(true);
+    record("sale shown");
+    settings.msg_window = PREVMSG_FULL;
+    doprev_message();
+}
+
 // A few messages, then the message history in the given view. The history newest first is
 // laid out again without the room a --More-- needs, so its last line fills the window.
 void history_scenario(int view)
@@ -245,6 +264,8 @@ int main(int argc, char **argv)
         history_scenario(PREVMSG_REVERSE);
     else if (scenario == "reminder")
         reminder_scenario();
+    else if (scenario == "sale")
+        sale_scenario();
     else if (scenario == "sidebar")
         sidebar_scenario();
     game_is_running = false;

@@ -210,6 +210,37 @@ TEST_F(MapScreen, ReminderOfAPositionNeedsNoMoreOfItsOwn)
     EXPECT_EQ(t.wait_exit(), 0);
 }
 
+TEST_F(MapScreen, ReminderOfASaleLiesBetweenTheOfferAndTheSale)
+{
+    terminal_session t = drive("sale");
+    ASSERT_TRUE(t.wait_for("You drop a +0 long sword.")) << t.screen();
+    // The drop is read before the box covers the rows below it.
+    ASSERT_TRUE(t.wait_for("--More--")) << t.screen();
+    t.type(" ");
+    ASSERT_TRUE(t.wait_for("Sell it? [ynaq] (y)")) << t.screen();
+    t.type("y");
+    ASSERT_TRUE(t.wait_for("Previous messages")) << t.screen();
+    t.settle();
+    EXPECT_EQ(answers(2), (std::vector<std::string>{"answer y", "sale shown"}));
+    // The history's rows, below its title: the message window above shows the sale too.
+    const int title = row_of(t, "Previous messages");
+    ASSERT_GE(title, 0) << t.screen();
+    const auto history_row = [&](const std::string &text) {
+        for (int y = title + 1; y < t.rows(); y++)
+            if (t.row(y).find(text) != std::string::npos)
+                return y;
+        return -1;
+    };
+    const int drop = history_row("You drop a +0 long sword.");
+    const int reminder = history_row("<Ninum offers 10 gold pieces for your long sword.");
+    const int sale = history_row("You sold a +0 long sword");
+    EXPECT_GT(drop, title) << t.screen();
+    EXPECT_GT(reminder, drop) << t.screen();
+    EXPECT_GT(sale, reminder) << t.screen();
+    t.type("\033");
+    EXPECT_EQ(t.wait_exit(), 0);
+}
+
 TEST_F(MapScreen, MessageHistoryPopupIsAsWideAsTheMessageWindow)
 {
     // 100 columns: a 79-column map and message window beside a sidebar.

@@ -2,6 +2,7 @@
 // walking with the default keys, saving, loading it again and stepping through its replay.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -88,6 +89,14 @@ protected:
             }
         return found;
     }
+    // How many creatures drawn as '@' the map shows, the hero included.
+    static int humans_on_map(const terminal_session &t)
+    {
+        int count = 0;
+        for (const std::string &row : map_rows(t))
+            count += static_cast<int>(std::count(row.begin(), row.end(), '@'));
+        return count;
+    }
     static char map_cell(const terminal_session &t, position p)
     {
         const std::string row = t.row(first_map_row + p.y);
@@ -168,16 +177,23 @@ protected:
         t.type(" ");
         ASSERT_TRUE(t.wait_for("welcome to Zandrel!")) << t.screen();
     }
-    // Starts a new game as a human Barbarian (gender and alignment picked at random) named
-    // Tester, up to the game's first screen.
-    void new_game(terminal_session &t)
+    // Starts a new game with the character of the command line, up to the game's first
+    // screen: gender and alignment picked at random, named Tester. A debug-mode game needs
+    // no name and asks instead whether to go on without a place on the score list.
+    enum class game_mode { normal, debug };
+    void new_game(terminal_session &t, game_mode m = game_mode::normal)
     {
         ASSERT_TRUE(t.wait_for("new game")) << t.screen();
         t.type("n");
-        ASSERT_TRUE(t.wait_for("Shall I pick")) << t.screen();
-        t.type("y");
-        ASSERT_TRUE(t.wait_for("What is your name?")) << t.screen();
-        t.type("Tester\r");
+        if (m == game_mode::debug) {
+            ASSERT_TRUE(t.wait_for("debug mode. Continue?")) << t.screen();
+            t.type("y");
+        } else {
+            ASSERT_TRUE(t.wait_for("Shall I pick")) << t.screen();
+            t.type("y");
+            ASSERT_TRUE(t.wait_for("What is your name?")) << t.screen();
+            t.type("Tester\r");
+        }
         pass_the_legend(t);
         t.settle();
     }
@@ -190,6 +206,15 @@ protected:
         ASSERT_TRUE(t.wait_for("Do you want to stop playing?")) << t.screen();
         t.type("y");
         ASSERT_TRUE(t.wait_for("new game")) << t.screen();
+    }
+    // Ends the game through the save menu's abandon choice, up to the end questions.
+    static void abandon(terminal_session &t)
+    {
+        t.type("S");
+        ASSERT_TRUE(t.wait_for("Do you want to stop playing?")) << t.screen();
+        t.type("!");
+        ASSERT_TRUE(t.wait_for("Really delete the save file?")) << t.screen();
+        t.type("y");
     }
     // A Barbarian starts with nothing that changes its speed, so every step takes one turn.
     terminal_session start_barbarian() { return start({"-p", "Bar", "-r", "hum"}); }
@@ -205,6 +230,32 @@ protected:
 
     std::string home_, save_, config_;
 };
+
+// A Valkyrie's quest guardian, made beside her in debug mode, is drawn in either shipped
+// tileset: the game keeps its own record of that species.
+TEST_F(LocalGame, TheHerosQuestGuardianIsDrawnInBothTextTilesets)
+{
+    for (const char *tileset : {"textascii", "textunicode"}) {
+        SCOPED_TRACE(tileset);
+        std::ofstream(config_ + "ZDOUI.conf")
+            << "tileset=\"" << tileset << "\"\nnetworkmotd=\"off\"\n";
+        terminal_session t = start({"-D", "-p", "Val", "-r", "hum"});
+        new_game(t, game_mode::debug);
+        if (HasFatalFailure())
+            return;
+        read_past_more(t);
+        const int before = humans_on_map(t);
+        t.type("#genesis\r");
+        ASSERT_TRUE(t.wait_for("Create what kind of monster?")) << t.screen();
+        // A hostile one stays beside the hero to fight.
+        t.type("hostile warrior\r");
+        ASSERT_TRUE(t.wait_for("Created a monster at")) << t.screen();
+        t.settle();
+        read_past_more(t);
+        EXPECT_EQ(humans_on_map(t), before + 1) << t.screen();
+        save_and_leave(t);
+    }
+}
 
 TEST_F(LocalGame, WalkedGameIsSavedAndLoadsWithTheSameScreen)
 {
@@ -405,11 +456,9 @@ TEST_F(LocalGame, AbandonedGameMovesToTheLogFolderAndReplays)
     new_game(t);
     if (HasFatalFailure())
         return;
-    t.type("S");
-    ASSERT_TRUE(t.wait_for("Do you want to stop playing?")) << t.screen();
-    t.type("!");
-    ASSERT_TRUE(t.wait_for("Really delete the save file?")) << t.screen();
-    t.type("y");
+    abandon(t);
+    if (HasFatalFailure())
+        return;
     // The game is over: the disclosure questions come first ("q" declines them all), then
     // the score list (or its notice), then the main menu.
     ASSERT_TRUE(t.wait_for("Do you want your possessions identified?")) << t.screen();
@@ -435,6 +484,43 @@ TEST_F(LocalGame, AbandonedGameMovesToTheLogFolderAndReplays)
     t.settle();
     t.type("S");
     ASSERT_TRUE(t.wait_for("new game")) << t.screen();
+}
+
+
+// Abandoning a game with a score folder that takes the score: after the end questions the
+// summary of the game waits for a key, then the score list shows the hero's entry.
+TEST_F(LocalGame, QuittingShowsTheEndSummaryThenTheScoreList)
+{
+    // A playfield of its own (-H) holds the scores, which the build's folders do not take.
+    const std::string playfield = home_ + "/playfield";
+    ASSERT_EQ(system(("mkdir '" + playfield + "' && cp '" ZDOSKEL_DATADIR "/zddat' '" ZDOSKEL_DATADIR
+                      "/textascii.zd4ct' '" + playfield + "'")
+                         .c_str()),
+              0);
+    terminal_session t = start({"-p", "Bar", "-r", "hum", "-H", playfield});
+    new_game(t);
+    if (HasFatalFailure())
+        return;
+    abandon(t);
+    if (HasFatalFailure())
+        return;
+    // Every question declined, each on its own.
+    for (const char *question :
+         {"Do you want your possessions identified?", "Do you want to see your attributes?",
+          "Do you want to see your conduct?", "Do you want to see a breakdown of your score?"}) {
+        ASSERT_TRUE(t.wait_for(question)) << t.screen();
+        t.type("n");
+    }
+    ASSERT_TRUE(t.wait_for("Goodbye Tester the Barbarian, quit...")) << t.screen();
+    EXPECT_TRUE(t.wait_for("You quit in ")) << t.screen();
+    EXPECT_TRUE(t.wait_for("You were level 1 with a maximum of ")) << t.screen();
+    EXPECT_EQ(t.row(t.rows() - 1).rfind("--More--", 0), 0u) << t.screen();
+    t.type(" ");
+    ASSERT_TRUE(t.wait_for("Top scores:")) << t.screen();
+    EXPECT_TRUE(t.wait_for("Tester Bar-Hum-")) << t.screen();
+    EXPECT_TRUE(t.wait_for("quit in The Halls of")) << t.screen();
+    t.type(" ");
+    EXPECT_TRUE(t.wait_for("new game")) << t.screen();
 }
 
 } // namespace
