@@ -24,8 +24,12 @@ void extract_nobj(obj *o, obj **head, obj **new_chain, int where);
 // Unlinks o from a square's nexthere chain at *head. Panics when o is not on it.
 void extract_nexthere(obj *o, obj **head);
 
-// Puts a free object on square (x, y) of lev, under a boulder that tops the square.
+// Puts a free object on square (x, y) of lev, under a boulder that tops the square; it has
+// left whoever held it (a crysknife may revert).
 void place_object(obj *o, struct level *lev, int x, int y);
+// The same for an object being restored to the square it was saved on: it leaves nobody's
+// hands, so nothing happens to it.
+void put_back_object(obj *o, struct level *lev, int x, int y);
 // Takes a floor object off its square and level onto the free chain.
 void remove_object(obj *o);
 // Takes an object off whatever chain it is on and puts it on the free chain.

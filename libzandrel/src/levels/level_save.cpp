@@ -206,7 +206,7 @@ void put_floor_objects_back(struct level *lev)
         o->where = OBJ_FREE;
         o->nobj = turnstate.floating_objects;
         turnstate.floating_objects = o;
-        place_object(o, lev, o->ox, o->oy);
+        put_back_object(o, lev, o->ox, o->oy);
     }
 }
 

@@ -96,7 +96,7 @@ void anger_peaceful(monst *mtmp)
         else if (flags.verbose)
             growl(mtmp);
     }
-    if (!flags.mon_moving && urole.ldrnum >= 0 && mtmp->data == &mons[urole.ldrnum])
+    if (!flags.mon_moving && urole.ldrnum >= 0 && monsndx(mtmp->data) == urole.ldrnum)
         anger_quest_guardians();
 }
 

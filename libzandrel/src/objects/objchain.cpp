@@ -135,9 +135,16 @@ void place_object(obj *o, struct level *lev, int x, int y)
 {
     if (o->where != OBJ_FREE)
         panic("place_object: obj not free");
+    obj_no_longer_held(o);
+    put_back_object(o, lev, x, y);
+}
+
+void put_back_object(obj *o, struct level *lev, int x, int y)
+{
+    if (o->where != OBJ_FREE)
+        panic("place_object: obj not free");
     if (unsigned(x) >= unsigned(map_cols) || unsigned(y) >= unsigned(map_rows))
         panic("placing object at bad position");
-    obj_no_longer_held(o);
     obj *&top = lev->objects[x][y];
     if (top && is_boulder(top)) {
         o->nexthere = top->nexthere;

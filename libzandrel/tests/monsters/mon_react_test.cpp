@@ -113,6 +113,7 @@ TEST_F(MonReact, SetmangryTellsHumanoidsAngerAndCostsAlignment)
 TEST_F(MonReact, AngeringTheQuestLeaderTurnsItsGuardiansWithAPluralMessage)
 {
     monst *leader = spawn(urole.ldrnum, 12, 7, true);
+    set_mon_data(leader, &pm_leader, 0);  // as the game makes the leader: with its own record
     monst *g1 = spawn(urole.guardnum, 13, 6, true);
     monst *g2 = spawn(urole.guardnum, 14, 9, true);
     setmangry(leader);

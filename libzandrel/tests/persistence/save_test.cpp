@@ -336,6 +336,25 @@ TEST_F(SaveRoundTrip, RestoredLevelKeepsPilesContainersRoomsAndLists)
     EXPECT_EQ(levels[2]->objlist, nullptr);
 }
 
+// A restored object goes back where it lay without leaving anybody's hands: a crysknife on
+// the floor, or in a box there, stays one through every reload.
+TEST_F(SaveRoundTrip, ACrysknifeOnTheFloorSurvivesEveryReload)
+{
+    save_roundtrip::start_game();
+    obj *loose = put(CRYSKNIFE, 5, 5);
+    obj *box = put(LARGE_BOX, 6, 5);
+    obj *boxed = into(box, CRYSKNIFE);
+    loose->otyp = boxed->otyp = CRYSKNIFE;  // placing them may already have turned them
+    loose->oerodeproof = boxed->oerodeproof = 0;
+    const std::vector<uint8_t> saved = save_roundtrip::save_bytes();
+    for (int reload = 0; reload < 30; reload++) {
+        ASSERT_TRUE(save_roundtrip::restore_bytes(saved));
+        ASSERT_EQ(save_roundtrip::save_bytes(), saved) << "reload " << reload;
+    }
+    EXPECT_EQ(level->objects[5][5]->otyp, CRYSKNIFE);
+    EXPECT_EQ(level->objects[6][5]->cobj->otyp, CRYSKNIFE);
+}
+
 TEST_F(SaveRoundTrip, RestoredHeroKeepsInventoryCountdownsAndTrackedObjects)
 {
     build_state();
