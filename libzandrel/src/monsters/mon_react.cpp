@@ -96,7 +96,7 @@ void anger_peaceful(monst *mtmp)
         else if (flags.verbose)
             growl(mtmp);
     }
-    if (!flags.mon_moving && urole.ldrnum >= 0 && monsndx(mtmp->data) == urole.ldrnum)
+    if (!flags.mon_moving && mtmp->data == &pm_leader)
         anger_quest_guardians();
 }
 

@@ -77,7 +77,7 @@ bool ignores_engravings(const monst *mon)
 {
     const permonst *ptr = mon->data;
     return mon->mpeaceful || mon->isshk || mon->isgd || ptr == &mons[PM_WATCHMAN] ||
-           ptr == &mons[PM_WATCH_CAPTAIN] || monsndx(ptr) == urole.neminum ||
+           ptr == &mons[PM_WATCH_CAPTAIN] || ptr == &pm_nemesis ||
            ptr == &mons[PM_MINOTAUR] || ptr->mflagsr == FlElf;
 }
 

@@ -173,7 +173,7 @@ bool fears_trap_at(const monst *mon, int x, int y)
     if (!fears_trap_kind(mon, kind))
         return false;
     const bool seen_kind = kind >= 1 && kind <= 32 && (mon->mtrapseen & (1u << (kind - 1)));
-    return seen_kind || monsndx(mon->data) == urole.ldrnum;
+    return seen_kind || mon->data == &pm_leader;
 }
 
 bool hero_visible_to(const monst *mon) { return msensem(mon, &youmonst) & visual_senses; }

@@ -246,7 +246,9 @@ void load_gamestate_keeping(bool maybe_old_version, const level_set &unchanged)
     for (int ledger = 1; ledger < max_ledgers; ledger++)
         if (keep.kept[size_t(ledger)])
             levels[ledger] = held[size_t(ledger)];
-    if (!dorecover_keeping(&program_state.binary_save, keep))
+    const bool restored = keep.kept.any() ? dorecover_keeping(&program_state.binary_save, keep)
+                                          : dorecover(&program_state.binary_save);
+    if (!restored)
         error_reading_save("binary save is from the wrong version of Zandrel\n");
 
     memfile fresh;
