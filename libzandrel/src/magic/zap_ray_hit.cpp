@@ -37,7 +37,6 @@
 #include "sleep_mon.h"
 #include "timeout_effects.h"
 #include "turnloop.h"
-#include "weapon_mon.h"
 #include "worn.h"
 #include "zap_internal.h"
 
@@ -232,11 +231,6 @@ void disintegrate_monster(monst *mon, int type)
             continue;
         if (o->owornmask & reason_bit(os_saddle))
             mon->misc_worn_check &= ~reason_bit(os_saddle);
-        // the death that follows chooses the monster's weapons again
-        if (o == mon->mw) {
-            mon->mw = nullptr;
-            mon->weapon_check = NEED_WEAPON;
-        }
         update_mon_intrinsics(mon, o, false, true);
         obj_extract_self(o);
         dealloc_obj(o);

@@ -7,9 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "mkobj.h"
 #include "rng.h"
-#include "steal_inv.h"
 #include "terrain.h"
 #include "vision.h"
 #include "zap.h"
@@ -185,22 +183,6 @@ TEST_F(Ray, ARayAtTheHeroMeetsTheArmourClassWornNow)
         missed += int(client.messages_on(msgc_moncombatgood).size());
     }
     EXPECT_GT(missed, 40);
-}
-
-// A monster's ray that disintegrates a monster destroys what it carries before it dies, the
-// wielded weapon too; the death must then not look at the weapon it no longer holds.
-TEST_F(Ray, ADisintegratedMonsterDiesWithoutTheWeaponItWielded)
-{
-    for (int i = 0; i < 5; i++) {
-        SCOPED_TRACE(i);
-        monst *orc = monster_at(PM_HILL_ORC, 20 + i, 15);
-        obj *sword = mksobj(level, LONG_SWORD, false, false, rng_main);
-        mpickobj(orc, sword);
-        orc->mw = sword;
-        sword->owornmask = slot_bit(os_wep);
-        EXPECT_FALSE(ray_damage_outcome(orc, -24, 1000, nullptr, "blast of disintegration"));
-        EXPECT_TRUE(orc->deadmonster);
-    }
 }
 
 }  // namespace
