@@ -8,6 +8,8 @@
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "checkpoint.h"
 #include "dungeon.h"
@@ -24,6 +26,28 @@ namespace {
 // Bytes an entry takes in the save record at least: three 32-bit values and a
 // terminator.
 constexpr int32_t saved_entry_min_bytes = 13;
+
+// Where each text's search stopped. The score reads the history at every status update,
+// and a hero who refuses to die fills it with thousands of events, so a search goes on
+// from where the last one of the same text stopped: entries are only ever appended until
+// free_history, which forgets every search.
+struct history_search {
+    std::string text;
+    bool hiddenok;
+    uint32_t searched;  // the entries looked at
+    int64_t found;      // the index of the first match, or -1
+};
+struct history_unit_state {
+    std::vector<history_search> searches;
+} history_state;
+
+history_search &search_of(const char *text, bool hiddenok)
+{
+    for (history_search &search : history_state.searches)
+        if (search.hiddenok == hiddenok && search.text == text)
+            return search;
+    return history_state.searches.emplace_back(history_search{text, hiddenok, 0, -1});
+}
 
 void append_event(uint32_t when, uint32_t hidden, const char *text)
 {
@@ -104,10 +128,13 @@ int dohistory(const zd_cmd_arg *)
 
 int historysearch(const char *text, bool hiddenok)
 {
-    for (uint32_t i = 0; i < histcount; i++)
-        if ((hiddenok || !histevents[i].hidden) && std::strstr(histevents[i].what, text))
-            return int(histevents[i].when);
-    return 0;
+    history_search &search = search_of(text, hiddenok);
+    for (; search.found < 0 && search.searched < histcount; search.searched++) {
+        const histevent &ev = histevents[search.searched];
+        if ((hiddenok || !ev.hidden) && std::strstr(ev.what, text))
+            search.found = search.searched;
+    }
+    return search.found < 0 ? 0 : int(histevents[search.found].when);
 }
 
 const char *hist_lev_name(const d_level *lev, bool in_or_on)
@@ -155,4 +182,5 @@ void free_history()
     std::free(histevents);
     histevents = nullptr;
     histcount = 0;
+    history_state.searches.clear();
 }

@@ -191,6 +191,31 @@ TEST_F(History, RestoreRefusesCountsAndLengthsBeyondTheRecord)
     }
 }
 
+// A search goes on from where the last one of the same text stopped, so it must see the
+// entries added since, and nothing of a history that was freed or restored in between.
+TEST_F(History, SearchFollowsTheHistoryAsItGrowsAndIsReplaced)
+{
+    EXPECT_EQ(historysearch("newt", true), 0);
+    moves = 10;
+    historic_event(true, false, "killed a newt.");
+    EXPECT_EQ(historysearch("newt", false), 0);
+    EXPECT_EQ(historysearch("newt", true), 10);
+    moves = 20;
+    historic_event(false, false, "killed another newt.");
+    EXPECT_EQ(historysearch("newt", false), 20);
+    EXPECT_EQ(historysearch("newt", true), 10);
+
+    // The same search once more on a shorter history whose match lies elsewhere.
+    const std::string text = "met a newt.";
+    memfile mf = history_record(1, int32_t(text.size() + 1), text + '\0');
+    restore_history(&mf);
+    mfree(&mf);
+    EXPECT_EQ(historysearch("newt", true), 7);
+    EXPECT_EQ(historysearch("newt", false), 7);
+    free_history();
+    EXPECT_EQ(historysearch("newt", true), 0);
+}
+
 TEST_F(History, LiveEventLinesCarryTheirFieldsWithTabsReplaced)
 {
     historic_event(false, true, "reached\tthe bottom.");
