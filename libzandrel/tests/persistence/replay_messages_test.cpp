@@ -2,6 +2,7 @@
 // prays, played for a few hundred commands, replays from its log with the same messages in
 // the same order.
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -10,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include "gamestate.h"
+#include "prop.h"
 #include "script_client.h"
+#include "worn.h"
 #include "zandrel.h"
 
 namespace {
@@ -72,6 +76,44 @@ TEST(ReplayMessages, ReplayShowsTheMessagesOfPlayInOrder)
     const std::vector<std::string> played = player.messages();
     EXPECT_GT(played.size(), 100u) << "the game shows enough to compare";
     EXPECT_EQ(viewer.messages(), played);
+}
+
+// A line shown once is dropped when it repeats the last line, and a replay must drop the
+// same ones: what a zero-time command showed in between, which the log does not hold, must
+// not change which.
+TEST(ReplayMessages, ARepeatedLineIsDroppedInReplayAsInPlay)
+{
+    const std::string refusal = "You cannot drop something you are wearing.";
+    script_client player;
+    game_file file{player};
+    zd_lib_init(&script_client::procs(), player.paths());
+    game_options opts = tester_options(valkyrie, 0, 1, 1, "ReplayRepeatAAAA");
+    ASSERT_EQ(zd_create_game(file.fd(), opts.get()), ZDCREATE_OK);
+    zd_cmd_arg drop_shield{};
+    drop_shield.argtype = ARG_OBJ;
+    player.on_command_request([&] {
+        drop_shield.invlet = which_armor(&youmonst, os_arms)->invlet;
+        // The replay starts where the first turn ends: a search goes first.
+        player.command("search").command("drop", drop_shield).command("countgold").command(
+            "drop", drop_shield);
+    });
+    ASSERT_EQ(zd_play_game(file.fd(), FM_PLAY), GAME_DETACHED);
+    zd_lib_exit();
+
+    script_client viewer;
+    zd_lib_init(&script_client::procs(), viewer.paths());
+    viewer.command_dir("move", DIR_NW);
+    for (int i = 0; i < 10; i++)
+        viewer.command_dir("move", DIR_E);
+    zd_play_game(file.fd(), FM_REPLAY);
+    zd_lib_exit();
+
+    auto refusals = [&](const script_client &client) {
+        const std::vector<std::string> shown = client.messages();
+        return std::count(shown.begin(), shown.end(), refusal);
+    };
+    EXPECT_EQ(refusals(player), 1);
+    EXPECT_EQ(refusals(viewer), refusals(player));
 }
 
 }  // namespace
