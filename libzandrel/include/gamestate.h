@@ -192,6 +192,22 @@ extern turn_state turnstate;
 extern sinfo program_state;
 extern uint32_t moves;  // the turn counter, 1 at the start of a game
 
+// Runs what is no part of the game as a command that takes no game time: nothing is recorded
+// and whatever is drawn at random comes from the display stream.
+class zero_time_scope {
+public:
+    zero_time_scope() : saved_(program_state.in_zero_time_command)
+    {
+        program_state.in_zero_time_command = true;
+    }
+    ~zero_time_scope() { program_state.in_zero_time_command = saved_; }
+    zero_time_scope(const zero_time_scope &) = delete;
+    zero_time_scope &operator=(const zero_time_scope &) = delete;
+
+private:
+    boolean saved_;
+};
+
 // The hero record: there is no other than element 0 of gamestate.us.
 inline you &u = gamestate.us[0];
 extern monst youmonst;

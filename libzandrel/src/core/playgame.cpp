@@ -211,6 +211,8 @@ void interrupt_action()
 
 void redraw_game()
 {
+    // Outside any command, after a load or at a replay stop: the game must go on unchanged.
+    zero_time_scope no_game_time;
     vision_reset();
     doredraw();
     notify_levelchange(&u.uz);

@@ -23,19 +23,31 @@ struct pline_unit_state {
     char toplines[message_history_lines][message_history_width];
     int toplines_count[message_history_lines];
     int curline;  // the slot of the next new line
+    // What pline_once compares with: the last line of a timed action. Zero-time commands are
+    // in no log, so their lines must not decide what a replay of the game drops.
+    char line_to_repeat[message_history_width];
 };
 pline_unit_state pline_state;
 
 int last_slot() { return (pline_state.curline + message_history_lines - 1) % message_history_lines; }
 
 // Whether line, cut to a history slot's width as it would be stored, is the last line shown.
+bool same_stored_line(const char *line, const char *stored)
+{
+    return std::strncmp(line, stored, message_history_width - 1) == 0 &&
+           std::strlen(stored) == std::min(std::strlen(line), size_t{message_history_width - 1});
+}
+
 bool is_last_line(const char *line)
 {
-    const char *last = pline_state.toplines[last_slot()];
     if (pline_state.toplines_count[last_slot()] == 0)
         return false;
-    return std::strncmp(line, last, message_history_width - 1) == 0 &&
-           std::strlen(last) == std::min(std::strlen(line), size_t{message_history_width - 1});
+    return same_stored_line(line, pline_state.toplines[last_slot()]);
+}
+
+bool repeats_timed_line(const char *line)
+{
+    return pline_state.line_to_repeat[0] && same_stored_line(line, pline_state.line_to_repeat);
 }
 
 void remember_line(const char *line)
@@ -89,7 +101,7 @@ void vpline(msg_channel msgc, bool norepeat, const char *line, va_list args)
     for (char *p = text; *p; p++)
         if (*p == '\t')
             *p = ' ';
-    if (norepeat && is_last_line(text))
+    if (norepeat && repeats_timed_line(text))
         return;
     // The map is brought up to date first, so that it matches what the message says.
     if (turnstate.vision_full_recalc)
@@ -100,6 +112,8 @@ void vpline(msg_channel msgc, bool norepeat, const char *line, va_list args)
     if (channel < 0)
         return;
     remember_line(text);
+    if (!program_state.in_zero_time_command)
+        std::snprintf(pline_state.line_to_repeat, message_history_width, "%s", text);
     windowprocs.win_print_message(static_cast<msg_channel>(channel), text);
 }
 

@@ -132,10 +132,11 @@ void helpless(int turns, helpless_reason reason, const char *cause, const char *
         return;
     action_interrupted();
     timer = uint32_t(turns);
-    if (reason == hr_asleep || reason == hr_fainted)
-        redraw_after_sight_change();
     copy_text(turnstate.helpless_causes[reason], cause);
     copy_text(turnstate.helpless_endmsgs[reason], endmsg ? endmsg : default_end_message(reason));
+    // The cause is what makes the hero count as helpless, and so blind: sight goes after it.
+    if (reason == hr_asleep || reason == hr_fainted)
+        redraw_after_sight_change();
     cancel_helplessness(excluded_by(reason), "");
     // A state that an existing one excludes cannot begin: praying while asleep is cancelled.
     for (int other = 0; other < num_helpless_reasons; other++)

@@ -94,7 +94,10 @@ void findone(int x, int y, void *arg)
         newsym(x, y);
         ++*count;
     } else if (trap *t = t_at(level, x, y)) {
+        // Drawn alone, the trap would hide the hero, a monster or objects on it: no redraw
+        // follows here as it does after a detection picture.
         sense_trap(t, 0, 0, false);
+        newsym(x, y);
     } else if (monst *mon = detection::unburied_monster_at(x, y)) {
         if (cansee(x, y))
             reveal_hidden_monster(mon, x, y, count);
@@ -181,8 +184,10 @@ void show_map_spot(int x, int y, bool showtraps)
     if (hero_is_confused() && rn2(7))
         return;
     if (showtraps)
-        if (trap *t = t_at(level, x, y))
+        if (trap *t = t_at(level, x, y)) {
             sense_trap(t, 0, 0, false);
+            newsym(x, y);  // as in findone
+        }
     rm &loc = level->locations[x][y];
     if (loc.typ == ROOM)
         return;

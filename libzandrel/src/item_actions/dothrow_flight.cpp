@@ -333,11 +333,12 @@ void land(obj *otmp, schar dx, schar dy)
     stackobj(otmp);
     if (is_ball)
         drop_ball(x, y, dx, dy);
-    if (cansee(x, y))
-        newsym(x, y);
+    // The mark goes before the square is drawn, in sight or not, so that the screen shows
+    // the memory that a reload draws.
+    level->locations[x][y].mem_stepped = 0;
+    newsym(x, y);
     if (sheds_light)
         turnstate.vision_full_recalc = true;
-    level->locations[x][y].mem_stepped = 0;
     if (no_floor_at(x, y))
         return;
     for (obj *o = level->objects[x][y]; o; o = o->nexthere)

@@ -158,7 +158,8 @@ int dog_invent(pet_turn &t)
     edog *e = t.e;
     const int apport = apport_of(e);
     if (t.droppable && !(rn2(t.udist + 1) && rn2(apport)) && rn2(10) < apport) {
-        relobj(mtmp, mtmp->minvis, true);
+        // Redrawn even under a visible pet: the square shows what lies beneath a monster too.
+        relobj(mtmp, true, true);
         if (e->apport > 1)
             e->apport--;
         e->dropdist = uint32_t(t.udist);

@@ -23,21 +23,6 @@ namespace {
 
 enum recovery_choice { choice_recover = 1, choice_refuse = 2, choice_continue = 3 };
 
-// Recovery menus are no part of the game: nothing they do is recorded.
-class zero_time_scope {
-public:
-    zero_time_scope() : saved_(program_state.in_zero_time_command)
-    {
-        program_state.in_zero_time_command = true;
-    }
-    ~zero_time_scope() { program_state.in_zero_time_command = saved_; }
-    zero_time_scope(const zero_time_scope &) = delete;
-    zero_time_scope &operator=(const zero_time_scope &) = delete;
-
-private:
-    boolean saved_;
-};
-
 // Ends the game call after a recovery decision. A panic that led here is over: the game
 // data is freed as on any other end of the call.
 [[noreturn]] void end_call(int status)
@@ -54,6 +39,7 @@ int choose(zd_menulist &menu, const char *title)
     return count > 0 && picks ? picks[0] : 0;
 }
 
+// Recovery menus are no part of the game: nothing they do is recorded.
 [[noreturn]] void offer_reload_to_onlooker(const char *message, const char *file, int line)
 {
     zero_time_scope quiet;

@@ -2,20 +2,27 @@
 // rule, the onlooker filter, replay navigation, the go-to-turn prompt, and the statuses that
 // reach the checkpoint.
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "checkpoint.h"
 #include "checkpoint_probe.h"
+#include "flag.h"
 #include "gamestate.h"
+#include "level.h"
+#include "playgame.h"
+#include "prop.h"
 #include "replay.h"
 #include "rng.h"
 #include "script_client.h"
+#include "vision.h"
 #include "zandrel.h"
 
 namespace {
@@ -141,6 +148,28 @@ TEST_F(PlayGame, ZeroTimeCommandAfterAnActionIsPrecededByInterrupt)
     // Zero-time commands are not recorded; right after "interrupt" none is needed again.
     EXPECT_THAT(recorded_commands(file.contents()),
                 ElementsAre("wait", "interrupt", "wait", "interrupt"));
+}
+
+// The view is redrawn after a load and at every replay stop, outside any command: a
+// hallucinating hero's looks there must come from the display stream, or the game would go
+// on with other random numbers than its log replays.
+TEST_F(PlayGame, RedrawingTheGameNeverDrawsFromTheGamesStreams)
+{
+    bool pet_in_sight = false;
+    bool streams_kept = false;
+    client.on_command_request([&] {
+        u.uintrinsic[HALLUC] = 100;
+        for (monst *mon = level->monlist; mon; mon = mon->nmon)
+            pet_in_sight |= mon->mtame && cansee(mon->mx, mon->my);
+        std::vector<unsigned char> before(std::begin(flags.rngstate), std::end(flags.rngstate));
+        redraw_game();
+        streams_kept = std::equal(before.begin(), before.end(), std::begin(flags.rngstate));
+        u.uintrinsic[HALLUC] = 0;
+    });
+    EXPECT_EQ(zd_play_game(file.fd(), FM_PLAY), GAME_DETACHED);
+    EXPECT_TRUE(pet_in_sight) << "nothing hallucinated to draw";
+    EXPECT_TRUE(streams_kept);
+    EXPECT_EQ(paniclog(), "");
 }
 
 TEST_F(PlayGame, FirstRequestTellsTheClientTheLastActionCompleted)

@@ -227,6 +227,27 @@ TEST_F(Detect, FindingAroundTheHeroCountsWhatItReveals)
     u.uswallow = 0;
 }
 
+// Outside a detection picture nothing redraws the map afterwards: a found trap must not hide
+// the hero or a monster standing on it.
+TEST_F(Detect, FindingAndMappingTrapsLeaveWhatStandsOnThemDrawn)
+{
+    for (void (*find)() : {+[] { findit(3); }, +[] { do_mapping(true); }}) {
+        trap *under_hero = add_trap(arrow_trap, u.ux, u.uy);
+        trap *under_newt = add_trap(bear_trap, u.ux + 1, u.uy);
+        monst *newt = add_monster(PM_NEWT, u.ux + 1, u.uy);
+        doredraw();
+        find();
+        EXPECT_TRUE(under_hero->tseen && under_newt->tseen);
+        EXPECT_EQ(dbuf_get_mon(u.ux, u.uy), u.umonnum + 1);
+        EXPECT_EQ(dbuf_get_mon(newt->mx, newt->my), PM_NEWT + 1);
+        EXPECT_EQ(square_unlike_redraw(), "");
+        // The next finder starts from unknown traps again.
+        under_hero->tseen = under_newt->tseen = 0;
+        for (int x : {int(u.ux), u.ux + 1})
+            lev_->locations[x][u.uy].mem_trap = 0;
+    }
+}
+
 TEST_F(Detect, OpeningUnlocksOpensAndBlowsUpTrappedDoors)
 {
     put(21, 6, DOOR);

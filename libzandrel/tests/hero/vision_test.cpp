@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "map_fixture.h"
+#include "turnloop.h"
 #include "vision_internal.h"
 
 namespace {
@@ -77,6 +78,26 @@ TEST_F(Vision, BlindHeroSeesNothingButStillKnowsWhatCouldBeSeen)
         for (int y = 0; y < map_rows; y++)
             EXPECT_FALSE(bits(x, y) & IN_SIGHT);
     EXPECT_TRUE(bits(20, 10) & COULD_SEE);
+}
+
+// Sleep and fainting blind the hero from their first moment: what the hero could see then
+// must not decide what it notices while out, and a reload would draw it unseeing.
+TEST_F(Vision, FallingAsleepOrFaintingBlindsAtOnceAndWakingRestoresSight)
+{
+    struct spell_of {
+        helpless_reason reason;
+        bool blinds;
+    };
+    for (const spell_of c : {spell_of{hr_asleep, true}, {hr_fainted, true}, {hr_paralyzed, false}}) {
+        SCOPED_TRACE(c.reason);
+        room(10, 5, 20, 10, true);
+        hero_at(15, 7);
+        helpless(10, c.reason, "testing", nullptr);
+        EXPECT_EQ((bits(20, 10) & IN_SIGHT) == 0, c.blinds);
+        EXPECT_TRUE(bits(20, 10) & COULD_SEE);
+        cancel_helplessness(1 << c.reason, "");
+        EXPECT_TRUE(bits(20, 10) & IN_SIGHT);
+    }
 }
 
 TEST_F(Vision, HeroBesideAGapInAWallSeesTheWallSquaresNextToIt)

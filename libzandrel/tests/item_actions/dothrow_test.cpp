@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "combat_fixture.h"
+#include "display.h"
 #include "dothrow.h"
 #include "invent.h"
+#include "map_fixture.h"
 #include "mkobj.h"
 #include "mon_death.h"
 #include "mthrowu.h"
@@ -104,6 +106,28 @@ TEST_F(Throwing, AnUnhinderedDaggerFliesItsRangeAndStopsBeforeAWall)
     const zd_cmd_arg arg = aimed(DIR_E, dagger);
     EXPECT_EQ(dothrow(&arg), 1);
     EXPECT_EQ(count_at(DAGGER, u.ux + 3, u.uy), 1);
+}
+
+// A square walked on loses its mark when something lands there; the screen must show that
+// at once, in sight or not, as a reload would.
+TEST_F(Throwing, ALandingObjectClearsTheSteppedMarkOnScreenToo)
+{
+    for (bool in_sight : {true, false}) {
+        SCOPED_TRACE(in_sight ? "in sight" : "out of sight");
+        const int x = u.ux + 3, y = u.uy;
+        level->locations[u.ux + 4][y].typ = VWALL;
+        level->locations[x][y].mem_stepped = 1;
+        u.uintrinsic[BLINDED] = in_sight ? 0 : 50;
+        vision_recalc(0);
+        doredraw();
+        EXPECT_EQ(dbuf_branding(level, x, y) & BRANDING_STEPPED, BRANDING_STEPPED);
+        const zd_cmd_arg arg = aimed(DIR_E, carried(DAGGER));
+        EXPECT_EQ(dothrow(&arg), 1);
+        EXPECT_EQ(count_at(DAGGER, x, y), 1);
+        EXPECT_FALSE(level->locations[x][y].mem_stepped);
+        EXPECT_EQ(square_unlike_redraw(), "");
+        delallobj(x, y);
+    }
 }
 
 TEST_F(Throwing, ThrowingNeedsADirectionOtherThanOneself)

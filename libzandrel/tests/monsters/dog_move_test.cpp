@@ -1,6 +1,7 @@
 // The pet's movement step: following the hero, holding still after the hero moved, fighting
 // a hostile neighbour, eating what lies under it, and the short leash.
 
+#include "display.h"
 #include "dog.h"
 #include "gamestate.h"
 #include "mathutil.h"
@@ -79,6 +80,24 @@ TEST_F(PetMove, WhatLiesUnderAPetIsEatenOnlyWhenItWantsFood)
         discard(dog);
         clear_floor();
     }
+}
+
+// The screen holds what lies under a monster too: a pet that drops something in sight
+// shows it at once, as a reload would, whether or not the pet is invisible.
+TEST_F(PetMove, WhatAPetDropsInSightIsDrawnUnderIt)
+{
+    monst *dog = pet(PM_PUPPY, 16, 7);
+    add_to_minv(dog, loose(APPLE));
+    EDOG(dog)->apport = 10;
+    doredraw();
+    for (int turn = 0; turn < 50 && dog->minvent; turn++) {
+        moves++;
+        dog_move(dog, 1);  // after the hero moved, so that it stays beside the hero
+    }
+    ASSERT_EQ(dog->minvent, nullptr) << "the puppy never dropped the apple";
+    ASSERT_NE(lev_->objects[dog->mx][dog->my], nullptr);
+    EXPECT_EQ(dbuf_get_mon(dog->mx, dog->my), PM_PUPPY + 1);
+    EXPECT_EQ(square_unlike_redraw(), "");
 }
 
 TEST_F(PetMove, ALeashedPetStaysWithinTwoSquaresOrIsPulledBack)

@@ -15,7 +15,9 @@
 #include "gamestate.h"
 #include "obj_types.h"
 #include "objclass.h"
+#include "prop.h"
 #include "script_client.h"
+#include "worn.h"
 #include "zandrel.h"
 
 namespace {
@@ -132,6 +134,44 @@ TEST(ReplayMessages, ReplayHearsTheUnseenFightsThatPlayHeard)
     EXPECT_GE(std::count(game.played.begin(), game.played.end(), "You hear some noises."), 2)
         << "the hero hears more than one fight";
     EXPECT_EQ(game.replayed, game.played);
+}
+
+// A line shown once is dropped when it repeats the last line, and a replay must drop the
+// same ones: what a zero-time command showed in between, which the log does not hold, must
+// not change which.
+TEST(ReplayMessages, ARepeatedLineIsDroppedInReplayAsInPlay)
+{
+    const std::string refusal = "You cannot drop something you are wearing.";
+    script_client player;
+    game_file file{player};
+    zd_lib_init(&script_client::procs(), player.paths());
+    game_options opts = tester_options(valkyrie, 0, 1, 1, "ReplayRepeatAAAA");
+    ASSERT_EQ(zd_create_game(file.fd(), opts.get()), ZDCREATE_OK);
+    zd_cmd_arg drop_shield{};
+    drop_shield.argtype = ARG_OBJ;
+    player.on_command_request([&] {
+        drop_shield.invlet = which_armor(&youmonst, os_arms)->invlet;
+        // The replay starts where the first turn ends: a search goes first.
+        player.command("search").command("drop", drop_shield).command("countgold").command(
+            "drop", drop_shield);
+    });
+    ASSERT_EQ(zd_play_game(file.fd(), FM_PLAY), GAME_DETACHED);
+    zd_lib_exit();
+
+    script_client viewer;
+    zd_lib_init(&script_client::procs(), viewer.paths());
+    viewer.command_dir("move", DIR_NW);
+    for (int i = 0; i < 10; i++)
+        viewer.command_dir("move", DIR_E);
+    zd_play_game(file.fd(), FM_REPLAY);
+    zd_lib_exit();
+
+    auto refusals = [&](const script_client &client) {
+        const std::vector<std::string> shown = client.messages();
+        return std::count(shown.begin(), shown.end(), refusal);
+    };
+    EXPECT_EQ(refusals(player), 1);
+    EXPECT_EQ(refusals(viewer), refusals(player));
 }
 
 }  // namespace
