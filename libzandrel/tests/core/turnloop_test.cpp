@@ -17,6 +17,8 @@
 #include "gamestate.h"
 #include "level.h"
 #include "log.h"
+#include "mon_death.h"
+#include "monst_types.h"
 #include "permonst.h"
 #include "prop.h"
 #include "role.h"
@@ -386,6 +388,11 @@ TEST_F(TurnLoopPlay, HelplessHeroWaitsThroughTheCommandLoop)
     uint32_t asleep_at = 0, awake_at = 0;
     client.command("wait");
     client.on_command_request([&] {
+        // Nothing may wake the sleeper early: which monsters the level holds depends on the
+        // day the game was made.
+        for (monst *mon = level->monlist; mon; mon = mon->nmon)
+            if (!mon->deadmonster)
+                mongone(mon);
         helpless(3, hr_asleep, "sleeping", nullptr);
         asleep_at = moves;
     });
