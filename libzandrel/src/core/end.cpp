@@ -115,6 +115,10 @@ void savelife(int how)
     u.uswldtim = 0;
     turnstate.force_more_pending_until_done = 0;
     u.uhp = u.uhpmax;
+    // A death in another form was a death of that form too: it lives on whole, not at the
+    // hit points that killed it, which would end it again at its next turn.
+    if (hero_is_polymorphed() && u.mh < 1)
+        u.mh = u.mhmax;
     if (u.uhunger < least_saved_nutrition || how == CHOKING) {
         u.uhunger = how == CHOKING ? starting_nutrition : least_saved_nutrition;
         u.uhs = 1;  // both amounts are "not hungry"

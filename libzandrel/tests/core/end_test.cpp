@@ -2,6 +2,8 @@
 // final score and game-over record in the log, quitting, and the "Die?" question of explore
 // mode answered both ways.
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,10 +13,13 @@
 
 #include "encumbrance.h"
 #include "gamestate.h"
+#include "permonst.h"
+#include "polyself.h"
 #include "prop.h"
 #include "o_init.h"
 #include "script_client.h"
 #include "terrain.h"
+#include "trap.h"
 #include "zandrel.h"
 
 namespace {
@@ -165,6 +170,32 @@ TEST_F(GameEnd, ExploreModeHeroWhoWillNotDieLivesOn)
     EXPECT_THAT(client.messages(), Contains("You survived that attempt on your life."));
     EXPECT_THAT(client.calls_to(slot::outrip), IsEmpty());
     EXPECT_EQ(zd_get_savegame_status(file.fd(), nullptr), LS_SAVED);
+}
+
+// A hero in another form who burns in lava and will not die lives on in that form, with its
+// hit points back, and the next turns find nothing amiss.
+TEST_F(GameEnd, ExploreModeHeroWhoWillNotDieInAnotherFormLivesOnInIt)
+{
+    create(2);
+    client.on_command_request([] {
+        polymon(PM_HILL_ORC, false);
+        level->locations[u.ux][u.uy].typ = LAVAPOOL;
+        lava_effects();
+    });
+    client.yes_no('n').command("wait").command("wait");
+    int form = NON_PM, form_hp = 0;
+    client.on_command_request([&] {
+        form = u.umonnum;
+        form_hp = u.mh;
+    });
+    EXPECT_EQ(zd_play_game(file.fd(), FM_PLAY), GAME_DETACHED);
+
+    EXPECT_THAT(client.messages(), Contains("You burn to a crisp..."));
+    EXPECT_THAT(client.messages(), Contains("You survived that attempt on your life."));
+    EXPECT_EQ(form, PM_HILL_ORC);
+    EXPECT_GT(form_hp, 0);
+    std::ifstream trouble(client.folder() + "paniclog");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(trouble), {}), "");
 }
 
 TEST_F(GameEnd, ExploreModeHeroWhoAgreesToDieEndsTheGame)
