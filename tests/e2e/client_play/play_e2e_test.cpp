@@ -179,12 +179,17 @@ protected:
     }
     // Starts a new game with the character of the command line, up to the game's first
     // screen: gender and alignment picked at random, named Tester. A debug-mode game needs
-    // no name and asks instead whether to go on without a place on the score list.
-    enum class game_mode { normal, debug };
+    // no name and asks instead whether to go on without a place on the score list; so does a
+    // game on a fixed seed, before the usual questions.
+    enum class game_mode { normal, seeded, debug };
     void new_game(terminal_session &t, game_mode m = game_mode::normal)
     {
         ASSERT_TRUE(t.wait_for("new game")) << t.screen();
         t.type("n");
+        if (m == game_mode::seeded) {
+            ASSERT_TRUE(t.wait_for("seed mode. Continue?")) << t.screen();
+            t.type("y");
+        }
         if (m == game_mode::debug) {
             ASSERT_TRUE(t.wait_for("debug mode. Continue?")) << t.screen();
             t.type("y");
@@ -218,6 +223,13 @@ protected:
     }
     // A Barbarian starts with nothing that changes its speed, so every step takes one turn.
     terminal_session start_barbarian() { return start({"-p", "Bar", "-r", "hum"}); }
+    // The same on a fixed seed, for the tests that walk: a random game now and then starts
+    // the hero boxed in by monsters, with nowhere to step.
+    terminal_session start_seeded_barbarian()
+    {
+        std::ofstream(config_ + "ZDOskel.conf") << "seed=\"QUJDREVGR0hJSktM\"\n";
+        return start_barbarian();
+    }
     terminal_session start(const std::vector<std::string> &switches)
     {
         std::vector<std::string> args = {ZDOSKEL_PROGRAM};
@@ -262,8 +274,8 @@ TEST_F(LocalGame, WalkedGameIsSavedAndLoadsWithTheSameScreen)
     std::vector<std::string> before;
     std::string status_before;
     {
-        terminal_session t = start_barbarian();
-        new_game(t);
+        terminal_session t = start_seeded_barbarian();
+        new_game(t, game_mode::seeded);
         if (HasFatalFailure())
             return;
         EXPECT_EQ(turn(t), 1) << t.screen();
@@ -305,8 +317,8 @@ TEST_F(LocalGame, WalkedGameIsSavedAndLoadsWithTheSameScreen)
 
 TEST_F(LocalGame, ReplayStepsBackAndForthThroughTheTurnsWalked)
 {
-    terminal_session t = start_barbarian();
-    new_game(t);
+    terminal_session t = start_seeded_barbarian();
+    new_game(t, game_mode::seeded);
     if (HasFatalFailure())
         return;
     const std::vector<position> path = walk(t, 3);
