@@ -31,13 +31,14 @@ pline_unit_state pline_state;
 
 int last_slot() { return (pline_state.curline + message_history_lines - 1) % message_history_lines; }
 
-// Whether line, cut to a history slot's width as it would be stored, is the last line shown.
+// Whether line, cut to a history slot's width as it would be stored, is stored.
 bool same_stored_line(const char *line, const char *stored)
 {
     return std::strncmp(line, stored, message_history_width - 1) == 0 &&
            std::strlen(stored) == std::min(std::strlen(line), size_t{message_history_width - 1});
 }
 
+// Whether line is the last line shown.
 bool is_last_line(const char *line)
 {
     if (pline_state.toplines_count[last_slot()] == 0)

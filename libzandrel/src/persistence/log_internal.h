@@ -138,5 +138,6 @@ void set_binary_save(memfile &&mf);
 void check_recovery_count(const log_header &header);
 // The recovery menu's lines that name the error and where it happened.
 void add_error_lines(struct zd_menulist *menu, const char *message, const char *file, int line);
-// load_gamestate_from_binary_save, keeping the unchanged levels in memory as they are.
-void load_gamestate_keeping(bool maybe_old_version, const level_set &unchanged);
+// load_gamestate_from_binary_save, keeping keep's levels in memory as they are; keep's spans
+// are those of the current snapshot, which it is pointed at here.
+void load_gamestate_keeping(bool maybe_old_version, kept_levels keep);

@@ -54,9 +54,9 @@ std::vector<uint8_t> decode_snapshot_payload(std::string_view payload, int64_t o
 }
 
 // The diff of the game state against the current snapshot, checked by decoding it at once.
-// The new snapshot goes to *next, detached from its base; *unchanged gets the levels it holds
-// as the base did.
-std::string build_checked_diff(memfile &base, memfile &next, level_set &unchanged)
+// The new snapshot goes to *next, detached from its base; *keep gets its level records and
+// which of them it holds as the base did.
+std::string build_checked_diff(memfile &base, memfile &next, kept_levels &keep)
 {
     mnew(&next, &base);
     savegame(&next);
@@ -70,7 +70,8 @@ std::string build_checked_diff(memfile &base, memfile &next, level_set &unchange
     if (!mequal(&scratch, &next, nullptr))
         panic("Corrupted diff added to save file");
     std::string line = "~" + encode_payload(next.diffbuf.get(), size_t(next.diffpos)) + "\n";
-    unchanged = unchanged_levels(base, next);
+    keep.spans = find_level_spans(next);
+    keep.kept = unchanged_levels(base, next, keep.spans);
     next.relativeto = nullptr;
     next.diffbuf.reset();
     next.difflen = next.diffpos = 0;
@@ -173,8 +174,8 @@ bool append_backup()
 }
 
 // Appends a "~" line against the current snapshot, with the levels it left as they were in
-// *unchanged; false when the file does not end here.
-bool append_diff(level_set &unchanged)
+// *keep; false when the file does not end here.
+bool append_diff(kept_levels &keep)
 {
     log_lock_scope lock(LT_WRITE, write_lock_failure);
     if (!begin_append(true))
@@ -184,7 +185,7 @@ bool append_diff(level_set &unchanged)
     program_state.binary_save = memfile{};
     program_state.binary_save_allocated = false;
     memfile next;
-    std::string line = build_checked_diff(base, next, unchanged);
+    std::string line = build_checked_diff(base, next, keep);
     int64_t offset = program_state.end_of_gamestate_location;
     write_bytes_at(offset, line);
     set_binary_save(std::move(next));
@@ -225,11 +226,11 @@ void log_neutral_turnstate()
         log_backup_save();
         return;
     }
-    level_set unchanged;
-    if (!append_diff(unchanged)) {
+    kept_levels keep;
+    if (!append_diff(keep)) {
         log_replay_save_line();
         return;
     }
-    load_gamestate_keeping(false, unchanged);
+    load_gamestate_keeping(false, keep);
     program_state.emergency_recover_location = 0;
 }

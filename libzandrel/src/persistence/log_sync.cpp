@@ -222,19 +222,15 @@ void log_replay_save_line()
 
 void load_gamestate_from_binary_save(bool maybe_old_version)
 {
-    load_gamestate_keeping(maybe_old_version, level_set{});
+    load_gamestate_keeping(maybe_old_version, kept_levels{});
 }
 
-void load_gamestate_keeping(bool maybe_old_version, const level_set &unchanged)
+void load_gamestate_keeping(bool maybe_old_version, kept_levels keep)
 {
     program_state.gamestate_location = program_state.binary_save_location;
     program_state.end_of_gamestate_location = int32_t(line_end_after(program_state.binary_save_location));
 
-    kept_levels keep;
     keep.snapshot = &program_state.binary_save;
-    keep.kept = unchanged;
-    if (keep.kept.any())
-        keep.spans = find_level_spans(program_state.binary_save);
     // The kept levels are out of reach while everything else is freed and set up afresh.
     std::array<struct level *, max_ledgers> held{};
     for (int ledger = 1; ledger < max_ledgers; ledger++)

@@ -87,9 +87,10 @@ level_spans find_level_spans(const memfile &snapshot)
     panic("snapshot without the end of its levels");
 }
 
-level_set unchanged_levels(const memfile &before, const memfile &after)
+level_set unchanged_levels(const memfile &before, const memfile &after,
+                           const level_spans &new_spans)
 {
-    const level_spans old_spans = find_level_spans(before), new_spans = find_level_spans(after);
+    const level_spans old_spans = find_level_spans(before);
     const int hero = ledger_no(&u.uz);
     level_set unchanged;
     for (int ledger = 1; ledger < max_ledgers; ledger++) {

@@ -35,8 +35,9 @@ struct kept_levels {
 level_spans find_level_spans(const memfile &snapshot);
 
 // The levels other than the hero's whose records, tags included, are the same in both
-// snapshots.
-level_set unchanged_levels(const memfile &before, const memfile &after);
+// snapshots; after_spans are after's, which the reload that follows uses again.
+level_set unchanged_levels(const memfile &before, const memfile &after,
+                           const level_spans &after_spans);
 
 // Appends one level's record with its tags to mf, a file without a base.
 void copy_level_record(memfile *mf, const memfile &from, const level_span &span);

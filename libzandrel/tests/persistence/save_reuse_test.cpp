@@ -67,7 +67,7 @@ TEST_F(LevelSpans, OnlyLevelsAwayFromTheHeroWithTheSameRecordAreUnchanged)
     mnew(&after, nullptr);
     savegame(&after);
 
-    const level_set unchanged = unchanged_levels(before, after);
+    const level_set unchanged = unchanged_levels(before, after, find_level_spans(after));
     EXPECT_FALSE(unchanged[1]);  // the hero's
     EXPECT_FALSE(unchanged[2]);
     EXPECT_TRUE(unchanged[3]);
