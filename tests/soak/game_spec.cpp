@@ -55,3 +55,12 @@ uint64_t bot_seed(const game_spec &spec)
     return (static_cast<uint64_t>(spec.number) << 8) ^
            static_cast<uint64_t>(row_of(spec.kind).seed_letter);
 }
+
+int64_t game_date(const game_spec &spec)
+{
+    constexpr int64_t first_of_2026 = 1767225600;
+    constexpr int64_t hours_in_year = 365 * 24;
+    // A step of 97 hours walks the days of the year and the hours of the day alike.
+    const int64_t hour = static_cast<int64_t>(bot_seed(spec) * 97 % hours_in_year);
+    return first_of_2026 + hour * 3600;
+}

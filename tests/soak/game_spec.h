@@ -1,7 +1,7 @@
 #pragma once
 // Which game the soak plays: its flavour, its number and how many commands the bot gives it.
-// The flavour and the number fix the dungeon's seed and the bot's choices, so the same spec
-// always plays the same game.
+// The flavour and the number fix the dungeon's seed, the bot's choices and the date, so the
+// same spec always plays the same game.
 
 #include <cstdint>
 #include <optional>
@@ -27,3 +27,7 @@ struct game_spec {
 std::string seed_text(const game_spec &spec);
 // The seed of the bot's own choices.
 uint64_t bot_seed(const game_spec &spec);
+// The wall-clock time, in seconds since the epoch, that the game is played at. The engine
+// dates a game and its time-of-day effects from the clock, so a game is the same game again
+// only at the same time; games spread over a year and the hours of the day.
+int64_t game_date(const game_spec &spec);

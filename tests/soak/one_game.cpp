@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "bot.h"
+#include "frozen_clock.h"
 #include "script_client.h"
 #include "soak_client.h"
 #include "zandrel.h"
@@ -151,6 +152,7 @@ game_result play_one_game(const game_spec &spec, const std::string &folder)
         paths.push_back(prefix.c_str());
     paths.push_back(nullptr);
 
+    freeze_wall_clock(game_date(spec));
     bot player(spec);
     int progress =
         open((folder + progress_file).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
