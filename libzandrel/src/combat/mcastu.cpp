@@ -125,7 +125,8 @@ bool mage_spell_useless(monst *magr, monst *mdef, int spellnum, bool restrained)
     if (!line_of_effect(magr, mdef) &&
         (spellnum == mgc_summon_mons || (spellnum == mgc_clone_wiz && !wizard)))
         return true;
-    if (spellnum == mgc_align_shift && !wizard)
+    // Only the hero has an alignment record for the Wizard to shift.
+    if (spellnum == mgc_align_shift && (!wizard || mdef != &youmonst))
         return true;
     if (spellnum == mgc_clone_wiz && !(wizard && flags.no_of_wizards < 2))
         return true;

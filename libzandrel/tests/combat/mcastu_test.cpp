@@ -86,6 +86,17 @@ TEST_F(Spellcasting, UselessSpellsAreRecognised)
     EXPECT_FALSE(mmspell_would_be_useless(mage, &youmonst, AdFire, 0));
 }
 
+// Shifting alignment acts on the hero alone: the Wizard never picks it against a monster,
+// where it would have no effect to give.
+TEST_F(Spellcasting, OnlyTheHeroIsShiftedInAlignment)
+{
+    monst *wizard = caster(PM_JACKAL, 30);
+    wizard->iswiz = 1;
+    monst *pet = monster_at(PM_JACKAL, u.ux, u.uy + 1, 41);
+    EXPECT_FALSE(mmspell_would_be_useless(wizard, &youmonst, AdSpell, mgc_align_shift));
+    EXPECT_TRUE(mmspell_would_be_useless(wizard, pet, AdSpell, mgc_align_shift));
+}
+
 TEST_F(Spellcasting, CancelledAndRechargingCastersFail)
 {
     const attack spell{AtCast, AdSpell, 0, 0}, fire{AtCast, AdFire, 2, 6};
