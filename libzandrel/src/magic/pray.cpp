@@ -91,7 +91,9 @@ void smite_undead(aligntyp p)
              p == A_LAWFUL ? "Vile creature, thou durst call upon me?"
                            : "Walk no more, perversion of nature!");
     pline(msgc_statusend, "You feel like you are falling apart.");
-    rehumanize(DIED, nullptr);
+    // Hurt while praying, the hero may have lost the undead form already.
+    if (hero_is_polymorphed())
+        rehumanize(DIED, nullptr);
     losehp(rn2(20) + 1, killer_msg(DIED, "an residual undead turning effect"));
     exercise(A_CON, false);
 }

@@ -116,6 +116,28 @@ TEST_F(Prayer, AnUndeadFormIsSmittenByALawfulGod)
     EXPECT_EQ(u.umonnum, u.umonster) << "the hero is returned to normal form";
 }
 
+// The form can end while the hero prays: the answer still turns the hero, who has no undead
+// form left to lose.
+TEST_F(Prayer, AnUndeadFormLostDuringThePrayerIsNotLostAgain)
+{
+    u.ualign.type = A_LAWFUL;
+    u.umonnum = PM_HUMAN_ZOMBIE;
+    youmonst.data = &mons[PM_HUMAN_ZOMBIE];
+    u.mh = u.mhmax = 30;
+    u.uhp = u.uhpmax = 50;
+    ASSERT_TRUE(can_pray(true));
+    // Killed in that form, as rehumanize leaves the hero.
+    u.mh = 0;
+    u.umonnum = u.umonster;
+    youmonst.data = &mons[u.umonster];
+    client.forget_calls();
+    prayer_done();
+    EXPECT_TRUE(said("You feel like you are falling apart."));
+    EXPECT_FALSE(said("You return to human form!"));
+    EXPECT_THAT(client.messages_on(msgc_impossible), ::testing::IsEmpty());
+    EXPECT_LT(u.uhp, 50) << "the undead turning still hurts";
+}
+
 TEST_F(Prayer, AskingAboutAnUndeadPrayerToANeutralGodDrawsNothing)
 {
     u.umonnum = PM_HUMAN_ZOMBIE;
