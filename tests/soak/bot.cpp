@@ -60,6 +60,9 @@ constexpr std::array<std::string_view, 5> typed_words = {"Elbereth", "x", "hello
 
 // "Die?" is asked only of games that may refuse death.
 constexpr const char *game_ending_questions[] = {"Die?", "Climb out of the dungeon anyway?"};
+// A hero with nowhere to be saved to (drowning with no dry square in reach, say) is asked
+// again after every refusal; past this many in one command the bot lets the game end.
+constexpr int deaths_refused_per_command = 20;
 
 bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
@@ -113,6 +116,7 @@ bool bot::takes_no_time(const std::string &name) const
 
 bot_command bot::choose_command(const map_view &view)
 {
+    deaths_refused_ = 0;
     // Heading for the stairs keeps a game from staying on its first level.
     int descend_in = kind_ == flavour::plain ? 30 : 5;
     if (!view.down_stairs.empty() && random_.one_in(descend_in)) {
@@ -218,10 +222,10 @@ zd_direction bot::direction()
 
 char bot::yes_no(const char *query, const char *responses, char fallback)
 {
-    // Ending the game on purpose teaches the soak nothing: the hero stays in and alive.
+    // Ending the game on purpose teaches the soak little: the hero stays in and alive.
     for (const char *ending : game_ending_questions)
         if (query && !std::strcmp(query, ending))
-            return 'n';
+            return ++deaths_refused_ > deaths_refused_per_command ? 'y' : 'n';
     std::string_view offered = responses ? responses : "";
     std::string choices;
     for (char c : offered)

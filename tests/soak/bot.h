@@ -61,4 +61,5 @@ private:
     soak_random random_;
     std::vector<weighted> commands_;
     int total_weight_ = 0;
+    int deaths_refused_ = 0;  // since the last command chosen
 };
