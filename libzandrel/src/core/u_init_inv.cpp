@@ -238,6 +238,10 @@ void equip_starting_object(obj *o)
             setworn(nullptr, slot_bit(os_swapwep));
         setworn(o, slot_bit(slot));
     } else if (readied_kind(o)) {
+        // A stack that merged into one already readied keeps its slot: a second slot
+        // would leave one stack in two places.
+        if (o->owornmask)
+            return;
         if (quivered_kind(o) && !which_armor(&youmonst, os_quiver))
             setworn(o, slot_bit(os_quiver));
         else if (!which_armor(&youmonst, os_wep))

@@ -1,6 +1,7 @@
 // Hero creation end to end: every role's starting kit as game creation hands it out, the
 // rules every starting inventory keeps, and the same seed giving the same hero.
 
+#include <bit>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,11 +18,11 @@
 
 namespace {
 
-// The first gender the role allows: a Valkyrie, say, is always female.
-int gender_for(int role)
+// The first gender the role and race allow: a Valkyrie, say, is always female.
+int gender_for(int role, int race)
 {
     int gender = 0;
-    while (!(roles[role].allow & genders[gender].allow))
+    while (!validgend(role, race, gender))
         gender++;
     return gender;
 }
@@ -56,7 +57,7 @@ protected:
     // Creates a game for the hero and reads its record once play begins.
     hero_snapshot create(int role, int race, int align, const char *seed)
     {
-        game_options opts = tester_options(role, race, gender_for(role), align, seed);
+        game_options opts = tester_options(role, race, gender_for(role, race), align, seed);
         game_file file(client);
         EXPECT_EQ(zd_create_game(file.fd(), opts.get()), ZDCREATE_OK);
         hero_snapshot snap{};
@@ -157,6 +158,27 @@ TEST_F(HeroInit, SmallHeroCarriesTheTooLargeSuitUnworn)
         ASSERT_NE(jacket, nullptr);
         EXPECT_EQ(jacket->worn, 0);
     }
+}
+
+// Racial substitution can turn two lines of a kit into one stack (a scurrier Ranger's dagger
+// and good arrows both become +2 darts): the merged stack keeps the one slot it had.
+TEST_F(HeroInit, NoStartingStackHoldsTwoWeaponSlots)
+{
+    constexpr int32_t readied =
+        slot_bit(os_wep) | slot_bit(os_quiver) | slot_bit(os_swapwep);
+    for (int role = 0; role < num_roles; role++)
+        for (int race = 0; race < num_races; race++) {
+            if (!validrace(role, race))
+                continue;
+            SCOPED_TRACE(std::string(roles[role].name.m) + " " + races[race].noun);
+            int align = 0;
+            while (!validalign(role, race, align))
+                align++;
+            hero_snapshot snap = create(role, race, align, "AAAAAAAAAAAAAAAA");
+            for (const carried &o : snap.invent)
+                EXPECT_LE(std::popcount(uint32_t(o.worn & readied)), 1)
+                    << "object type " << o.otyp;
+        }
 }
 
 TEST_F(HeroInit, SameSeedGivesSameHero)
