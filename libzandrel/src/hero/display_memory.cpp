@@ -148,6 +148,20 @@ void newsym_out_of_sight(int x, int y, monst *mon, unsigned sense, bool reroll)
     }
 }
 
+// The square under a creature in sight. A disguise as an object seen then writes the object
+// memory itself, so the look it is remembered by survives the square's own bare memory:
+// cleared, a hallucinated disguise would be dreamt anew by every redraw.
+void map_under_creature(int x, int y, const monst *mon, bool visual, bool reroll)
+{
+    rm &mem = memory_at(x, y);
+    const uint32_t look = mem.mem_obj, species = mem.mem_obj_mn;
+    map_location(x, y, false, reroll);
+    if (visual && mon->m_ap_type == M_AP_OBJECT && !mem.mem_obj) {
+        mem.mem_obj = look;
+        mem.mem_obj_mn = species;
+    }
+}
+
 void newsym_in_sight(int x, int y, monst *mon, unsigned sense, bool reroll)
 {
     const int32_t region_effect = visible_region_effect_at(level, x, y);
@@ -170,7 +184,7 @@ void newsym_in_sight(int x, int y, monst *mon, unsigned sense, bool reroll)
                 if (t->ttyp == bear_trap || t->ttyp == pit || t->ttyp == spiked_pit ||
                     t->ttyp == web)
                     t->tseen = 1;
-        map_location(x, y, false, reroll);
+        map_under_creature(x, y, mon, visual, reroll);
         display_monster(x, y, mon, visual ? 1 : 2, reroll, false);
     } else if (mon && (sense & SENSE_WARNING)) {
         display_warning(mon);

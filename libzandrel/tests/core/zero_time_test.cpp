@@ -12,14 +12,17 @@
 
 #include "ball.h"
 #include "gamestate.h"
+#include "level.h"
 #include "light.h"
 #include "makemon.h"
 #include "mhitu.h"
 #include "monst_types.h"
+#include "objclass.h"
 #include "permonst.h"
 #include "polyself.h"
 #include "potion.h"
 #include "prop.h"
+#include "prop_internal.h"
 #include "read.h"
 #include "save_roundtrip.h"
 #include "script_client.h"
@@ -62,7 +65,7 @@ TEST(ZeroTime, IdentifyingATrapWhileStunnedDrawsNothing)
 
 // States in which the display feels, dreams or hides what it draws; a case combines them.
 constexpr unsigned blind = 0x1, hallucinating = 0x2, punished = 0x4, levitating = 0x8,
-                   engulfed = 0x10, shining = 0x20;
+                   engulfed = 0x10, shining = 0x20, mimicked = 0x40;
 
 struct awkward_state {
     const char *name;
@@ -70,6 +73,24 @@ struct awkward_state {
 };
 
 void PrintTo(const awkward_state &state, std::ostream *out) { *out << state.name; }
+
+// Calls found(x, y) on each square beside the hero until it returns true.
+template <class F> bool for_each_neighbour(F found)
+{
+    for (int dx = -1; dx <= 1; dx++)
+        for (int dy = -1; dy <= 1; dy++)
+            if ((dx || dy) && isok_position(u.ux + dx, u.uy + dy) && found(u.ux + dx, u.uy + dy))
+                return true;
+    return false;
+}
+
+bool mimic_beside_hero()
+{
+    return for_each_neighbour([](int x, int y) {
+        const monst *mon = level->monsters[x][y];
+        return mon && mon->m_ap_type == M_AP_OBJECT;
+    });
+}
 
 void enter(unsigned troubles)
 {
@@ -84,6 +105,18 @@ void enter(unsigned troubles)
     }
     if (troubles & levitating)
         u.uintrinsic[LEVITATION] = 100;
+    // A mimic posing as an object on a bare square: only the disguise fills its object memory.
+    if ((troubles & mimicked) && !mimic_beside_hero())
+        for_each_neighbour([](int x, int y) {
+            if (level->objects[x][y] || level->monsters[x][y])
+                return false;
+            monst *mimic = makemon(&mons[PM_GIANT_MIMIC], level, x, y, MKMON_EMPTY_HANDED);
+            if (!mimic || mimic->mx != x || mimic->my != y)
+                return false;
+            mimic->m_ap_type = M_AP_OBJECT;
+            mimic->mappearance = LARGE_BOX;
+            return true;
+        });
     if (troubles & hallucinating)
         make_hallucinated(100, false);
     if (troubles & blind)
@@ -97,7 +130,7 @@ void enter(unsigned troubles)
 
 unsigned troubles_now()
 {
-    return (hero_blind() ? blind : 0) | (hero_has(HALLUC) ? hallucinating : 0) |
+    return (mimic_beside_hero() ? mimicked : 0) | (hero_blind() ? blind : 0) | (hero_has(HALLUC) ? hallucinating : 0) |
            (is_punished() ? punished : 0) | (hero_has(LEVITATION) ? levitating : 0) |
            (u.uswallow ? engulfed : 0) | (u.umonnum == PM_FIRE_ELEMENTAL ? shining : 0);
 }
@@ -157,6 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                       awkward_state{"LevitatingPunishedBlind", levitating | punished | blind},
                       awkward_state{"BlindShining", blind | shining},
                       awkward_state{"Engulfed", engulfed},
+                      awkward_state{"HallucinatingBesideAMimic", hallucinating | mimicked},
                       awkward_state{"EngulfedPunishedBlindHallucinating",
                                     engulfed | punished | blind | hallucinating}),
     [](const ::testing::TestParamInfo<awkward_state> &info) { return info.param.name; });
