@@ -32,6 +32,7 @@
 #include "rng.h"
 #include "travel.h"
 #include "vision.h"
+#include "worn.h"
 #include "you.h"
 
 namespace {
@@ -275,5 +276,9 @@ void neutral_turnstate_tasks()
     xmalloc_cleanup(&turnstate.message_chain);
     init_turnstate();
     check_zeroobj();
+    // Monsters mark objects too while the world runs (a polymorph beam, say); restoring
+    // clears every mark, so the snapshot must carry none.
+    if (flags.bypasses)
+        clear_bypasses();
     log_neutral_turnstate();
 }

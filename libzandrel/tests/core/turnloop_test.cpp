@@ -26,6 +26,7 @@
 #include "script_client.h"
 #include "terrain.h"
 #include "turnloop.h"
+#include "worn.h"
 #include "zandrel.h"
 
 namespace {
@@ -459,6 +460,23 @@ TEST_F(TurnLoopPlay, BoundaryReportsAndClearsLeftoverState)
     std::string log = paniclog();
     for (const leftover_case &c : cases)
         EXPECT_THAT(log, HasSubstr(c.report));
+}
+
+// A monster's polymorph beam marks objects while the world runs; a restore clears the marks,
+// so the turn's snapshot must not hold one.
+TEST_F(TurnLoopPlay, BoundaryClearsBypassMarksBeforeTheSnapshot)
+{
+    bool cleared = false;
+    client.on_command_request([&cleared] {
+        bypass_obj(invent);
+        bypass_obj(invent->nobj);
+        neutral_turnstate_tasks();
+        cleared = !flags.bypasses && !invent->bypass && !invent->nobj->bypass;
+    });
+    client.command("wait");
+    EXPECT_EQ(zd_play_game(file.fd(), FM_PLAY), GAME_DETACHED);
+    EXPECT_TRUE(cleared);
+    EXPECT_EQ(paniclog(), "");
 }
 
 }  // namespace
