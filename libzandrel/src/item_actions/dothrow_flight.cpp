@@ -363,6 +363,19 @@ bool hits_monster(monst *mon, obj *otmp, obj *appraisestack)
     return gone;
 }
 
+// Step 10: the engulfer keeps what hits it, but not the ball chained to the hero: that
+// falls back to the hero's square, where it lies while the hero is inside.
+void into_engulfer(obj *otmp)
+{
+    thrownobj = nullptr;
+    if (otmp != punishment_ball()) {
+        mpickobj(u.ustuck, otmp);
+        return;
+    }
+    place_object(otmp, level, u.ux, u.uy);
+    drop_ball(u.ux, u.uy, 0, 0);
+}
+
 // Step 7: a sideways throw.
 void throw_sideways(obj *otmp, schar dx, schar dy, bool impaired, bool twoweap,
                     int32_t wep_mask, obj *appraisestack)
@@ -398,10 +411,7 @@ void throw_sideways(obj *otmp, schar dx, schar dy, bool impaired, bool twoweap,
     if (mon && hits_monster(mon, otmp, appraisestack))
         return;
     if (u.uswallow) {
-        if (otmp != punishment_ball()) {
-            thrownobj = nullptr;
-            mpickobj(u.ustuck, otmp);
-        }
+        into_engulfer(otmp);
         return;
     }
     if (valkyrie_hammer(otmp))
@@ -453,10 +463,13 @@ void throwit(obj *otmp, int32_t wep_mask, bool twoweap, schar dx, schar dy, scha
     thrownobj = otmp;
     if (u.uswallow) {
         bhitpos = coord{u.ustuck->mx, u.ustuck->my};
-        if (!hits_monster(u.ustuck, otmp, appraisestack) && otmp != punishment_ball()) {
-            thrownobj = nullptr;
-            mpickobj(u.ustuck, otmp);
-        }
+        if (hits_monster(u.ustuck, otmp, appraisestack))
+            return;
+        // The hit may have cost the hero its place inside (a death survived expels it).
+        if (u.uswallow)
+            into_engulfer(otmp);
+        else
+            land(otmp, 0, 0);
         return;
     }
     if (dz > 0)

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ball.h"
 #include "combat_fixture.h"
 #include "display.h"
 #include "dothrow.h"
@@ -18,6 +19,7 @@
 #include "mthrowu.h"
 #include "objchain.h"
 #include "objclass.h"
+#include "read.h"
 #include "rng.h"
 #include "terrain.h"
 #include "terrain_query.h"
@@ -330,6 +332,28 @@ TEST_F(Throwing, AScrollThrownInsideAFogCloudVanishesIntoItsCurrents)
     EXPECT_NE(m_carrying(cloud, SCR_LIGHT), nullptr);
     u.uswallow = 0;
     u.ustuck = nullptr;
+}
+
+// The engulfer keeps nothing chained to the hero: the ball drops back to the hero's square.
+TEST_F(Throwing, TheBallThrownInsideAnEngulferFallsBackUnderTheHero)
+{
+    monst *cloud = monster_at(PM_FOG_CLOUD, u.ux, u.uy, 500);
+    punish(nullptr);
+    obj *ball = u.utracked[tos_ball];
+    unplacebc();
+    obj_extract_self(ball);
+    ball = addinv(ball);
+    placebc();
+    u.uswallow = 1;
+    u.ustuck = cloud;
+    const zd_cmd_arg arg = aimed(DIR_E, ball);
+    EXPECT_EQ(dothrow(&arg), 1);
+    EXPECT_EQ(ball->where, OBJ_FLOOR);
+    EXPECT_EQ(count_at(HEAVY_IRON_BALL, u.ux, u.uy), 1);
+    EXPECT_EQ(m_carrying(cloud, HEAVY_IRON_BALL), nullptr);
+    u.uswallow = 0;
+    u.ustuck = nullptr;
+    unpunish();
 }
 
 struct break_case {
