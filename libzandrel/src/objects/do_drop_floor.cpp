@@ -258,6 +258,15 @@ ring_fate apply_sink_effect(obj *ring)
     return fate;
 }
 
+// A pushed boulder still lies on its square; any other arrives free.
+void boulder_sinks(obj *otmp, bool pushing)
+{
+    if (pushing)
+        delobj(otmp);
+    else
+        obfree(otmp, nullptr);
+}
+
 }  // namespace
 
 bool flooreffects(obj *otmp, int x, int y, const char *verb)
@@ -319,7 +328,7 @@ bool boulder_hits_pool(obj *otmp, int rx, int ry, bool pushing)
                   waterbody_name(xchar(rx), xchar(ry)));
         if (!hero_blind())
             pline(msgc_actionok, "Now you can cross it!");
-        obfree(otmp, nullptr);
+        boulder_sinks(otmp, pushing);
         return true;
     }
     splash_lines(otmp, rx, ry, fills, lava, pushing);
@@ -335,7 +344,7 @@ bool boulder_hits_pool(obj *otmp, int rx, int ry, bool pushing)
         lava_hits_hero();
     else if (!fills && (pushing ? !hero_blind() : cansee(rx, ry)))
         pline(msgc_noconsequence, "It sinks without a trace!");
-    obfree(otmp, nullptr);
+    boulder_sinks(otmp, pushing);
     return true;
 }
 

@@ -69,6 +69,20 @@ TEST_F(Move, PushedBoulderRollsAheadOfTheHero)
     EXPECT_THAT(client.messages(), Contains("With great effort you move the boulder."));
 }
 
+// A pushed boulder still lies on its square when it meets the water: it leaves the level's
+// objects as the hero follows.
+TEST_F(Move, BoulderPushedIntoWaterLeavesItsSquare)
+{
+    obj *boulder = boulder_at(13, 7);
+    lev_->locations[13][7].mem_obj = BOULDER + 1;
+    put(14, 7, POOL);
+    EXPECT_EQ(step(DIR_E), 1);
+    EXPECT_EQ(u.ux, 13);
+    EXPECT_THAT(client.messages(), Contains("You push the boulder into the water."));
+    for (const obj *o = lev_->objlist; o; o = o->nobj)
+        EXPECT_NE(o, boulder);
+}
+
 // The hero in the shape of a gray ooze, with the given object carried.
 class OozingMove : public step_fixture {
 protected:
