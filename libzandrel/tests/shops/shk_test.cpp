@@ -158,6 +158,29 @@ TEST_F(shk_shopping, PayingTakesTheGoldAndClearsTheBill)
     EXPECT_THAT(client.messages(), Contains("You bought a +0 long sword for 15 gold pieces."));
 }
 
+// Credit that covers the whole price moves no gold at all.
+TEST_F(shk_shopping, CreditCoveringThePriceMovesNoGold)
+{
+    for (const int32_t gold : {0, 10}) {
+        SCOPED_TRACE(gold);
+        if (gold)
+            carry_gold(gold);
+        enter_shop();
+        shk_ext(shk).credit = 20;
+        obj *sword = on_shop_floor(priced(LONG_SWORD, 15), u.ux, u.uy);
+        pickup_object(sword, 1, false);
+        const int32_t keeper_gold = money_cnt(shk->minvent);
+        client.forget_calls();
+        EXPECT_EQ(dopay(nullptr), 1);
+        EXPECT_FALSE(sword->unpaid);
+        EXPECT_TRUE(said("The price is deducted from your credit."));
+        EXPECT_EQ(shk_ext(shk).credit, 5);
+        EXPECT_EQ(money_cnt(invent), gold);
+        EXPECT_EQ(money_cnt(shk->minvent), keeper_gold);
+    }
+    EXPECT_EQ(trouble_log(), "");
+}
+
 TEST_F(shk_shopping, PayingWithNothingOwedSaysSo)
 {
     enter_shop();
