@@ -3,6 +3,7 @@
 
 #include "memfile.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <type_traits>
@@ -17,12 +18,16 @@ namespace {
 constexpr int32_t memfile_block = 4096;
 
 // Reallocates bytes (allocated holds its size) to the multiple of 4096 above needed, always
-// strictly more than needed; the new bytes are left as the allocator gave them.
+// strictly more than needed, and to at least half as much again as they held: a save written
+// from empty is then copied a few times rather than once per 4096 bytes. The new bytes are
+// left as the allocator gave them.
 void grow(memfile_bytes &bytes, int32_t &allocated, int64_t needed)
 {
     if (needed > memfile_max_size)
         panic("memory file grows past %d bytes", memfile_max_size);
-    auto grown = int32_t(needed / memfile_block * memfile_block + memfile_block);
+    const int64_t wanted = std::max(needed, std::min(allocated + int64_t(allocated / 2),
+                                                     int64_t(memfile_max_size)));
+    auto grown = int32_t(wanted / memfile_block * memfile_block + memfile_block);
     auto *mem = static_cast<uint8_t *>(std::realloc(bytes.get(), size_t(grown)));
     if (!mem)
         throw std::bad_alloc();
