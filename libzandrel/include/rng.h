@@ -157,3 +157,9 @@ zd_bool seed_rng_from_base64(const char *encoded);
 void get_initial_rng_seed(char *out);
 // A number fixed for the whole game, derived from the seed text (0 .. 2147483646).
 int32_t gameseed_long();
+// Starts the display stream afresh from the main stream's seed, which play and its replay
+// share when a command that takes time begins: the names and colours that command shows are
+// then the same in both, whatever commands that take no time drew before it. Moves no saved
+// stream.
+void restart_display_rng();
+

@@ -27,8 +27,8 @@ struct stream_digests {
 };
 
 struct rng_unit_state {
-    // The display stream: all zero when the library is loaded, never reseeded nor saved, so
-    // it runs on from game to game within one process.
+    // The display stream: never saved; restarted from the saved streams at each command
+    // that takes time, and all zero before the first.
     unsigned char display_seed[rng_seed_bytes];
     // By stream, the display stream first.
     stream_digests ahead[last_drawable_rng - rng_display + 1];
@@ -59,10 +59,16 @@ void store_le(unsigned char *at, T value)
         at[i] = static_cast<unsigned char>(value >> (8 * i));
 }
 
+seed_counter load_seed(const unsigned char *seed)
+{
+    return {load_le<uint64_t>(seed), load_le<uint32_t>(seed + 8)};
+}
+
 // The seed plus n; a carry out of the last byte is dropped.
 seed_counter seed_plus(const unsigned char *seed, uint32_t n)
 {
-    seed_counter c{load_le<uint64_t>(seed) + n, load_le<uint32_t>(seed + 8)};
+    seed_counter c = load_seed(seed);
+    c.low += n;
     if (c.low < n)
         c.high++;
     return c;
@@ -144,6 +150,15 @@ int rn2_on_rng(int maxplus1, rng stream)
 }
 
 int rn2_on_display_rng(int maxplus1) { return rn2_on_rng(maxplus1, rng_display); }
+
+void restart_display_rng()
+{
+    // 2^87 past the main stream's counter: half-way to the next stream's start, a range that
+    // no stream's draws reach, so the shown values tell nothing of the game's coming draws.
+    seed_counter c = load_seed(saved_stream_seed(rng_main));
+    c.high += uint32_t{1} << 23;
+    store_seed(rng_state.display_seed, c);
+}
 
 int rn2(int x) { return rn2_on_rng(x, rng_main); }
 

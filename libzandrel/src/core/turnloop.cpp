@@ -319,6 +319,10 @@ int slowed_by_load_and_food(int rate)
 
 void command_input(int cmdidx, zd_cmd_arg *arg)
 {
+    // The log holds only commands that take time; the cosmetic draws of the others must not
+    // carry over into what a replay shows.
+    if (!program_state.in_zero_time_command)
+        restart_display_rng();
     bool took_time = true;
     if (!u_helpless(hm_all)) {
         int result = do_command(cmdidx, arg);

@@ -266,6 +266,23 @@ TEST_F(Rng, DisplayStreamIgnoresTheSeedAndRunsOn)
     EXPECT_TRUE(std::equal(saved.begin(), saved.end(), flags.rngstate));  // nothing saved moved
 }
 
+// Play and its replay restart the display stream at the same points, so they must see the
+// same draws from it; and those draws must not be the game's own coming ones.
+TEST_F(Rng, DisplayStreamRestartsFromTheMainStreamAndMovesNothingSaved)
+{
+    ASSERT_TRUE(seed_rng_from_base64("Zandrel-Seed_042"));
+    restart_display_rng();
+    const std::vector<int> first = draws(6, 1000, rng_display);
+    const std::array<unsigned char, rng_state_bytes> saved = std::to_array(flags.rngstate);
+    restart_display_rng();
+    EXPECT_EQ(draws(6, 1000, rng_display), first);
+    EXPECT_TRUE(std::equal(saved.begin(), saved.end(), flags.rngstate));
+
+    EXPECT_NE(draws(6, 1000, rng_main), first);
+    restart_display_rng();
+    EXPECT_NE(draws(6, 1000, rng_display), first);  // the main stream has moved on
+}
+
 // ---- Seeds
 
 TEST_F(Rng, SeedTextRoundTrips)

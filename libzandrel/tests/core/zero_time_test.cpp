@@ -13,6 +13,7 @@
 #include "ball.h"
 #include "gamestate.h"
 #include "level.h"
+#include "level_types.h"
 #include "light.h"
 #include "makemon.h"
 #include "mhitu.h"
@@ -135,6 +136,15 @@ unsigned troubles_now()
            (u.uswallow ? engulfed : 0) | (u.umonnum == PM_FIRE_ELEMENTAL ? shining : 0);
 }
 
+// A creature other than the hero that she perceives; null when there is none.
+const monst *perceived_creature()
+{
+    for (const monst *mtmp = level->monlist; mtmp; mtmp = mtmp->nmon)
+        if (!mtmp->deadmonster && (msensem(&youmonst, mtmp) & ordinary_senses))
+            return mtmp;
+    return nullptr;
+}
+
 // The state is entered at a command request and settled by a turn of waiting; after that,
 // each informational command must leave the saved game byte for byte as it was.
 class ZeroTimeInState : public ::testing::TestWithParam<awkward_state> {};
@@ -165,7 +175,12 @@ TEST_P(ZeroTimeInState, InformationalCommandsLeaveTheSavedStateAlone)
         client.command(name);
     }
     snapshot_before("farlook");
-    client.command("farlook").position(1, 1);
+    // At a creature, whose name a hallucinating hero makes up.
+    client.on_command_request([&client] {
+        const monst *seen = perceived_creature();
+        client.position(seen ? seen->mx : 1, seen ? seen->my : 1);
+    });
+    client.command("farlook");
     snapshot_before("idtrap");
     client.command_dir("idtrap", DIR_E);
     snapshot_before("the end");

@@ -1,6 +1,7 @@
 // A replay shows what the player saw: seeded debug games, played for a few hundred commands,
 // replay from their logs with the same messages in the same order. One has a pet that fights
-// and a hero who prays; in the other a blindfolded hero only hears the pet's fights.
+// and a hero who prays; in another a blindfolded hero only hears the pet's fights; in a third
+// a hallucinating hero names every creature at random.
 
 #include <algorithm>
 #include <fstream>
@@ -107,10 +108,10 @@ void script_blind_wait(script_client &client)
     }
 }
 
-char blindfold_letter()
+char letter_of(int otyp)
 {
     for (const obj *o = invent; o; o = o->nobj)
-        if (o->otyp == BLINDFOLD)
+        if (o->otyp == otyp)
             return o->invlet;
     return 0;
 }
@@ -123,16 +124,60 @@ TEST(ReplayMessages, ReplayHearsTheUnseenFightsThatPlayHeard)
         // The replay starts at the end of the first turn.
         client.command("search").line("blindfold").command("wish");
         client.on_command_request([&client] {
-            ASSERT_NE(blindfold_letter(), 0) << "the wish gave a blindfold";
+            ASSERT_NE(letter_of(BLINDFOLD), 0) << "the wish gave a blindfold";
             zd_cmd_arg arg{};
             arg.argtype = ARG_OBJ;
-            arg.invlet = blindfold_letter();
+            arg.invlet = letter_of(BLINDFOLD);
             client.command("wear", arg);
             script_blind_wait(client);
         });
     });
     EXPECT_GE(std::count(game.played.begin(), game.played.end(), "You hear some noises."), 2)
         << "the hero hears more than one fight";
+    EXPECT_EQ(game.replayed, game.played);
+}
+
+// Prey made beside the hero, whom they attack; random steps and searches; and between them
+// redraws, which show every creature anew at random but take no time and so are not in the
+// log.
+void script_hallucinating_steps(script_client &client)
+{
+    const zd_direction steps[] = {DIR_N, DIR_NE, DIR_E, DIR_SE, DIR_S, DIR_SW, DIR_W, DIR_NW};
+    std::mt19937 pick(20261228);
+    for (int i = 0; i < command_count; i++) {
+        zd_cmd_arg prey{};
+        prey.argtype = ARG_STR;
+        prey.str = i % 2 ? "jackal" : "kobold";
+        if (i % 10 == 0)
+            client.command("genesis", prey);
+        else if (i % 4 == 0)
+            client.command("redraw");
+        else if (pick() % 5 == 0)
+            client.command("search");
+        else
+            client.command_dir("move", steps[pick() % std::size(steps)]);
+    }
+}
+
+// The names a hallucinating hero sees are drawn at random for each message, and a replay
+// must draw the very ones that play showed.
+TEST(ReplayMessages, ReplayNamesTheHallucinatedCreaturesPlayNamed)
+{
+    const played_and_replayed game = play_then_replay("ReplayDreamsAAAA", [](script_client &client) {
+        // The replay starts at the end of the first turn.
+        client.command("search").line("blessed potion of hallucination").command("wish");
+        client.on_command_request([&client] {
+            ASSERT_NE(letter_of(POT_HALLUCINATION), 0) << "the wish gave the potion";
+            zd_cmd_arg arg{};
+            arg.argtype = ARG_OBJ;
+            arg.invlet = letter_of(POT_HALLUCINATION);
+            client.command("drink", arg);
+            script_hallucinating_steps(client);
+        });
+    });
+    ASSERT_TRUE(std::count(game.played.begin(), game.played.end(),
+                           "Oh wow!  Everything looks so cosmic!"))
+        << "the hero hallucinates";
     EXPECT_EQ(game.replayed, game.played);
 }
 
