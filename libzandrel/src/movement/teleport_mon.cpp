@@ -252,7 +252,7 @@ void mtele_trap(monst *mtmp, trap *trap, bool in_sight)
         pline(msgc, "%s seems disoriented.", name);
     else
         pline(msgc, "%s suddenly disappears!", name);
-    trap->tseen = 1;
+    seetrap(trap);
 }
 
 bool u_teleport_mon(monst *mtmp, bool give_feedback)
