@@ -249,6 +249,7 @@ TEST_F(Teleport, RlocoPutsAFloorObjectOnAnotherGoodSquare)
     EXPECT_EQ(lev_->objects[o->ox][o->oy], o);
 }
 
+// The trap it showed is drawn at once, as a reload would draw it.
 TEST_F(Teleport, MonsterOnATrapInSightSeemsDisoriented)
 {
     monst *mon = spawn(PM_JACKAL, 17, 7);
@@ -257,6 +258,8 @@ TEST_F(Teleport, MonsterOnATrapInSightSeemsDisoriented)
     EXPECT_NE(mon->mx * 100 + mon->my, 17 * 100 + 7);
     EXPECT_THAT(client.messages(), Contains("The jackal seems disoriented."));
     EXPECT_TRUE(t->tseen);
+    EXPECT_EQ(lev_->locations[17][7].mem_trap, TELEPORTATION_TRAP);
+    EXPECT_EQ(square_unlike_redraw(), "");
 }
 
 TEST_F(Teleport, ACursedLeashHoldsAPetBackUnlessForced)
