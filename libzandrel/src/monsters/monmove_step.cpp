@@ -293,8 +293,7 @@ void carry_engulfed_hero(const monst *mon)
     u.uy0 = u.uy;
     u.ux = mon->mx;
     u.uy = mon->my;
-    newsym(u.ux0, u.uy0);
-    newsym(u.ux, u.uy);
+    swallowed(0);
 }
 
 // Step 20: eating and picking up on the new square; the step's result afterwards.
