@@ -172,8 +172,11 @@ void lift_from_map(monst *mtmp)
                old->monsters[mtmp->mx][mtmp->my] == mtmp) {
         old->monsters[mtmp->mx][mtmp->my] = nullptr;
     }
-    if (old == level)
-        newsym(mtmp->mx, mtmp->my);
+    if (old != level)
+        return;
+    if (mtmp->m_ap_type)
+        recheck_sight_block(mtmp->mx, mtmp->my);
+    newsym(mtmp->mx, mtmp->my);
 }
 
 // The hero held or engulfed by the monster that moved.
