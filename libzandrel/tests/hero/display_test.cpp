@@ -235,6 +235,26 @@ TEST_F(Display, WhatIsMappedWhileEngulfedStaysOffTheView)
     u.uswallow = 0;
 }
 
+// A load starts from no vision at all; the view under water must still be the one play drew.
+TEST_F(Display, TheViewUnderWaterIsDrawnAgainAsItWasAfterALoad)
+{
+    room(10, 5, 20, 10, true);
+    for (int x = 14; x <= 16; x++)
+        for (int y = 6; y <= 8; y++)
+            put(x, y, POOL);
+    u.uinwater = 1;
+    hero_at(15, 7);
+    under_water(1);
+    flush_screen_nopos();
+    const auto played = recorded_flushes().back().cells;
+    ASSERT_TRUE(played[6][14].visible);
+    vision_reset();
+    doredraw();
+    flush_screen_nopos();
+    EXPECT_EQ(std::memcmp(&played, &recorded_flushes().back().cells, sizeof played), 0);
+    u.uinwater = 0;
+}
+
 TEST_F(Display, RedrawRebuildsTheSameBufferFromMemory)
 {
     room(10, 5, 20, 10, true);
