@@ -26,6 +26,8 @@ bool does_block(struct level *lev, int x, int y);
 // hero could see the square.
 void block_point(int x, int y);
 void unblock_point(int x, int y);
+// Blocks or clears sight through a square of the current level as what stands there now does.
+void recheck_sight_block(int x, int y);
 // Recomputes vision and redraws the squares whose answer changed: control 0 and 1 fully,
 // 2 switches vision off. Nothing happens while a level is being made.
 void vision_recalc(int control);

@@ -97,13 +97,13 @@ int ice_on_trap(monst *mdef, trap *t, bool seen)
                   t->ttyp == VIBRATING_SQUARE ? "The block of ice vibrates strangely and shatters."
                                               : "The block of ice suddenly disappears!");
         }
-        t->tseen = 1;
+        seetrap(t);
         return 0;
     case POLYMORPH_TRAP:
         if (seen)
             pline(msgc_monneutral, "%s is momentarily encased in a block of ice.", name);
         mdef->mtrapped = 1;
-        t->tseen = 1;
+        seetrap(t);
         poly_iceblock(mdef->mx, mdef->my);
         return 0;
     default:

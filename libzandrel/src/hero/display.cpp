@@ -188,6 +188,9 @@ void flush_screen_enable() { turnstate.delay_flushing = false; }
 
 int doredraw()
 {
+    // The special views draw what the hero sees, so sight must be known, also after a load.
+    if (level && turnstate.vision_full_recalc)
+        vision_recalc(0);
     if (u.uswallow) {
         swallowed(1);
         return 0;

@@ -40,6 +40,16 @@ constexpr int bear_trap = 5, pit = 11, spiked_pit = 12, web = 19;
 
 bool hallucinating() { return u_have_property(HALLUC, any_reason, false) != 0; }
 
+// The engulfed and submerged views stand in for the map: a square they hide is recorded but
+// not drawn, and shows when the map comes back.
+bool hidden_by_view(int x, int y)
+{
+    if (u.uswallow)
+        return true;
+    return u.uinwater && !on_level(&u.uz, &gamestate.topology.d_water_level) &&
+           !(is_pool(level, x, y) && std::abs(x - u.ux) <= 1 && std::abs(y - u.uy) <= 1);
+}
+
 // The look remembered on a square is drawn again unless the caller asks for a new one; a
 // command that takes no time always keeps it, for a new look would be written to the memory.
 bool keeps_remembered_look(bool reroll) { return !reroll || program_state.in_zero_time_command; }
@@ -219,14 +229,11 @@ void newsym_core(int x, int y, bool reroll)
     if (in_mklev)
         return;
     forget_scratch_square();
-    if (u.uswallow) {
-        if (x == u.ux && y == u.uy)
+    if (hidden_by_view(x, y)) {
+        if (u.uswallow && x == u.ux && y == u.uy)
             display_self();
         return;
     }
-    if (u.uinwater && !on_level(&u.uz, &gamestate.topology.d_water_level) &&
-        !(is_pool(level, x, y) && std::abs(x - u.ux) <= 1 && std::abs(y - u.uy) <= 1))
-        return;
     monst *mon = level->monsters[x][y];
     if (mon && mon->mburied)
         mon = nullptr;
@@ -243,7 +250,7 @@ void map_background(int x, int y, bool show)
     mem.mem_bg = back_to_cmap(level, x, y);
     if (mem.mem_bg < S_vodoor || mem.mem_bg > S_hcdoor)
         mem.mem_door_l = mem.mem_door_t = 0;
-    if (show)
+    if (show && !hidden_by_view(x, y))
         dbuf_set(x, y, mem.mem_bg, 0, 0, 0, false, 0, 0, 0, dbuf_branding(level, x, y));
 }
 
@@ -253,7 +260,7 @@ void magic_map_background(int x, int y, bool show)
     rm &mem = memory_at(x, y);
     const bool door = mem.mem_bg >= S_vodoor && mem.mem_bg <= S_hcdoor;
     mem.mem_door_l = mem.mem_door_t = door;
-    if (show)
+    if (show && !hidden_by_view(x, y))
         dbuf_set(x, y, mem.mem_bg, 0, 0, 0, false, 0, 0, 0, dbuf_branding(level, x, y));
 }
 
@@ -267,7 +274,7 @@ void map_trap(trap *t, bool show, bool reroll)
                    ? int(mem.mem_trap)
                    : 1 + hallucination_draw(max_trap_kind);
     mem.mem_trap = kind;
-    if (show)
+    if (show && !hidden_by_view(x, y))
         dbuf_set(x, y, mem.mem_bg, kind, 0, 0, false, 0, 0, 0, dbuf_branding(level, x, y));
 }
 
@@ -286,7 +293,7 @@ void map_object(obj *o, bool show, bool reroll)
         species = dreaming ? hallucinated_species : o->corpsenm + 1;
     mem.mem_obj = otyp + 1;
     mem.mem_obj_mn = species;
-    if (show)
+    if (show && !hidden_by_view(x, y))
         dbuf_set(x, y, mem.mem_bg, mem.mem_trap, otyp + 1, species, false, 0, 0, 0,
                  dbuf_branding(level, x, y));
 }
@@ -297,6 +304,8 @@ void map_invisible(int x, int y)
         return;
     if (level->flags.hero_memory)
         memory_at(x, y).mem_invis = 1;
+    if (hidden_by_view(x, y))
+        return;
     const rm &mem = memory_at(x, y);
     dbuf_set(x, y, mem.mem_bg, mem.mem_trap, mem.mem_obj, mem.mem_obj_mn, true, 0, 0, 0,
              dbuf_branding(level, x, y));

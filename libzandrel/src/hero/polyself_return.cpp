@@ -71,6 +71,8 @@ void polyman(const char *fmt, const char *arg)
     if (!hero_has(LEVITATION) && !u.ustuck &&
         (is_pool(level, u.ux, u.uy) || is_lava(level, u.ux, u.uy)))
         spoteffects(true);
+    // The own form sees with its own senses again.
+    turnstate.vision_full_recalc = true;
     see_monsters(false);
     update_supernatural_abilities();
     touch_wielded_corpse();
@@ -95,6 +97,5 @@ void rehumanize(int how, const char *killer)
              killer_msg(DIED, msgcat_many("reverting to unhealthy ", urace.adj, " form", nullptr)));
     }
     action_interrupted();
-    turnstate.vision_full_recalc = true;
     encumber_msg();
 }

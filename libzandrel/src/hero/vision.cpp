@@ -347,6 +347,19 @@ void unblock_point(int x, int y)
         turnstate.vision_full_recalc = true;
 }
 
+void recheck_sight_block(int x, int y)
+{
+    if (!level || !isok_position(x, y))
+        return;
+    const bool blocks = does_block(level, x, y);
+    if (blocks == !vision_state.clear[y][x])
+        return;
+    if (blocks)
+        block_point(x, y);
+    else
+        unblock_point(x, y);
+}
+
 bool clear_path(int col1, int row1, int col2, int row2, char **couldsee_data)
 {
     if (!isok_position(col1, row1) || !isok_position(col2, row2))

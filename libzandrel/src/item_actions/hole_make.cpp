@@ -224,6 +224,8 @@ void digactualhole(int x, int y, monst *madeby, int ttyp)
         seetrap(t);
     else if (s.by_hero())
         feeltrap(t);
+    // A hole is seen from its making, so seetrap leaves it undrawn.
+    newsym(x, y);
     if (ttyp == PIT)
         made_pit(s);
     else

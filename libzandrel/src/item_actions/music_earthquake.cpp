@@ -75,9 +75,9 @@ void open_pit(int x, int y)
         pit_under_monster(mon, PIT, true);
     } else if (hero_here && !u.utrap) {
         pit_under_player(PIT);
-    } else {
-        newsym(x, y);
     }
+    // The pit is known at once, also under a monster that fell into it.
+    newsym(x, y);
 }
 
 // A floor square keeps its pit or hole; a bear trap lets go and lies there as an object.

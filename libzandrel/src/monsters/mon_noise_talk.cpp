@@ -120,7 +120,7 @@ int humanoid_talk(monst *m, const permonst *ptr)
         return speak("I can't see!");
     if (m->mtrapped) {
         if (trap *t = t_at(m->dlevel, m->mx, m->my))
-            t->tseen = 1;
+            seetrap(t);
         return speak("I'm trapped!");
     }
     if (m->mhp < m->mhpmax / 2)

@@ -227,8 +227,11 @@ int step_onto_creature(monst *mon, int x, int y, uint32_t info)
 
 void remove_from_grid(monst *mon)
 {
-    if (isok_position(mon->mx, mon->my) && level->monsters[mon->mx][mon->my] == mon)
-        level->monsters[mon->mx][mon->my] = nullptr;
+    if (!isok_position(mon->mx, mon->my) || level->monsters[mon->mx][mon->my] != mon)
+        return;
+    level->monsters[mon->mx][mon->my] = nullptr;
+    if (mon->m_ap_type)
+        recheck_sight_block(mon->mx, mon->my);
 }
 
 // The door words "You see a door ..." and "You hear a door ...".
@@ -293,8 +296,7 @@ void carry_engulfed_hero(const monst *mon)
     u.uy0 = u.uy;
     u.ux = mon->mx;
     u.uy = mon->my;
-    newsym(u.ux0, u.uy0);
-    newsym(u.ux, u.uy);
+    swallowed(0);
 }
 
 // Step 20: eating and picking up on the new square; the step's result afterwards.

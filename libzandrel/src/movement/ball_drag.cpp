@@ -207,7 +207,7 @@ bool drag_the_ball(bc_plan &p, xchar x, xchar y, bool *cause_delay)
         }
         pline(msgc_nonmongood, "You feel a tug from the iron ball.");
         if (t)
-            t->tseen = 1;
+            seetrap(t);
     }
     p.control = BC_BALL | BC_CHAIN;
     move_bc(1, p.control, p.bx, p.by, p.cx, p.cy);

@@ -131,7 +131,7 @@ bool into_level_teleporter(const push &p, trap *t)
     say_boulder_vanishes(p.boulder);
     obj_extract_self(p.boulder);
     deliver_object(p.boulder, xchar(u.uz.dnum), xchar(depth_to), 0);
-    t->tseen = 1;
+    seetrap(t);
     return true;
 }
 
@@ -201,7 +201,7 @@ bool trap_takes_boulder(const push &p)
     case TELEPORTATION_TRAP:
         say_boulder_vanishes(p.boulder);
         rloco(p.boulder);
-        t->tseen = 1;
+        seetrap(t);
         break;
     case LEVEL_TELEPORTER:
         if (!into_level_teleporter(p, t))

@@ -343,7 +343,7 @@ int mlevel_tele_trap(monst *mtmp, trap *ttmp, bool force_it, bool in_sight)
             if (in_sight && mtmp->data->mlet != McElemental) {
                 pline(ttmp->tseen ? msgc_monneutral : msgc_discoverportal,
                       "%s seems to shimmer for a moment.", Monnam(mtmp));
-                ttmp->tseen = 1;
+                seetrap(ttmp);
             }
             return 0;
         }
@@ -373,7 +373,7 @@ int mlevel_tele_trap(monst *mtmp, trap *ttmp, bool force_it, bool in_sight)
     if (in_sight) {
         pline(tame ? msgc_petfatal : ttmp->tseen ? msgc_monneutral : msgc_youdiscover,
               "Suddenly, %s disappears out of sight.", mon_nam(mtmp));
-        ttmp->tseen = 1;
+        seetrap(ttmp);
     }
     migrate_to_level(mtmp, ledger_no(&dest), arrival, nullptr);
     return 3;

@@ -35,6 +35,16 @@ template <typename Fn> void for_each_covered_square(const region *reg, Fn fn)
                 fn(x, y);
 }
 
+// Redraws the squares in sight that a visible region of the current level covers.
+void redraw_region(const region *reg)
+{
+    if (reg->visible && reg->lev == level)
+        for_each_covered_square(reg, [](int x, int y) {
+            if (cansee(x, y))
+                newsym(x, y);
+        });
+}
+
 int region_index(const struct level *lev, const region *reg)
 {
     for (int i = 0; i < lev->n_regions; i++)
@@ -166,11 +176,7 @@ void remove_region(region *reg)
     const int i = lev ? region_index(lev, reg) : -1;
     if (i < 0)
         return;
-    if (reg->visible && lev == level)
-        for_each_covered_square(reg, [](int x, int y) {
-            if (cansee(x, y))
-                newsym(x, y);
-        });
+    redraw_region(reg);
     free_region(reg);
     lev->regions[i] = lev->regions[lev->n_regions - 1];
     lev->regions[lev->n_regions - 1] = nullptr;
@@ -239,8 +245,9 @@ void run_regions(struct level *lev)
     }
     for (int i = 0; i < lev->n_regions; i++) {
         region *reg = lev->regions[i];
-        if (reg->ttl > 0)
-            reg->ttl--;
+        // A region whose time runs out is no longer drawn, though it stays until it expires.
+        if (reg->ttl > 0 && --reg->ttl == 0)
+            redraw_region(reg);
         if (reg->inside_f != no_region_callback)
             run_inside_effects(lev, i);
     }

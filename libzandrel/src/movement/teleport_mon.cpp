@@ -172,8 +172,11 @@ void lift_from_map(monst *mtmp)
                old->monsters[mtmp->mx][mtmp->my] == mtmp) {
         old->monsters[mtmp->mx][mtmp->my] = nullptr;
     }
-    if (old == level)
-        newsym(mtmp->mx, mtmp->my);
+    if (old != level)
+        return;
+    if (mtmp->m_ap_type)
+        recheck_sight_block(mtmp->mx, mtmp->my);
+    newsym(mtmp->mx, mtmp->my);
 }
 
 // The hero held or engulfed by the monster that moved.
@@ -252,7 +255,7 @@ void mtele_trap(monst *mtmp, trap *trap, bool in_sight)
         pline(msgc, "%s seems disoriented.", name);
     else
         pline(msgc, "%s suddenly disappears!", name);
-    trap->tseen = 1;
+    seetrap(trap);
 }
 
 bool u_teleport_mon(monst *mtmp, bool give_feedback)

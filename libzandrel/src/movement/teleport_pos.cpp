@@ -15,6 +15,7 @@
 #include "rng.h"
 #include "terrain.h"
 #include "terrain_query.h"
+#include "vision.h"
 #include "you.h"
 
 #include <algorithm>
@@ -148,6 +149,9 @@ void place_monster(monst *mon, int x, int y)
         return;
     }
     mon->dlevel->monsters[x][y] = mon;
+    // A mimic disguised as a door or a boulder hides what lies behind it wherever it goes.
+    if (mon->m_ap_type && mon->dlevel == level)
+        recheck_sight_block(x, y);
     // A monster standing where it believed the hero to be knows better now.
     if (mon->mux == x && mon->muy == y) {
         mon->mux = map_cols;

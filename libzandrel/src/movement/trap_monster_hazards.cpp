@@ -207,7 +207,7 @@ int mon_rolling_boulder(mon_trap_ctx &c)
               c.t->tseen ? "a rolling boulder trap" : "something");
         launched = launch_obj(BOULDER, c.t->launch.x, c.t->launch.y, far_end.x, far_end.y,
                               LAUNCH_ROLL);
-        c.t->tseen = 1;
+        seetrap(c.t);
     }
     if (!launched)
         delete_mon_trap(c);

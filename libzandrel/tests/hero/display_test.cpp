@@ -21,6 +21,7 @@
 #include "role.h"
 #include "script_client.h"
 #include "terrain_query.h"
+#include "trap.h"
 #include "zandrel.h"
 
 namespace {
@@ -206,6 +207,52 @@ TEST_F(Display, AClosedSecretDoorShowsAsAPlainWall)
     door.seenv = 0x08;
     EXPECT_EQ(wall_angle(lev_, 21, 7), S_vwall);
     EXPECT_EQ(trouble_log().find("wall_angle"), std::string::npos);
+}
+
+// A reload draws only the engulfed view; what is learned meanwhile waits in the memory.
+TEST_F(Display, WhatIsMappedWhileEngulfedStaysOffTheView)
+{
+    room(10, 5, 20, 10, true);
+    hero_at(15, 7);
+    u.uswallow = 1;
+    vision_recalc(2);
+    swallowed(1);
+    trap pit{};
+    pit.tx = 12;
+    pit.ty = 6;
+    pit.ttyp = PIT;
+    map_trap(&pit, true, false);
+    obj rock = zeroobj;
+    rock.otyp = ROCK;
+    rock.ox = 13;
+    rock.oy = 6;
+    map_object(&rock, true, false);
+    magic_map_background(18, 9, true);
+    map_invisible(11, 9);
+    EXPECT_EQ(lev_->locations[12][6].mem_trap, PIT);
+    EXPECT_EQ(lev_->locations[13][6].mem_obj, ROCK + 1);
+    EXPECT_EQ(square_unlike_redraw(), "");
+    u.uswallow = 0;
+}
+
+// A load starts from no vision at all; the view under water must still be the one play drew.
+TEST_F(Display, TheViewUnderWaterIsDrawnAgainAsItWasAfterALoad)
+{
+    room(10, 5, 20, 10, true);
+    for (int x = 14; x <= 16; x++)
+        for (int y = 6; y <= 8; y++)
+            put(x, y, POOL);
+    u.uinwater = 1;
+    hero_at(15, 7);
+    under_water(1);
+    flush_screen_nopos();
+    const auto played = recorded_flushes().back().cells;
+    ASSERT_TRUE(played[6][14].visible);
+    vision_reset();
+    doredraw();
+    flush_screen_nopos();
+    EXPECT_EQ(std::memcmp(&played, &recorded_flushes().back().cells, sizeof played), 0);
+    u.uinwater = 0;
 }
 
 TEST_F(Display, RedrawRebuildsTheSameBufferFromMemory)

@@ -295,4 +295,15 @@ TEST_F(PolyselfControlled, NamingTheOwnRaceMakesANewMan)
     EXPECT_LE(std::abs(u.ulevel - level_before), 2);
 }
 
+// Leaving a monster form for a new own one changes the senses the hero sees with.
+TEST_F(PolyselfControlled, ANewManMadeFromAMonsterFormLooksAroundAnew)
+{
+    ASSERT_EQ(polymon(PM_JACKAL, true), 1);
+    turnstate.vision_full_recalc = false;
+    client.line(urace.noun);
+    polyself(false);
+    ASSERT_EQ(u.umonnum, u.umonster);
+    EXPECT_TRUE(turnstate.vision_full_recalc);
+}
+
 }  // namespace

@@ -45,6 +45,15 @@ TEST_F(Holes, AMonsterDiggingAHoleFallsThroughToTheLevelBelow)
     dealloc_monst(dwarf);
 }
 
+// A hole is seen from its making; the screen shows it as a reload would.
+TEST_F(Holes, AHoleOpeningInSightIsDrawnAtOnce)
+{
+    digactualhole(13, 6, nullptr, HOLE);
+    EXPECT_THAT(client.messages(), Contains("A hole appears in the floor."));
+    EXPECT_EQ(lev_->locations[13][6].mem_trap, HOLE);
+    EXPECT_EQ(square_unlike_redraw(), "");
+}
+
 TEST_F(Holes, AMonsterOnAPitItDugStaysOutButAFlyerFloatsOver)
 {
     monst *dwarf = spawn(PM_DWARF, 12, 6);

@@ -3,7 +3,9 @@
 
 #include "music.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "o_init.h"
 #include "tool_fixture.h"
@@ -62,6 +64,22 @@ TEST_F(Music, TheDrumOfEarthquakeOpensPits)
     EXPECT_FALSE(sleeper->msleeping);
     EXPECT_TRUE(objects[DRUM_OF_EARTHQUAKE].oc_name_known);
     EXPECT_THAT(client.messages(), Contains("You produce a heavy, thunderous rolling!"));
+}
+
+TEST_F(Music, APitOpenedUnderAMonsterIsDrawnAtOnce)
+{
+    u.ulevel = 30;
+    obj *drum = carried(DRUM_OF_EARTHQUAKE);
+    drum->spe = 1;
+    std::vector<monst *> crowd;
+    for (int x = 10; x <= 20; x++)
+        if (x != u.ux)
+            crowd.push_back(spawn(PM_JACKAL, x, 9));
+    doredraw();
+    ASSERT_EQ(play(drum), 2);
+    ASSERT_TRUE(std::any_of(crowd.begin(), crowd.end(), [](monst *m) { return m->mtrapped; }))
+        << "no jackal fell into a pit";
+    EXPECT_EQ(square_unlike_redraw(), "");
 }
 
 TEST_F(Music, TheTooledHornScaresTheNearAndWakesTheFar)

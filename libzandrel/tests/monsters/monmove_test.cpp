@@ -147,6 +147,28 @@ TEST_F(MonDoors, BoobyTrappedDoorExplodesUnderTheMonster)
 }
 
 // A vault guard between visits waits in the level's list at (79, 21), off the grid.
+// The engulfed view moves with the engulfer, as a reload would draw it.
+TEST_F(MonTurn, AnEngulferCarriesTheHeroAndItsViewAlong)
+{
+    monst *cloud = spawn(PM_FOG_CLOUD, u.ux, u.uy);
+    u.ustuck = cloud;
+    u.uswallow = 1;
+    u.uswldtim = 20;
+    vision_recalc(2);  // as engulfing does
+    swallowed(1);
+    const int x0 = u.ux, y0 = u.uy;
+    for (int turn = 0; turn < 40 && cloud->mx == x0 && cloud->my == y0; turn++) {
+        moves++;
+        m_move(cloud, 0);
+    }
+    ASSERT_NE(cloud->mx * 100 + cloud->my, x0 * 100 + y0) << "the fog cloud never moved";
+    EXPECT_EQ(u.ux, cloud->mx);
+    EXPECT_EQ(u.uy, cloud->my);
+    EXPECT_EQ(square_unlike_redraw(), "");
+    u.ustuck = nullptr;
+    u.uswallow = 0;
+}
+
 TEST_F(MonTurn, ParkedMonsterNeverTouchesTheGrid)
 {
     monst *guard = spawn(PM_JACKAL, 12, 6);

@@ -89,6 +89,21 @@ TEST_F(Region, CloudThinsOutAndFadesAfterItsTime)
     EXPECT_EQ(lev_->n_regions, 0);
 }
 
+// A cloud whose time ran out stays until its expiry runs, but is drawn no more.
+TEST_F(Region, ACloudWhoseTimeRunsOutLeavesTheScreenAtOnce)
+{
+    const int x = u.ux + 2, y = u.uy;
+    region *reg = cloud(x, y, 1, 4);
+    vision_recalc(0);  // as the turn does once the cloud blocks sight
+    ASSERT_TRUE(cansee(x, y));
+    flush_screen_nopos();
+    ASSERT_EQ(recorded_flushes().back().cells[y][x].effect, gas_cloud_effect);
+    while (reg->ttl > 0)
+        run_regions(lev_);
+    ASSERT_EQ(lev_->n_regions, 1);
+    EXPECT_EQ(square_unlike_redraw(), "");
+}
+
 TEST_F(Region, FirstExpiryRemovesAWeakCloudAndThinsADamageFiveCloud)
 {
     region *weak = cloud(40, 10, 1, 4);

@@ -12,6 +12,7 @@
 #include "invent.h"
 #include "monmove_fixture.h"
 #include "objclass.h"
+#include "prop_internal.h"
 #include "teleport.h"
 #include "trap.h"
 
@@ -249,6 +250,7 @@ TEST_F(Teleport, RlocoPutsAFloorObjectOnAnotherGoodSquare)
     EXPECT_EQ(lev_->objects[o->ox][o->oy], o);
 }
 
+// The trap it showed is drawn at once, as a reload would draw it.
 TEST_F(Teleport, MonsterOnATrapInSightSeemsDisoriented)
 {
     monst *mon = spawn(PM_JACKAL, 17, 7);
@@ -257,6 +259,29 @@ TEST_F(Teleport, MonsterOnATrapInSightSeemsDisoriented)
     EXPECT_NE(mon->mx * 100 + mon->my, 17 * 100 + 7);
     EXPECT_THAT(client.messages(), Contains("The jackal seems disoriented."));
     EXPECT_TRUE(t->tseen);
+    EXPECT_EQ(lev_->locations[17][7].mem_trap, TELEPORTATION_TRAP);
+    EXPECT_EQ(square_unlike_redraw(), "");
+}
+
+// Sight is blocked where a mimic disguised as a boulder stands and clear where it stood.
+TEST_F(Teleport, AMimicsBoulderDisguiseBlocksSightWhereverItIsPut)
+{
+    const int y = u.uy;  // the hero stands at 15
+    monst *mimic = newmonst(MX_NONE, 0);
+    set_mon_data(mimic, &mons[PM_SMALL_MIMIC], 0);
+    mimic->mhp = mimic->mhpmax = 20;
+    mimic->dlevel = lev_;
+    mimic->nmon = lev_->monlist;
+    lev_->monlist = mimic;
+    mimic->m_ap_type = M_AP_OBJECT;
+    mimic->mappearance = BOULDER;
+    place_monster(mimic, 17, y);
+    vision_recalc(0);
+    EXPECT_FALSE(couldsee(19, y));
+    rloc_to(mimic, 13, y, lev_);
+    vision_recalc(0);
+    EXPECT_TRUE(couldsee(19, y));
+    EXPECT_FALSE(couldsee(11, y));
 }
 
 TEST_F(Teleport, ACursedLeashHoldsAPetBackUnlessForced)

@@ -87,6 +87,17 @@ TEST_F(TrapRecord, PitsDigTheFloorAccordingToTheTerrain)
     EXPECT_EQ(lev_->locations[30][3].typ, ROOM);
 }
 
+// A pit dug through the wall opens the view beyond it, as a reload would see it.
+TEST_F(TrapRecord, APitDugThroughAWallOpensTheViewBeyond)
+{
+    put(22, 7, CORR);  // the room's east wall stands at 21
+    vision_recalc(0);
+    ASSERT_FALSE(couldsee(22, 7));
+    maketrap(lev_, 21, 7, PIT, rng_main);
+    vision_recalc(0);
+    EXPECT_TRUE(couldsee(22, 7));
+}
+
 TEST_F(TrapRecord, WalledInRollingBoulderTrapKeepsItsOwnSquareAndNoBoulder)
 {
     room(40, 10, 40, 10, true);  // one square of floor
