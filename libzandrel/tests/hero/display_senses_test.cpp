@@ -1,0 +1,66 @@
+// The monsters the map shows follow the hero's senses as they change: what the screen shows
+// after a step or a new ability is what a redraw, and so a load or a replay, draws.
+
+#include <gtest/gtest.h>
+
+#include "attrib.h"
+#include "detect_fixture.h"
+#include "turnloop.h"
+
+namespace {
+
+class DisplaySenses : public detect_fixture {
+protected:
+    void SetUp() override
+    {
+        detect_fixture::SetUp();
+        room(10, 5, 30, 10, false);
+    }
+
+    // The hero steps to (x, y) and its turn ends.
+    void step_to(int x, int y)
+    {
+        const int from_x = u.ux, from_y = u.uy;
+        u.ux = xchar(x);
+        u.uy = xchar(y);
+        newsym(from_x, from_y);
+        vision_recalc(0);
+        pre_move_tasks(true, false);
+    }
+};
+
+TEST_F(DisplaySenses, AMonsterSmeltAMomentAgoLeavesTheMapWhenTheHeroStepsAway)
+{
+    u.umonnum = PM_JACKAL;  // a scent tracker
+    youmonst.data = &mons[PM_JACKAL];
+    hero_at(15, 7);
+    monst *newt = add_monster(PM_NEWT, 17, 7);
+    newsym(newt->mx, newt->my);
+    flush_screen();
+    ASSERT_EQ(sent(17, 7).mon, PM_NEWT + 1);
+    ASSERT_EQ(sent(17, 7).monflags, MON_DETECTED);
+
+    step_to(13, 7);
+    EXPECT_EQ(dbuf_get_mon(17, 7), 0);
+    EXPECT_EQ(square_unlike_redraw(), "");
+}
+
+TEST_F(DisplaySenses, ASylphThatGainsInfravisionSeesWarmMonstersInTheDarkAtOnce)
+{
+    become("Healer", "sylph");
+    // A hero in its own form has its role's species, which has no infravision of its own.
+    u.umonnum = u.umonster = urole.malenum;
+    youmonst.data = &mons[u.umonnum];
+    u.ulevel = 4;
+    hero_at(15, 7);
+    monst *leocrotta = add_monster(PM_LEOCROTTA, 18, 7);
+    newsym(leocrotta->mx, leocrotta->my);
+    ASSERT_EQ(dbuf_get_mon(18, 7), 0);
+
+    u.ulevel = 5;
+    adjabil(4, 5);
+    EXPECT_EQ(dbuf_get_mon(18, 7), PM_LEOCROTTA + 1);
+    EXPECT_EQ(square_unlike_redraw(), "");
+}
+
+}  // namespace
