@@ -75,6 +75,16 @@ bool hidden_under_liquid(int x, int y)
     return (is_pool(level, x, y) && !u.uinwater) || is_lava(level, x, y);
 }
 
+// Whether the square's cell shows the map, and not the engulfing or the submerged view that
+// replaces it: those keep what they show until the map comes back from memory.
+bool in_view_of_map(int x, int y)
+{
+    if (u.uswallow)
+        return false;
+    return !u.uinwater || on_level(&u.uz, &gamestate.topology.d_water_level) ||
+           (is_pool(level, x, y) && std::abs(x - u.ux) <= 1 && std::abs(y - u.uy) <= 1);
+}
+
 bool warned_of_species(const monst *mon)
 {
     return (mworn_warntype(&youmonst) & mon->data->mflags2) != 0;
@@ -210,8 +220,7 @@ void newsym_core(int x, int y, bool reroll)
             display_self();
         return;
     }
-    if (u.uinwater && !on_level(&u.uz, &gamestate.topology.d_water_level) &&
-        !(is_pool(level, x, y) && std::abs(x - u.ux) <= 1 && std::abs(y - u.uy) <= 1))
+    if (!in_view_of_map(x, y))
         return;
     monst *mon = level->monsters[x][y];
     if (mon && mon->mburied)
@@ -283,6 +292,8 @@ void map_invisible(int x, int y)
         return;
     if (level->flags.hero_memory)
         memory_at(x, y).mem_invis = 1;
+    if (!in_view_of_map(x, y))
+        return;
     const rm &mem = memory_at(x, y);
     dbuf_set(x, y, mem.mem_bg, mem.mem_trap, mem.mem_obj, mem.mem_obj_mn, true, 0, 0, 0,
              dbuf_branding(level, x, y));

@@ -1,5 +1,5 @@
-// The monsters the map shows follow the hero's senses as they change: what the screen shows
-// after a step or a new ability is what a redraw, and so a load or a replay, draws.
+// What the map shows of monsters as the hero's senses and views change: the screen after a
+// step, a new ability or a mark must be what a redraw, and so a load or a replay, draws.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-class DisplaySenses : public detect_fixture {
+class DisplayMonsters : public detect_fixture {
 protected:
     void SetUp() override
     {
@@ -27,9 +27,15 @@ protected:
         vision_recalc(0);
         pre_move_tasks(true, false);
     }
+
+    const zd_dbuf_entry &shown(int x, int y)
+    {
+        flush_screen_nopos();
+        return sent(x, y);
+    }
 };
 
-TEST_F(DisplaySenses, AMonsterSmeltAMomentAgoLeavesTheMapWhenTheHeroStepsAway)
+TEST_F(DisplayMonsters, AMonsterSmeltAMomentAgoLeavesTheMapWhenTheHeroStepsAway)
 {
     u.umonnum = PM_JACKAL;  // a scent tracker
     youmonst.data = &mons[PM_JACKAL];
@@ -45,7 +51,7 @@ TEST_F(DisplaySenses, AMonsterSmeltAMomentAgoLeavesTheMapWhenTheHeroStepsAway)
     EXPECT_EQ(square_unlike_redraw(), "");
 }
 
-TEST_F(DisplaySenses, ASylphThatGainsInfravisionSeesWarmMonstersInTheDarkAtOnce)
+TEST_F(DisplayMonsters, ASylphThatGainsInfravisionSeesWarmMonstersInTheDarkAtOnce)
 {
     become("Healer", "sylph");
     // A hero in its own form has its role's species, which has no infravision of its own.
@@ -61,6 +67,26 @@ TEST_F(DisplaySenses, ASylphThatGainsInfravisionSeesWarmMonstersInTheDarkAtOnce)
     adjabil(4, 5);
     EXPECT_EQ(dbuf_get_mon(18, 7), PM_LEOCROTTA + 1);
     EXPECT_EQ(square_unlike_redraw(), "");
+}
+
+TEST_F(DisplayMonsters, AnUnseenMonsterMarkedWhileEngulfedWaitsInMemory)
+{
+    hero_at(15, 7);
+    monst *fog_cloud = add_monster(PM_FOG_CLOUD, 15, 7);
+    u.ustuck = fog_cloud;
+    u.uswallow = 1;
+    swallowed(1);
+
+    map_invisible(25, 7);
+    EXPECT_TRUE(lev_->locations[25][7].mem_invis);
+    EXPECT_FALSE(shown(25, 7).invis);
+    EXPECT_EQ(square_unlike_redraw(), "");
+
+    u.uswallow = 0;
+    u.ustuck = nullptr;
+    lev_->monsters[15][7] = nullptr;
+    doredraw();
+    EXPECT_TRUE(shown(25, 7).invis);
 }
 
 }  // namespace
