@@ -41,7 +41,6 @@ namespace {
 
 constexpr int new_moon = 0;
 constexpr int full_moon = 4;
-constexpr uint32_t telepathy_reasons = 0x1bfff;
 
 bool has(youprop prop) { return u_have_property(prop, any_reason, false) != 0; }
 
@@ -56,8 +55,9 @@ void refresh_senses_after_move()
         see_traps(true);
         if (u.uswallow)
             swallowed(0);
-    } else if (u_have_property(TELEPAT, telepathy_reasons, false) || has(WARNING) ||
-               has(WARN_OF_MON)) {
+    } else {
+        // Scent, x-ray, infravision and telepathy all reach as far as the hero stands from
+        // each monster, so a monster sensed a moment ago may be sensed no more.
         see_monsters(false);
     }
 }

@@ -109,7 +109,8 @@ void refresh_after_change(youprop ability)
 {
     if (!level)
         return;
-    if (ability == SEE_INVIS || ability == WARNING || ability == DETECT_MONSTERS)
+    if (ability == SEE_INVIS || ability == WARNING || ability == DETECT_MONSTERS ||
+        ability == INFRAVISION)
         see_monsters(false);
     else if (ability == FIRE_RES)
         spoteffects(true);

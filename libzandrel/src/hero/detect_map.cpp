@@ -40,7 +40,8 @@ constexpr int vicinity_cols = 9, vicinity_rows = 5;
 
 bool is_door_symbol(int bg) { return bg >= S_vodoor && bg <= S_hcdoor; }
 
-// Shows the mapped squares of the block; the hero is out of the water view meanwhile.
+// Shows the mapped squares of the block; the hero is out of the water view meanwhile. A view
+// that replaces the map, under water or inside an engulfer, comes back after a look at it.
 void map_block(int lx, int ly, int hx, int hy, bool showtraps)
 {
     const bool was_underwater = u.uinwater;
@@ -49,7 +50,7 @@ void map_block(int lx, int ly, int hx, int hy, bool showtraps)
         for (int y = ly; y <= hy; y++)
             show_map_spot(x, y, showtraps);
     u.uinwater = was_underwater;
-    if (!level->flags.hero_memory || u.uinwater) {
+    if (!level->flags.hero_memory || u.uinwater || u.uswallow) {
         flush_screen();
         windowprocs.win_pause(P_MAP);
         doredraw();

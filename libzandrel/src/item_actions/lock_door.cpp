@@ -50,7 +50,9 @@ void show_door(int x, int y)
 void learn_door_lock(int x, int y)
 {
     level->locations[x][y].mem_door_l = 1;
-    map_background(x, y, true);
+    // Whatever stands in the doorway stays drawn over the door.
+    map_background(x, y, false);
+    newsym(x, y);
 }
 
 // The door trap goes off in the hero's hands and leaves an empty doorway.

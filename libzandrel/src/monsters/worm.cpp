@@ -169,17 +169,20 @@ void toss_wsegs(struct level *lev, wseg *seg, bool redraw)
 void wormgone(monst *worm)
 {
     const int wnum = worm->wormno;
-    worm->wormno = 0;
-    if (wnum <= 0 || wnum >= max_worms || !worm->dlevel)
+    if (wnum <= 0 || wnum >= max_worms || !worm->dlevel) {
+        worm->wormno = 0;
         return;
+    }
     struct level *lev = worm->dlevel;
     wseg *head = lev->wheads[wnum];
     // The head's square holds the worm itself, which stays where it is.
     for (wseg *seg = lev->wtails[wnum]; seg && seg != head; seg = seg->nseg)
         if (seg->nseg == head)
             seg->nseg = nullptr;
+    // The segments' squares still name the worm, which is how toss_wsegs finds them.
     if (lev->wtails[wnum] != head)
         toss_wsegs(lev, lev->wtails[wnum], true);
+    worm->wormno = 0;
     delete head;
     lev->wheads[wnum] = lev->wtails[wnum] = nullptr;
     lev->wgrowtime[wnum] = 0;

@@ -229,6 +229,21 @@ TEST_F(Detect, FindingAroundTheHeroCountsWhatItReveals)
 
 // Outside a detection picture nothing redraws the map afterwards: a found trap must not hide
 // the hero or a monster standing on it.
+// Mapped from inside an engulfer, the level is remembered and the engulfing view comes back.
+TEST_F(Detect, MappingWhileEngulfedLeavesTheEngulfingView)
+{
+    add_trap(arrow_trap, 45, 7);
+    u.ustuck = add_monster(PM_FOG_CLOUD, u.ux, u.uy);
+    u.uswallow = 1;
+    swallowed(1);
+    do_mapping(true);
+    EXPECT_EQ(lev_->locations[45][7].mem_trap, arrow_trap);
+    EXPECT_EQ(dbuf_get_mon(u.ux, u.uy), u.umonnum + 1);
+    EXPECT_EQ(square_unlike_redraw(), "");
+    u.uswallow = 0;
+    u.ustuck = nullptr;
+}
+
 TEST_F(Detect, FindingAndMappingTrapsLeaveWhatStandsOnThemDrawn)
 {
     for (void (*find)() : {+[] { findit(3); }, +[] { do_mapping(true); }}) {

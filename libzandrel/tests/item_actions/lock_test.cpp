@@ -170,6 +170,20 @@ TEST_F(Locks, AMimicPosingAsADoorIsStumbledOnto)
     EXPECT_NE(mimic->m_ap_type, M_AP_FURNITURE) << "the mimic is revealed";
 }
 
+// The lock becomes known on the map, and what stands in the doorway stays drawn over it.
+TEST_F(Locks, LearningALockRedrawsTheDoorwayWithWhatStandsInIt)
+{
+    door(D_LOCKED).mem_door_l = 0;
+    spawn(PM_NEWT, door_x, door_y);
+    newsym(door_x, door_y);
+    ASSERT_EQ(dbuf_get_mon(door_x, door_y), PM_NEWT + 1);
+    const zd_cmd_arg east = toward(DIR_E);
+    EXPECT_EQ(doopen(&east), 0);
+    EXPECT_EQ(dbuf_get_mon(door_x, door_y), PM_NEWT + 1);
+    EXPECT_EQ(square_unlike_redraw(), "");
+    EXPECT_TRUE(dbuf_branding(lev_, door_x, door_y) & BRANDING_LOCKED);
+}
+
 TEST_F(Locks, ASkeletonKeyUnlocksADoorOverSeveralTurnsAndResumes)
 {
     set_attributes(3);  // 70 + 3: most turns succeed, but not all

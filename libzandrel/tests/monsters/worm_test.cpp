@@ -146,6 +146,22 @@ TEST_F(Worm, ARandomBodyLiesOnGoodSquaresNextToEachOther)
     EXPECT_TRUE(body_of(worm).empty());
 }
 
+TEST_F(Worm, AWormThatIsGoneLeavesNoSquareOfItsBodyNamingIt)
+{
+    monst *worm = straight_worm(11, 7, 4);
+    const std::vector<std::pair<int, int>> body = body_of(worm);
+    ASSERT_EQ(body.size(), 4u);
+    for (const auto &[x, y] : body)
+        ASSERT_EQ(lev_->monsters[x][y], worm);
+
+    wormgone(worm);
+    for (const auto &[x, y] : body)
+        EXPECT_EQ(lev_->monsters[x][y], nullptr) << x << "," << y;
+    EXPECT_EQ(worm->wormno, 0);
+    lev_->monsters[worm->mx][worm->my] = nullptr;
+    worm->deadmonster = 1;
+}
+
 TEST_F(Worm, HittingTheTailSegmentOnlyShortensTheWorm)
 {
     obj *sword = object_at(LONG_SWORD, 30, 15);
