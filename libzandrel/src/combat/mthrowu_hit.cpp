@@ -11,6 +11,7 @@
 #include "attrib.h"
 #include "checkpoint.h"
 #include "combat_msg.h"
+#include "display.h"
 #include "do_drop.h"
 #include "dothrow.h"
 #include "dungeon.h"
@@ -304,6 +305,10 @@ int drop_throw(obj *otmp, bool ohit, int x, int y)
             passive_obj(&youmonst, otmp, nullptr);
     }
     stackobj(otmp);
+    // The flight's symbol is erased on the square before this one, and a missile that
+    // slipped never flew: the square is drawn here, or the hero's memory learns of the
+    // missile only when the square is next drawn.
+    newsym(x, y);
     return 0;
 }
 

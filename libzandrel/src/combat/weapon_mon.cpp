@@ -408,17 +408,19 @@ void possibly_unwield(monst *mon, bool polyspot)
     mon->mw = nullptr;
     mon->weapon_check = NO_WEAPON_WANTED;
     obj_extract_self(weapon);
-    if (mon->dlevel == level && cansee(mon->mx, mon->my)) {
+    const bool seen = mon->dlevel == level && cansee(mon->mx, mon->my);
+    if (seen)
         pline(mon->mtame ? msgc_petneutral : msgc_monneutral, "%s drops %s.", Monnam(mon),
               distant_name(weapon, full_name));
-        newsym(mon->mx, mon->my);
-    }
     if (flooreffects(weapon, mon->mx, mon->my, "drop"))
         return;
     if (polyspot)
         bypass_obj(weapon);
     place_object(weapon, mon->dlevel, mon->mx, mon->my);
     stackobj(weapon);
+    // Redrawn once the weapon lies there, so that the hero remembers it under the monster.
+    if (seen)
+        newsym(mon->mx, mon->my);
 }
 
 void mwepgone(monst *mon)

@@ -46,14 +46,6 @@ void show_door(int x, int y)
         newsym(x, y);
 }
 
-// The hero now knows the door's lock state; the remembered glyph shows it.
-void learn_door_lock(int x, int y)
-{
-    level->locations[x][y].mem_door_l = 1;
-    // Whatever stands in the doorway stays drawn over the door.
-    map_background(x, y, false);
-    newsym(x, y);
-}
 
 // The door trap goes off in the hero's hands and leaves an empty doorway.
 void explode_door(int x, int y)
@@ -98,7 +90,7 @@ int door_wont_open(const zd_cmd_arg *arg, int x, int y)
         feel_location(x, y);
     if (state == D_LOCKED) {
         const bool known = door.mem_door_l;
-        learn_door_lock(x, y);
+        remember_door_lock(x, y);
         if (known && last_command_was("open")) {
             const int result = unlock_known_door(arg);
             if (result >= 0)
@@ -126,7 +118,7 @@ int open_closed_door(int x, int y)
         unblock_point(x, y);
     } else {
         exercise(A_STR, true);
-        learn_door_lock(x, y);
+        remember_door_lock(x, y);
         pline(msgc_failrandom, "The door resists!");
     }
     return 1;
@@ -161,6 +153,13 @@ bool can_work_doors(const char *no_hands_text)
 }
 
 }  // namespace
+
+void remember_door_lock(int x, int y)
+{
+    level->locations[x][y].mem_door_l = 1;
+    map_background(x, y, false);
+    newsym(x, y);
+}
 
 bool stumble_on_door_mimic(int x, int y)
 {
@@ -281,7 +280,7 @@ int doclose(const zd_cmd_arg *arg)
     }
     pline(msgc_actionok, "The door closes.");
     door.flags = (door.flags & ~D_STATE_MASK) | D_CLOSED;
-    learn_door_lock(x, y);
+    remember_door_lock(x, y);
     show_door(x, y);
     block_point(x, y);
     return 1;

@@ -23,6 +23,10 @@ inline void reset_lock_action()
 // A monster posing as a closed door at (x, y) is bumped into and shows itself, unless the
 // hero is protected from shape changers; whether that happened (it takes the turn).
 bool stumble_on_door_mimic(int x, int y);
+// The hero now knows the lock of the door at (x, y): its remembered background shows the lock
+// state, and the square is drawn again with everything else on it, so that an object or a
+// creature in the doorway stays shown.
+void remember_door_lock(int x, int y);
 // "You see no door there." ("feel" when blind).
 void say_no_door_there();
 // Whether (x, y) is the level that keeps its doors against magic and force.

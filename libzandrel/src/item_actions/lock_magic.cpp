@@ -32,8 +32,7 @@ void seen_door_message(int x, int y, const char *text)
     if (!cansee(x, y))
         return;
     pline(msgc_actionok, "%s", text);
-    level->locations[x][y].mem_door_l = 1;
-    map_background(x, y, true);
+    remember_door_lock(x, y);
 }
 
 void set_door_state(rm &door, unsigned state) { door.flags = (door.flags & ~D_STATE_MASK) | state; }

@@ -150,8 +150,7 @@ int pick_door(obj *pick, int x, int y)
         pline(msgc_cancelled, "%s", refusal);
         return 0;
     }
-    door.mem_door_l = 1;
-    map_background(x, y, true);
+    remember_door_lock(x, y);
     u.uoccupation_progress[tos_lock] = 0;
     u.utracked[tos_lock] = &zeroobj;
     u.utracked_location[tl_lock] = coord{xchar(x), xchar(y)};
@@ -261,7 +260,8 @@ void finish_door()
         const unsigned state = (door.flags & D_STATE_MASK) == D_LOCKED ? D_CLOSED : D_LOCKED;
         door.flags = (door.flags & ~D_STATE_MASK) | state;
     }
-    magic_map_background(at.x, at.y, true);
+    magic_map_background(at.x, at.y, false);
+    newsym(at.x, at.y);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <algorithm>
 
 #include "combat_fixture.h"
+#include "display.h"
+#include "map_fixture.h"
 #include "mon_death.h"
 #include "mthrowu.h"
 #include "objchain.h"
@@ -153,6 +155,39 @@ TEST_F(MonsterMissiles, AMissileHitsTheMonsterInItsWay)
         hits += target->mhp < before;
     }
     EXPECT_GE(hits, 8);
+}
+
+// A missile that comes to rest is drawn where it lies, as a reload or a replay draws it from
+// the hero's memory: under the monster that let it slip, and on the square where its flight
+// ran out, which its flying symbol never reached.
+TEST_F(MonsterMissiles, AMissileThatComesToRestIsShownWhereItLies)
+{
+    struct resting_case {
+        const char *what;
+        void (*rest)(monst *thrower, obj *missile);
+        int dx;  // where it lies, east of the thrower
+    };
+    const resting_case cases[] = {
+        {"slipped from the thrower's hand",
+         [](monst *thrower, obj *missile) { drop_throw(missile, false, thrower->mx, thrower->my); },
+         0},
+        {"out of range on an empty square",
+         [](monst *thrower, obj *missile) {
+             m_throw(thrower, thrower->mx, thrower->my, 1, 0, 3, missile, true);
+         },
+         3},
+    };
+    for (const resting_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        monst *orc = archer_at(u.ux + 2, u.uy + 4, 1);
+        doredraw();
+        ASSERT_EQ(square_unlike_redraw(), "");
+        c.rest(orc, save_roundtrip::new_object(DAGGER));
+        ASSERT_NE(sobj_at(DAGGER, level, orc->mx + c.dx, orc->my), nullptr);
+        EXPECT_EQ(square_unlike_redraw(), "");
+        delallobj(orc->mx + c.dx, orc->my);
+        mongone(orc);
+    }
 }
 
 TEST_F(MonsterMissiles, IronBarsStopDaggersButNotArrows)

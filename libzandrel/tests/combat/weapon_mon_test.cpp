@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "combat_fixture.h"
+#include "display.h"
+#include "map_fixture.h"
 #include "mthrowu.h"
 #include "objchain.h"
 #include "permonst.h"
@@ -169,6 +171,7 @@ TEST_F(MonsterWeapons, AWeldedWeaponBlocksDiggingAndTheMoveIsSpent)
     EXPECT_TRUE(sword->bknown);
 }
 
+// The hero, who watches it fall, sees the weapon under the monster as a reload would show it.
 TEST_F(MonsterWeapons, AFormWithoutAWeaponAttackDropsTheWeapon)
 {
     monst *mon = kobold();
@@ -176,11 +179,13 @@ TEST_F(MonsterWeapons, AFormWithoutAWeaponAttackDropsTheWeapon)
     mon->mw = axe;
     axe->owornmask = 1 << os_wep;
     mon->data = &mons[PM_NEWT];
+    doredraw();
     possibly_unwield(mon, false);
     EXPECT_EQ(mon->mw, nullptr);
     EXPECT_EQ(m_carrying(mon, AXE), nullptr);
     EXPECT_EQ(axe->where, OBJ_FLOOR);
     EXPECT_EQ(axe->owornmask, 0);
+    EXPECT_EQ(square_unlike_redraw(), "");
 }
 
 TEST_F(MonsterWeapons, AnUnexpectedWeaponCheckIsAnInternalError)

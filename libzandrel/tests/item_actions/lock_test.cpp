@@ -4,12 +4,17 @@
 
 #include "lock.h"
 
+#include <string>
+
 #include "cmd.h"
 #include "invent.h"
 #include "objclass.h"
 #include "prop_internal.h"
+#include "display.h"
 #include "drawing.h"
 #include "door_fixture.h"
+#include "map_fixture.h"
+#include "mon_death.h"
 #include "worn.h"
 #include "wield.h"
 
@@ -157,6 +162,46 @@ TEST_F(Locks, SomethingInTheDoorwayKeepsItOpen)
     EXPECT_EQ(doclose(&east), 0);
     EXPECT_THAT(client.messages(), Contains("Something's in the way."));
     EXPECT_EQ(d.flags, D_ISOPEN);
+}
+
+// Learning a door's lock redraws the doorway with all it holds, as a reload draws it: a
+// creature that walks through doors stays in view, and so does an object lying there.
+TEST_F(Locks, ADoorwayWhoseLockBecomesKnownStillShowsWhatIsInIt)
+{
+    struct learning {
+        const char *what;
+        bool (*learn)();
+    };
+    const learning ways[] = {
+        {"open finds it locked",
+         [] {
+             const zd_cmd_arg east = toward(DIR_E);
+             return doopen(&east) == 0;
+         }},
+        {"opening magic unlocks it",
+         [] {
+             obj *wand = mksobj(level, WAN_OPENING, false, false, rng_main);
+             const bool unlocked = doorlock(wand, door_x, door_y);
+             dealloc_obj(wand);
+             return unlocked;
+         }},
+    };
+    for (const learning &way : ways)
+        for (bool creature : {true, false}) {
+            SCOPED_TRACE(std::string(way.what) + (creature ? ", a xorn in it" : ", a rock in it"));
+            door(D_LOCKED).mem_door_l = 0;
+            monst *xorn = creature ? spawn(PM_XORN, door_x, door_y) : nullptr;
+            if (!creature)
+                object_at(ROCK, door_x, door_y);
+            doredraw();
+            ASSERT_EQ(square_unlike_redraw(), "");
+            EXPECT_TRUE(way.learn());
+            EXPECT_TRUE(lev_->locations[door_x][door_y].mem_door_l);
+            EXPECT_EQ(square_unlike_redraw(), "");
+            if (xorn)
+                mongone(xorn);
+            delallobj(door_x, door_y);
+        }
 }
 
 TEST_F(Locks, AMimicPosingAsADoorIsStumbledOnto)
