@@ -10,6 +10,7 @@
 #include "objclass.h"
 #include "prop.h"
 #include "prop_internal.h"
+#include "region.h"
 #include "vision_internal.h"
 
 #include <algorithm>
@@ -318,9 +319,13 @@ void vision_reset()
     std::memset(vision_state.cs_rmin, last_col, sizeof vision_state.cs_rmin);
     std::memset(vision_state.cs_rmax, 0, sizeof vision_state.cs_rmax);
     std::memset(vision_state.clear, 0, sizeof vision_state.clear);
+    // A region blocked sight under it when it was linked, and goes on doing so until it
+    // expires: a rebuild that dropped that would let a load or a replay's stop change what
+    // the creatures on the level can see.
     for (int y = 0; y < map_rows; y++) {
         for (int x = 0; x < map_cols; x++)
-            vision_state.clear[y][x] = level && !does_block(level, x, y);
+            vision_state.clear[y][x] = level && !does_block(level, x, y) &&
+                                       !region_covers(level, x, y);
         rebuild_row_runs(y);
     }
     vision_state.runs_built = true;
