@@ -16,8 +16,8 @@
 // hero's command is not run and counts as having taken time.
 void command_input(int cmdidx, zd_cmd_arg *arg);
 // Refreshes everything the player sees before the next command; also run once after a game
-// is created or loaded.
-void pre_move_tasks(bool didmove, bool loading_game);
+// is created or loaded. welcomed: the command just run was "welcome".
+void pre_move_tasks(bool didmove, bool loading_game, bool welcomed);
 // The turn boundary: reports and clears per-turn state left over from the turn, resets
 // turnstate and writes the turn to the game log.
 void neutral_turnstate_tasks();

@@ -106,7 +106,7 @@ void settle_hero(const newgame_options &ngo)
     historic_event(false, false, "entered the Vavavado ri Vavu to retrieve the Amulet of Zaduzi!");
     set_wear();
     u.moveamt = 12;
-    pre_move_tasks(false, true);
+    pre_move_tasks(false, true, false);
 }
 
 void take_starting_form()

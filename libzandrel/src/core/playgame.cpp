@@ -60,7 +60,7 @@ void load_game(int fd, bool ended_before_loading)
         log_sync(0, TLU_EOF, false);
 
     program_state.game_running = 1;
-    pre_move_tasks(false, true);
+    pre_move_tasks(false, true, false);
     redraw_game();
     if (ended_before_loading) {
         pline(msgc_saveload, "This game ended while you were loading it.");

@@ -346,7 +346,7 @@ void command_input(int cmdidx, zd_cmd_arg *arg)
         note_ever_had_properties();
         flags.save_encoding = saveenc_levelrel;
     }
-    pre_move_tasks(took_time, false);
+    pre_move_tasks(took_time, false, cmdidx == get_command_idx("welcome"));
     flush_screen();
 }
 

@@ -236,7 +236,7 @@ void check_zeroobj()
 
 }  // namespace
 
-void pre_move_tasks(bool didmove, bool loading_game)
+void pre_move_tasks(bool didmove, bool loading_game, bool welcomed)
 {
     calc_attr_bonus();
     if (didmove)
@@ -253,8 +253,10 @@ void pre_move_tasks(bool didmove, bool loading_game)
         clear_travel_direction();
     turnstate.intended_dx = 0;
     turnstate.intended_dy = 0;
+    // Not the stored last command: "welcome" stays that through an "interrupt" after it,
+    // which must not tell the moon again.
     if (!program_state.in_zero_time_command)
-        moon_and_friday(loading_game, last == "welcome");
+        moon_and_friday(loading_game, welcomed);
     update_inventory();
     update_location(false);
     // Shown at once, as a reload would draw it from memory.

@@ -328,17 +328,17 @@ TEST_F(TurnLoop, MoonMessagesOnChangesAndOnWelcome)
 {
     struct moon_case {
         int last_phase, phase;
-        const char *last_command;
+        bool welcomed;  // the command just run was "welcome"
         int luck_change;
         const char *message;  // null for none
     };
     const moon_case cases[] = {
-        {4, 4, "welcome", 0, "You are lucky!  Full moon tonight."},
-        {0, 0, "welcome", 0, "Be careful!  New moon tonight."},
-        {3, 4, "wait", 1, "You are lucky!  Full moon tonight."},
-        {4, 5, "wait", -1, "The moon seems less notable tonight..."},
-        {2, 3, "wait", 0, nullptr},
-        {4, 4, "wait", 0, nullptr},
+        {4, 4, true, 0, "You are lucky!  Full moon tonight."},
+        {0, 0, true, 0, "Be careful!  New moon tonight."},
+        {3, 4, false, 1, "You are lucky!  Full moon tonight."},
+        {4, 5, false, -1, "The moon seems less notable tonight..."},
+        {2, 3, false, 0, nullptr},
+        {4, 4, false, 0, nullptr},
     };
     for (const moon_case &c : cases) {
         SCOPED_TRACE(c.phase);
@@ -346,9 +346,10 @@ TEST_F(TurnLoop, MoonMessagesOnChangesAndOnWelcome)
         flags.turntime = day_with_moon_phase(c.phase);
         flags.friday13 = friday_13th();
         flags.moonphase = uint32_t(c.last_phase);
-        flags.last_cmd = get_command_idx(c.last_command);
+        // "welcome" stays the stored last command through the internal commands after it.
+        flags.last_cmd = get_command_idx("welcome");
         u.uluck = 0;
-        pre_move_tasks(false, false);
+        pre_move_tasks(false, false, c.welcomed);
         EXPECT_EQ(u.uluck, c.luck_change);
         EXPECT_EQ(flags.moonphase, uint32_t(c.phase));
         std::vector<std::string> said = client.messages_on(msgc_intro);
