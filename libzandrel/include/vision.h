@@ -26,6 +26,10 @@ bool does_block(struct level *lev, int x, int y);
 // hero could see the square.
 void block_point(int x, int y);
 void unblock_point(int x, int y);
+// A square of the current level whose blocking may have changed unannounced, such as one
+// that a disguised monster has just left or entered: blocks or unblocks it as a rebuild
+// would.
+void recheck_blocking(int x, int y);
 // Recomputes vision and redraws the squares whose answer changed: control 0 and 1 fully,
 // 2 switches vision off. Nothing happens while a level is being made.
 void vision_recalc(int control);

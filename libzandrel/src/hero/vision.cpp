@@ -82,6 +82,14 @@ void rebuild_row_runs(int row)
     }
 }
 
+// What the blocking table holds for a square of the current level. A region blocked sight
+// under it when it was linked, and goes on doing so until it expires: a rebuild that dropped
+// that would let a load or a replay's stop change what the creatures on the level can see.
+bool blocks_sight_now(int x, int y)
+{
+    return does_block(level, x, y) || region_covers(level, x, y);
+}
+
 bool blocking_disguise(const monst *mon)
 {
     if (!mon || mon->mburied)
@@ -319,17 +327,23 @@ void vision_reset()
     std::memset(vision_state.cs_rmin, last_col, sizeof vision_state.cs_rmin);
     std::memset(vision_state.cs_rmax, 0, sizeof vision_state.cs_rmax);
     std::memset(vision_state.clear, 0, sizeof vision_state.clear);
-    // A region blocked sight under it when it was linked, and goes on doing so until it
-    // expires: a rebuild that dropped that would let a load or a replay's stop change what
-    // the creatures on the level can see.
     for (int y = 0; y < map_rows; y++) {
         for (int x = 0; x < map_cols; x++)
-            vision_state.clear[y][x] = level && !does_block(level, x, y) &&
-                                       !region_covers(level, x, y);
+            vision_state.clear[y][x] = level && !blocks_sight_now(x, y);
         rebuild_row_runs(y);
     }
     vision_state.runs_built = true;
     turnstate.vision_full_recalc = true;
+}
+
+void recheck_blocking(int x, int y)
+{
+    if (!level || !isok_position(x, y))
+        return;
+    if (blocks_sight_now(x, y))
+        block_point(x, y);
+    else
+        unblock_point(x, y);
 }
 
 void block_point(int x, int y)

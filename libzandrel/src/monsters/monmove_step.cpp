@@ -452,8 +452,15 @@ int ordinary_step(monst *mon, const move_abilities &a, bool *may_pick_up, bool *
         return r;
     if (!m_in_out_region(mon, xchar(nx), xchar(ny)))
         return mm_busy;
+    const int oldx = mon->mx, oldy = mon->my;
     remove_from_grid(mon);
     place_monster(mon, nx, ny);
+    // A mimic may walk in its disguise, and a door or boulder that walks moves what blocks
+    // sight.
+    if (mon->m_ap_type) {
+        recheck_blocking(oldx, oldy);
+        recheck_blocking(nx, ny);
+    }
     if (is_long_worm(mon->data))
         worm_move(mon);
     *stepped = true;
