@@ -254,6 +254,8 @@ void pre_move_tasks(bool didmove, bool loading_game, bool welcomed)
         clear_travel_direction();
     turnstate.intended_dx = 0;
     turnstate.intended_dy = 0;
+    // Not the stored last command: "welcome" stays that through an "interrupt" after it,
+    // which must not tell the moon again.
     if (!program_state.in_zero_time_command)
         moon_and_friday(loading_game, welcomed);
     update_inventory();

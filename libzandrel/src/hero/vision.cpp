@@ -10,6 +10,7 @@
 #include "objclass.h"
 #include "prop.h"
 #include "prop_internal.h"
+#include "region.h"
 #include "vision_internal.h"
 
 #include <algorithm>
@@ -79,6 +80,14 @@ void rebuild_row_runs(int row)
         }
         start = end + 1;
     }
+}
+
+// What the blocking table holds for a square of the current level. A region blocked sight
+// under it when it was linked, and goes on doing so until it expires: a rebuild that dropped
+// that would let a load or a replay's stop change what the creatures on the level can see.
+bool blocks_sight_now(int x, int y)
+{
+    return does_block(level, x, y) || region_covers(level, x, y);
 }
 
 bool blocking_disguise(const monst *mon)
@@ -320,7 +329,7 @@ void vision_reset()
     std::memset(vision_state.clear, 0, sizeof vision_state.clear);
     for (int y = 0; y < map_rows; y++) {
         for (int x = 0; x < map_cols; x++)
-            vision_state.clear[y][x] = level && !does_block(level, x, y);
+            vision_state.clear[y][x] = level && !blocks_sight_now(x, y);
         rebuild_row_runs(y);
     }
     vision_state.runs_built = true;
@@ -351,7 +360,7 @@ void recheck_sight_block(int x, int y)
 {
     if (!level || !isok_position(x, y))
         return;
-    const bool blocks = does_block(level, x, y);
+    const bool blocks = blocks_sight_now(x, y);
     if (blocks == !vision_state.clear[y][x])
         return;
     if (blocks)

@@ -349,6 +349,14 @@ void update_monster_region(monst *mon)
     }
 }
 
+bool region_covers(const struct level *lev, int x, int y)
+{
+    for (int i = 0; i < lev->n_regions; i++)
+        if (inside_region(lev->regions[i], x, y))
+            return true;
+    return false;
+}
+
 region *visible_region_at(struct level *lev, xchar x, xchar y)
 {
     for (int i = 0; i < lev->n_regions; i++) {

@@ -97,6 +97,14 @@ bool inside_gas_cloud(region *reg, monst *creature)
     return gas_on_monster(reg, creature);
 }
 
+bool another_region_covers(const region *reg, int x, int y)
+{
+    for (int i = 0; i < level->n_regions; i++)
+        if (level->regions[i] != reg && inside_region(level->regions[i], x, y))
+            return true;
+    return false;
+}
+
 bool expire_gas_cloud(region *reg, monst *)
 {
     if (reg->arg >= 5) {
@@ -104,11 +112,14 @@ bool expire_gas_cloud(region *reg, monst *)
         reg->ttl = 2;
         return false;
     }
+    // The cloud leaves the level's list after this returns; another cloud over a square
+    // goes on blocking sight there.
     const zdrect &box = reg->bounding_box;
     for (int x = box.lx; x <= box.hx; x++)
         for (int y = box.ly; y <= box.hy; y++)
             if (x >= 0 && x < map_cols && y >= 0 && y < map_rows && inside_region(reg, x, y) &&
-                level->locations[x][y].typ > 15 && !sobj_at(BOULDER, level, x, y))
+                level->locations[x][y].typ > 15 && !sobj_at(BOULDER, level, x, y) &&
+                !another_region_covers(reg, x, y))
                 unblock_point(x, y);
     return true;
 }

@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "map_fixture.h"
+#include "region.h"
+#include "save.h"
 #include "turnloop.h"
 #include "vision_internal.h"
 
@@ -197,6 +199,42 @@ TEST_F(Vision, BlockAndUnblockLeaveTheSameStateAsARebuild)
         SCOPED_TRACE(testing::Message() << "after the change at " << c.x << "," << c.y);
         expect_same(incremental, snapshot());
     }
+}
+
+// A load and a replay's stop rebuild the tables: the creatures on the level must see then
+// what they saw before.
+void expect_rebuild_keeps_the_tables()
+{
+    vision_recalc(0);
+    const vision_snapshot incremental = snapshot();
+    vision_reset();
+    vision_recalc(0);
+    expect_same(incremental, snapshot());
+}
+
+TEST_F(Vision, OverlappingGasCloudsBlockSightUntilEachExpiresAsARebuildSeesThem)
+{
+    room(10, 5, 20, 10, true);
+    hero_at(11, 6);
+    region *older = create_gas_cloud(lev_, 15, 8, 3, 1);
+    region *newer = create_gas_cloud(lev_, 16, 8, 2, 1);
+    vision_recalc(0);
+    EXPECT_FALSE(clear_path(11, 8, 19, 8, nullptr)) << "the clouds block sight";
+    {
+        SCOPED_TRACE("both clouds");
+        expect_rebuild_keeps_the_tables();
+    }
+    older->ttl = 0;
+    newer->ttl = 5;
+    run_regions(lev_);
+    ASSERT_EQ(lev_->n_regions, 1);
+    EXPECT_FALSE(vision_state.clear[8][16]) << "the newer cloud still blocks sight";
+    EXPECT_TRUE(vision_state.clear[8][13]) << "where only the older cloud was, sight clears";
+    {
+        SCOPED_TRACE("the older cloud gone");
+        expect_rebuild_keeps_the_tables();
+    }
+    free_regions(lev_);
 }
 
 TEST_F(Vision, BlockingASquareInSightAsksForARecalculation)

@@ -6,6 +6,9 @@
 
 #include "mon_goal.h"
 #include "monmove_fixture.h"
+#include "prop_internal.h"
+#include "vision.h"
+#include "vision_internal.h"
 
 using ::testing::Contains;
 using ::testing::HasSubstr;
@@ -144,6 +147,24 @@ TEST_F(MonDoors, BoobyTrappedDoorExplodesUnderTheMonster)
     EXPECT_EQ(lev_->locations[21][7].flags, D_NODOOR);
     EXPECT_THAT(client.messages(), Contains("KABOOM!!  You see a door explode."));
     EXPECT_TRUE(gnome->mstun || gnome->deadmonster);
+}
+
+// A mimic walks in its disguise; as a boulder it takes its blocking of sight along, as a
+// rebuild of the tables at a load or a replay's stop would find it.
+TEST_F(MonTurn, MimicWalkingAsABoulderMovesTheBlockOfSight)
+{
+    monst *mimic = spawn(PM_LARGE_MIMIC, 19, 9);
+    mimic->m_ap_type = M_AP_OBJECT;
+    mimic->mappearance = BOULDER;
+    vision_reset();
+    vision_recalc(0);
+    ASSERT_FALSE(vision_state.clear[9][19]);
+    for (int turn = 0; turn < 40 && mimic->mx == 19 && mimic->my == 9; turn++)
+        act(mimic);
+    ASSERT_TRUE(mimic->mx != 19 || mimic->my != 9) << "the mimic walked";
+    EXPECT_EQ(mimic->m_ap_type, M_AP_OBJECT);
+    EXPECT_TRUE(vision_state.clear[9][19]) << "the square it left no longer blocks";
+    EXPECT_FALSE(vision_state.clear[mimic->my][mimic->mx]) << "its new square blocks";
 }
 
 // A vault guard between visits waits in the level's list at (79, 21), off the grid.
