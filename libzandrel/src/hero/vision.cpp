@@ -10,6 +10,7 @@
 #include "objclass.h"
 #include "prop.h"
 #include "prop_internal.h"
+#include "region.h"
 #include "vision_internal.h"
 
 #include <algorithm>
@@ -97,6 +98,16 @@ bool holds_boulder(const struct level *lev, int x, int y)
 {
     for (const obj *o = lev->objects[x][y]; o; o = o->nexthere)
         if (o->otyp == BOULDER)
+            return true;
+    return false;
+}
+
+// A region blocks sight from the moment it is added until it is removed; the table rebuilt
+// after a load must still know it, or a reload would let the hero see through a cloud.
+bool under_region(const struct level *lev, int x, int y)
+{
+    for (int i = 0; i < lev->n_regions; i++)
+        if (inside_region(lev->regions[i], x, y))
             return true;
     return false;
 }
@@ -309,7 +320,8 @@ bool does_block(struct level *lev, int x, int y)
         return true;
     if (loc.typ == DOOR && (loc.flags & (door_closed | door_locked | door_trapped)))
         return true;
-    return holds_boulder(lev, x, y) || blocking_disguise(lev->monsters[x][y]);
+    return holds_boulder(lev, x, y) || blocking_disguise(lev->monsters[x][y]) ||
+           under_region(lev, x, y);
 }
 
 void vision_reset()

@@ -26,6 +26,7 @@
 #include "terrain.h"
 #include "terrain_query.h"
 #include "trap_internal.h"
+#include "vision.h"
 
 namespace {
 
@@ -97,6 +98,9 @@ void dig_trap_floor(struct level *lev, trap *ttmp)
         loc.typ = lev->flags.is_maze_lev       ? ROOM
                   : lev->flags.is_cavernous_lev ? CORR
                                                 : DOOR;
+    // A trapped door or a wall dug away stops blocking sight, as a rebuilt table would find.
+    if (lev == level && !does_block(lev, x, y))
+        unblock_point(x, y);
     unearth_objs(lev, x, y);
 }
 
