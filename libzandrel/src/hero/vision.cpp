@@ -82,14 +82,6 @@ void rebuild_row_runs(int row)
     }
 }
 
-// What the blocking table holds for a square of the current level. A region blocked sight
-// under it when it was linked, and goes on doing so until it expires: a rebuild that dropped
-// that would let a load or a replay's stop change what the creatures on the level can see.
-bool blocks_sight_now(int x, int y)
-{
-    return does_block(level, x, y) || region_covers(level, x, y);
-}
-
 bool blocking_disguise(const monst *mon)
 {
     if (!mon || mon->mburied)
@@ -318,7 +310,10 @@ bool does_block(struct level *lev, int x, int y)
         return true;
     if (loc.typ == DOOR && (loc.flags & (door_closed | door_locked | door_trapped)))
         return true;
-    return holds_boulder(lev, x, y) || blocking_disguise(lev->monsters[x][y]);
+    // A region blocks sight from the moment it is linked until it expires; the table rebuilt
+    // after a load must still know it, or a reload would change what the level's creatures see.
+    return holds_boulder(lev, x, y) || blocking_disguise(lev->monsters[x][y]) ||
+           region_covers(lev, x, y);
 }
 
 void vision_reset()
@@ -329,7 +324,7 @@ void vision_reset()
     std::memset(vision_state.clear, 0, sizeof vision_state.clear);
     for (int y = 0; y < map_rows; y++) {
         for (int x = 0; x < map_cols; x++)
-            vision_state.clear[y][x] = level && !blocks_sight_now(x, y);
+            vision_state.clear[y][x] = level && !does_block(level, x, y);
         rebuild_row_runs(y);
     }
     vision_state.runs_built = true;
@@ -360,7 +355,7 @@ void recheck_sight_block(int x, int y)
 {
     if (!level || !isok_position(x, y))
         return;
-    const bool blocks = blocks_sight_now(x, y);
+    const bool blocks = does_block(level, x, y);
     if (blocks == !vision_state.clear[y][x])
         return;
     if (blocks)

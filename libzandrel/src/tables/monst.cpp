@@ -568,14 +568,14 @@ constexpr permonst mons[] = {
         .mname = "small mimic", .mlet = McMimic, .mlevel = 7, .difficulty = 7, .mmove = 3, .ac = 7,
         .stealth = 3, .mr = 0, .maligntyp = 0, .geno = G_GENO | 2, .mattk = {atk(AtClaw, AdPhys, 3, 4)},
         .cwt = 300, .cnutrit = 200, .pxtyp = MX_NONE, .msound = MsSilent, .msize = MzMedium, .mflagsr = 0,
-        .mflags1 = FlAmorphous | FlCling | FlBreathless | FlNoEyes | FlNoLimbs | FlNoHead | FlThickHide | FlCarnivore,
+        .mflags1 = FlAmorphous | FlCling | FlHide | FlBreathless | FlNoEyes | FlNoLimbs | FlNoHead | FlThickHide | FlCarnivore,
         .mflags2 = FlHostile, .mflags3 = 0,
         .mskill = 0, .mresists = MR_ACID, .mconveys = 0, .mcolor = CLR_BROWN},
     {   // 73
         .mname = "large mimic", .mlet = McMimic, .mlevel = 8, .difficulty = 9, .mmove = 3, .ac = 7,
         .stealth = 3, .mr = 10, .maligntyp = 0, .geno = G_GENO | 1, .mattk = {atk(AtClaw, AdSticking, 3, 4)},
         .cwt = 600, .cnutrit = 400, .pxtyp = MX_NONE, .msound = MsSilent, .msize = MzLarge, .mflagsr = 0,
-        .mflags1 = FlAmorphous | FlCling | FlBreathless | FlNoEyes | FlNoLimbs | FlNoHead | FlThickHide | FlCarnivore,
+        .mflags1 = FlAmorphous | FlCling | FlHide | FlBreathless | FlNoEyes | FlNoLimbs | FlNoHead | FlThickHide | FlCarnivore,
         .mflags2 = FlHostile | FlStrong, .mflags3 = 0,
         .mskill = 0, .mresists = MR_ACID, .mconveys = 0, .mcolor = CLR_RED},
     {   // 74
@@ -583,7 +583,7 @@ constexpr permonst mons[] = {
         .stealth = 3, .mr = 20, .maligntyp = 0, .geno = G_GENO | 1,
         .mattk = {atk(AtClaw, AdSticking, 3, 6), atk(AtClaw, AdSticking, 3, 6)},
         .cwt = 800, .cnutrit = 500, .pxtyp = MX_NONE, .msound = MsSilent, .msize = MzLarge, .mflagsr = 0,
-        .mflags1 = FlAmorphous | FlCling | FlBreathless | FlNoEyes | FlNoLimbs | FlNoHead | FlThickHide | FlCarnivore,
+        .mflags1 = FlAmorphous | FlCling | FlHide | FlBreathless | FlNoEyes | FlNoLimbs | FlNoHead | FlThickHide | FlCarnivore,
         .mflags2 = FlHostile | FlStrong, .mflags3 = 0,
         .mskill = 0, .mresists = MR_ACID, .mconveys = 0, .mcolor = CLR_MAGENTA},
     {   // 75

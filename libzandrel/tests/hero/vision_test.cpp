@@ -9,6 +9,11 @@
 #include "map_fixture.h"
 #include "region.h"
 #include "save.h"
+#include "prop_internal.h"
+#include "region.h"
+#include "rng.h"
+#include "save.h"
+#include "trap.h"
 #include "turnloop.h"
 #include "vision_internal.h"
 
@@ -235,6 +240,35 @@ TEST_F(Vision, OverlappingGasCloudsBlockSightUntilEachExpiresAsARebuildSeesThem)
         expect_rebuild_keeps_the_tables();
     }
     free_regions(lev_);
+}
+
+// Every game turn ends in a reload, and a load rebuilds the tables: what the game's own
+// calls leave must be what the rebuild finds, or play and its replay see different squares.
+TEST_F(Vision, GasCloudAndDugOutDoorLeaveTheSameStateAsARebuild)
+{
+    room(10, 5, 30, 10, true);
+    put(31, 8, DOOR);
+    lev_->locations[31][8].flags = door_trapped;
+    hero_at(12, 8);
+    const struct {
+        const char *change;
+        void (*make)(struct level *lev);
+    } changes[] = {
+        {"a gas cloud", [](struct level *lev) { create_gas_cloud(lev, 20, 8, 2, 16); }},
+        {"a hole on a trapped door", [](struct level *lev) { maketrap(lev, 31, 8, HOLE, rng_main); }},
+    };
+    for (const auto &c : changes) {
+        c.make(lev_);
+        vision_recalc(0);
+        const vision_snapshot incremental = snapshot();
+        vision_reset();
+        vision_recalc(0);
+        SCOPED_TRACE(c.change);
+        expect_same(incremental, snapshot());
+    }
+    EXPECT_FALSE(bits(21, 8) & COULD_SEE);  // behind the cloud, seen from the room's west end
+    free_regions(lev_);
+    deltrap(lev_, lev_->lev_traps);
 }
 
 TEST_F(Vision, BlockingASquareInSightAsksForARecalculation)

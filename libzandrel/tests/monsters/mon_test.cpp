@@ -9,8 +9,10 @@
 #include "gamestate.h"
 #include "memfile_fixture.h"
 #include "mon.h"
+#include "prop_internal.h"
 #include "save.h"
 #include "save_roundtrip.h"
+#include "vision.h"
 
 namespace {
 
@@ -215,6 +217,33 @@ TEST_F(MonSchedule, DeadMonstersAreSkippedThenFreedAfterTheWalk)
     level->flags.purge_monsters = 1;
     EXPECT_FALSE(movemon());
     EXPECT_EQ(level->monlist, nullptr);
+}
+
+// A disguised mimic that walked would carry its boulder's shadow over squares that a reload
+// then finds clear.
+TEST_F(MonSchedule, AMimicOutOfSightTakesADisguiseAndThenKeepsStill)
+{
+    moves = 1;
+    flags.actions = 0;
+    // A patch of floor far from the hero, to walk on were the disguise no rest.
+    const int x = 40, y = 10;
+    for (int fx = x - 2; fx <= x + 2; fx++)
+        for (int fy = y - 2; fy <= y + 2; fy++)
+            level->locations[fx][fy].typ = ROOM;
+    ASSERT_FALSE(cansee(x, y));
+    monst *mimic = add_monster(0, 0, x, y);
+    mimic->data = &mons[PM_SMALL_MIMIC];  // the real row: its moves look the species up
+    level->monsters[x][y] = mimic;
+    for (int step = 0; step < 100 && !mimic->m_ap_type; step++, moves++)
+        movemon();
+    ASSERT_TRUE(mimic->m_ap_type == M_AP_FURNITURE || mimic->m_ap_type == M_AP_OBJECT);
+    const int at_x = mimic->mx, at_y = mimic->my;
+    const int disguise = mimic->m_ap_type;
+    for (int step = 0; step < 40; step++, moves++)
+        movemon();
+    EXPECT_EQ(mimic->mx, at_x);
+    EXPECT_EQ(mimic->my, at_y);
+    EXPECT_EQ(mimic->m_ap_type, disguise);
 }
 
 TEST_F(MonSchedule, NearnessExcludesDiagonalsForTheGridBug)
