@@ -25,7 +25,7 @@ protected:
         u.uy = xchar(y);
         newsym(from_x, from_y);
         vision_recalc(0);
-        pre_move_tasks(true, false);
+        pre_move_tasks(true, false, false);
     }
 
     const zd_dbuf_entry &shown(int x, int y)
