@@ -12,6 +12,10 @@ namespace {
 struct cell_field {
     const char *name;
     int (*value)(const zd_dbuf_entry &);
+    // A hallucinating hero sees a new random look here at every redraw, and a replay redraws
+    // at each of its stops: while both saw hallucinations, only whether something is there
+    // is compared.
+    bool drawn_anew_while_hallucinating = false;
 };
 
 // clang-format off
@@ -21,7 +25,7 @@ constexpr cell_field cell_fields[] = {
     {"trap",     [](const zd_dbuf_entry &c) { return int(c.trap); }},
     {"obj",      [](const zd_dbuf_entry &c) { return int(c.obj); }},
     {"obj_mn",   [](const zd_dbuf_entry &c) { return int(c.obj_mn); }},
-    {"mon",      [](const zd_dbuf_entry &c) { return int(c.mon); }},
+    {"mon",      [](const zd_dbuf_entry &c) { return int(c.mon); }, true},
     {"monflags", [](const zd_dbuf_entry &c) { return int(c.monflags); }},
     {"branding", [](const zd_dbuf_entry &c) { return int(c.branding); }},
     {"invis",    [](const zd_dbuf_entry &c) { return int(c.invis); }},
@@ -29,13 +33,22 @@ constexpr cell_field cell_fields[] = {
 };
 // clang-format on
 
+bool same_field(const cell_field &field, const zd_dbuf_entry &a, const zd_dbuf_entry &b,
+                bool hallucinating)
+{
+    if (hallucinating && field.drawn_anew_while_hallucinating)
+        return (field.value(a) != 0) == (field.value(b) != 0);
+    return field.value(a) == field.value(b);
+}
+
 // The fields of found that differ from expected, as "bg 3 (was 4)"; empty when none does.
-std::string cell_difference(const zd_dbuf_entry &expected, const zd_dbuf_entry &found)
+std::string cell_difference(const zd_dbuf_entry &expected, const zd_dbuf_entry &found,
+                            bool hallucinating)
 {
     std::string text;
     for (const cell_field &field : cell_fields) {
         int was = field.value(expected), is = field.value(found);
-        if (was != is)
+        if (!same_field(field, expected, found, hallucinating))
             text += std::string(text.empty() ? "" : ", ") + field.name + " " + std::to_string(is) +
                     " (was " + std::to_string(was) + ")";
     }
@@ -57,6 +70,14 @@ std::string status_text(const zd_player_info &pi)
     return text;
 }
 
+bool shows_hallucination(const zd_player_info &pi)
+{
+    for (int i = 0; i < pi.nr_items && i < 24; i++)
+        if (!std::strncmp(pi.statusitems[i], "Hallu", 12))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 checkpoint checkpoint_of(const zd_player_info &status, const map_buffer &map, int hero_x,
@@ -64,6 +85,7 @@ checkpoint checkpoint_of(const zd_player_info &status, const map_buffer &map, in
 {
     checkpoint point;
     point.status = status_text(status);
+    point.hallucinating = shows_hallucination(status);
     for (int y = 0; y < map_rows; y++)
         point.map.insert(point.map.end(), map[y], map[y] + map_cols);
     point.hero_x = hero_x;
@@ -79,7 +101,8 @@ std::string describe_difference(const checkpoint &expected, const checkpoint &fo
         return "hero at " + std::to_string(found.hero_x) + "," + std::to_string(found.hero_y) +
                ", was " + std::to_string(expected.hero_x) + "," + std::to_string(expected.hero_y);
     for (size_t i = 0; i < expected.map.size() && i < found.map.size(); i++) {
-        std::string cell = cell_difference(expected.map[i], found.map[i]);
+        std::string cell = cell_difference(expected.map[i], found.map[i],
+                                           expected.hallucinating && found.hallucinating);
         if (!cell.empty())
             return "map at " + std::to_string(i % map_cols) + "," + std::to_string(i / map_cols) +
                    ": " + cell + " at " + expected.status.substr(0, expected.status.find(' '));
@@ -92,9 +115,10 @@ bool checkpoint::operator==(const checkpoint &other) const
     if (status != other.status || hero_x != other.hero_x || hero_y != other.hero_y ||
         map.size() != other.map.size())
         return false;
+    const bool both_hallucinating = hallucinating && other.hallucinating;
     for (size_t i = 0; i < map.size(); i++)
         for (const cell_field &field : cell_fields)
-            if (field.value(map[i]) != field.value(other.map[i]))
+            if (!same_field(field, map[i], other.map[i], both_hallucinating))
                 return false;
     return true;
 }

@@ -19,6 +19,7 @@ struct checkpoint {
     std::vector<zd_dbuf_entry> map;          // row by row
     int hero_x = 0;
     int hero_y = 0;
+    bool hallucinating = false;              // the status shows hallucination
 
     bool operator==(const checkpoint &other) const;
 };

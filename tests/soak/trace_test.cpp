@@ -1,6 +1,8 @@
 // The soak's comparison of play and replay: where a replay may start, what it may leave
 // out, and how a difference is told.
 
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 #include "trace.h"
@@ -99,6 +101,38 @@ TEST(SoakTrace, OnlyAnEndedGameMayShowMoreAfterItsLastStop)
     EXPECT_EQ(play.first_difference(replay, true), std::nullopt);
     EXPECT_EQ(play.first_difference(replay, false),
               "missing message \"Do you want your possessions identified?\" after T:3");
+}
+
+// A redraw gives a hallucinating hero's monsters new looks, so a replay's stop may show
+// another one; a monster there or not still counts.
+TEST(SoakTrace, WhileHallucinatingOnlyWhetherAMonsterIsThereCounts)
+{
+    struct look_case {
+        bool hallucinating;
+        int played_mon, replayed_mon;
+        bool differs;
+    };
+    const look_case cases[] = {
+        {true, 44, 101, false},
+        {true, 44, 0, true},
+        {false, 44, 101, true},
+    };
+    for (const look_case &c : cases) {
+        SCOPED_TRACE(c.replayed_mon);
+        zd_player_info status{};
+        status.moves = 9;
+        if (c.hallucinating) {
+            status.nr_items = 1;
+            std::strcpy(status.statusitems[0], "Hallu");
+        }
+        map_buffer played{}, replayed{};
+        played[3][4].mon = static_cast<int16_t>(c.played_mon);
+        replayed[3][4].mon = static_cast<int16_t>(c.replayed_mon);
+        const checkpoint a = checkpoint_of(status, played, 5, 5);
+        const checkpoint b = checkpoint_of(status, replayed, 5, 5);
+        EXPECT_EQ(!(a == b), c.differs);
+        EXPECT_EQ(describe_difference(a, b).empty(), !c.differs);
+    }
 }
 
 TEST(SoakTrace, AReplayFromATurnPlayNeverShowedIsTold)
