@@ -368,10 +368,13 @@ int32_t check_credit(int32_t tmp, monst *shk)
 void pay(int32_t tmp, monst *shk)
 {
     eshk &e = shk_ext(shk);
-    if (tmp > 0)
-        money2mon(shk, check_credit(tmp, shk));
-    else if (tmp < 0)
+    if (tmp > 0) {
+        // Nothing changes hands when the credit covers the whole price.
+        if (const int32_t rest = check_credit(tmp, shk))
+            money2mon(shk, rest);
+    } else if (tmp < 0) {
         money2u(shk, -tmp);
+    }
     // Only a payment to the keeper settles its grudge; its own payments never add to it.
     if (e.robbed && tmp > 0)
         e.robbed = e.robbed > tmp ? e.robbed - tmp : 0;
