@@ -116,7 +116,9 @@ void set_lit(int x, int y, void *val)
 void litroom(bool on, obj *cause)
 {
     const int radius = light_radius(cause);
-    if (flags.mon_moving)
+    // A monster's lightning may shock a charge out of the hero's own wand: that light is the
+    // hero's.
+    if (flags.mon_moving && !(cause && cause->where == OBJ_INVENT))
         impossible("monster tries to create light?");
     const bool blind = hero_blind();
     if (!on) {

@@ -106,6 +106,24 @@ TEST_F(Destroy, AShockedWandLosesOneChargeAndAnEmptyOneExplodes)
     ADD_FAILURE() << "no empty wand exploded in 40 strikes";
 }
 
+// A monster's lightning shocks the charge out of the hero's own wand: the light it makes is
+// the hero's, not a monster's.
+TEST_F(Destroy, AChargeShockedOutOfAWandOfLightByAMonsterLightsTheRoom)
+{
+    obj *wand = stack_of(WAN_LIGHT, 1);
+    wand->spe = 5;
+    level->locations[u.ux][u.uy].lit = 0;
+    flags.mon_moving = true;
+    for (int i = 0; i < 40 && wand->spe == 5; i++) {
+        u.uhp = u.uhpmax = 100;
+        destroy_item(OCLASS_WAND, AdElectricity);
+    }
+    flags.mon_moving = false;
+    ASSERT_EQ(wand->spe, 4);
+    EXPECT_TRUE(level->locations[u.ux][u.uy].lit);
+    EXPECT_EQ(trouble_log(), "");
+}
+
 TEST_F(Destroy, FireproofScrollsAndAWornFireRingProtectThePack)
 {
     obj *proof = stack_of(SCR_IDENTIFY, 20);
