@@ -372,8 +372,9 @@ void pay(int32_t tmp, monst *shk)
         // Nothing changes hands when the credit covers the whole price.
         if (const int32_t rest = check_credit(tmp, shk))
             money2mon(shk, rest);
-    } else if (tmp < 0)
+    } else if (tmp < 0) {
         money2u(shk, -tmp);
+    }
     // Only a payment to the keeper settles its grudge; its own payments never add to it.
     if (e.robbed && tmp > 0)
         e.robbed = e.robbed > tmp ? e.robbed - tmp : 0;

@@ -18,7 +18,17 @@ using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
-class shk_shopping : public shk_fixture {};
+class shk_shopping : public shk_fixture {
+protected:
+    // Enters the shop and picks up a long sword priced 15.
+    obj *sword_on_the_bill()
+    {
+        enter_shop();
+        obj *sword = on_shop_floor(priced(LONG_SWORD, 15), u.ux, u.uy);
+        pickup_object(sword, 1, false);
+        return sword;
+    }
+};
 
 TEST_F(shk_shopping, StockingPutsTheKeeperAtThePostNextToTheDoor)
 {
@@ -145,9 +155,7 @@ TEST_F(shk_shopping, PickingUpBillsTheItemWithItsPrice)
 TEST_F(shk_shopping, PayingTakesTheGoldAndClearsTheBill)
 {
     carry_gold(100);
-    enter_shop();
-    obj *sword = on_shop_floor(priced(LONG_SWORD, 15), u.ux, u.uy);
-    pickup_object(sword, 1, false);
+    obj *sword = sword_on_the_bill();
     const int32_t keeper_gold = money_cnt(shk->minvent);
     client.forget_calls();
     EXPECT_EQ(dopay(nullptr), 1);
@@ -158,19 +166,16 @@ TEST_F(shk_shopping, PayingTakesTheGoldAndClearsTheBill)
     EXPECT_THAT(client.messages(), Contains("You bought a +0 long sword for 15 gold pieces."));
 }
 
-// Credit that covers the whole price moves no gold at all.
+// Credit that covers the whole price moves no gold at all, whether the hero has some or not.
 TEST_F(shk_shopping, CreditCoveringThePriceMovesNoGold)
 {
     for (const int32_t gold : {0, 10}) {
         SCOPED_TRACE(gold);
         if (gold)
             carry_gold(gold);
-        enter_shop();
         shk_ext(shk).credit = 20;
-        obj *sword = on_shop_floor(priced(LONG_SWORD, 15), u.ux, u.uy);
-        pickup_object(sword, 1, false);
+        const obj *sword = sword_on_the_bill();
         const int32_t keeper_gold = money_cnt(shk->minvent);
-        client.forget_calls();
         EXPECT_EQ(dopay(nullptr), 1);
         EXPECT_FALSE(sword->unpaid);
         EXPECT_TRUE(said("The price is deducted from your credit."));
