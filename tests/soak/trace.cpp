@@ -13,19 +13,22 @@ struct cell_field {
     const char *name;
     int (*value)(const zd_dbuf_entry &);
     // A hallucinating hero sees a new random look here at every redraw, and a replay redraws
-    // at each of its stops: while both saw hallucinations, only whether something is there
-    // is compared.
-    bool drawn_anew_while_hallucinating = false;
+    // at each of its stops: while both saw hallucinations, only this part of the field is
+    // compared (none: the whole field).
+    int (*kept_while_hallucinating)(const zd_dbuf_entry &) = nullptr;
 };
 
 // clang-format off
 constexpr cell_field cell_fields[] = {
-    {"effect",   [](const zd_dbuf_entry &c) { return int(c.effect); }},
+    // An effect's kind is in its high bits; an engulfer's species under them is dreamt.
+    {"effect",   [](const zd_dbuf_entry &c) { return int(c.effect); },
+                 [](const zd_dbuf_entry &c) { return int(c.effect >> 16); }},
     {"bg",       [](const zd_dbuf_entry &c) { return int(c.bg); }},
     {"trap",     [](const zd_dbuf_entry &c) { return int(c.trap); }},
     {"obj",      [](const zd_dbuf_entry &c) { return int(c.obj); }},
     {"obj_mn",   [](const zd_dbuf_entry &c) { return int(c.obj_mn); }},
-    {"mon",      [](const zd_dbuf_entry &c) { return int(c.mon); }, true},
+    {"mon",      [](const zd_dbuf_entry &c) { return int(c.mon); },
+                 [](const zd_dbuf_entry &c) { return int(c.mon != 0); }},
     {"monflags", [](const zd_dbuf_entry &c) { return int(c.monflags); }},
     {"branding", [](const zd_dbuf_entry &c) { return int(c.branding); }},
     {"invis",    [](const zd_dbuf_entry &c) { return int(c.invis); }},
@@ -36,8 +39,8 @@ constexpr cell_field cell_fields[] = {
 bool same_field(const cell_field &field, const zd_dbuf_entry &a, const zd_dbuf_entry &b,
                 bool hallucinating)
 {
-    if (hallucinating && field.drawn_anew_while_hallucinating)
-        return (field.value(a) != 0) == (field.value(b) != 0);
+    if (hallucinating && field.kept_while_hallucinating)
+        return field.kept_while_hallucinating(a) == field.kept_while_hallucinating(b);
     return field.value(a) == field.value(b);
 }
 

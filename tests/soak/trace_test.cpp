@@ -2,6 +2,7 @@
 // out, and how a difference is told.
 
 #include <cstring>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -103,22 +104,27 @@ TEST(SoakTrace, OnlyAnEndedGameMayShowMoreAfterItsLastStop)
               "missing message \"Do you want your possessions identified?\" after T:3");
 }
 
-// A redraw gives a hallucinating hero's monsters new looks, so a replay's stop may show
-// another one; a monster there or not still counts.
-TEST(SoakTrace, WhileHallucinatingOnlyWhetherAMonsterIsThereCounts)
+// A redraw gives a hallucinating hero's monsters and engulfer new looks, so a replay's stop
+// may show others; a monster there or not, and the kind of an effect, still count.
+TEST(SoakTrace, WhileHallucinatingOnlyWhatIsThereCounts)
 {
+    constexpr int engulfed_by = 1 + (E_SWALLOW << 16);
     struct look_case {
         bool hallucinating;
         int played_mon, replayed_mon;
+        int played_effect, replayed_effect;
         bool differs;
     };
     const look_case cases[] = {
-        {true, 44, 101, false},
-        {true, 44, 0, true},
-        {false, 44, 101, true},
+        {true, 44, 101, 0, 0, false},
+        {true, 44, 0, 0, 0, true},
+        {false, 44, 101, 0, 0, true},
+        {true, 0, 0, engulfed_by + 44 * 8, engulfed_by + 101 * 8, false},
+        {true, 0, 0, engulfed_by, 1 + (E_MISC << 16), true},
+        {false, 0, 0, engulfed_by + 44 * 8, engulfed_by + 101 * 8, true},
     };
     for (const look_case &c : cases) {
-        SCOPED_TRACE(c.replayed_mon);
+        SCOPED_TRACE(std::to_string(c.replayed_mon) + " " + std::to_string(c.replayed_effect));
         zd_player_info status{};
         status.moves = 9;
         if (c.hallucinating) {
@@ -128,6 +134,8 @@ TEST(SoakTrace, WhileHallucinatingOnlyWhetherAMonsterIsThereCounts)
         map_buffer played{}, replayed{};
         played[3][4].mon = static_cast<int16_t>(c.played_mon);
         replayed[3][4].mon = static_cast<int16_t>(c.replayed_mon);
+        played[3][4].effect = c.played_effect;
+        replayed[3][4].effect = c.replayed_effect;
         const checkpoint a = checkpoint_of(status, played, 5, 5);
         const checkpoint b = checkpoint_of(status, replayed, 5, 5);
         EXPECT_EQ(!(a == b), c.differs);
