@@ -17,10 +17,12 @@
 #include "golevel.h"
 #include "invent.h"
 #include "log.h"
+#include "memfile.h"
 #include "messagechannel.h"
 #include "messages.h"
 #include "prop.h"
 #include "replay.h"
+#include "save.h"
 #include "turnloop.h"
 #include "vision.h"
 #include "zandrel.h"
@@ -148,6 +150,18 @@ zd_play_status play_status_of(int status)
     return GAME_DETACHED;
 }
 
+// Whether the game is what the current snapshot holds: false in the middle of an action.
+bool state_is_the_snapshot()
+{
+    if (!program_state.binary_save_allocated)
+        return false;
+    memfile now;
+    mnew(&now, nullptr);
+    savegame(&now);
+    const char *difference = nullptr;
+    return mequal(&now, &program_state.binary_save, &difference);
+}
+
 }  // namespace
 
 void execute_command(int idx, zd_cmd_arg arg, bool from_client)
@@ -212,13 +226,21 @@ void interrupt_action()
 void redraw_game()
 {
     // Outside any command, after a load or at a replay stop: the game must go on unchanged.
-    zero_time_scope no_game_time;
-    vision_reset();
-    doredraw();
-    notify_levelchange(&u.uz);
-    bot();
-    flush_screen();
-    update_inventory();
+    // Drawing writes the hero's map memory from what is in sight now, where the game itself
+    // may not have drawn yet; play and the replay of its log stop at different places, so
+    // where the game stands at its snapshot it goes on from the snapshot.
+    const bool at_snapshot = state_is_the_snapshot();
+    {
+        zero_time_scope no_game_time;
+        vision_reset();
+        doredraw();
+        notify_levelchange(&u.uz);
+        bot();
+        flush_screen();
+        update_inventory();
+    }
+    if (at_snapshot)
+        load_gamestate_from_binary_save(true);
 }
 
 void replay_recorded_command()

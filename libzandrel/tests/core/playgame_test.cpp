@@ -17,10 +17,17 @@
 #include "flag.h"
 #include "gamestate.h"
 #include "level.h"
+#include "level_types.h"
+#include "memfile.h"
+#include "mkobj.h"
+#include "objchain.h"
+#include "objclass.h"
 #include "playgame.h"
 #include "prop.h"
 #include "replay.h"
 #include "rng.h"
+#include "save.h"
+#include "teleport_pos.h"
 #include "script_client.h"
 #include "vision.h"
 #include "zandrel.h"
@@ -107,6 +114,40 @@ TEST_F(PlayGame, LeavingTheGameSummarisesItsTurnCount)
     EXPECT_THAT(while_playing, HasSubstr(turns));
     ASSERT_EQ(zd_get_savegame_status(file.fd(), &info), LS_SAVED);
     EXPECT_THAT(info.game_state, StartsWith(turns));
+}
+
+// An object beside the hero that his memory has not caught up with: the redraw of a load or
+// of a replay's stop shows it, but the game goes on as its snapshot holds it, as play did
+// where it made no stop; else the replay's hero heads for what the player's never knew.
+TEST_F(PlayGame, RedrawAtTheSnapshotLeavesTheGameAsTheSnapshotHoldsIt)
+{
+    int x = -1, y = -1;
+    bool stale = false, remembered_after = true, as_snapshot = false;
+    client.on_command_request([&] {
+        for (int dx = -1; dx <= 1 && x < 0; dx++)
+            for (int dy = -1; dy <= 1 && x < 0; dy++)
+                if ((dx || dy) && accessible_terrain(level->locations[u.ux + dx][u.uy + dy].typ) &&
+                    cansee(u.ux + dx, u.uy + dy) && !level->objects[u.ux + dx][u.uy + dy]) {
+                    x = u.ux + dx;
+                    y = u.uy + dy;
+                }
+        ASSERT_GE(x, 0) << "a free square in sight beside the hero";
+        place_object(mksobj(level, DAGGER, false, false, rng_main), level, x, y);
+    });
+    client.command("wait").on_command_request([&] {
+        stale = level->locations[x][y].mem_obj == 0;
+        redraw_game();
+        remembered_after = level->locations[x][y].mem_obj != 0;
+        memfile now;
+        mnew(&now, nullptr);
+        savegame(&now);
+        const char *difference = nullptr;
+        as_snapshot = mequal(&now, &program_state.binary_save, &difference);
+    });
+    EXPECT_EQ(zd_play_game(file.fd(), FM_PLAY), GAME_DETACHED);
+    ASSERT_TRUE(stale) << "the wait left the memory behind";
+    EXPECT_FALSE(remembered_after);
+    EXPECT_TRUE(as_snapshot);
 }
 
 TEST_F(PlayGame, UnknownExitTypeReturnsFalseAndPlayGoesOn)
