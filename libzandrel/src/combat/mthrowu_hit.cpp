@@ -273,7 +273,9 @@ int ohitmon(monst *mtmp, obj *otmp, monst *magr, int range, bool spoil_unseen)
         return 1;
     const int gone = drop_throw(otmp, true, bhitpos.x, bhitpos.y);
     if (!gone && range == -1) {
-        obj_extract_self(otmp);  // a rolling boulder keeps rolling
+        // A rolling boulder keeps rolling: the square shows again what stays on it.
+        obj_extract_self(otmp);
+        newsym(bhitpos.x, bhitpos.y);
         return 0;
     }
     return 1;

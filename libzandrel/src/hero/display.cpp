@@ -18,6 +18,8 @@
 namespace {
 
 struct display_state {
+    // Objects are held as type + 1 and given their look as the buffer is sent, so that a type
+    // the hero has just learned shows as a redraw from memory would show it.
     zd_dbuf_entry dbuf[map_rows][map_cols];
 };
 
@@ -93,6 +95,17 @@ char dump_char(const zd_dbuf_entry &cell)
     return ch ? ch : ' ';
 }
 
+// Sends the buffer with each object's look as the hero knows it now.
+void send_screen(int cursor_x, int cursor_y)
+{
+    zd_dbuf_entry shown[map_rows][map_cols];
+    std::memcpy(shown, display.dbuf, sizeof shown);
+    for (auto &row : shown)
+        for (zd_dbuf_entry &cell : row)
+            cell.obj = int16_t(obfuscate_object(cell.obj));
+    windowprocs.win_update_screen(shown, cursor_x, cursor_y);
+}
+
 }  // namespace
 
 int obfuscate_object(int otyp_plus_one)
@@ -111,7 +124,7 @@ void dbuf_set(int x, int y, int bg, int trap, int obj, int obj_mn, bool invis, i
         .effect = effect,
         .bg = int16_t(bg),
         .trap = int16_t(trap),
-        .obj = int16_t(obfuscate_object(obj)),
+        .obj = int16_t(obj),
         .obj_mn = int16_t(obj_mn),
         .mon = int16_t(mon),
         .monflags = int16_t(monflags),
@@ -140,7 +153,7 @@ void dbuf_set_object(int x, int y, int oid, int omn)
 {
     if (!isok_position(x, y))
         return;
-    display.dbuf[y][x].obj = int16_t(obfuscate_object(oid));
+    display.dbuf[y][x].obj = int16_t(oid);
     display.dbuf[y][x].obj_mn = int16_t(omn);
 }
 
@@ -172,7 +185,7 @@ void flush_screen()
 {
     if (turnstate.delay_flushing)
         return;
-    windowprocs.win_update_screen(display.dbuf, u.ux, u.uy);
+    send_screen(u.ux, u.uy);
     if (program_state.panicking)
         return;
     zd_player_info info;
@@ -180,7 +193,7 @@ void flush_screen()
     windowprocs.win_update_status(&info);
 }
 
-void flush_screen_nopos() { windowprocs.win_update_screen(display.dbuf, -1, -1); }
+void flush_screen_nopos() { send_screen(-1, -1); }
 
 void flush_screen_disable() { turnstate.delay_flushing = true; }
 

@@ -190,6 +190,29 @@ TEST_F(MonsterMissiles, AMissileThatComesToRestIsShownWhereItLies)
     }
 }
 
+// A boulder that hits a monster and rolls on was put down under it for the hit, and the
+// square must not go on showing it.
+TEST_F(MonsterMissiles, ABoulderThatRollsOnLeavesNothingShownBehind)
+{
+    monst *orc = monster_at(PM_HILL_ORC, u.ux + 3, u.uy + 3);
+    bhitpos = coord{orc->mx, orc->my};
+    bool rolled_on = false;
+    for (int tries = 0; tries < 50 && !rolled_on; tries++) {
+        orc->mhp = orc->mhpmax = 500;
+        doredraw();
+        obj *boulder = save_roundtrip::new_object(BOULDER);
+        rolled_on = ohitmon(orc, boulder, nullptr, -1, false) == 0;
+        if (!rolled_on) {  // a miss stops it
+            delallobj(orc->mx, orc->my);
+            continue;
+        }
+        EXPECT_EQ(boulder->where, OBJ_FREE);
+        EXPECT_EQ(square_unlike_redraw(), "");
+        dealloc_obj(boulder);
+    }
+    EXPECT_TRUE(rolled_on);
+}
+
 TEST_F(MonsterMissiles, IronBarsStopDaggersButNotArrows)
 {
     obj *dagger = save_roundtrip::new_object(DAGGER);

@@ -62,6 +62,10 @@ TEST_F(Display, CellsNeverCarryTheTypeOfAnUnidentifiedObject)
     hero_at(15, 7);
     EXPECT_EQ(lev_->locations[12][6].mem_obj, MAGIC_LAMP + 1);  // the memory is the engine's
     EXPECT_EQ(cell(12, 6).obj, obfuscate_object(OIL_LAMP + 1));
+    // Learned while the lamp is shown: the next flush shows its own look, as a reload would.
+    objects[MAGIC_LAMP].oc_name_known = 1;
+    EXPECT_EQ(cell(12, 6).obj, obfuscate_object(MAGIC_LAMP + 1));
+    EXPECT_EQ(square_unlike_redraw(), "");
     lev_->objects[12][6] = nullptr;
 }
 

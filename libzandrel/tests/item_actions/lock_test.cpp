@@ -171,23 +171,38 @@ TEST_F(Locks, ADoorwayWhoseLockBecomesKnownStillShowsWhatIsInIt)
     struct learning {
         const char *what;
         bool (*learn)();
+        bool past_a_creature;  // a key is not put to a door with a creature in it
     };
+    set_attributes(25);  // the key's every turn succeeds
     const learning ways[] = {
         {"open finds it locked",
          [] {
              const zd_cmd_arg east = toward(DIR_E);
              return doopen(&east) == 0;
-         }},
+         },
+         true},
         {"opening magic unlocks it",
          [] {
              obj *wand = mksobj(level, WAN_OPENING, false, false, rng_main);
              const bool unlocked = doorlock(wand, door_x, door_y);
              dealloc_obj(wand);
              return unlocked;
-         }},
+         },
+         true},
+        {"a key unlocks it",
+         [] {
+             obj *key = addinv(mksobj(level, SKELETON_KEY, false, false, rng_main));
+             const zd_cmd_arg east = toward(DIR_E);
+             pick_lock(key, &east);
+             finish(picklock);
+             return (level->locations[door_x][door_y].flags & D_STATE_MASK) == D_CLOSED;
+         },
+         false},
     };
     for (const learning &way : ways)
         for (bool creature : {true, false}) {
+            if (creature && !way.past_a_creature)
+                continue;
             SCOPED_TRACE(std::string(way.what) + (creature ? ", a xorn in it" : ", a rock in it"));
             door(D_LOCKED).mem_door_l = 0;
             monst *xorn = creature ? spawn(PM_XORN, door_x, door_y) : nullptr;
