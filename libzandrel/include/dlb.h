@@ -28,6 +28,10 @@ char *dlb_fgets(char *buf, int len, dlb *dp);
 // The next byte (0 to 255), or -1 at the end.
 int dlb_fgetc(dlb *dp);
 int32_t dlb_ftell(dlb *dp);
+// For a member of the archive, a number that holds while the archive stays open and changes
+// when it is opened again, so that what was read from the member may be kept that long; 0 for
+// a plain file, which may change at any time.
+uint32_t dlb_member_generation(const dlb *dp);
 
 // Lines read with dlb_fgets end in a line feed alone: a carriage return and what follows it
 // are replaced by one.

@@ -2,9 +2,14 @@
 // back is checked against the template table before it is used: a record that names rows,
 // materials, colours or properties that do not exist is damaged.
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
 
 #include "gamestate.h"
 #include "objclass.h"
@@ -136,38 +141,140 @@ void check_disco()
     }
 }
 
+// Appends value's bytes, least significant first, as the memory file's writes lay them out.
+template <typename T>
+void put_le(std::vector<uint8_t> &bytes, T value)
+{
+    auto bits = static_cast<std::make_unsigned_t<T>>(value);
+    for (size_t i = 0; i < sizeof(T); i++)
+        bytes.push_back(uint8_t(bits >> (8 * i)));
+}
+
+void put_type(std::vector<uint8_t> &bytes, const objclass &t)
+{
+    put_le(bytes, pack_type_flags(t));
+    for (int16_t half : {t.oc_name_idx, t.oc_descr_idx, int16_t(t.oc_weight), t.oc_prob,
+                         t.oc_cost, int16_t(t.oc_nutrition)})
+        put_le(bytes, half);
+    uint8_t oprop = t.oc_oprop ^ (stores_property_masked(t) ? blindfold_property_mask : 0);
+    for (int8_t byte : {t.oc_subtyp, int8_t(oprop), t.oc_class, t.oc_delay, int8_t(t.oc_color),
+                        t.oc_wsdam, t.oc_wldam, t.oc_oc1, t.oc_oc2})
+        put_le(bytes, byte);
+    int32_t len = t.oc_uname ? int32_t(std::strlen(t.oc_uname)) + 1 : 0;
+    put_le(bytes, len);
+    if (len)
+        bytes.insert(bytes.end(), t.oc_uname, t.oc_uname + len);
+}
+
+// The record after its magic and tag: the discoveries, then each type.
+std::vector<uint8_t> encode_names()
+{
+    std::vector<uint8_t> bytes;
+    bytes.reserve(4 * num_object_types + num_object_types * type_record_bytes);
+    for (int16_t entry : disco)
+        put_le(bytes, int32_t(entry));
+    for (int i = 0; i < num_object_types; i++)
+        put_type(bytes, objects[i]);
+    return bytes;
+}
+
+// The last record read that passed every check and saves back to the same bytes, with the
+// table and discoveries it holds. A turn boundary saves the record twice and reads it once,
+// and few turns change it: a save of the table held writes the bytes held, and a read of the
+// bytes held takes the table held, with the same result as the work they skip. It is keyed
+// by content alone, so no path that changes the table needs to know of it.
+struct names_record {
+    std::vector<uint8_t> bytes;
+    std::vector<objclass> table;  // oc_uname as in objects when taken; the texts are below
+    std::vector<std::optional<std::string>> unames;
+    std::array<int16_t, num_object_types> discoveries{};
+
+    // Whether the table and discoveries in play are the ones held. A name is compared by its
+    // text too, as a new name may be allocated where an old one was freed.
+    bool holds_current_table() const
+    {
+        if (bytes.empty() || std::memcmp(disco, discoveries.data(), sizeof disco) != 0 ||
+            std::memcmp(objects, table.data(), sizeof(objclass) * num_object_types) != 0)
+            return false;
+        for (int i = 0; i < num_object_types; i++)
+            if (objects[i].oc_uname && *unames[size_t(i)] != objects[i].oc_uname)
+                return false;
+        return true;
+    }
+
+    bool lies_at(const memfile *mf) const
+    {
+        return !bytes.empty() && mf->pos >= 0 &&
+               int64_t(mf->pos) + int64_t(bytes.size()) <= mf->data_end &&
+               std::memcmp(mf->buf.get() + mf->pos, bytes.data(), bytes.size()) == 0;
+    }
+
+    void restore(memfile *mf)
+    {
+        std::memcpy(disco, discoveries.data(), sizeof disco);
+        for (int i = 0; i < num_object_types; i++) {
+            std::free(objects[i].oc_uname);
+            objects[i] = table[size_t(i)];
+            objects[i].oc_uname = copy_uname(unames[size_t(i)]);
+        }
+        take_table();
+        mf->pos += int32_t(bytes.size());
+    }
+
+    // Holds the table in play, just read from record, unless it saves to other bytes.
+    void remember(const uint8_t *record, size_t length)
+    {
+        bytes = encode_names();
+        if (bytes.size() != length || std::memcmp(bytes.data(), record, length) != 0) {
+            bytes.clear();
+            return;
+        }
+        std::memcpy(discoveries.data(), disco, sizeof disco);
+        unames.assign(num_object_types, std::nullopt);
+        for (int i = 0; i < num_object_types; i++)
+            if (objects[i].oc_uname)
+                unames[size_t(i)] = objects[i].oc_uname;
+        take_table();
+    }
+
+private:
+    void take_table() { table.assign(objects, objects + num_object_types); }
+
+    static char *copy_uname(const std::optional<std::string> &name)
+    {
+        if (!name)
+            return nullptr;
+        auto *copy = static_cast<char *>(std::malloc(name->size() + 1));
+        if (!copy)
+            throw std::bad_alloc();
+        std::memcpy(copy, name->c_str(), name->size() + 1);
+        return copy;
+    }
+};
+names_record last_record;
+
 }  // namespace
 
 void savenames(memfile *mf)
 {
     mfmagic_set(mf, mfmagic_ocll);
     mtag(mf, 0, MTAG_OCLASSES);
-    // The record is saved at every turn boundary, so it goes out in few writes.
-    mrecord<4 * num_object_types> discoveries;
-    for (int16_t entry : disco)
-        discoveries.put(int32_t(entry));
-    discoveries.write(mf);
-    for (int i = 0; i < num_object_types; i++) {
-        const objclass &t = objects[i];
-        mrecord<type_record_bytes> record;
-        record.put(pack_type_flags(t));
-        for (int16_t half : {t.oc_name_idx, t.oc_descr_idx, int16_t(t.oc_weight), t.oc_prob,
-                             t.oc_cost, int16_t(t.oc_nutrition)})
-            record.put(half);
-        uint8_t oprop = t.oc_oprop ^ (stores_property_masked(t) ? blindfold_property_mask : 0);
-        for (int8_t byte : {t.oc_subtyp, int8_t(oprop), t.oc_class, t.oc_delay,
-                            int8_t(t.oc_color), t.oc_wsdam, t.oc_wldam, t.oc_oc1, t.oc_oc2})
-            record.put(byte);
-        int32_t len = t.oc_uname ? int32_t(std::strlen(t.oc_uname)) + 1 : 0;
-        record.put(len).write(mf);
-        if (len)
-            mwrite(mf, t.oc_uname, size_t(len));
+    if (last_record.holds_current_table()) {
+        mwrite(mf, last_record.bytes.data(), last_record.bytes.size());
+        return;
     }
+    std::vector<uint8_t> bytes = encode_names();
+    mwrite(mf, bytes.data(), bytes.size());
 }
 
 void restnames(memfile *mf)
 {
     mfmagic_check(mf, mfmagic_ocll);
+    if (last_record.lies_at(mf)) {
+        last_record.restore(mf);
+        return;
+    }
+    const int32_t start = mf->pos;
     for (int16_t &entry : disco) {
         int32_t value = mread32(mf);
         if (value < 0 || value >= num_object_types)
@@ -177,6 +284,7 @@ void restnames(memfile *mf)
     check_disco();
     for (int i = 0; i < num_object_types; i++)
         read_type(mf, i);
+    last_record.remember(mf->buf.get() + start, size_t(mf->pos - start));
 }
 
 void freenames()

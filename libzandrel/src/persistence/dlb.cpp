@@ -13,6 +13,7 @@ namespace {
 
 struct dlb_state {
     bool initialized = false;
+    uint32_t generation = 0;  // how many times the archive was opened
 };
 dlb_state dlb_layer;
 
@@ -20,8 +21,10 @@ dlb_state dlb_layer;
 
 bool dlb_init()
 {
-    if (!dlb_layer.initialized)
+    if (!dlb_layer.initialized) {
         dlb_layer.initialized = lib_dlb_procs.dlb_init_proc();
+        dlb_layer.generation += dlb_layer.initialized;
+    }
     return dlb_layer.initialized;
 }
 
@@ -107,4 +110,9 @@ int32_t dlb_ftell(dlb *dp)
         return pos > INT32_MAX ? -1 : static_cast<int32_t>(pos);
     }
     return lib_dlb_procs.dlb_ftell_proc(dp);
+}
+
+uint32_t dlb_member_generation(const dlb *dp)
+{
+    return dlb_layer.initialized && !dp->fp ? dlb_layer.generation : 0;
 }

@@ -9,9 +9,8 @@
 #include <climits>
 #include <cstring>
 
-#include <zlib.h>
-
 #include "checkpoint.h"
+#include "crc32.h"
 
 namespace {
 
@@ -192,10 +191,7 @@ void mdiff_mru_to_front(memfile *mf, int p)
 
 uint32_t mdiff_crc(const memfile *mf)
 {
-    uLong crc = crc32(0L, Z_NULL, 0);
-    if (mf->pos > 0)
-        crc = crc32(crc, mf->buf.get(), uInt(mf->pos));
-    return uint32_t(crc);
+    return mf->pos > 0 ? crc32_of(mf->buf.get(), size_t(mf->pos)) : 0;
 }
 
 int64_t mdiff_literal_count(const mdiff_command_instance &mdci)

@@ -33,6 +33,23 @@ struct quest_text_state {
 };
 quest_text_state qt_state;
 
+// The tables last read from the archive, for the role of that file code. The archive does not
+// change while it is open, and a game is freed and loaded again at every turn boundary: the
+// tables are read from it once.
+struct kept_tables {
+    uint32_t generation = 0;  // dlb_member_generation of the file read; 0: nothing kept
+    std::string filecode;
+    int32_t file_size = 0;
+    std::vector<qi::message_record> common, chrole;
+};
+kept_tables kept;
+
+bool kept_tables_fit(uint32_t generation)
+{
+    return generation && kept.generation == generation && urole.filecode &&
+           kept.filecode == urole.filecode;
+}
+
 // Reads at pos through the open file; the number of bytes read.
 size_t read_at(int32_t pos, char *buf, size_t want)
 {
@@ -154,6 +171,13 @@ void load_qtlist()
     qt_state.msg_file.reset(dlb_fopen(quest_file_name, "rb"));
     if (!qt_state.msg_file)
         panic("CANNOT OPEN QUEST TEXT FILE %s.", quest_file_name);
+    const uint32_t generation = dlb_member_generation(qt_state.msg_file.get());
+    if (kept_tables_fit(generation)) {
+        qt_state.file_size = kept.file_size;
+        qt_state.common = kept.common;
+        qt_state.chrole = kept.chrole;
+        return;
+    }
     qt_state.file_size = file_length();
     std::vector<qi::text_class> classes;
     qi::result r = qi::read_classes(read_at, classes);
@@ -165,8 +189,12 @@ void load_qtlist()
         else if (urole.filecode && qi::is_role_class(c, urole.filecode))
             have_role = construct_qtlist(c.table, qt_state.chrole);
     }
-    if (!have_common || !have_role)
+    if (!have_common || !have_role) {
         impossible("load_qtlist: cannot load quest text.");
+        return;
+    }
+    if (generation)
+        kept = {generation, urole.filecode, qt_state.file_size, qt_state.common, qt_state.chrole};
 }
 
 void unload_qtlist()

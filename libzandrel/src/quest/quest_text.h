@@ -10,6 +10,7 @@
 
 // Opens "quest.dat" and loads the common and the hero's role's message tables; a missing file
 // or one that ends inside its class list is fatal, a damaged table is reported and left out.
+// The tables of the archive's member are read once while the archive stays open.
 void load_qtlist();
 // Closes the file and forgets both tables.
 void unload_qtlist();

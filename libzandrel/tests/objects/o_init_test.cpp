@@ -196,6 +196,30 @@ TEST_F(Discoveries, SnapshotRoundTripIsByteIdentical)
     EXPECT_EQ(shots.first, shots.second);
 }
 
+// A record read once is taken again whole when the same bytes come back; every change of the
+// table since, a name given anew where the old one was freed included, must still be saved,
+// and reading the old bytes must give the old table back.
+TEST_F(Discoveries, ReadingAndSavingAgainFollowEveryChangeOfTheTable)
+{
+    objects[POT_SPEED].oc_uname = owned("zippy");
+    const std::vector<uint8_t> before = ocll_bytes();
+    restore_from(before);
+    std::free(objects[POT_SPEED].oc_uname);
+    objects[POT_SPEED].oc_uname = owned("zappy");
+    discover_object(WAN_DIGGING, true, true, false);
+    const std::vector<uint8_t> after = ocll_bytes();
+    ASSERT_NE(after, before);
+
+    restore_from(before);
+    EXPECT_STREQ(objects[POT_SPEED].oc_uname, "zippy");
+    EXPECT_FALSE(objects[WAN_DIGGING].oc_name_known);
+    EXPECT_EQ(ocll_bytes(), before);
+    restore_from(after);
+    EXPECT_STREQ(objects[POT_SPEED].oc_uname, "zappy");
+    EXPECT_TRUE(objects[WAN_DIGGING].oc_name_known);
+    EXPECT_EQ(ocll_bytes(), after);
+}
+
 // Offsets in the record: the magic with its four zero bytes, 436 disco entries, then 29 bytes
 // per type (none of the types before the one damaged has a player's name).
 constexpr size_t disco_offset(int d) { return 8 + 4 * size_t(d); }
@@ -232,6 +256,20 @@ TEST_F(Discoveries, DamagedRecordIsRefused)
         ASSERT_LE(c.offset + c.bytes.size(), bytes.size());
         std::memcpy(bytes.data() + c.offset, c.bytes.data(), c.bytes.size());
         EXPECT_TRUE(panics([&] { restore_from(bytes); }));
+    }
+}
+
+// Bits the flag word does not use are dropped when read: a record holding them restores, but
+// saves as its table does, however often it is read, so that the reload check sees it change.
+TEST_F(Discoveries, RecordWithUnusedFlagBitsSavesWithoutThem)
+{
+    const std::vector<uint8_t> clean = ocll_bytes();
+    std::vector<uint8_t> stray = clean;
+    stray[type_offset(POT_SPEED)] |= 1;
+    for (int read = 0; read < 2; read++) {
+        SCOPED_TRACE(read);
+        restore_from(stray);
+        EXPECT_EQ(ocll_bytes(), clean);
     }
 }
 

@@ -362,4 +362,24 @@ TEST_F(BuiltQuestText, EveryRoleHasEveryMessageTheGameDelivers)
     EXPECT_THAT(trouble_log(), IsEmpty());
 }
 
+// The tables are kept from one load to the next; a hero of another role must get its own.
+TEST_F(BuiltQuestText, EachRoleGetsItsOwnTextsWhenRolesTakeTurns)
+{
+    auto first_role_text = [this](const char *filecode) {
+        urole = roles[role_index(filecode)];
+        load_qtlist();
+        client.forget_calls();
+        qt_pager(quest_format::role_messages[0].first);
+        std::vector<std::string> shown = client.messages();
+        for (const std::string &text : client.texts_of(slot::display_buffer))
+            shown.push_back(text);
+        return shown;
+    };
+    const std::vector<std::string> archeologist = first_role_text("Arc");
+    const std::vector<std::string> valkyrie = first_role_text("Val");
+    ASSERT_THAT(archeologist, Not(IsEmpty()));
+    EXPECT_NE(valkyrie, archeologist);
+    EXPECT_EQ(first_role_text("Arc"), archeologist);
+}
+
 }  // namespace

@@ -1,0 +1,9 @@
+#pragma once
+// The CRC-32 of the diffs' end marker (that of zlib and gzip), with the processor's carry-less
+// multiplication over long buffers where it has it.
+
+#include <cstddef>
+#include <cstdint>
+
+// The CRC-32 of len bytes at buf, the value zlib's crc32(0, buf, len) gives.
+uint32_t crc32_of(const uint8_t *buf, size_t len);
