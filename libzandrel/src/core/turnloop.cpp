@@ -34,6 +34,7 @@
 #include "region.h"
 #include "rng.h"
 #include "role.h"
+#include "shk.h"
 #include "spell.h"
 #include "teleport.h"
 #include "terrain_query.h"
@@ -345,8 +346,10 @@ void command_input(int cmdidx, zd_cmd_arg *arg)
     if (took_time) {
         run_world_until_hero_acts();
         sink_in_lava();
-        if (level)
+        if (level) {
             level->lastmoves = int32_t(moves);
+            settle_keepers_tempers(level);
+        }
         note_ever_had_properties();
         flags.save_encoding = saveenc_levelrel;
     }

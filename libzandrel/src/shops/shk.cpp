@@ -225,6 +225,13 @@ monst *next_shkp(monst *mon, bool withbill)
     return nullptr;
 }
 
+void settle_keepers_tempers(struct level *lev)
+{
+    // Each lookup settles the keeper it returns.
+    for (monst *shk = next_shkp(lev->monlist, false); shk; shk = next_shkp(shk->nmon, false))
+        continue;
+}
+
 bool inhishop(monst *shk)
 {
     const eshk &e = shk_ext(shk);

@@ -51,6 +51,9 @@ int get_shop_item(int shop_row, enum rng stream);
 
 monst *shop_keeper(struct level *lev, char rmno);
 monst *next_shkp(monst *mon, bool withbill);
+// Brings the surcharge of every keeper of the level into line with its temper, as any lookup
+// does; run after the world's turn, so that a command that takes no time finds nothing to mend.
+void settle_keepers_tempers(struct level *lev);
 bool inhishop(monst *shk);
 char inside_shop(struct level *lev, xchar x, xchar y);
 bool tended_shop(const mkroom *room);

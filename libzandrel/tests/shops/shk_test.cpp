@@ -111,6 +111,18 @@ TEST_F(shk_shopping, AKeeperAtItsPostHoldsTheDoorAgainstAPickAxe)
     EXPECT_EQ(shk->my, post_y);
 }
 
+// A keeper calmed by a way that leaves its surcharge behind is settled after every turn, so
+// the price talk of a command that takes no time changes nothing saved.
+TEST_F(shk_shopping, ATurnBringsTheSurchargeIntoLineWithTheTemper)
+{
+    enter_shop();
+    rile_shk(shk);
+    shk->mpeaceful = 1;
+    ASSERT_TRUE(shk_ext(shk).surcharge);
+    settle_keepers_tempers(level);
+    EXPECT_FALSE(shk_ext(shk).surcharge);
+}
+
 TEST_F(shk_shopping, AFollowingKeeperRemindsAtMostOnceInFiveTurns)
 {
     enter_shop();
