@@ -116,21 +116,28 @@ char letter_of(int otyp)
     return 0;
 }
 
+// Wishes for an object on the first turn (a replay starts at its end), uses it with the
+// command and goes on with the rest of the script.
+void use_wished_object(script_client &client, const char *wish, int otyp, const char *command,
+                       void (*rest)(script_client &))
+{
+    client.command("search").line(wish).command("wish");
+    client.on_command_request([&client, wish, otyp, command, rest] {
+        ASSERT_NE(letter_of(otyp), 0) << "the wish gave " << wish;
+        zd_cmd_arg arg{};
+        arg.argtype = ARG_OBJ;
+        arg.invlet = letter_of(otyp);
+        client.command(command, arg);
+        rest(client);
+    });
+}
+
 // How often the last noise is told depends on the noise before it, which the replay must
 // know as play did, though play ended with a noise heard long after the replay's first.
 TEST(ReplayMessages, ReplayHearsTheUnseenFightsThatPlayHeard)
 {
     const played_and_replayed game = play_then_replay("ReplayNoisesAAAA", [](script_client &client) {
-        // The replay starts at the end of the first turn.
-        client.command("search").line("blindfold").command("wish");
-        client.on_command_request([&client] {
-            ASSERT_NE(letter_of(BLINDFOLD), 0) << "the wish gave a blindfold";
-            zd_cmd_arg arg{};
-            arg.argtype = ARG_OBJ;
-            arg.invlet = letter_of(BLINDFOLD);
-            client.command("wear", arg);
-            script_blind_wait(client);
-        });
+        use_wished_object(client, "blindfold", BLINDFOLD, "wear", script_blind_wait);
     });
     EXPECT_GE(std::count(game.played.begin(), game.played.end(), "You hear some noises."), 2)
         << "the hero hears more than one fight";
@@ -164,16 +171,8 @@ void script_hallucinating_steps(script_client &client)
 TEST(ReplayMessages, ReplayNamesTheHallucinatedCreaturesPlayNamed)
 {
     const played_and_replayed game = play_then_replay("ReplayDreamsAAAA", [](script_client &client) {
-        // The replay starts at the end of the first turn.
-        client.command("search").line("blessed potion of hallucination").command("wish");
-        client.on_command_request([&client] {
-            ASSERT_NE(letter_of(POT_HALLUCINATION), 0) << "the wish gave the potion";
-            zd_cmd_arg arg{};
-            arg.argtype = ARG_OBJ;
-            arg.invlet = letter_of(POT_HALLUCINATION);
-            client.command("drink", arg);
-            script_hallucinating_steps(client);
-        });
+        use_wished_object(client, "blessed potion of hallucination", POT_HALLUCINATION, "drink",
+                          script_hallucinating_steps);
     });
     ASSERT_TRUE(std::count(game.played.begin(), game.played.end(),
                            "Oh wow!  Everything looks so cosmic!"))
