@@ -81,6 +81,9 @@ void log_sync(int64_t target, target_location_units tlu, bool inconsistent);
 void log_replay_save_line();
 // Rebuilds the game from the current snapshot and checks that it saves back to itself.
 void load_gamestate_from_binary_save(bool maybe_old_version);
+// Whether the game as it stands saves to the current snapshot; false when there is none.
+// reason, when not null, is set to what differs.
+bool game_matches_snapshot(const char **reason);
 // After a zero-time command: a game state that changed is reported and reloaded.
 void log_revert_command(const char *cmd);
 // In FM_RECOVERQUIT, removes a final "Q" line so that the game over replays.

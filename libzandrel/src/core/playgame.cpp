@@ -17,12 +17,10 @@
 #include "golevel.h"
 #include "invent.h"
 #include "log.h"
-#include "memfile.h"
 #include "messagechannel.h"
 #include "messages.h"
 #include "prop.h"
 #include "replay.h"
-#include "save.h"
 #include "turnloop.h"
 #include "vision.h"
 #include "zandrel.h"
@@ -150,18 +148,6 @@ zd_play_status play_status_of(int status)
     return GAME_DETACHED;
 }
 
-// Whether the game is what the current snapshot holds: false in the middle of an action.
-bool state_is_the_snapshot()
-{
-    if (!program_state.binary_save_allocated)
-        return false;
-    memfile now;
-    mnew(&now, nullptr);
-    savegame(&now);
-    const char *difference = nullptr;
-    return mequal(&now, &program_state.binary_save, &difference);
-}
-
 }  // namespace
 
 void execute_command(int idx, zd_cmd_arg arg, bool from_client)
@@ -227,9 +213,9 @@ void redraw_game()
 {
     // Outside any command, after a load or at a replay stop: the game must go on unchanged.
     // Drawing writes the hero's map memory from what is in sight now, where the game itself
-    // may not have drawn yet; play and the replay of its log stop at different places, so
-    // where the game stands at its snapshot it goes on from the snapshot.
-    const bool at_snapshot = state_is_the_snapshot();
+    // may not have drawn yet; play and the replay of its log stop at different places, so a
+    // game that stands at its snapshot (not in the middle of an action) goes on from it.
+    const bool at_snapshot = game_matches_snapshot(nullptr);
     {
         zero_time_scope no_game_time;
         vision_reset();

@@ -349,10 +349,10 @@ void update_monster_region(monst *mon)
     }
 }
 
-bool region_covers(const struct level *lev, int x, int y)
+bool region_covers(const struct level *lev, int x, int y, const region *besides)
 {
     for (int i = 0; i < lev->n_regions; i++)
-        if (inside_region(lev->regions[i], x, y))
+        if (lev->regions[i] != besides && inside_region(lev->regions[i], x, y))
             return true;
     return false;
 }

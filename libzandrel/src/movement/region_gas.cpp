@@ -97,14 +97,6 @@ bool inside_gas_cloud(region *reg, monst *creature)
     return gas_on_monster(reg, creature);
 }
 
-bool another_region_covers(const region *reg, int x, int y)
-{
-    for (int i = 0; i < level->n_regions; i++)
-        if (level->regions[i] != reg && inside_region(level->regions[i], x, y))
-            return true;
-    return false;
-}
-
 bool expire_gas_cloud(region *reg, monst *)
 {
     if (reg->arg >= 5) {
@@ -119,7 +111,7 @@ bool expire_gas_cloud(region *reg, monst *)
         for (int y = box.ly; y <= box.hy; y++)
             if (x >= 0 && x < map_cols && y >= 0 && y < map_rows && inside_region(reg, x, y) &&
                 level->locations[x][y].typ > 15 && !sobj_at(BOULDER, level, x, y) &&
-                !another_region_covers(reg, x, y))
+                !region_covers(level, x, y, reg))
                 unblock_point(x, y);
     return true;
 }

@@ -266,15 +266,22 @@ void load_gamestate_keeping(bool maybe_old_version, kept_levels keep)
     log_recover_noreturn(get_log_start_of_turn_offset(), difference.c_str(), __FILE__, __LINE__);
 }
 
+bool game_matches_snapshot(const char **reason)
+{
+    if (!program_state.binary_save_allocated)
+        return false;
+    memfile scratch;
+    mnew(&scratch, nullptr);
+    savegame(&scratch);
+    return mequal(&scratch, &program_state.binary_save, reason);
+}
+
 void log_revert_command(const char *cmd)
 {
     if (program_state.followmode != FM_PLAY || !program_state.binary_save_allocated)
         return;
-    memfile scratch;
-    mnew(&scratch, nullptr);
-    savegame(&scratch);
     const char *reason = nullptr;
-    if (mequal(&scratch, &program_state.binary_save, &reason))
+    if (game_matches_snapshot(&reason))
         return;
     impossible("Informational command (%s): %s", cmd, reason ? reason : "state changed");
     terminate(RESTART_PLAY);
