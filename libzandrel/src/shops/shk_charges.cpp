@@ -456,9 +456,11 @@ int doinvbill(int mode)
         if (used <= 0)
             continue;
         const int32_t cost = used * bp.price;
+        // Named without its price mark; a used-up object has none to put back.
+        const bool was_unpaid = o->unpaid;
         o->unpaid = 0;
         add_menu_txt(&menu, xprname(o, nullptr, 'x', false, cost, used), MI_NORMAL);
-        o->unpaid = 1;
+        o->unpaid = was_unpaid;
         total += cost;
         lines++;
     }

@@ -149,6 +149,19 @@ TEST_F(shk_bill, FreeingABilledObjectKeepsItOnTheBill)
     EXPECT_EQ(level->billobjs, nullptr);
 }
 
+TEST_F(shk_bill, ListingUsedUpGoodsLeavesTheirPriceMarks)
+{
+    obj *dagger = bought(DAGGER, 4);
+    obj *arrows = bought(ARROW, 2, 5);
+    freeinv(dagger);
+    obfree(dagger, nullptr);
+    arrows->quan = 3;  // two were shot and lost, the rest still unpaid
+    ASSERT_EQ(doinvbill(0), 2);
+    EXPECT_EQ(doinvbill(1), 0);
+    EXPECT_FALSE(dagger->unpaid);
+    EXPECT_TRUE(arrows->unpaid);
+}
+
 TEST_F(shk_bill, UsedUpCountIncludesTheDebitLine)
 {
     EXPECT_EQ(doinvbill(0), 0);
