@@ -32,6 +32,15 @@ protected:
         pre_move_tasks(true, false, false);
     }
 
+    // The hero at (15, 7), inside a fog cloud.
+    void engulfed_by_fog_cloud()
+    {
+        hero_at(15, 7);
+        u.ustuck = add_monster(PM_FOG_CLOUD, 15, 7);
+        u.uswallow = 1;
+        swallowed(1);
+    }
+
     const zd_dbuf_entry &shown(int x, int y)
     {
         flush_screen_nopos();
@@ -95,11 +104,7 @@ TEST_F(DisplayMonsters, ASylphThatGainsInfravisionSeesWarmMonstersInTheDarkAtOnc
 // The black light's form hallucinates: taking it and leaving it redraws the engulfer.
 TEST_F(DisplayMonsters, AFormThatBeginsOrEndsAHallucinationRedrawsTheEngulfer)
 {
-    hero_at(15, 7);
-    monst *fog_cloud = add_monster(PM_FOG_CLOUD, 15, 7);
-    u.ustuck = fog_cloud;
-    u.uswallow = 1;
-    swallowed(1);
+    engulfed_by_fog_cloud();
     const int32_t true_look = swallow_to_effect(PM_FOG_CLOUD, 0);
     ASSERT_EQ(shown(14, 6).effect, true_look);
 
@@ -116,11 +121,7 @@ TEST_F(DisplayMonsters, AFormThatBeginsOrEndsAHallucinationRedrawsTheEngulfer)
 
 TEST_F(DisplayMonsters, AnUnseenMonsterMarkedWhileEngulfedWaitsInMemory)
 {
-    hero_at(15, 7);
-    monst *fog_cloud = add_monster(PM_FOG_CLOUD, 15, 7);
-    u.ustuck = fog_cloud;
-    u.uswallow = 1;
-    swallowed(1);
+    engulfed_by_fog_cloud();
 
     map_invisible(25, 7);
     EXPECT_TRUE(lev_->locations[25][7].mem_invis);
