@@ -255,6 +255,7 @@ TEST_F(Vision, AGasCloudFadingOffAClosedDoorLeavesTheDoorBlockingSight)
     ASSERT_EQ(lev_->n_regions, 0);
     EXPECT_FALSE(vision_state.clear[7][21]);
     expect_rebuild_keeps_the_tables();
+    free_regions(lev_);
 }
 
 // Every game turn ends in a reload, and a load rebuilds the tables: what the game's own
