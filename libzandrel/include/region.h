@@ -66,9 +66,9 @@ bool m_in_out_region(monst *mon, xchar x, xchar y);
 void update_player_regions(struct level *lev);
 void update_monster_region(monst *mon);
 
-// Whether a region of lev other than besides covers the square: every region blocks sight
-// from the moment it is linked until it expires.
-bool region_covers(const struct level *lev, int x, int y, const region *besides = nullptr);
+// Whether a region of lev covers the square: every region blocks sight from the moment it is
+// linked until it is removed.
+bool region_covers(const struct level *lev, int x, int y);
 // The first visible, unexpired region covering the square, or null.
 region *visible_region_at(struct level *lev, xchar x, xchar y);
 // The effect value a display cell shows for the square; 0 when no visible region covers it.

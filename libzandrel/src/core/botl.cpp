@@ -20,6 +20,7 @@
 #include "obj_types.h"
 #include "objclass.h"
 #include "permonst.h"
+#include "prop.h"
 #include "role.h"
 #include "terrain.h"
 #include "turnloop.h"
@@ -39,23 +40,6 @@ int mrank_sz;
 
 namespace {
 
-// Property numbers of the hero record's `uintrinsic` entries that the status words read.
-enum status_property : int {
-    prop_levitation = 18,
-    prop_stunned = 27,
-    prop_confusion = 28,
-    prop_sick = 29,
-    prop_blinded = 30,
-    prop_lwounded_legs = 32,
-    prop_rwounded_legs = 33,
-    prop_stoned = 34,
-    prop_strangled = 35,
-    prop_halluc = 36,
-    prop_glib = 42,
-    prop_slimed = 59,
-    prop_flying = 61,
-};
-
 constexpr int sick_food_poisoning = 1;
 constexpr int sick_illness = 2;
 
@@ -65,7 +49,9 @@ const T *row_or_null(const T (&table)[N], int index)
     return index >= 0 && static_cast<size_t>(index) < N ? &table[index] : nullptr;
 }
 
-bool has_entry(int prop) { return u.uintrinsic[prop] != 0; }
+// The words of lasting conditions read the entry itself; those of the senses and of motion ask
+// the property query, which also sees what the form, items and blocks give or take.
+bool has_entry(youprop prop) { return u.uintrinsic[prop] != 0; }
 
 bool polymorphed() { return u.umonnum != u.umonster; }
 
@@ -111,21 +97,21 @@ status_conditions current_conditions()
 {
     status_conditions c{};
     c.hunger = static_cast<int>(u.uhs);
-    c.confused = has_entry(prop_confusion);
-    c.food_poisoned = has_entry(prop_sick) && (u.usick_type & sick_food_poisoning);
-    c.ill = has_entry(prop_sick) && (u.usick_type & sick_illness);
-    c.blind = has_entry(prop_blinded);
-    c.greasy = has_entry(prop_glib);
-    c.lame = has_entry(prop_lwounded_legs) || has_entry(prop_rwounded_legs);
-    c.stunned = has_entry(prop_stunned);
-    c.hallucinating = has_entry(prop_halluc);
-    c.strangled = has_entry(prop_strangled);
-    c.slimed = has_entry(prop_slimed);
-    c.stoned = has_entry(prop_stoned);
+    c.confused = hero_has(CONFUSION);
+    c.food_poisoned = has_entry(SICK) && (u.usick_type & sick_food_poisoning);
+    c.ill = has_entry(SICK) && (u.usick_type & sick_illness);
+    c.blind = hero_has(BLINDED);
+    c.greasy = has_entry(GLIB);
+    c.lame = has_entry(LWOUNDED_LEGS) || has_entry(RWOUNDED_LEGS);
+    c.stunned = hero_has(STUNNED);
+    c.hallucinating = hero_has(HALLUC);
+    c.strangled = has_entry(STRANGLED);
+    c.slimed = has_entry(SLIMED);
+    c.stoned = has_entry(STONED);
     c.held = u.ustuck && !u.uswallow && u.ustuck != &youmonst;
     c.encumbrance = near_capacity();
-    c.levitating = has_entry(prop_levitation);
-    c.flying = has_entry(prop_flying);
+    c.levitating = hero_has(LEVITATION);
+    c.flying = hero_has(FLYING);
     c.wielded = wielded_word();
     c.slowed = youmonst.mslowed != 0;
     c.trap = u.utrap ? static_cast<int>(u.utraptype) : -1;

@@ -295,7 +295,7 @@ int polymon(int mntmp, bool noisy)
         spoteffects(true);
     release_from_traps(form, noisy);
     turnstate.vision_full_recalc = true;
-    see_monsters(false);
+    show_new_form(before);
     if (noisy)
         encumber_msg();
     touch_wielded_corpse();

@@ -24,11 +24,15 @@ int worn_dragon();
 struct old_form {
     bool held_sticky;  // the hero held a creature with a sticky form
     bool was_blind;
+    bool was_hallucinating;
     bool had_phasing;
 };
 old_form remember_form();
 // The hero who was blind and no longer is sees again.
 void see_again_if_cured(const old_form &before);
+// The monsters as the new form senses them, and every look on the screen again when the form
+// began or ended a hallucination.
+void show_new_form(const old_form &before);
 // A wielded petrifying corpse in bare hands petrifies a form that no longer
 // resists.
 void touch_wielded_corpse();

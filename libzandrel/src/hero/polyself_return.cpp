@@ -73,7 +73,7 @@ void polyman(const char *fmt, const char *arg)
         spoteffects(true);
     // The own form sees with its own senses again.
     turnstate.vision_full_recalc = true;
-    see_monsters(false);
+    show_new_form(before);
     update_supernatural_abilities();
     touch_wielded_corpse();
 }

@@ -7,6 +7,7 @@
 
 #include "attrib.h"
 #include "botl.h"
+#include "display.h"
 #include "end.h"
 #include "gamestate.h"
 #include "messages.h"
@@ -66,6 +67,7 @@ old_form remember_form()
 {
     return {.held_sticky = u.ustuck && !u.uswallow && sticks(youmonst.data),
             .was_blind = hero_has(BLINDED),
+            .was_hallucinating = hero_has(HALLUC),
             .had_phasing = hero_has(PASSES_WALLS)};
 }
 
@@ -75,6 +77,21 @@ void see_again_if_cured(const old_form &before)
         return;
     set_itimeout(&u.uintrinsic[BLINDED], 1);
     make_blinded(0, true);
+}
+
+void show_new_form(const old_form &before)
+{
+    see_monsters(false);
+    if (hero_has(HALLUC) == before.was_hallucinating)
+        return;
+    // The engulfer's look and the remembered objects and traps in sight are drawn as a
+    // redraw draws them now; a hallucinated look already remembered is kept.
+    if (u.uswallow) {
+        swallowed(0);
+        return;
+    }
+    see_objects(false);
+    see_traps(false);
 }
 
 void touch_wielded_corpse()

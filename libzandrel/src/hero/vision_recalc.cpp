@@ -219,10 +219,12 @@ void vision_recalc(int control)
         view_from(u.uy, u.ux, next.rows, next.rmin, next.rmax, 0, nullptr, nullptr);
         choose_shining_sources();
         vision_use_array(next_index);
+        // Scent reaches the squares the hero could see, so a square that became or ceased to
+        // be one is drawn again as well as every square that was in sight.
         for (int y = 0; y < map_rows; y++)
             for (int x = std::min(old_rmin[y], next.rmin[y]);
                  x <= std::max(old_rmax[y], next.rmax[y]); x++)
-                if (old[y][x] & IN_SIGHT)
+                if ((old[y][x] & IN_SIGHT) || old[y][x] != next.rows[y][x])
                     newsym(x, y);
     } else {
         if (control != 2 && !u.uswallow)

@@ -177,10 +177,14 @@ void remove_region(region *reg)
     if (i < 0)
         return;
     redraw_region(reg);
-    free_region(reg);
     lev->regions[i] = lev->regions[lev->n_regions - 1];
     lev->regions[lev->n_regions - 1] = nullptr;
     lev->n_regions--;
+    // Sight through a square it covered is again what stands there: a closed door, a boulder
+    // or another region goes on blocking, as the table rebuilt after a load has it.
+    if (lev == level)
+        for_each_covered_square(reg, recheck_sight_block);
+    free_region(reg);
 }
 
 void free_region(region *reg)
@@ -349,10 +353,10 @@ void update_monster_region(monst *mon)
     }
 }
 
-bool region_covers(const struct level *lev, int x, int y, const region *besides)
+bool region_covers(const struct level *lev, int x, int y)
 {
     for (int i = 0; i < lev->n_regions; i++)
-        if (lev->regions[i] != besides && inside_region(lev->regions[i], x, y))
+        if (inside_region(lev->regions[i], x, y))
             return true;
     return false;
 }

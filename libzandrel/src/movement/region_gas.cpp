@@ -18,14 +18,12 @@
 #include "mondata.h"
 #include "monst_types.h"
 #include "move.h"
-#include "objclass.h"
 #include "objnam.h"
 #include "permonst.h"
 #include "potion.h"
 #include "prop.h"
 #include "region_internal.h"
 #include "rng.h"
-#include "terrain.h"
 #include "vision.h"
 
 namespace {
@@ -104,15 +102,6 @@ bool expire_gas_cloud(region *reg, monst *)
         reg->ttl = 2;
         return false;
     }
-    // The cloud leaves the level's list after this returns; another cloud over a square
-    // goes on blocking sight there.
-    const zdrect &box = reg->bounding_box;
-    for (int x = box.lx; x <= box.hx; x++)
-        for (int y = box.ly; y <= box.hy; y++)
-            if (x >= 0 && x < map_cols && y >= 0 && y < map_rows && inside_region(reg, x, y) &&
-                level->locations[x][y].typ > 15 && !sobj_at(BOULDER, level, x, y) &&
-                !region_covers(level, x, y, reg))
-                unblock_point(x, y);
     return true;
 }
 

@@ -264,6 +264,15 @@ TEST_F(Status, RecordIsClearedAndComplete)
     EXPECT_EQ(pi.xp, 0);
 }
 
+TEST_F(Status, TheSensesOfTheFormShowAsConditions)
+{
+    u.uhs = 1;                   // not hungry
+    u.umonnum = PM_BLACK_LIGHT;  // eyeless, floating, and hallucinating through its form
+    const zd_player_info pi = info();
+    std::vector<std::string> words(pi.statusitems, pi.statusitems + pi.nr_items);
+    EXPECT_THAT(words, ElementsAre("Blind", "Hallu", "Lev", "Unarmed"));
+}
+
 TEST_F(Status, ArmourClassIsTheOneWornNow)
 {
     init_objlist();

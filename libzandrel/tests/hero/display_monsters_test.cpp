@@ -5,6 +5,10 @@
 
 #include "attrib.h"
 #include "detect_fixture.h"
+#include "display_effects.h"
+#include "end.h"
+#include "polyself.h"
+#include "teleport.h"
 #include "turnloop.h"
 
 namespace {
@@ -26,6 +30,15 @@ protected:
         newsym(from_x, from_y);
         vision_recalc(0);
         pre_move_tasks(true, false, false);
+    }
+
+    // The hero at (15, 7), inside a fog cloud.
+    void engulfed_by_fog_cloud()
+    {
+        hero_at(15, 7);
+        u.ustuck = add_monster(PM_FOG_CLOUD, 15, 7);
+        u.uswallow = 1;
+        swallowed(1);
     }
 
     const zd_dbuf_entry &shown(int x, int y)
@@ -51,6 +64,25 @@ TEST_F(DisplayMonsters, AMonsterSmeltAMomentAgoLeavesTheMapWhenTheHeroStepsAway)
     EXPECT_EQ(square_unlike_redraw(), "");
 }
 
+// A blind hero's scent reaches the squares it could see; a teleport draws the monsters before
+// sight from the new square is known.
+TEST_F(DisplayMonsters, ABlindScentTrackerTeleportedBesideAMonsterSmellsItAtOnce)
+{
+    u.umonnum = PM_JACKAL;
+    youmonst.data = &mons[PM_JACKAL];
+    u.uintrinsic[BLINDED] = 50;
+    room(40, 5, 50, 10, false);
+    hero_at(45, 7);
+    monst *newt = add_monster(PM_NEWT, 17, 7);
+    newsym(newt->mx, newt->my);
+    ASSERT_EQ(dbuf_get_mon(17, 7), 0);
+
+    teleds(15, 7, false);
+    EXPECT_EQ(shown(17, 7).mon, PM_NEWT + 1);
+    EXPECT_EQ(shown(17, 7).monflags, MON_DETECTED);
+    EXPECT_EQ(square_unlike_redraw(), "");
+}
+
 TEST_F(DisplayMonsters, ASylphThatGainsInfravisionSeesWarmMonstersInTheDarkAtOnce)
 {
     become("Healer", "sylph");
@@ -69,13 +101,27 @@ TEST_F(DisplayMonsters, ASylphThatGainsInfravisionSeesWarmMonstersInTheDarkAtOnc
     EXPECT_EQ(square_unlike_redraw(), "");
 }
 
+// The black light's form hallucinates: taking it and leaving it redraws the engulfer.
+TEST_F(DisplayMonsters, AFormThatBeginsOrEndsAHallucinationRedrawsTheEngulfer)
+{
+    engulfed_by_fog_cloud();
+    const int32_t true_look = swallow_to_effect(PM_FOG_CLOUD, 0);
+    ASSERT_EQ(shown(14, 6).effect, true_look);
+
+    ASSERT_EQ(polymon(PM_BLACK_LIGHT, false), 1);
+    ASSERT_TRUE(hero_has(HALLUC));
+    EXPECT_NE(shown(14, 6).effect, true_look);
+
+    doredraw();  // as a load draws the dream
+    rehumanize(DIED, nullptr);
+    ASSERT_FALSE(hero_has(HALLUC));
+    EXPECT_EQ(shown(14, 6).effect, true_look);
+    EXPECT_EQ(square_unlike_redraw(), "");
+}
+
 TEST_F(DisplayMonsters, AnUnseenMonsterMarkedWhileEngulfedWaitsInMemory)
 {
-    hero_at(15, 7);
-    monst *fog_cloud = add_monster(PM_FOG_CLOUD, 15, 7);
-    u.ustuck = fog_cloud;
-    u.uswallow = 1;
-    swallowed(1);
+    engulfed_by_fog_cloud();
 
     map_invisible(25, 7);
     EXPECT_TRUE(lev_->locations[25][7].mem_invis);

@@ -242,6 +242,22 @@ TEST_F(Vision, OverlappingGasCloudsBlockSightUntilEachExpiresAsARebuildSeesThem)
     free_regions(lev_);
 }
 
+TEST_F(Vision, AGasCloudFadingOffAClosedDoorLeavesTheDoorBlockingSight)
+{
+    room(10, 5, 20, 10, true);
+    put(21, 7, DOOR);
+    lev_->locations[21][7].flags = door_closed;
+    hero_at(15, 7);
+    region *reg = create_gas_cloud(lev_, 20, 7, 2, 1);
+    ASSERT_TRUE(inside_region(reg, 21, 7));
+    reg->ttl = 0;
+    run_regions(lev_);
+    ASSERT_EQ(lev_->n_regions, 0);
+    EXPECT_FALSE(vision_state.clear[7][21]);
+    expect_rebuild_keeps_the_tables();
+    free_regions(lev_);
+}
+
 // Every game turn ends in a reload, and a load rebuilds the tables: what the game's own
 // calls leave must be what the rebuild finds, or play and its replay see different squares.
 TEST_F(Vision, GasCloudAndDugOutDoorLeaveTheSameStateAsARebuild)
