@@ -70,7 +70,10 @@ void reveal_hidden_monster(monst *mon, int x, int y, int *count)
 {
     const rm &mem = level->locations[x][y];
     if (mon->m_ap_type && !mem.mem_invis) {
+        // Drawn again by the square's own rules, as every later redraw draws it: a monster
+        // seen through its disguise, or the monster it pretends to be, replaces the marker.
         map_invisible(x, y);
+        newsym(x, y);
         ++*count;
     }
     if (mon->mundetected && ((mon->data->mflags1 & FlHide) || mon->data->mlet == McEel)) {

@@ -106,8 +106,12 @@ void show_disguise(int x, int y, monst *mon)
 {
     switch (mon->m_ap_type) {
     case M_AP_OBJECT: {
+        // Shown with the unseen-monster marker, which the memory keeps: drawn from memory,
+        // the square shows it too.
         obj shape = disguise_shape(x, y, mon);
-        map_object(&shape, true, false);
+        map_object(&shape, false, false);
+        if (!hidden_by_view(x, y))
+            show_remembered(x, y);
         return;
     }
     case M_AP_MONSTER: {

@@ -8,6 +8,7 @@
 #include "invent.h"
 #include "objclass.h"
 #include "permonst.h"
+#include "prop_internal.h"
 #include "terrain_query.h"
 #include "turnloop.h"
 
@@ -225,6 +226,40 @@ TEST_F(Detect, FindingAroundTheHeroCountsWhatItReveals)
     put(21, 8, SDOOR);
     EXPECT_EQ(findit(-1), 0);
     u.uswallow = 0;
+}
+
+// The marker a finder leaves on a disguised monster is drawn by the square's own rules: a
+// redraw from memory, as at every reload, shows what the hero was shown.
+TEST_F(Detect, FindingADisguisedMonsterShowsWhatARedrawShows)
+{
+    struct disguise_case {
+        const char *what;
+        uint8_t ap_type;
+        int appearance;
+        bool detecting;  // the hero senses the mimic itself through its disguise
+        bool marker_kept;
+    };
+    const disguise_case cases[] = {
+        {"seen as an object", M_AP_OBJECT, CHEST, false, true},
+        {"seen as a monster", M_AP_MONSTER, PM_NEWT, false, false},
+        {"detected under an object", M_AP_OBJECT, CHEST, true, false},
+    };
+    int x = 12;
+    for (const disguise_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        u.uintrinsic[DETECT_MONSTERS] = c.detecting ? 50 : 0;  // a timeout
+        hero_at(x, 7);
+        monst *mimic = add_monster(PM_SMALL_MIMIC, x, 8);
+        mimic->m_ap_type = c.ap_type;
+        mimic->mappearance = uint32_t(c.appearance);
+        doredraw();
+        EXPECT_EQ(findit(1), 1);
+        EXPECT_EQ(bool(lev_->locations[x][8].mem_invis), c.marker_kept);
+        EXPECT_EQ(square_unlike_redraw(), "");
+        EXPECT_EQ(bool(sent(x, 8).invis), c.marker_kept);
+        x += 3;  // out of the next finder's reach
+    }
+    u.uintrinsic[DETECT_MONSTERS] = 0;
 }
 
 // Outside a detection picture nothing redraws the map afterwards: a found trap must not hide
