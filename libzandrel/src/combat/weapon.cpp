@@ -203,7 +203,10 @@ int hitval(const obj *otmp, const monst *mon)
     if ((pierces || otmp->otyp == LANCE) && kebabable(ptr))
         tmp += 2;
     if (otmp->otyp == TRIDENT && (ptr.mflags1 & FlSwim)) {
-        if (mon && is_pool(mon->dlevel, mon->mx, mon->my))
+        // The hero's own record keeps no level or square: those are the current level and u.
+        const bool hero = mon == &youmonst;
+        if (mon && is_pool(hero ? level : mon->dlevel, hero ? u.ux : mon->mx,
+                           hero ? u.uy : mon->my))
             tmp += 4;
         else if (ptr.mlet == McEel || ptr.mlet == McSnake)
             tmp += 2;

@@ -22,6 +22,7 @@
 #include "permonst.h"
 #include "rng.h"
 #include "shk_internal.h"
+#include "steal.h"
 #include "steal_inv.h"
 #include "timer.h"
 #include "worn.h"
@@ -386,10 +387,9 @@ int32_t money2mon(monst *mon, int32_t amount)
         impossible("%s payment in money2mon!", amount ? "negative" : "zero");
         return 0;
     }
-    obj *gold = nullptr;
-    for (obj *o = invent; o; o = o->nobj)
-        if (o->oclass == OCLASS_COIN)
-            gold = o;
+    // The purse is the first coin stack, the one money_cnt counts: a count given at an
+    // object prompt can leave a second one behind it.
+    obj *gold = findgold(invent);
     if (!gold || gold->quan < amount) {
         impossible("Paying without %s money?", gold ? "enough" : "");
         return 0;
@@ -409,10 +409,7 @@ void money2u(monst *mon, int32_t amount)
         impossible("%s payment in money2u!", amount ? "negative" : "zero");
         return;
     }
-    obj *gold = nullptr;
-    for (obj *o = mon->minvent; o; o = o->nobj)
-        if (o->oclass == OCLASS_COIN)
-            gold = o;
+    obj *gold = findgold(mon->minvent);
     if (!gold || gold->quan < amount) {
         impossible("%s paying without %s money?", msgupcasefirst(a_monnam(mon)),
                    gold ? "enough" : "");

@@ -125,6 +125,12 @@ TEST_F(WeaponValues, ToHitAdjustmentsByTargetKind)
     EXPECT_EQ(hitval(trident, eel), objects[TRIDENT].oc_oc1 + 2);
     level->locations[eel->mx][eel->my].typ = POOL;
     EXPECT_EQ(hitval(trident, eel), objects[TRIDENT].oc_oc1 + 4);
+    // A monster's trident against a hero in a swimming form: the hero's square is u's.
+    u.umonnum = PM_GIANT_EEL;
+    youmonst.data = &mons[PM_GIANT_EEL];
+    EXPECT_EQ(hitval(trident, &youmonst), objects[TRIDENT].oc_oc1 + 2);
+    level->locations[u.ux][u.uy].typ = POOL;
+    EXPECT_EQ(hitval(trident, &youmonst), objects[TRIDENT].oc_oc1 + 4);
     obj *mace = weapon(MACE);
     mace->blessed = 1;
     EXPECT_EQ(hitval(mace, zombie), objects[MACE].oc_oc1 + 2);

@@ -13,6 +13,7 @@
 #include "invent.h"
 #include "priest_fixture.h"
 #include "messages.h"
+#include "mkobj.h"
 #include "mon_names.h"
 #include "role.h"
 
@@ -302,6 +303,20 @@ TEST_F(Bribes, AnOfferIsReadSafelyAndTakesAtMostAllTheGold)
         EXPECT_EQ(money_cnt(demon->minvent) - before, c.given);
         EXPECT_EQ(money_cnt(invent), c.carried - c.given);
     }
+}
+
+TEST_F(Bribes, AllTheGoldOfAPurseSplitByACountComesFromTheCountedStack)
+{
+    // A count at an object prompt that the command then refused leaves a coin split off
+    // behind the purse; the offer counts the purse alone.
+    empty_pack();
+    splitobj(carry_gold(62), 1);
+    client.line("477");
+    EXPECT_EQ(bribe(demon), 61);
+    EXPECT_TRUE(said("You give the hezrou all your gold."));
+    EXPECT_THAT(client.messages_on(msgc_impossible), ::testing::IsEmpty());
+    EXPECT_EQ(money_cnt(demon->minvent), 61);
+    EXPECT_EQ(money_cnt(invent), 1);
 }
 
 TEST_F(Bribes, APennilessHeroIsAskedTheDemonsPriceAndAngersIt)
