@@ -203,7 +203,7 @@ void newsym_in_sight(int x, int y, monst *mon, unsigned sense, bool reroll)
     } else if (mon && (sense & SENSE_WARNING)) {
         display_warning(mon);
     } else if (memory_at(x, y).mem_invis) {
-        map_invisible(x, y);
+        show_remembered(x, y);
     } else {
         map_location(x, y, true, reroll);
     }
@@ -306,8 +306,14 @@ void map_invisible(int x, int y)
 {
     if (x == u.ux && y == u.uy)
         return;
-    if (level->flags.hero_memory)
+    if (level->flags.hero_memory) {
         memory_at(x, y).mem_invis = 1;
+        // Drawn by the square's own rules, as every redraw draws it: a monster sensed there
+        // shows as what is sensed, a warning for one, and the marker waits in memory.
+        newsym(x, y);
+        return;
+    }
+    // Nothing remembers the marker here, so it is only drawn.
     if (hidden_by_view(x, y))
         return;
     const rm &mem = memory_at(x, y);

@@ -11,6 +11,7 @@
 #include "makemon.h"
 #include "mon.h"
 #include "mon_death.h"
+#include "prop.h"
 #include "step_fixture.h"
 #include "trap.h"
 
@@ -137,6 +138,34 @@ TEST_F(BoulderPush, AMonsterBeyondHoldsTheBoulderBack)
     EXPECT_THAT(client.messages(), Contains("There's a jackal on the other side."));
     mongone(mon);
     dmonsfree(lev_);
+}
+
+// Heard behind the boulder, the monster is marked as unseen; a warning of it, which a redraw
+// shows over the marker, is what the hero is shown at once.
+TEST_F(BoulderPush, AMonsterHeardBeyondIsDrawnAsARedrawDrawsIt)
+{
+    obj *load = addinv(mksobj(lev_, HEAVY_IRON_BALL, false, false, rng_main));  // no squeezing past
+    for (const bool warned : {false, true}) {
+        SCOPED_TRACE(warned ? "warned of it" : "not warned");
+        u.uintrinsic[WARNING] = warned ? reason_bit(os_outside) : 0;
+        seen_boulder(13, 7);
+        monst *mon = makemon(&mons[PM_OGRE], lev_, 14, 7, 0);
+        ASSERT_NE(mon, nullptr);
+        mon->mpeaceful = 0;
+        mon->msleeping = 1;  // stays where it is heard
+        doredraw();
+        step(DIR_E);
+        EXPECT_THAT(client.messages(), Contains("You hear a monster behind the boulder."));
+        EXPECT_TRUE(lev_->locations[14][7].mem_invis);
+        EXPECT_EQ(square_unlike_redraw(), "");
+        EXPECT_EQ(bool(recorded_flushes()[0].cells[7][14].invis), !warned);  // as play showed it
+        mongone(mon);
+        dmonsfree(lev_);
+        lev_->locations[14][7].mem_invis = 0;
+    }
+    u.uintrinsic[WARNING] = 0;
+    freeinv(load);
+    dealloc_obj(load);
 }
 
 TEST_F(BoulderPush, SokobanBouldersDoNotRollDiagonally)
