@@ -318,7 +318,7 @@ bool protects(int adtyp, const obj *otmp)
 
 uint32_t item_provides_extrinsic(const obj *otmp, int property, int32_t *warntype)
 {
-    if (!property)
+    if (!property || grants_no_extrinsic(otmp))
         return 0;
     const bool weaponlike = otmp->oclass == OCLASS_WEAPON || is_weptool(otmp);
     const uint32_t slots = uint32_t(otmp->owornmask) & (weaponlike ? 0x10fffu : 0x107ffu);

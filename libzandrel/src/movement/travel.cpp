@@ -397,11 +397,19 @@ void extend_distmap(distmap_state *ds)
 
 }  // namespace
 
+int distmap_within(distmap_state *ds, int x2, int y2, int limit)
+{
+    int steps = distmap_unreachable;
+    if (isok_position(x2, y2)) {
+        while (!ds->onmap[x2][y2] && ds->frontier_len > 0 && ds->curdist < limit)
+            extend_distmap(ds);
+        if (ds->onmap[x2][y2] > 0)
+            steps = ds->onmap[x2][y2] - 1;
+    }
+    return std::min(steps, limit + 1);
+}
+
 int distmap(distmap_state *ds, int x2, int y2)
 {
-    if (!isok_position(x2, y2))
-        return distmap_unreachable;
-    while (!ds->onmap[x2][y2] && ds->frontier_len > 0)
-        extend_distmap(ds);
-    return ds->onmap[x2][y2] > 0 ? ds->onmap[x2][y2] - 1 : distmap_unreachable;
+    return distmap_within(ds, x2, y2, distmap_unreachable);
 }

@@ -41,13 +41,19 @@ void hero_slots_changed()
     update_inventory();
 }
 
+// What any carried item blocks, worn or not.
+bool blocks_whatever_carried(int property)
+{
+    return property == HALLUC && u_have_property(HALLUC_RES, any_reason, false);
+}
+
 bool blocks(const obj *o, int property)
 {
     if (o->otyp == MUMMY_WRAPPING && (o->owornmask & slot_bit(os_armc)))
         return property == INVIS;
     if (o->otyp == CORNUTHAUM && (o->owornmask & slot_bit(os_armh)))
         return property == CLAIRVOYANT && urole.malenum != PM_WIZARD;
-    return property == HALLUC && u_have_property(HALLUC_RES, any_reason, false);
+    return blocks_whatever_carried(property);
 }
 
 int monster_mac(const monst *mon)
@@ -126,7 +132,13 @@ worn_extrinsics mworn_extrinsics(const monst *mon, int property)
     worn_extrinsics scan;
     if (program_state.restoring_binary_save)
         return scan;
+    bool carries_plain = false;
     for (obj *o = carried_chain(mon); o; o = o->nobj) {
+        // A plain item grants nothing, and blocks only what any carried item blocks.
+        if (grants_no_extrinsic(o)) {
+            carries_plain = true;
+            continue;
+        }
         int32_t warntype = 0;
         uint32_t granted = item_provides_extrinsic(o, property, &warntype);
         scan.reasons |= granted;
@@ -134,6 +146,8 @@ worn_extrinsics mworn_extrinsics(const monst *mon, int property)
             scan.warntype |= uint32_t(warntype);
         scan.blocked = scan.blocked || blocks(o, property);
     }
+    if (carries_plain && !scan.blocked)
+        scan.blocked = blocks_whatever_carried(property);
     if (scan.blocked)
         scan.reasons = 0;
     return scan;
