@@ -47,13 +47,15 @@ bool blocks_whatever_carried(int property)
     return property == HALLUC && u_have_property(HALLUC_RES, any_reason, false);
 }
 
-bool blocks(const obj *o, int property)
+// What the item blocks by being worn where it is (1 or 0), or -1 for an item that blocks only
+// what any carried item blocks.
+int blocks_as_worn(const obj *o, int property)
 {
     if (o->otyp == MUMMY_WRAPPING && (o->owornmask & slot_bit(os_armc)))
         return property == INVIS;
     if (o->otyp == CORNUTHAUM && (o->owornmask & slot_bit(os_armh)))
         return property == CLAIRVOYANT && urole.malenum != PM_WIZARD;
-    return blocks_whatever_carried(property);
+    return -1;
 }
 
 int monster_mac(const monst *mon)
@@ -132,21 +134,20 @@ worn_extrinsics mworn_extrinsics(const monst *mon, int property)
     worn_extrinsics scan;
     if (program_state.restoring_binary_save)
         return scan;
-    bool carries_plain = false;
+    bool carries_ordinary = false;  // an item that blocks only what any carried item blocks
     for (obj *o = carried_chain(mon); o; o = o->nobj) {
-        // A plain item grants nothing, and blocks only what any carried item blocks.
-        if (grants_no_extrinsic(o)) {
-            carries_plain = true;
-            continue;
+        if (!grants_no_extrinsic(o)) {
+            int32_t warntype = 0;
+            const uint32_t granted = item_provides_extrinsic(o, property, &warntype);
+            scan.reasons |= granted;
+            if (granted && property == WARN_OF_MON)
+                scan.warntype |= uint32_t(warntype);
         }
-        int32_t warntype = 0;
-        uint32_t granted = item_provides_extrinsic(o, property, &warntype);
-        scan.reasons |= granted;
-        if (granted && property == WARN_OF_MON)
-            scan.warntype |= uint32_t(warntype);
-        scan.blocked = scan.blocked || blocks(o, property);
+        const int blocked_here = blocks_as_worn(o, property);
+        carries_ordinary = carries_ordinary || blocked_here < 0;
+        scan.blocked = scan.blocked || blocked_here > 0;
     }
-    if (carries_plain && !scan.blocked)
+    if (carries_ordinary && !scan.blocked)
         scan.blocked = blocks_whatever_carried(property);
     if (scan.blocked)
         scan.reasons = 0;
