@@ -42,3 +42,5 @@ inline constexpr int distmap_blocked = -1;
 void distmap_init(distmap_state *ds, int x1, int y1, monst *mtmp);
 // Steps from the origin to (x2, y2) for the monster; distmap_unreachable when walled off.
 int distmap(distmap_state *ds, int x2, int y2);
+// The same when it is at most limit, else limit + 1: the map is extended no further than limit.
+int distmap_within(distmap_state *ds, int x2, int y2, int limit);

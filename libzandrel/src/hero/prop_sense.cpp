@@ -49,13 +49,47 @@ int dist2(int x1, int y1, int x2, int y2)
     return (x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2);
 }
 
+// One property of a creature, found out the first time a rule asks: each answer walks the
+// creature's inventory, and most sightings are settled before most of them are needed.
+class asked_property {
+public:
+    asked_property(const monst *mon, youprop property) : mon_(mon), property_(property) {}
+    bool operator()() const
+    {
+        if (answer_ < 0)
+            answer_ = m_has_property(mon_, property_, any_reason, false) != 0;
+        return answer_ != 0;
+    }
+
+private:
+    const monst *mon_;
+    youprop property_;
+    mutable signed char answer_ = -1;
+};
+
 // What every sense rule below needs to know about one viewer and viewee.
 struct sensing {
+    sensing(const party &viewer, const party &viewee)
+        : viewer(viewer), viewee(viewee), invisible(viewee.mon, INVIS),
+          blind(viewer.mon, BLINDED), seeinv(viewer.mon, SEE_INVIS),
+          has_infravision(viewer.mon, INFRAVISION), has_xray(viewer.mon, XRAY_VISION)
+    {
+    }
+    bool infra() const
+    {
+        return (creature_form(viewee.mon)->mflags3 & FlInfravisible) &&
+               ((creature_form(viewer.mon)->mflags3 & FlInfravision) || has_infravision());
+    }
+    bool xray_usable() const { return has_xray() && (!invisible() || seeinv()); }
+
     party viewer, viewee;
-    char **vision;  // the vision array for lines of effect, or null when engulfed
-    int distance;
-    bool lineofsight, near, unhidden;
-    bool invisible, lit, infra, blind, seeinv, xray_usable;
+    char **vision = nullptr;  // the vision array for lines of effect, or null when engulfed
+    int distance = 0;
+    bool lineofsight = false, near = false, unhidden = false, lit = false;
+    asked_property invisible, blind, seeinv;
+
+private:
+    asked_property has_infravision, has_xray;
 };
 
 bool square_lit(const sensing &s, int x, int y, int distance)
@@ -69,9 +103,7 @@ bool square_lit(const sensing &s, int x, int y, int distance)
 
 sensing gather(const party &viewer, const party &viewee)
 {
-    sensing s{};
-    s.viewer = viewer;
-    s.viewee = viewee;
+    sensing s(viewer, viewee);
     s.distance = dist2(viewer.x, viewer.y, viewee.x, viewee.y);
     const bool engulfing = u.uswallow && (viewer.mon == u.ustuck || viewee.mon == u.ustuck);
     s.vision = engulfing ? nullptr : viz_array;
@@ -80,28 +112,19 @@ sensing gather(const party &viewer, const party &viewee)
                  !viewee.hiding;
     s.lineofsight = line_of_effect && s.unhidden;
     s.near = s.lineofsight && s.distance <= 5;
-    s.invisible = m_has_property(viewee.mon, INVIS, any_reason, false) != 0;
     s.lit = square_lit(s, viewee.x, viewee.y, s.distance);
-    const permonst *viewer_form = creature_form(viewer.mon);
-    s.infra = (creature_form(viewee.mon)->mflags3 & FlInfravisible) &&
-              ((viewer_form->mflags3 & FlInfravision) ||
-               m_has_property(viewer.mon, INFRAVISION, any_reason, false));
-    s.blind = m_has_property(viewer.mon, BLINDED, any_reason, false) != 0;
-    s.seeinv = m_has_property(viewer.mon, SEE_INVIS, any_reason, false) != 0;
-    s.xray_usable = m_has_property(viewer.mon, XRAY_VISION, any_reason, false) &&
-                    (!s.invisible || s.seeinv);
     return s;
 }
 
 unsigned sight_senses(const sensing &s)
 {
-    if (!s.lineofsight || s.blind)
+    if (!s.lineofsight || s.blind())
         return 0;
-    if (s.lit && !s.invisible)
-        return SENSE_SIGHT | (s.infra ? SENSE_INFRAVISION : 0);
-    if (s.infra && !s.invisible)
+    if (s.lit && !s.invisible())
+        return SENSE_SIGHT | (s.infra() ? SENSE_INFRAVISION : 0);
+    if (s.infra() && !s.invisible())
         return SENSE_INFRAVISION;
-    if (s.invisible && (s.lit || s.infra) && s.seeinv)
+    if (s.invisible() && (s.lit || s.infra()) && s.seeinv())
         return SENSE_SEE_INVIS | SENSE_KNOWN_INVISIBLE;
     return 0;
 }
@@ -112,15 +135,15 @@ unsigned telepathy_sense(const sensing &s)
         m_helpless(s.viewer.mon, hm_unconscious))
         return 0;
     const unsigned t = m_has_property(s.viewer.mon, TELEPAT, any_reason, false);
-    if ((s.blind && t) || ((t & item_reasons) && s.distance <= 144))
+    if ((t && s.blind()) || ((t & item_reasons) && s.distance <= 144))
         return SENSE_TELEPATHY;
     return 0;
 }
 
 unsigned xray_sense(const sensing &s)
 {
-    if (s.xray_usable && s.distance <= 9 && s.unhidden && (s.lit || s.infra))
-        return SENSE_XRAY | (s.invisible ? SENSE_KNOWN_INVISIBLE : 0);
+    if (s.distance <= 9 && s.unhidden && s.xray_usable() && (s.lit || s.infra()))
+        return SENSE_XRAY | (s.invisible() ? SENSE_KNOWN_INVISIBLE : 0);
     return 0;
 }
 
@@ -164,13 +187,14 @@ unsigned warning_sense(const sensing &s)
 unsigned worm_tail_sense(const sensing &s)
 {
     const monst *worm = s.viewee.mon;
-    if (is_hero(worm) || !worm->wormno || !(!s.invisible || s.seeinv) || !s.unhidden || s.blind)
+    if (is_hero(worm) || !worm->wormno || !s.unhidden || !(!s.invisible() || s.seeinv()) ||
+        s.blind())
         return 0;
     bool seen = false;
     walk_wsegs(worm, [&](xchar x, xchar y) {
         const int d = dist2(s.viewer.x, s.viewer.y, x, y);
         const bool reached = clear_path(s.viewer.x, s.viewer.y, x, y, s.vision) ||
-                             (s.xray_usable && d <= 9);
+                             (d <= 9 && s.xray_usable());
         seen = seen || (reached && square_lit(s, x, y, d));
     });
     return seen ? SENSE_WORM_TAIL : 0;
@@ -195,11 +219,13 @@ unsigned msensem(const monst *viewer, const monst *viewee)
     const sensing s = gather(party_of(viewer), party_of(viewee));
     unsigned rv = sight_senses(s) | telepathy_sense(s) | xray_sense(s) | other_senses(s) |
                   warning_sense(s) | worm_tail_sense(s);
-    if (s.lineofsight && !s.blind && rv && s.lit && !(rv & (visual_senses | SENSE_WARNING)))
+    if (s.lineofsight && rv && s.lit && !s.blind() && !(rv & (visual_senses | SENSE_WARNING)))
         rv |= SENSE_KNOWN_INVISIBLE;
-    const bool sees_through = s.viewer.lev == level &&
-                              u_have_property(PROT_FROM_SHAPE_CHANGERS, any_reason, false);
-    if (m_helpless(viewee, hm_mimicking) && (rv & visual_senses) && !sees_through)
-        rv = (rv & ~visual_senses) | SENSE_DISGUISE;
+    if (m_helpless(viewee, hm_mimicking) && (rv & visual_senses)) {
+        const bool sees_through = s.viewer.lev == level &&
+                                  u_have_property(PROT_FROM_SHAPE_CHANGERS, any_reason, false);
+        if (!sees_through)
+            rv = (rv & ~visual_senses) | SENSE_DISGUISE;
+    }
     return rv;
 }

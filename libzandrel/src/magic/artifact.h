@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "obj_types.h"
+#include "objclass.h"
 #include "permonst.h"
 #include "you.h"
 #include "zandrel_types.h"
@@ -141,6 +143,12 @@ bool defends(int adtyp, const obj *otmp);
 bool protects(int adtyp, const obj *otmp);
 // The slot and reason bits by which the object grants the property (0: it does not).
 uint32_t item_provides_extrinsic(const obj *otmp, int property, int32_t *warntype);
+// Whether the object grants no property at all: neither worn nor wielded, no artifact, and not
+// the Amulet, which gives clairvoyance merely carried. Most of what a creature carries is so.
+inline bool grants_no_extrinsic(const obj *otmp)
+{
+    return !otmp->owornmask && !otmp->oartifact && otmp->otyp != AMULET_OF_ZADUZI;
+}
 bool confers_luck(const obj *otmp);
 bool arti_reflects(const obj *otmp);
 bool shade_glare(const obj *otmp);

@@ -318,17 +318,21 @@ bool protects(int adtyp, const obj *otmp)
 
 uint32_t item_provides_extrinsic(const obj *otmp, int property, int32_t *warntype)
 {
-    if (!property)
+    if (!property || grants_no_extrinsic(otmp))
+        return 0;
+    const int own = objects[otmp->otyp].oc_oprop;
+    const bool by_type = (own == property && property != WARN_OF_MON) ||
+                         (otmp->otyp == ALCHEMY_SMOCK && property == ACID_RES);
+    const bool amulet_sight = otmp->otyp == AMULET_OF_ZADUZI && property == CLAIRVOYANT;
+    if (!by_type && !amulet_sight && !otmp->oartifact)
         return 0;
     const bool weaponlike = otmp->oclass == OCLASS_WEAPON || is_weptool(otmp);
     const uint32_t slots = uint32_t(otmp->owornmask) & (weaponlike ? 0x10fffu : 0x107ffu);
     const uint32_t worn = slots & ~invoked_bit;
     uint32_t granted = 0;
-    const int own = objects[otmp->otyp].oc_oprop;
-    if ((own == property && property != WARN_OF_MON) ||
-        (otmp->otyp == ALCHEMY_SMOCK && property == ACID_RES))
+    if (by_type)
         granted |= worn;
-    if (otmp->otyp == AMULET_OF_ZADUZI && property == CLAIRVOYANT)
+    if (amulet_sight)
         granted |= slots | carried_bit;
     const artifact *a = get_artifact(otmp);
     if (!a)

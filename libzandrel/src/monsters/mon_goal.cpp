@@ -168,7 +168,7 @@ bool choose_object(monst *mon, distmap_state *dm)
     for (obj *otmp = level->objlist; otmp; otmp = otmp->nobj) {
         if (otmp->otyp == ROCK || !isok_position(otmp->ox, otmp->oy))
             continue;
-        const int d = distmap(dm, otmp->ox, otmp->oy);
+        const int d = distmap_within(dm, otmp->ox, otmp->oy, range);
         if (d > range || !occupant_allows(level->monsters[otmp->ox][otmp->oy]))
             continue;
         if (!monster_would_take_item(mon, otmp) || !can_carry(mon, otmp))

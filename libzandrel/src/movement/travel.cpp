@@ -376,14 +376,16 @@ namespace {
 void extend_distmap(distmap_state *ds)
 {
     const int from = ds->curdist % 2, to = 1 - from;
+    struct level *lev = ds->mon->dlevel;
     int next = 0;
     for (int i = 0; i < ds->frontier_len; i++) {
         const coord at = ds->frontier[from][i];
-        for (int nx = at.x - 1; nx <= at.x + 1; nx++)
-            for (int ny = at.y - 1; ny <= at.y + 1; ny++) {
-                if (!isok_position(nx, ny) || ds->onmap[nx][ny])
+        const int ylo = std::max(at.y - 1, 0), yhi = std::min(at.y + 1, map_rows - 1);
+        for (int nx = std::max(at.x - 1, 0); nx <= std::min(at.x + 1, map_cols - 1); nx++)
+            for (int ny = ylo; ny <= yhi; ny++) {
+                if (ds->onmap[nx][ny])
                     continue;
-                if (!goodpos(ds->mon->dlevel, nx, ny, ds->mon, ds->mmflags)) {
+                if (!goodpos(lev, nx, ny, ds->mon, ds->mmflags)) {
                     ds->onmap[nx][ny] = distmap_blocked;
                     continue;
                 }
@@ -397,11 +399,19 @@ void extend_distmap(distmap_state *ds)
 
 }  // namespace
 
+int distmap_within(distmap_state *ds, int x2, int y2, int limit)
+{
+    int steps = distmap_unreachable;
+    if (isok_position(x2, y2)) {
+        while (!ds->onmap[x2][y2] && ds->frontier_len > 0 && ds->curdist < limit)
+            extend_distmap(ds);
+        if (ds->onmap[x2][y2] > 0)
+            steps = ds->onmap[x2][y2] - 1;
+    }
+    return std::min(steps, limit + 1);
+}
+
 int distmap(distmap_state *ds, int x2, int y2)
 {
-    if (!isok_position(x2, y2))
-        return distmap_unreachable;
-    while (!ds->onmap[x2][y2] && ds->frontier_len > 0)
-        extend_distmap(ds);
-    return ds->onmap[x2][y2] > 0 ? ds->onmap[x2][y2] - 1 : distmap_unreachable;
+    return distmap_within(ds, x2, y2, distmap_unreachable);
 }

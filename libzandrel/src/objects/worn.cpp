@@ -41,13 +41,21 @@ void hero_slots_changed()
     update_inventory();
 }
 
-bool blocks(const obj *o, int property)
+// What any carried item blocks, worn or not.
+bool blocks_whatever_carried(int property)
+{
+    return property == HALLUC && u_have_property(HALLUC_RES, any_reason, false);
+}
+
+// What the item blocks by being worn where it is (1 or 0), or -1 for an item that blocks only
+// what any carried item blocks.
+int blocks_as_worn(const obj *o, int property)
 {
     if (o->otyp == MUMMY_WRAPPING && (o->owornmask & slot_bit(os_armc)))
         return property == INVIS;
     if (o->otyp == CORNUTHAUM && (o->owornmask & slot_bit(os_armh)))
         return property == CLAIRVOYANT && urole.malenum != PM_WIZARD;
-    return property == HALLUC && u_have_property(HALLUC_RES, any_reason, false);
+    return -1;
 }
 
 int monster_mac(const monst *mon)
@@ -126,14 +134,21 @@ worn_extrinsics mworn_extrinsics(const monst *mon, int property)
     worn_extrinsics scan;
     if (program_state.restoring_binary_save)
         return scan;
+    bool carries_ordinary = false;  // an item that blocks only what any carried item blocks
     for (obj *o = carried_chain(mon); o; o = o->nobj) {
-        int32_t warntype = 0;
-        uint32_t granted = item_provides_extrinsic(o, property, &warntype);
-        scan.reasons |= granted;
-        if (granted && property == WARN_OF_MON)
-            scan.warntype |= uint32_t(warntype);
-        scan.blocked = scan.blocked || blocks(o, property);
+        if (!grants_no_extrinsic(o)) {
+            int32_t warntype = 0;
+            const uint32_t granted = item_provides_extrinsic(o, property, &warntype);
+            scan.reasons |= granted;
+            if (granted && property == WARN_OF_MON)
+                scan.warntype |= uint32_t(warntype);
+        }
+        const int blocked_here = blocks_as_worn(o, property);
+        carries_ordinary = carries_ordinary || blocked_here < 0;
+        scan.blocked = scan.blocked || blocked_here > 0;
     }
+    if (carries_ordinary && !scan.blocked)
+        scan.blocked = blocks_whatever_carried(property);
     if (scan.blocked)
         scan.reasons = 0;
     return scan;

@@ -342,7 +342,13 @@ TEST_F(ArtifactProperties, AnOrdinaryItemStillGrantsItsTypesProperty)
     EXPECT_EQ(item_provides_extrinsic(ring, REGENERATION, nullptr), 0u);
     ring->owornmask = slot_bit(os_ringl);
     EXPECT_EQ(item_provides_extrinsic(ring, REGENERATION, nullptr), uint32_t(slot_bit(os_ringl)));
+    EXPECT_EQ(item_provides_extrinsic(ring, FAST, nullptr), 0u) << "worn, but not its property";
     obfree(ring, nullptr);
+
+    obj *amulet = save_roundtrip::new_object(AMULET_OF_ZADUZI);
+    EXPECT_EQ(item_provides_extrinsic(amulet, CLAIRVOYANT, nullptr), uint32_t(reason_bit(os_carried)))
+        << "the Amulet gives clairvoyance merely carried";
+    obfree(amulet, nullptr);
 }
 
 TEST_F(ArtifactProperties, TheHeroCarryingTheOrbResistsMagic)

@@ -204,4 +204,23 @@ TEST_F(Travel, DistmapCountsStepsAndWalledOffSquares)
     dealloc_monst(mon);
 }
 
+TEST_F(Travel, DistmapWithinALimitSearchesNoFarther)
+{
+    wall_across(20, 12);
+    monst *mon = newmonst(MX_NONE, 0);
+    mon->data = &mons[PM_JACKAL];
+    mon->dlevel = lev_;
+    distmap_state ds;
+    distmap_init(&ds, 12, 7, mon);
+    EXPECT_EQ(distmap_within(&ds, 15, 9, 2), 3) << "beyond the limit: one more than it";
+    EXPECT_EQ(ds.curdist, 2) << "the map went no farther than the limit";
+    EXPECT_EQ(distmap_within(&ds, 15, 9, 3), 3) << "at the limit: the distance";
+    EXPECT_EQ(distmap_within(&ds, 25, 7, 5), 6) << "walled off";
+    EXPECT_EQ(distmap_within(&ds, map_cols + 40, 7, 5), 6) << "off the map";
+    EXPECT_EQ(distmap(&ds, 19, 12), 7) << "an unbounded question goes on from there";
+    EXPECT_EQ(distmap(&ds, 25, 7), distmap_unreachable);
+    EXPECT_EQ(distmap_within(&ds, 19, 12, 4), 5) << "a distance already known is still capped";
+    dealloc_monst(mon);
+}
+
 }  // namespace

@@ -69,6 +69,21 @@ TEST_F(Worn, MummyWrappingBlocksInvisibility)
     EXPECT_EQ(mworn_extrinsic(&youmonst, INVIS), 0u);
 }
 
+// Resisting hallucination, the hero is kept from it by anything carried but the two items that
+// block something else where they are worn.
+TEST_F(Worn, HallucinationIsBlockedByWhatTheResistantHeroCarries)
+{
+    u.uintrinsic[HALLUC_RES] = reason_bit(os_outside);
+    EXPECT_FALSE(mworn_blocked(&youmonst, HALLUC)) << "nothing carried";
+    obj *wrapping = carry(MUMMY_WRAPPING, 'a');
+    setworn(wrapping, slot_bit(os_armc));
+    EXPECT_FALSE(mworn_blocked(&youmonst, HALLUC)) << "a worn mummy wrapping blocks only invisibility";
+    carry(APPLE, 'b');
+    EXPECT_TRUE(mworn_blocked(&youmonst, HALLUC)) << "a plain carried item";
+    u.uintrinsic[HALLUC_RES] = 0;
+    EXPECT_FALSE(mworn_blocked(&youmonst, HALLUC));
+}
+
 TEST_F(Worn, WeakPetGetsBetterArmourClass)
 {
     monst mon{};
