@@ -284,13 +284,17 @@ void map_object(obj *o, bool show, bool reroll)
     rm &mem = memory_at(x, y);
     const bool dreaming = hallucinating();
     int otyp = o->otyp;
-    if (dreaming)
-        otyp = keeps_remembered_look(reroll) && isok_position(x, y) && mem.mem_obj
-                   ? int(mem.mem_obj) - 1
-                   : 1 + hallucination_draw(num_object_types - 1);
     int species = 1;
-    if (shows_species(otyp))
-        species = dreaming ? hallucinated_species : o->corpsenm + 1;
+    if (dreaming && keeps_remembered_look(reroll) && isok_position(x, y) && mem.mem_obj) {
+        // The whole remembered look, species too: it may have been seen while not dreaming.
+        otyp = int(mem.mem_obj) - 1;
+        species = mem.mem_obj_mn;
+    } else {
+        if (dreaming)
+            otyp = 1 + hallucination_draw(num_object_types - 1);
+        if (shows_species(otyp))
+            species = dreaming ? hallucinated_species : o->corpsenm + 1;
+    }
     mem.mem_obj = otyp + 1;
     mem.mem_obj_mn = species;
     if (show && !hidden_by_view(x, y))
