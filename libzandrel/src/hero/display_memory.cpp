@@ -42,11 +42,13 @@ bool hallucinating() { return u_have_property(HALLUC, any_reason, false) != 0; }
 
 // The engulfed and submerged views stand in for the map: a square they hide is recorded but
 // not drawn, and shows when the map comes back.
+bool in_water_view() { return u.uinwater && !on_level(&u.uz, &gamestate.topology.d_water_level); }
+
 bool hidden_by_view(int x, int y)
 {
     if (u.uswallow)
         return true;
-    return u.uinwater && !on_level(&u.uz, &gamestate.topology.d_water_level) &&
+    return in_water_view() &&
            !(is_pool(level, x, y) && std::abs(x - u.ux) <= 1 && std::abs(y - u.uy) <= 1);
 }
 
@@ -232,6 +234,12 @@ void newsym_core(int x, int y, bool reroll)
     if (hidden_by_view(x, y)) {
         if (u.uswallow && x == u.ux && y == u.uy)
             display_self();
+        return;
+    }
+    // Blind under water, the hero feels only its own square; the water around it is blank.
+    if (in_water_view() && !(x == u.ux && y == u.uy) &&
+        u_have_property(BLINDED, any_reason, false)) {
+        blank_cell(x, y);
         return;
     }
     monst *mon = level->monsters[x][y];
