@@ -38,6 +38,18 @@ protected:
         flush_screen_nopos();
         return recorded_flushes().back().cells[y][x];
     }
+
+    // The hero under water amid a 3 x 3 pool in a lit room, with the water view drawn.
+    void hero_under_water()
+    {
+        room(10, 5, 20, 10, true);
+        for (int x = 14; x <= 16; x++)
+            for (int y = 6; y <= 8; y++)
+                put(x, y, POOL);
+        u.uinwater = 1;
+        hero_at(15, 7);
+        under_water(1);
+    }
 };
 
 TEST_F(Display, UnidentifiedLookAlikesShareTheirAppearance)
@@ -243,13 +255,7 @@ TEST_F(Display, WhatIsMappedWhileEngulfedStaysOffTheView)
 // A load starts from no vision at all; the view under water must still be the one play drew.
 TEST_F(Display, TheViewUnderWaterIsDrawnAgainAsItWasAfterALoad)
 {
-    room(10, 5, 20, 10, true);
-    for (int x = 14; x <= 16; x++)
-        for (int y = 6; y <= 8; y++)
-            put(x, y, POOL);
-    u.uinwater = 1;
-    hero_at(15, 7);
-    under_water(1);
+    hero_under_water();
     flush_screen_nopos();
     const auto played = recorded_flushes().back().cells;
     ASSERT_TRUE(played[6][14].visible);
@@ -264,13 +270,7 @@ TEST_F(Display, TheViewUnderWaterIsDrawnAgainAsItWasAfterALoad)
 // after a load.
 TEST_F(Display, BlindnessUnderWaterBlanksTheWaterAround)
 {
-    room(10, 5, 20, 10, true);
-    for (int x = 14; x <= 16; x++)
-        for (int y = 6; y <= 8; y++)
-            put(x, y, POOL);
-    u.uinwater = 1;
-    hero_at(15, 7);
-    under_water(1);
+    hero_under_water();
     u.uintrinsic[BLINDED] = 50;
     vision_recalc(0);
     EXPECT_EQ(cell(14, 6).bg, 0);
