@@ -40,10 +40,14 @@ constexpr int bear_trap = 5, pit = 11, spiked_pit = 12, web = 19;
 
 bool hallucinating() { return u_have_property(HALLUC, any_reason, false) != 0; }
 
+// Submerged off the Water level, the hero's view is the water around it.
+bool in_water_view()
+{
+    return u.uinwater && !on_level(&u.uz, &gamestate.topology.d_water_level);
+}
+
 // The engulfed and submerged views stand in for the map: a square they hide is recorded but
 // not drawn, and shows when the map comes back.
-bool in_water_view() { return u.uinwater && !on_level(&u.uz, &gamestate.topology.d_water_level); }
-
 bool hidden_by_view(int x, int y)
 {
     if (u.uswallow)
