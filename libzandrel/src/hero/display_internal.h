@@ -11,3 +11,5 @@ void forget_scratch_square();
 // A random appearance 0 .. n - 1: on the display stream during a command that takes no
 // time, so that looking never changes the game, else on the main stream.
 int hallucination_draw(int n);
+// Draws the square as never seen, as the views that replace the map leave what they hide.
+void blank_cell(int x, int y);

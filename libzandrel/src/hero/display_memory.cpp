@@ -40,13 +40,19 @@ constexpr int bear_trap = 5, pit = 11, spiked_pit = 12, web = 19;
 
 bool hallucinating() { return u_have_property(HALLUC, any_reason, false) != 0; }
 
+// Submerged off the Water level, the hero's view is the water around it.
+bool in_water_view()
+{
+    return u.uinwater && !on_level(&u.uz, &gamestate.topology.d_water_level);
+}
+
 // The engulfed and submerged views stand in for the map: a square they hide is recorded but
 // not drawn, and shows when the map comes back.
 bool hidden_by_view(int x, int y)
 {
     if (u.uswallow)
         return true;
-    return u.uinwater && !on_level(&u.uz, &gamestate.topology.d_water_level) &&
+    return in_water_view() &&
            !(is_pool(level, x, y) && std::abs(x - u.ux) <= 1 && std::abs(y - u.uy) <= 1);
 }
 
@@ -238,6 +244,12 @@ void newsym_core(int x, int y, bool reroll)
             display_self();
         return;
     }
+    // Blind under water, the hero feels only its own square; the water around it is blank.
+    if (in_water_view() && !(x == u.ux && y == u.uy) &&
+        u_have_property(BLINDED, any_reason, false)) {
+        blank_cell(x, y);
+        return;
+    }
     monst *mon = level->monsters[x][y];
     if (mon && mon->mburied)
         mon = nullptr;
@@ -288,13 +300,17 @@ void map_object(obj *o, bool show, bool reroll)
     rm &mem = memory_at(x, y);
     const bool dreaming = hallucinating();
     int otyp = o->otyp;
-    if (dreaming)
-        otyp = keeps_remembered_look(reroll) && isok_position(x, y) && mem.mem_obj
-                   ? int(mem.mem_obj) - 1
-                   : 1 + hallucination_draw(num_object_types - 1);
     int species = 1;
-    if (shows_species(otyp))
-        species = dreaming ? hallucinated_species : o->corpsenm + 1;
+    if (dreaming && keeps_remembered_look(reroll) && isok_position(x, y) && mem.mem_obj) {
+        // The whole remembered look, species too: it may have been seen while not dreaming.
+        otyp = int(mem.mem_obj) - 1;
+        species = mem.mem_obj_mn;
+    } else {
+        if (dreaming)
+            otyp = 1 + hallucination_draw(num_object_types - 1);
+        if (shows_species(otyp))
+            species = dreaming ? hallucinated_species : o->corpsenm + 1;
+    }
     mem.mem_obj = otyp + 1;
     mem.mem_obj_mn = species;
     if (show && !hidden_by_view(x, y))

@@ -46,8 +46,6 @@ struct view_state {
 
 view_state views;
 
-void blank_cell(int x, int y) { dbuf_set(x, y, 0, 0, 0, 0, false, 0, 0, 0, 0); }
-
 // Calls fn(x, y) for each on-map square of the 3 x 3 block around (cx, cy).
 template <typename Fn>
 void for_block(int cx, int cy, Fn fn)
@@ -91,6 +89,8 @@ void note_ball_and_chain(int x, int y)
 }
 
 }  // namespace
+
+void blank_cell(int x, int y) { dbuf_set(x, y, 0, 0, 0, 0, false, 0, 0, 0, 0); }
 
 rm &memory_at(int x, int y)
 {
@@ -205,14 +205,9 @@ void under_water(int mode)
     } else if (views.water_x >= 0) {
         for_block(views.water_x, views.water_y, blank_cell);
     }
-    const bool blind = u_have_property(BLINDED, any_reason, false) != 0;
-    for_block(u.ux, u.uy, [&](int x, int y) {
-        if (!is_pool(level, x, y))
-            return;
-        if (!blind || (x == u.ux && y == u.uy))
+    for_block(u.ux, u.uy, [](int x, int y) {
+        if (is_pool(level, x, y))
             newsym(x, y);
-        else
-            blank_cell(x, y);
     });
     views.water_x = u.ux;
     views.water_y = u.uy;

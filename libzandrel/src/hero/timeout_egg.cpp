@@ -104,8 +104,6 @@ void announce_hatching(obj *egg, int mnum, monst *mon, int hatched, bool yours, 
     }
     if (learn)
         learn_egg_type(mnum);
-    if (egg->where == OBJ_FLOOR)
-        newsym(x, y);
 }
 
 void remaining_eggs(obj *egg)
@@ -162,7 +160,11 @@ void hatch_egg(void *arg, int32_t timeout)
     announce_hatching(egg, mnum, mon, hatched, yours, seen, x, y);
     if (egg->olev && egg->olev != level)
         impossible("Egg hatched off-level?");
+    // Redrawn only once the eggs left are settled: the last egg leaves the square.
+    const bool on_floor = egg->where == OBJ_FLOOR;
     remaining_eggs(egg);
+    if (on_floor)
+        newsym(x, y);
 }
 
 void learn_egg_type(int mnum)

@@ -218,6 +218,9 @@ void teleds(int nux, int nuy, bool allow_drag)
     turnstate.vision_full_recalc = true;
     action_interrupted();
     vision_recalc(0);
+    // The water view follows the hero now: its own update waits for the end of the turn.
+    if (u.uinwater)
+        under_water(0);
     spoteffects(true);
     invocation_message();
 }

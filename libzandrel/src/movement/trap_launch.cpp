@@ -193,6 +193,8 @@ run_end roll(boulder_run &run)
         run.x += run.dx;
         run.y += run.dy;
         run.dist--;
+        // The hit code lands the boulder where the flight has reached.
+        bhitpos = {xchar(run.x), xchar(run.y)};
         end = meet_creature(run);
         if (end == run_end::rolling)
             end = meet_square(run);

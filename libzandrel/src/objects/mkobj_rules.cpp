@@ -93,6 +93,9 @@ int64_t raw_weight(const obj *o)
 // What a change of curse state affects besides the flags.
 void curse_state_changed(obj *o, bool figurine_may_transform)
 {
+    // A burning light's range follows its curse state.
+    if (o->lamplit)
+        turnstate.vision_full_recalc = true;
     if (o->where == OBJ_INVENT && confers_luck(o)) {
         set_moreluck();
         return;

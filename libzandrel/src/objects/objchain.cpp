@@ -41,14 +41,6 @@ void push_front(obj *&head, obj *o, int where)
 
 bool is_boulder(const obj *o) { return o->otyp == BOULDER; }
 
-bool boulder_on_square(const struct level *lev, int x, int y)
-{
-    for (const obj *o = lev->objects[x][y]; o; o = o->nexthere)
-        if (is_boulder(o))
-            return true;
-    return false;
-}
-
 // The link that points at o in a chain joined through `next`; panics with lost when o is
 // not on it.
 obj **link_to(obj **head, const obj *o, obj *obj::*next, const char *lost)
@@ -171,8 +163,9 @@ void remove_object(obj *o)
     int x = o->ox, y = o->oy;
     extract_nexthere(o, &lev->objects[x][y]);
     take_off_level_list(o, lev->objlist);
-    if (is_boulder(o) && lev == level && !boulder_on_square(lev, x, y))
-        unblock_point(x, y);
+    // The square may block sight for more than its boulders: its terrain, a cloud, a mimic.
+    if (is_boulder(o) && lev == level)
+        recheck_sight_block(x, y);
     if (o->timed)
         obj_ice_effects(lev, x, y, false);
 }

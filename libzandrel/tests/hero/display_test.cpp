@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "beside_hero.h"
+#include "debugcmd.h"
 #include "drawing.h"
 #include "level.h"
 #include "makemon.h"
@@ -36,6 +37,18 @@ protected:
         recorded_flushes().clear();
         flush_screen_nopos();
         return recorded_flushes().back().cells[y][x];
+    }
+
+    // The hero under water amid a 3 x 3 pool in a lit room, with the water view drawn.
+    void hero_under_water()
+    {
+        room(10, 5, 20, 10, true);
+        for (int x = 14; x <= 16; x++)
+            for (int y = 6; y <= 8; y++)
+                put(x, y, POOL);
+        u.uinwater = 1;
+        hero_at(15, 7);
+        under_water(1);
     }
 };
 
@@ -242,13 +255,7 @@ TEST_F(Display, WhatIsMappedWhileEngulfedStaysOffTheView)
 // A load starts from no vision at all; the view under water must still be the one play drew.
 TEST_F(Display, TheViewUnderWaterIsDrawnAgainAsItWasAfterALoad)
 {
-    room(10, 5, 20, 10, true);
-    for (int x = 14; x <= 16; x++)
-        for (int y = 6; y <= 8; y++)
-            put(x, y, POOL);
-    u.uinwater = 1;
-    hero_at(15, 7);
-    under_water(1);
+    hero_under_water();
     flush_screen_nopos();
     const auto played = recorded_flushes().back().cells;
     ASSERT_TRUE(played[6][14].visible);
@@ -257,6 +264,41 @@ TEST_F(Display, TheViewUnderWaterIsDrawnAgainAsItWasAfterALoad)
     flush_screen_nopos();
     EXPECT_EQ(std::memcmp(&played, &recorded_flushes().back().cells, sizeof played), 0);
     u.uinwater = 0;
+}
+
+// Going blind under water leaves only the hero's square of the water view, as it is drawn
+// after a load.
+TEST_F(Display, BlindnessUnderWaterBlanksTheWaterAround)
+{
+    hero_under_water();
+    u.uintrinsic[BLINDED] = 50;
+    vision_recalc(0);
+    EXPECT_EQ(cell(14, 6).bg, 0);
+    EXPECT_EQ(square_unlike_redraw(), "");
+    u.uintrinsic[BLINDED] = 0;
+    u.uinwater = 0;
+}
+
+// The whole-level map shows true looks to a hallucinating hero; a redraw keeps the statue's
+// remembered species rather than dreaming a new one over it.
+TEST_F(Display, AMappedStatueKeepsItsSpeciesWhenRedrawnWhileHallucinating)
+{
+    room(10, 5, 20, 10, true);
+    put(17, 7, CORR);  // mapping passes over room floor
+    obj statue = zeroobj;
+    statue.otyp = STATUE;
+    statue.corpsenm = PM_JACKAL;
+    statue.ox = 17;
+    statue.oy = 7;
+    statue.where = OBJ_FLOOR;
+    lev_->objects[17][7] = &statue;
+    u.uintrinsic[HALLUC] = 50;
+    hero_at(15, 7);
+    wiz_map(nullptr);
+    ASSERT_EQ(lev_->locations[17][7].mem_obj_mn, PM_JACKAL + 1);
+    EXPECT_EQ(square_unlike_redraw(), "");
+    u.uintrinsic[HALLUC] = 0;
+    lev_->objects[17][7] = nullptr;
 }
 
 TEST_F(Display, RedrawRebuildsTheSameBufferFromMemory)

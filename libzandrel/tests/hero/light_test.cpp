@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "light.h"
+#include "mkobj.h"
 #include "map_fixture.h"
 #include "memfile.h"
 #include "objchain.h"
@@ -180,6 +181,39 @@ TEST_F(LampVision, SplittingCandlesAsksForRecalculationButLampsDoNot)
     turnstate.vision_full_recalc = false;
     obj_split_light_source(lamp_a, lamp_b);
     EXPECT_FALSE(turnstate.vision_full_recalc);
+    release_all();
+}
+
+// A burning light's range follows its curse state, so a change of it asks for new sight.
+TEST_F(LampVision, ChangingTheCurseStateOfABurningLampAsksForRecalculation)
+{
+    hero_at(20, 8);
+    obj *carried = lamp(OIL_LAMP);
+    carry(carried);
+    vision_recalc(0);
+    const int uncursed_area = lit_squares();
+    struct change_case {
+        const char *what;
+        void (*change)(obj *);
+        bool larger;
+    };
+    const change_case cases[] = {
+        {"curse", curse, false},
+        {"uncurse", uncurse, true},
+        {"bless", bless, true},
+        {"unbless", unbless, false},
+    };
+    for (const change_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = lit_squares();
+        turnstate.vision_full_recalc = false;
+        c.change(carried);
+        EXPECT_TRUE(turnstate.vision_full_recalc);
+        vision_recalc(0);
+        EXPECT_EQ(lit_squares() > before, c.larger);
+        EXPECT_NE(lit_squares(), before);
+    }
+    EXPECT_EQ(lit_squares(), uncursed_area);
     release_all();
 }
 

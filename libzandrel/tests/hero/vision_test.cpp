@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "map_fixture.h"
+#include "mkobj.h"
+#include "objchain.h"
 #include "region.h"
 #include "save.h"
 #include "prop_internal.h"
@@ -272,6 +274,14 @@ TEST_F(Vision, GasCloudAndDugOutDoorLeaveTheSameStateAsARebuild)
     } changes[] = {
         {"a gas cloud", [](struct level *lev) { create_gas_cloud(lev, 20, 8, 2, 16); }},
         {"a hole on a trapped door", [](struct level *lev) { maketrap(lev, 31, 8, HOLE, rng_main); }},
+        // Rock blocks sight with or without the boulder that lay on it for a moment.
+        {"a boulder on the map's corner and off again",
+         [](struct level *lev) {
+             obj *boulder = mksobj(lev, BOULDER, false, false, rng_main);
+             place_object(boulder, lev, 0, 0);
+             obj_extract_self(boulder);
+             dealloc_obj(boulder);
+         }},
     };
     for (const auto &c : changes) {
         c.make(lev_);

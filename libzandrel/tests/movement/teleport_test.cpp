@@ -284,6 +284,23 @@ TEST_F(Teleport, AMimicsBoulderDisguiseBlocksSightWhereverItIsPut)
     EXPECT_FALSE(couldsee(11, y));
 }
 
+// The view under water moves with the hero within the turn, as a load would draw it.
+TEST_F(Teleport, UnderWaterTheViewFollowsTheHeroAtOnce)
+{
+    for (int x = 11; x <= 19; x++)
+        for (int y = 5; y <= 10; y++)
+            if ((x <= 13 && y <= 7) || (x >= 17 && y >= 8))
+                put(x, y, POOL);
+    youmonst.data = &mons[PM_PIRANHA];
+    u.uinwater = 1;
+    hero_at(12, 6);
+    under_water(1);
+    teleds(18, 9, false);
+    ASSERT_TRUE(u.uinwater);
+    EXPECT_EQ(square_unlike_redraw(), "");
+    u.uinwater = 0;
+}
+
 TEST_F(Teleport, ACursedLeashHoldsAPetBackUnlessForced)
 {
     monst *dog = spawn(PM_DOG, u.ux + 1, u.uy);

@@ -14,9 +14,11 @@
 #include "region.h"
 #include "terrain_query.h"
 #include "trap_fixture.h"
+#include "trap_hero_internal.h"
 #include "turnloop.h"
 
 using ::testing::Contains;
+using ::testing::HasSubstr;
 
 namespace {
 
@@ -121,6 +123,24 @@ TEST_F(TrapRecord, RollingBoulderTrapInARoomPlacesItsBoulderOnALineThroughTheTra
     // The far end lies as far the other way.
     EXPECT_EQ(int(t->vl & 0xff) - 45, -lx);
     EXPECT_EQ(int(t->vl >> 8) - 10, -ly);
+}
+
+// A boulder that meets a monster is dealt with where it has rolled to, whatever square an
+// earlier flight left as the hit position: the hero sees the blow, and the boulder stays on
+// its line.
+TEST_F(TrapRecord, ARollingBoulderMeetsAMonsterOnTheSquareItReached)
+{
+    spawn(PM_JACKAL, 15, 9);
+    mksobj_at(BOULDER, lev_, 12, 9, false, false, rng_main);
+    const coord stale = {25, 7};  // rock beyond the room's east wall
+    bhitpos = stale;
+    launch_obj(BOULDER, 12, 9, 19, 9, LAUNCH_ROLL);
+    EXPECT_THAT(client.messages(), Contains(HasSubstr("the jackal")));
+    EXPECT_EQ(sobj_at(BOULDER, lev_, stale.x, stale.y), nullptr);
+    int on_line = 0;
+    for (int x = 15; x <= 19; x++)
+        on_line += sobj_at(BOULDER, lev_, x, 9) != nullptr;
+    EXPECT_EQ(on_line, 1);
 }
 
 TEST_F(TrapRecord, FloorTrapsComeOutOfTheFloorAndFreeTheHero)
