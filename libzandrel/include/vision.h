@@ -28,6 +28,9 @@ void block_point(int x, int y);
 void unblock_point(int x, int y);
 // Blocks or clears sight through a square of the current level as what stands there now does.
 void recheck_sight_block(int x, int y);
+// Puts the hero under water or brings it up. Moats block sight only from below, so the
+// blocking table follows at once, as a table built afresh after a load would have it.
+void set_hero_underwater(bool under);
 // Recomputes vision and redraws the squares whose answer changed: control 0 and 1 fully,
 // 2 switches vision off. Nothing happens while a level is being made.
 void vision_recalc(int control);

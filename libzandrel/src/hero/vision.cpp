@@ -364,6 +364,19 @@ void recheck_sight_block(int x, int y)
         unblock_point(x, y);
 }
 
+void set_hero_underwater(bool under)
+{
+    if (bool(u.uinwater) == under)
+        return;
+    u.uinwater = under;
+    if (!level || !vision_state.runs_built)
+        return;
+    for (int y = 0; y < map_rows; y++)
+        for (int x = 0; x < map_cols; x++)
+            if (level->locations[x][y].typ == MOAT)
+                recheck_sight_block(x, y);
+}
+
 bool clear_path(int col1, int row1, int col2, int row2, char **couldsee_data)
 {
     if (!isok_position(col1, row1) || !isok_position(col2, row2))

@@ -44,8 +44,6 @@ struct breakage_state {
 };
 breakage_state breakage;
 
-bool is_venom(const obj *otmp) { return otmp->oclass == OCLASS_VENOM; }
-
 // The vapours of a potion broken near the hero.
 void potion_vapours(obj *otmp, xchar x, xchar y)
 {
@@ -169,7 +167,8 @@ int breaks(obj *otmp, xchar x, xchar y)
 void hitfloor(obj *otmp)
 {
     thrownobj = nullptr;
-    if (no_floor_at(u.ux, u.uy) || u.uinwater) {
+    // Venom may lie nowhere, so it splashes in water too.
+    if ((no_floor_at(u.ux, u.uy) || u.uinwater) && !is_venom(otmp)) {
         dropy(otmp);
         return;
     }

@@ -298,7 +298,8 @@ void hammer_returns(obj *otmp, schar dx, schar dy, bool impaired, bool twoweap)
 void land(obj *otmp, schar dx, schar dy)
 {
     const xchar x = bhitpos.x, y = bhitpos.y;
-    if (!no_floor_at(x, y) && breaktest(otmp)) {
+    // Venom may lie nowhere, so it splashes over water too.
+    if ((!no_floor_at(x, y) || is_venom(otmp)) && breaktest(otmp)) {
         tmp_sym *sym = tmpsym_initobj(otmp);
         tmpsym_at(sym, x, y);
         windowprocs.win_delay();

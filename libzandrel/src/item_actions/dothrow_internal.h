@@ -42,6 +42,9 @@ inline bool is_shot(const obj *otmp)
     return otmp->oclass == OCLASS_WEAPON && obj_skill(otmp) >= -26 && obj_skill(otmp) <= -22;
 }
 
+// Spat venom, blood or acid: always a temporary missile that breaks wherever it stops.
+inline bool is_venom(const obj *otmp) { return otmp->oclass == OCLASS_VENOM; }
+
 // Whether the throw is impaired: confused, stunned, blind, hallucinating or fumbling.
 bool throw_impaired();
 // Air, cloud, water, moat, pool or a raised drawbridge: nothing lands and breaks there.

@@ -426,11 +426,13 @@ int gain_energy(drink &d)
           d.cursed() ? "You feel lackluster." : "Magical energies course through your body.");
     const int num = rn2(3) + 2 + (d.blessed() ? 3 : 0);
     u.uenmax += d.cursed() ? -num : num;
+    // A cursed potion can take the maximum below zero: it becomes 0 before it bounds the
+    // draw, which only a maximum of -2 or less would otherwise leave without a range.
+    if (u.uenmax < 1)
+        u.uenmax = 0;
     const int e = u.uenmax > 20 ? (rn2(u.uenmax / 10 + 1) + 1) * num
                                 : rn2(u.uenmax * 2 / 3 + 1) + 1;
     u.uen += d.cursed() ? e / 2 + 1 : e;
-    if (u.uenmax < 1)
-        u.uenmax = 0;
     if (u.uen < 1)
         u.uen = 0;
     if (u.uen > u.uenmax)

@@ -89,7 +89,7 @@ int fire_over_floor(int x, int y, bool in_view)
 void hero_on_frozen_square(bool was_lava)
 {
     if (u.uinwater) {
-        u.uinwater = 0;
+        set_hero_underwater(false);
         turnstate.vision_full_recalc = 1;
         doredraw();
     } else if (was_lava && u.utrap && u.utraptype == 3) {

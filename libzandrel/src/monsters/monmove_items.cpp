@@ -173,6 +173,10 @@ bool can_carry(monst *mon, obj *otmp)
         return false;
     if (is_rider_corpse(otmp) || mon == u.usteed)
         return false;
+    // What chains the hero stays on the floor: the cube, which takes any chain, would
+    // otherwise carry the hero's off and leave the ball joined to nothing.
+    if (otmp == u.utracked[tos_ball] || otmp == u.utracked[tos_chain])
+        return false;
     if (objects[otmp->otyp].oc_material == MAT_SILVER && hates_silver(ptr) &&
         !((ptr->mflags3 & FlWantsAll) && otmp->otyp == BELL_OF_OPENING))
         return false;

@@ -71,7 +71,7 @@ void leave_water()
         return;
     }
     pline(msgc_consequence, "%s", msg);
-    u.uinwater = 0;
+    set_hero_underwater(false);
     if (!on_water_level()) {
         doredraw();
         turnstate.vision_full_recalc = true;

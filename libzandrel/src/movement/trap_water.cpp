@@ -101,7 +101,7 @@ void settle_underwater()
         placebc();
     }
     vision_recalc(2);
-    u.uinwater = 1;
+    set_hero_underwater(true);
     under_water(1);
     turnstate.vision_full_recalc = true;
 }
@@ -233,7 +233,7 @@ bool can_crawl()
 
 void drown_for_good()
 {
-    u.uinwater = 1;
+    set_hero_underwater(true);
     pline(msgc_fatal_predone, "You drown.");
     const char *killer = water_killer();
     done(DROWNING, killer);
@@ -242,7 +242,7 @@ void drown_for_good()
         done(DROWNING, msgcat(killer, " despite being life-saved"));
     }
     if (u.uinwater) {
-        u.uinwater = 0;
+        set_hero_underwater(false);
         pline(msgc_statusheal, "You find yourself back %s.",
               on_water_level() ? "in an air bubble" : "on land");
     }

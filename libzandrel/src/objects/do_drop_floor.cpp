@@ -333,7 +333,7 @@ bool boulder_hits_pool(obj *otmp, int rx, int ry, bool pushing)
     }
     splash_lines(otmp, rx, ry, fills, lava, pushing);
     if (fills && u.uinwater && at_hero(rx, ry)) {
-        u.uinwater = 0;
+        set_hero_underwater(false);
         pline(msgc_consequence, "You find yourself on dry land again!");
         doredraw();
         turnstate.vision_full_recalc = true;

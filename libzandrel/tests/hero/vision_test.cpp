@@ -8,9 +8,9 @@
 
 #include "map_fixture.h"
 #include "mkobj.h"
+#include "move.h"
 #include "objchain.h"
-#include "region.h"
-#include "save.h"
+#include "prop.h"
 #include "prop_internal.h"
 #include "region.h"
 #include "rng.h"
@@ -295,6 +295,34 @@ TEST_F(Vision, GasCloudAndDugOutDoorLeaveTheSameStateAsARebuild)
     EXPECT_FALSE(bits(21, 8) & COULD_SEE);  // behind the cloud, seen from the room's west end
     free_regions(lev_);
     deltrap(lev_, lev_->lev_traps);
+}
+
+// Moats block sight only while the hero is under water: going under and coming up must
+// change the table as a rebuild after the turn's reload would find it.
+TEST_F(Vision, GoingUnderAMoatAndComingUpLeaveTheSameStateAsARebuild)
+{
+    room(10, 5, 30, 10, true);
+    for (int x = 15; x <= 17; x++)
+        put(x, 8, MOAT);
+    hero_at(15, 8);
+    u.uintrinsic[MAGICAL_BREATHING] = reason_bit(os_outside);
+    vision_recalc(0);
+    ASSERT_TRUE(clear_path(12, 8, 20, 8, nullptr)) << "from above, moats let sight through";
+    {
+        SCOPED_TRACE("under water");
+        EXPECT_FALSE(drown()) << "the hero breathes water";
+        ASSERT_TRUE(u.uinwater);
+        EXPECT_FALSE(clear_path(12, 8, 20, 8, nullptr));
+        expect_rebuild_keeps_the_tables();
+    }
+    {
+        SCOPED_TRACE("back on land");
+        hero_at(14, 8);
+        spoteffects(false);
+        ASSERT_FALSE(u.uinwater);
+        EXPECT_TRUE(clear_path(12, 8, 20, 8, nullptr));
+        expect_rebuild_keeps_the_tables();
+    }
 }
 
 TEST_F(Vision, BlockingASquareInSightAsksForARecalculation)

@@ -248,6 +248,32 @@ TEST_F(Throwing, APotionThrownAtAWallShattersNearTheHero)
     EXPECT_EQ(carrying(POT_WATER), nullptr);
 }
 
+// Spat venom is a temporary object, which a save refuses: wherever it stops, over water as
+// well, it must splash rather than lie on the level.
+TEST_F(Throwing, VenomSplashesOverWaterAndLiesNowhere)
+{
+    struct venom_case {
+        const char *name;
+        int pool_dx;  // the pool square, from the hero
+        schar dx, dz;
+    };
+    for (const venom_case &c : {venom_case{"sideways into a pool", 1, 1, 0},
+                                venom_case{"down into the pool below", 0, 0, 1}}) {
+        SCOPED_TRACE(c.name);
+        client.forget_calls();
+        level->locations[u.ux + c.pool_dx][u.uy].typ = POOL;
+        level->locations[u.ux + 2][u.uy].typ = VWALL;
+        obj *venom = mktemp_sobj(level, BLINDING_VENOM);
+        venom->spe = 1;
+        throwit(venom, 0, false, c.dx, 0, c.dz, nullptr);
+        EXPECT_TRUE(said("Splash!"));
+        EXPECT_EQ(thrownobj, nullptr);
+        for (const obj *o = level->objlist; o; o = o->nobj)
+            EXPECT_NE(o->oclass, OCLASS_VENOM);
+        level->locations[u.ux + c.pool_dx][u.uy].typ = ROOM;
+    }
+}
+
 TEST_F(Throwing, GoldThrownAtAClosedDoorLandsAtTheHerosFeet)
 {
     level->locations[u.ux + 1][u.uy].typ = DOOR;

@@ -32,6 +32,18 @@ TEST_F(Drink, HealingAtLowHitPointsHealsAndIdentifies)
     EXPECT_EQ(carried_count(POT_HEALING), 0);
 }
 
+// Drunk at no energy at all, a cursed potion takes the maximum below zero before the
+// energy it gives is drawn; the draw is bounded by the maximum as it ends up, 0.
+TEST_F(Drink, CursedGainEnergyAtNoMaximumLeavesNoEnergy)
+{
+    u.uen = u.uenmax = 0;
+    EXPECT_EQ(drink(carry(POT_GAIN_ENERGY, cursed)), 1);
+    EXPECT_THAT(client.messages_on(msgc_substitute), Contains("You feel lackluster."));
+    EXPECT_EQ(u.uenmax, 0);
+    EXPECT_EQ(u.uen, 0);
+    EXPECT_THAT(trouble_log(), Not(HasSubstr("impossible")));
+}
+
 TEST_F(Drink, FullHealingOverflowsToTheMaximumAndCuresBlindness)
 {
     u.uhp = 1;

@@ -3,9 +3,11 @@
 
 #include <gmock/gmock.h>
 
+#include "ball.h"
 #include "monmove_fixture.h"
 #include "objclass.h"
 #include "prop.h"
+#include "read.h"
 
 namespace {
 
@@ -207,6 +209,17 @@ TEST_F(MonRules, CarryingLimitsFollowWeightAndStrength)
     EXPECT_FALSE(can_carry(jackal, boulder));
     EXPECT_TRUE(can_carry(giant, boulder)) << "boulder throwers take boulders";
     EXPECT_EQ(curr_mon_load(giant), 0);
+}
+
+// The gelatinous cube takes any chain, but not the one that holds the hero, nor its ball.
+TEST_F(MonRules, NoMonsterCarriesTheHerosBallOrChain)
+{
+    monst *cube = spawn(PM_GELATINOUS_CUBE, 12, 6);
+    EXPECT_TRUE(can_carry(cube, object_at(IRON_CHAIN, 12, 6)));
+    punish(nullptr);
+    ASSERT_TRUE(is_punished());
+    EXPECT_FALSE(can_carry(cube, u.utracked[tos_chain]));
+    EXPECT_FALSE(can_carry(cube, u.utracked[tos_ball]));
 }
 
 TEST_F(MonRules, AmorphousMonsterOozesOnlyWithSmallBaggage)
