@@ -9,6 +9,7 @@
 #include "calendar.h"
 #include "checkpoint.h"
 #include "core_fixture.h"
+#include "frozen_clock.h"
 
 namespace {
 
@@ -95,14 +96,10 @@ TEST_F(Calendar, ShiftedClockGivesTheZonesNewYear)
 
 TEST_F(Calendar, TimeLineClockIsShiftedByTheZoneOption)
 {
+    const wall_clock_date date(april_7_2018);
     flags.timezone = -5 * hour;
-    const microseconds before = utc_time();
-    const microseconds shifted = time_for_time_line();
-    const microseconds after = utc_time();
-    EXPECT_EQ(before % 1000000, 0);  // whole seconds
-    EXPECT_GE(shifted, before + us(flags.timezone));
-    EXPECT_LE(shifted, after + us(flags.timezone));
-    EXPECT_NEAR(static_cast<double>(before), static_cast<double>(std::time(nullptr)) * 1e6, 2e6);
+    EXPECT_EQ(utc_time(), us(april_7_2018));
+    EXPECT_EQ(time_for_time_line(), us(april_7_2018 - 5 * hour));
 }
 
 TEST_F(Calendar, DateNumbers)

@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 #include <thread>
 
@@ -15,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "frozen_clock.h"
 #include "prefix_fixture.h"
 #include "version.h"
 
@@ -121,18 +121,10 @@ TEST_F(Files, LoadfileReadsTheRestOfTheFile)
 
 TEST_F(Files, TroubleLogLineHasVersionDateTypeAndReason)
 {
-    const time_t before = time(nullptr);
+    const wall_clock_date leap_day(1709208000);  // 2024-02-29 12:00 UTC
     paniclog("panic", "Error reading game data.");
-    const time_t after = time(nullptr);
-    // The fixture's time zone is UTC; the day may turn over during the call.
-    auto line_of = [](time_t t) {
-        struct tm tm;
-        gmtime_r(&t, &tm);
-        char day[16];
-        std::strftime(day, sizeof day, "%Y%m%d", &tm);
-        return std::string(version_string()) + " " + day + ": panic Error reading game data.\n";
-    };
-    EXPECT_THAT(paniclog_text(), ::testing::AnyOf(line_of(before), line_of(after)));
+    EXPECT_EQ(paniclog_text(),
+              std::string(version_string()) + " 20240229: panic Error reading game data.\n");
 }
 
 TEST_F(Files, BonesFilenameIsCutToFourteenCharacters)

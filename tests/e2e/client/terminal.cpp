@@ -48,6 +48,8 @@ terminal_session::terminal_session(int rows, int cols, const std::vector<std::st
     size.ws_col = static_cast<unsigned short>(cols);
     pid_ = forkpty(&master_, nullptr, nullptr, &size);
     if (pid_ == 0) {
+        // The program dates its games from the frozen clock, unless env says otherwise.
+        setenv("LD_PRELOAD", FROZEN_CLOCK_PRELOAD, 1);
         for (const std::string &e : env)
             putenv(strdup(e.c_str()));
         setenv("TERM", "xterm", 1);

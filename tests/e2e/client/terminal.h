@@ -11,8 +11,9 @@
 
 class terminal_session {
 public:
-    // Starts program with args (argv[0] included) in a rows by cols terminal; env holds
-    // "NAME=value" entries added to the environment.
+    // Starts program with args (argv[0] included) in a rows by cols terminal, its wall clock
+    // frozen at the ordinary test date; env holds "NAME=value" entries added to the
+    // environment.
     terminal_session(int rows, int cols, const std::vector<std::string> &args,
                      const std::vector<std::string> &env);
     ~terminal_session();

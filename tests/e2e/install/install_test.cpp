@@ -119,7 +119,8 @@ TEST_F(Install, InstalledClientStartsToItsMainMenu)
     std::ofstream(config + "/ZDOUI.conf") << "networkmotd=\"off\"\n";
     terminal_session t(24, 80, {prefix + "/" INSTALLED_BINDIR "/zdoskel"},
                        {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config",
-                        "XDG_DATA_HOME=" + home + "/data", "LD_LIBRARY_PATH=", "ZANDRELDIR="});
+                        "XDG_DATA_HOME=" + home + "/data", "LD_LIBRARY_PATH=", "LD_PRELOAD=",
+                        "ZANDRELDIR="});
     ASSERT_TRUE(t.wait_for("show score list")) << t.screen();
     t.type("q");
     EXPECT_EQ(t.wait_exit(), 0);

@@ -1,8 +1,9 @@
-// The realtime clock of the soak's process, frozen at the date of the game it plays.
+// The realtime clock of a test process, frozen at a date the test chooses.
 //
 // The engine is a shared library that reads the clock through the C library's
 // clock_gettime; a definition in the program comes first in the dynamic lookup, so this one
-// answers every such call of the process.
+// answers every such call of the process. Preloaded into a program a test starts, the same
+// unit comes before the C library and freezes that program's clock at the ordinary date.
 
 #include "frozen_clock.h"
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-int64_t frozen_seconds = 0;
+int64_t frozen_seconds = ordinary_test_date;
 
 }  // namespace
 
@@ -26,6 +27,6 @@ extern "C" int clock_gettime(clockid_t clock, struct timespec *now)
         now->tv_nsec = 0;
         return 0;
     }
-    // The time limits of the games and everything else keep the kernel's clocks.
+    // Time limits, sleeps and everything else keep the kernel's clocks.
     return static_cast<int>(syscall(SYS_clock_gettime, clock, now));
 }
