@@ -8,6 +8,7 @@
 
 #include "checkpoint.h"
 #include "dungeon.h"
+#include "flag.h"
 #include "gamestate.h"
 #include "save.h"
 #include "you.h"
@@ -60,8 +61,11 @@ bool same_record(const memfile &a, const level_span &sa, const memfile &b, const
 
 // What the game may have changed since it was last loaded from the current snapshot.
 struct level_marks {
-    bool valid = false;  // the game was loaded from the current snapshot
+    bool valid = false;   // the game was loaded from the current snapshot
     int hero_ledger = 0;  // the hero's level then
+    // The encoding of saved numbers then: every level record holds such numbers, so a new
+    // encoding changes them all.
+    save_encoding encoding = saveenc_unencoded;
     level_set changed;
 };
 level_marks marks;
@@ -77,7 +81,10 @@ void mark_level_changed(int levnum)
 
 void start_level_marks()
 {
-    marks = level_marks{.valid = true, .hero_ledger = ledger_no(&u.uz), .changed = {}};
+    marks = level_marks{.valid = true,
+                        .hero_ledger = ledger_no(&u.uz),
+                        .encoding = flags.save_encoding,
+                        .changed = {}};
 }
 
 void forget_level_marks() { marks.valid = false; }
@@ -85,7 +92,7 @@ void forget_level_marks() { marks.valid = false; }
 level_set levels_left_alone(const level_spans &base_spans)
 {
     level_set alone;
-    if (!marks.valid)
+    if (!marks.valid || flags.save_encoding != marks.encoding)
         return alone;
     for (int ledger = 1; ledger < max_ledgers; ledger++)
         alone[size_t(ledger)] = levels[ledger] && base_spans[size_t(ledger)].begin >= 0;

@@ -229,6 +229,21 @@ TEST(KeptLevels, APathThatChangesAnotherLevelHasItSavedAgain)
     }
 }
 
+// Every level record holds encoded numbers: a new encoding changes them all.
+TEST(KeptLevels, ANewSaveEncodingHasEveryLevelSavedAgain)
+{
+    play_inside([] {
+        make_visited_levels();
+        const int two = ledger_of_main_level(2);
+        mark(levels[two]);
+        flags.save_encoding =
+            flags.save_encoding == saveenc_unencoded ? saveenc_levelrel : saveenc_unencoded;
+        neutral_turnstate_tasks();
+        EXPECT_FALSE(kept(levels[two]));
+        EXPECT_TRUE(program_state.ok_to_diff);
+    });
+}
+
 // A change that no mark announces is caught by the test build, which saves every copied level
 // again and compares: left unnoticed, the copy would go into every later snapshot.
 TEST(KeptLevels, AChangeWithoutItsMarkStopsTheGameInTheTestBuild)
