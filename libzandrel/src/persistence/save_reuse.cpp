@@ -63,8 +63,9 @@ bool same_record(const memfile &a, const level_span &sa, const memfile &b, const
 struct level_marks {
     bool valid = false;   // the game was loaded from the current snapshot
     int hero_ledger = 0;  // the hero's level then
-    // The encoding of saved numbers then: every level record holds such numbers, so a new
-    // encoding changes them all.
+    // The encoding of saved numbers then. Every level record holds such numbers: a new
+    // encoding changes them all, and only relative to each level's last visit are they the
+    // same from one turn to the next.
     save_encoding encoding = saveenc_unencoded;
     level_set changed;
 };
@@ -92,7 +93,8 @@ void forget_level_marks() { marks.valid = false; }
 level_set levels_left_alone(const level_spans &base_spans)
 {
     level_set alone;
-    if (!marks.valid || flags.save_encoding != marks.encoding)
+    if (!marks.valid || marks.encoding != saveenc_levelrel ||
+        flags.save_encoding != saveenc_levelrel)
         return alone;
     for (int ledger = 1; ledger < max_ledgers; ledger++)
         alone[size_t(ledger)] = levels[ledger] && base_spans[size_t(ledger)].begin >= 0;

@@ -80,9 +80,11 @@ void play_inside(const std::function<void()> &inside)
     EXPECT_TRUE(played.ran);
 }
 
-// Levels 2 to 4 of the main dungeon, made as if visited and written by one boundary.
+// Levels 2 to 4 of the main dungeon, made as if visited and written by one boundary, with
+// saved numbers encoded as they are after the game's first turn.
 void make_visited_levels()
 {
+    flags.save_encoding = saveenc_levelrel;
     for (int dlevel = 2; dlevel <= 4; dlevel++) {
         const d_level z = {0, xchar(dlevel)};
         mklev(&z);
@@ -236,8 +238,7 @@ TEST(KeptLevels, ANewSaveEncodingHasEveryLevelSavedAgain)
         make_visited_levels();
         const int two = ledger_of_main_level(2);
         mark(levels[two]);
-        flags.save_encoding =
-            flags.save_encoding == saveenc_unencoded ? saveenc_levelrel : saveenc_unencoded;
+        flags.save_encoding = saveenc_unencoded;
         neutral_turnstate_tasks();
         EXPECT_FALSE(kept(levels[two]));
         EXPECT_TRUE(program_state.ok_to_diff);
