@@ -177,6 +177,9 @@ void mwrite8(memfile *mf, int8_t value);
 void mwrite16(memfile *mf, int16_t value);
 void mwrite32(memfile *mf, int32_t value);
 void mwrite64(memfile *mf, int64_t value);
+// Writes num bytes of mf's base from its position `at`, as mwrite() would; bytes that go on
+// from where the write stands in the base are a copy without being compared.
+void mwrite_from_base(memfile *mf, int32_t at, size_t num);
 
 // A record's little-endian fields gathered on the stack and written with one mwrite(), which
 // costs far less than a write per field; the bytes written are the same.

@@ -30,6 +30,10 @@ void savelev(memfile *mf, int levnum);
 struct level *getlev(memfile *mf, int levnum, bool ghostly);
 // Frees one level and everything on it, and clears its slot.
 void freelev(int levnum);
+// Marks a level that the game may have changed since its last snapshot. The turn boundary
+// copies the record of every other level the hero is not on from that snapshot instead of
+// saving it again, so each path that can change a level the hero is not on marks it first.
+void mark_level_changed(int levnum);
 // The lists a level record holds, each with its reader.
 void save_rooms(memfile *mf, struct level *lev, int ledger);
 void rest_rooms(memfile *mf, struct level *lev);

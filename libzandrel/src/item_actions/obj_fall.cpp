@@ -33,6 +33,7 @@
 #include "objnam.h"
 #include "quest_prog.h"
 #include "rng.h"
+#include "save.h"
 #include "shk.h"
 #include "teleport.h"
 #include "terrain.h"
@@ -61,6 +62,7 @@ bool hero_in_same_costly_shop(int x, int y)
 // The level a delivery goes to, made (and peopled) the first time.
 struct level *level_for_delivery(const d_level &dest)
 {
+    mark_level_changed(ledger_no(&dest));
     if (struct level *known = levels[ledger_no(&dest)])
         return known;
     reset_rndmonst(-1);

@@ -21,6 +21,7 @@
 #include "rect.h"
 #include "rng.h"
 #include "role.h"
+#include "save.h"
 #include "sp_lev.h"
 #include "sp_lev_format.h"
 #include "terrain.h"
@@ -311,6 +312,8 @@ struct level *mklev(const d_level *levnum)
     if (n_dgns == 0)
         init_dungeons();
     const int ledger = ledger_no(levnum);
+    // The caller changes the level it is handed, the hero on it or not.
+    mark_level_changed(ledger);
     if (levels[ledger])
         return levels[ledger];
     if (getbones(levnum))

@@ -42,6 +42,7 @@
 #include "region.h"
 #include "ride.h"
 #include "rng.h"
+#include "save.h"
 #include "sp_lev_format.h"
 #include "teleport.h"
 #include "teleport_pos.h"
@@ -310,6 +311,8 @@ void goto_level(d_level *newlevel, boolean at_stairs, boolean falling, boolean p
         impact_drop(nullptr, u.ux, u.uy, newlevel->dlevel);
     leave_level();
     struct level *oldlev = level;
+    // The level left is no longer the hero's: the next turn boundary must save it again.
+    mark_level_changed(ledger_no(&oldlev->z));
     level->lastmoves = int32_t(moves);
     assign_level(&u.uz, newlevel);
     const bool made = switch_to(newlevel);

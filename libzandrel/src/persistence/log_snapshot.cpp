@@ -14,6 +14,7 @@
 #include "memfile.h"
 #include "messages.h"
 #include "save.h"
+#include "save_reuse.h"
 
 namespace {
 
@@ -58,8 +59,13 @@ std::vector<uint8_t> decode_snapshot_payload(std::string_view payload, int64_t o
 // which of them it holds as the base did.
 std::string build_checked_diff(memfile &base, memfile &next, kept_levels &keep)
 {
+    // A level the game still holds as the base does is copied from it, not saved again.
+    kept_levels alone;
+    alone.snapshot = &base;
+    alone.spans = find_level_spans(base);
+    alone.kept = levels_left_alone(alone.spans);
     mnew(&next, &base);
-    savegame(&next);
+    savegame_keeping(&next, alone, kept_records::copied);
     mdiffflush(&next, true);
     memfile scratch;
     mnew(&scratch, nullptr);
@@ -69,9 +75,11 @@ std::string build_checked_diff(memfile &base, memfile &next, kept_levels &keep)
                &next.diffcrc);
     if (!mequal(&scratch, &next, nullptr))
         panic("Corrupted diff added to save file");
-    std::string line = "~" + encode_payload(next.diffbuf.get(), size_t(next.diffpos)) + "\n";
+    std::string line = "~";
+    line += encode_payload(next.diffbuf.get(), size_t(next.diffpos));
+    line += '\n';
     keep.spans = find_level_spans(next);
-    keep.kept = unchanged_levels(base, next, keep.spans);
+    keep.kept = unchanged_levels(base, alone.spans, next, keep.spans, alone.kept);
     next.relativeto = nullptr;
     next.diffbuf.reset();
     next.difflen = next.diffpos = 0;
@@ -86,6 +94,7 @@ void set_binary_save(memfile &&mf)
         mfree(&program_state.binary_save);
     program_state.binary_save = std::move(mf);
     program_state.binary_save_allocated = true;
+    forget_level_marks();
 }
 
 int64_t get_save_backup_offset(int64_t offset)
@@ -158,8 +167,11 @@ bool append_backup()
     mnew(&snapshot, nullptr);
     savegame(&snapshot);
     int64_t offset = program_state.end_of_gamestate_location;
-    std::string line = "*" + hex8(program_state.save_backup_location) + " " +
-                       encode_payload(snapshot.buf.get(), size_t(snapshot.pos)) + "\n";
+    std::string line = "*";
+    line += hex8(program_state.save_backup_location);
+    line += ' ';
+    line += encode_payload(snapshot.buf.get(), size_t(snapshot.pos));
+    line += '\n';
     write_bytes_at(offset, line);
     set_binary_save(std::move(snapshot));
     write_running_summary();

@@ -225,10 +225,26 @@ void load_gamestate_from_binary_save(bool maybe_old_version)
     load_gamestate_keeping(maybe_old_version, kept_levels{});
 }
 
+namespace {
+
+// Whether the game saves to its snapshot again, the kept levels' records, which are the
+// snapshot's own, left out. The snapshot, just written, keeps its tags.
+bool restores_around_kept(const kept_levels &keep)
+{
+    memfile fresh;
+    mnew(&fresh, nullptr);
+    mreserve(&fresh, program_state.binary_save.pos);
+    savegame_keeping(&fresh, keep, kept_records::left_out);
+    return equal_around_kept(fresh, keep);
+}
+
+}  // namespace
+
 void load_gamestate_keeping(bool maybe_old_version, kept_levels keep)
 {
     program_state.gamestate_location = program_state.binary_save_location;
     program_state.end_of_gamestate_location = int32_t(line_end_after(program_state.binary_save_location));
+    forget_level_marks();
 
     keep.snapshot = &program_state.binary_save;
     // The kept levels are out of reach while everything else is freed and set up afresh.
@@ -247,14 +263,20 @@ void load_gamestate_keeping(bool maybe_old_version, kept_levels keep)
     if (!restored)
         error_reading_save("binary save is from the wrong version of Zandrel\n");
 
+    if (keep.kept.any() && restores_around_kept(keep)) {
+        program_state.ok_to_diff = true;
+        start_level_marks();
+        return;
+    }
     memfile fresh;
     mnew(&fresh, nullptr);
     mreserve(&fresh, program_state.binary_save.pos);
-    savegame_keeping(&fresh, keep);
+    savegame_keeping(&fresh, keep, kept_records::copied);
     const char *reason = nullptr;
     if (mequal(&fresh, &program_state.binary_save, &reason)) {
         set_binary_save(std::move(fresh));
         program_state.ok_to_diff = true;
+        start_level_marks();
         return;
     }
     program_state.ok_to_diff = false;

@@ -159,6 +159,24 @@ void mwrite(memfile *mf, const void *buf, size_t num)
     put_bytes(mf, buf, num);
 }
 
+void mwrite_from_base(memfile *mf, int32_t at, size_t num)
+{
+    const memfile *base = mf->relativeto;
+    if (!base || at < 0 || int64_t(at) + int64_t(num) > mdiff_base_size(base))
+        panic("memory file copy of %zu bytes from base position %d", num, at);
+    if (num == 0)
+        return;
+    const uint8_t *from = base->buf.get() + at;
+    if (at != mf->relativepos || mf->pending_edits || mf->pending_seeks) {
+        put_bytes(mf, from, num);
+        return;
+    }
+    std::memcpy(make_room(mf, mf->pos, num, true), from, num);
+    mf->pending_copies += int32_t(num);
+    mf->pos += int32_t(num);
+    mf->relativepos += int32_t(num);
+}
+
 void mwrite8(memfile *mf, int8_t value) { write_le(mf, value); }
 void mwrite16(memfile *mf, int16_t value) { write_le(mf, value); }
 void mwrite32(memfile *mf, int32_t value) { write_le(mf, value); }

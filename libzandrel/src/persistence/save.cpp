@@ -142,8 +142,10 @@ void rest_special_levels(memfile *mf, restore_links &)
     }
 }
 
-// The levels whose records the snapshot being written copies (savegame_keeping).
+// The levels whose records the snapshot being written takes from their snapshot
+// (savegame_keeping), and how.
 const kept_levels *copied_levels = nullptr;
+kept_records copied_how = kept_records::copied;
 
 void save_levels(memfile *mf)
 {
@@ -156,7 +158,7 @@ void save_levels(memfile *mf)
         if (!levels[ledger])
             continue;
         if (copied_levels && copied_levels->kept[size_t(ledger)]) {
-            copy_kept_level(mf, *copied_levels, ledger);
+            write_kept_level(mf, *copied_levels, ledger, copied_how);
             continue;
         }
         mtag(mf, ledger, MTAG_LEVELS);
@@ -449,14 +451,18 @@ void savegame(memfile *mf)
         section.save(mf);
 }
 
-void savegame_keeping(memfile *mf, const kept_levels &keep)
+void savegame_keeping(memfile *mf, const kept_levels &keep, kept_records how)
 {
     struct copy_scope {
-        explicit copy_scope(const kept_levels &keep) { copied_levels = &keep; }
+        copy_scope(const kept_levels &keep, kept_records how)
+        {
+            copied_levels = &keep;
+            copied_how = how;
+        }
         ~copy_scope() { copied_levels = nullptr; }
         copy_scope(const copy_scope &) = delete;
         copy_scope &operator=(const copy_scope &) = delete;
-    } scope(keep);
+    } scope(keep, how);
     savegame(mf);
 }
 

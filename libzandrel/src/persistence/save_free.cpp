@@ -32,6 +32,7 @@ void freelev(int levnum)
     struct level *lev = levels[levnum];
     if (!lev)
         return;
+    mark_level_changed(levnum);
     if (lev->flags.purge_monsters)
         dmonsfree(lev);
     free_timers(lev);

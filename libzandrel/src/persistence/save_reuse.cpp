@@ -8,6 +8,7 @@
 
 #include "checkpoint.h"
 #include "dungeon.h"
+#include "flag.h"
 #include "gamestate.h"
 #include "save.h"
 #include "you.h"
@@ -58,7 +59,52 @@ bool same_record(const memfile &a, const level_span &sa, const memfile &b, const
         panic("kept level %d no longer saves to its record", ledger);
 }
 
+// What the game may have changed since it was last loaded from the current snapshot.
+struct level_marks {
+    bool valid = false;   // the game was loaded from the current snapshot
+    int hero_ledger = 0;  // the hero's level then
+    // The encoding of saved numbers then. Every level record holds such numbers: a new
+    // encoding changes them all, and only relative to each level's last visit are they the
+    // same from one turn to the next.
+    save_encoding encoding = saveenc_unencoded;
+    level_set changed;
+};
+level_marks marks;
+
 }  // namespace
+
+void mark_level_changed(int levnum)
+{
+    if (levnum < 1 || levnum >= max_ledgers)
+        panic("level %d marked changed", levnum);
+    marks.changed.set(size_t(levnum));
+}
+
+void start_level_marks()
+{
+    marks = level_marks{.valid = true,
+                        .hero_ledger = ledger_no(&u.uz),
+                        .encoding = flags.save_encoding,
+                        .changed = {}};
+}
+
+void forget_level_marks() { marks.valid = false; }
+
+level_set levels_left_alone(const level_spans &base_spans)
+{
+    level_set alone;
+    if (!marks.valid || marks.encoding != saveenc_levelrel ||
+        flags.save_encoding != saveenc_levelrel)
+        return alone;
+    for (int ledger = 1; ledger < max_ledgers; ledger++)
+        alone[size_t(ledger)] = levels[ledger] && base_spans[size_t(ledger)].begin >= 0;
+    alone &= ~marks.changed;
+    alone.reset(size_t(marks.hero_ledger));
+    alone.reset(size_t(ledger_no(&u.uz)));
+    if (level)
+        alone.reset(size_t(ledger_no(&level->z)));
+    return alone;
+}
 
 level_spans find_level_spans(const memfile &snapshot)
 {
@@ -87,13 +133,15 @@ level_spans find_level_spans(const memfile &snapshot)
     panic("snapshot without the end of its levels");
 }
 
-level_set unchanged_levels(const memfile &before, const memfile &after,
-                           const level_spans &new_spans)
+level_set unchanged_levels(const memfile &before, const level_spans &old_spans,
+                           const memfile &after, const level_spans &new_spans,
+                           const level_set &copied)
 {
-    const level_spans old_spans = find_level_spans(before);
     const int hero = ledger_no(&u.uz);
-    level_set unchanged;
+    level_set unchanged = copied;
     for (int ledger = 1; ledger < max_ledgers; ledger++) {
+        if (copied[size_t(ledger)])
+            continue;
         const level_span &was = old_spans[size_t(ledger)], &is = new_spans[size_t(ledger)];
         if (ledger != hero && was.begin >= 0 && is.begin >= 0 && same_record(before, was, after, is))
             unchanged.set(size_t(ledger));
@@ -103,22 +151,51 @@ level_set unchanged_levels(const memfile &before, const memfile &after,
 
 void copy_level_record(memfile *mf, const memfile &from, const level_span &span)
 {
-    if (mf->relativeto)
-        panic("a level record copied into a file with a base");
+    // Written tag by tag: each tag may seek in the base, as the level's own save would.
+    auto write = [mf, &from](int32_t at, int32_t end) {
+        if (mf->relativeto == &from)
+            mwrite_from_base(mf, at, size_t(end - at));
+        else
+            mwrite(mf, from.buf.get() + at, size_t(end - at));
+    };
     int32_t at = span.begin;
     for (size_t i = span.first_tag; i < span.end_tag; i++) {
         const memfile_tag &tag = from.tag_list[i];
-        mwrite(mf, from.buf.get() + at, size_t(tag.pos - at));
+        write(at, tag.pos);
         at = tag.pos;
         mtag(mf, tag.tagdata, tag.tagtype);
     }
-    mwrite(mf, from.buf.get() + at, size_t(span.end - at));
+    write(at, span.end);
 }
 
-void copy_kept_level(memfile *mf, const kept_levels &keep, int ledger)
+void write_kept_level(memfile *mf, const kept_levels &keep, int ledger, kept_records how)
 {
     const level_span &span = keep.spans[size_t(ledger)];
     if constexpr (check_kept_records)
         check_kept_record(ledger, *keep.snapshot, span);
-    copy_level_record(mf, *keep.snapshot, span);
+    if (how == kept_records::copied)
+        copy_level_record(mf, *keep.snapshot, span);
+}
+
+bool equal_around_kept(const memfile &mf, const kept_levels &keep)
+{
+    const memfile &whole = *keep.snapshot;
+    int32_t from = 0, at = 0;
+    // Compares whole from `from` up to `to` with mf at `at`, and moves `at` past them.
+    auto same_up_to = [&](int32_t to) {
+        const int32_t length = to - from;
+        const bool same = at + int64_t(length) <= mf.pos &&
+                          std::memcmp(mf.buf.get() + at, whole.buf.get() + from, size_t(length)) == 0;
+        at += length;
+        return same;
+    };
+    for (int ledger = 1; ledger < max_ledgers; ledger++) {
+        if (!keep.kept[size_t(ledger)])
+            continue;
+        const level_span &span = keep.spans[size_t(ledger)];
+        if (!same_up_to(span.begin))
+            return false;
+        from = span.end;
+    }
+    return same_up_to(whole.pos) && at == mf.pos;
 }

@@ -3,6 +3,8 @@
 
 #include "shk.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "ascii.h"
@@ -29,6 +31,7 @@
 #include "permonst.h"
 #include "prop.h"
 #include "role.h"
+#include "save.h"
 #include "shk_internal.h"
 #include "steal_inv.h"
 #include "terrain.h"
@@ -69,7 +72,13 @@ bool same_customer(const char *customer)
     return true;
 }
 
-void set_customer(eshk &e) { std::strncpy(e.customer, u.uplname, shk_name_size); }
+void set_customer(eshk &e)
+{
+    // The name, then zeroes to the end of the field.
+    std::array<char, shk_name_size> name{};
+    std::copy_n(u.uplname, strnlen(u.uplname, shk_name_size), name.begin());
+    std::memcpy(e.customer, name.data(), name.size());
+}
 
 // Raises or lowers every bill entry by the anger surcharge.
 void reprice_bill(eshk &e, bool raise)
@@ -324,6 +333,8 @@ void shkgone(monst *shk)
     eshk &e = shk_ext(shk);
     struct level *lev = levels[ledger_no(&e.shoplevel)];
     if (lev && e.shoproom >= first_room) {
+        // The shop may lie on a level the hero has left.
+        mark_level_changed(ledger_no(&e.shoplevel));
         mkroom &room = lev->rooms[e.shoproom - first_room];
         remove_damage(shk, true);
         room.resident = nullptr;

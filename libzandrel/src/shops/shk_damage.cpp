@@ -32,6 +32,7 @@
 #include "prompts.h"
 #include "prop.h"
 #include "rng.h"
+#include "save.h"
 #include "shk_internal.h"
 #include "steal_inv.h"
 #include "terrain.h"
@@ -335,6 +336,8 @@ void remove_damage(monst *shk, bool croaked)
     struct level *lev = levels[ledger_no(&shk_ext(shk).shoplevel)];
     if (!lev)
         return;
+    // The shop may lie on a level the hero has left.
+    mark_level_changed(ledger_no(&shk_ext(shk).shoplevel));
     repairs_seen seen;
     bool shown = false;
     for (damage **link = &lev->damagelist; *link;) {

@@ -8,19 +8,23 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "dungeon.h"
 #include "gamestate.h"
+#include "golevel.h"
 #include "light.h"
 #include "log.h"
 #include "memfile.h"
 #include "mkobj.h"
-#include "rng.h"
 #include "mklev.h"
+#include "rng.h"
 #include "objchain.h"
 #include "obj_location.h"
+#include "obj_fall.h"
 #include "objclass.h"
+#include "save.h"
 #include "script_client.h"
 #include "timer.h"
 #include "turnloop.h"
@@ -44,32 +48,56 @@ std::string panic_log(const script_client &client)
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+struct played_game {
+    int outcome = -1;
+    bool ran = false;
+    std::string panics;
+};
+
 // A new game played up to its first command request, where the test runs.
-void play_inside(const std::function<void()> &inside)
+played_game play(const std::function<void()> &inside)
 {
+    played_game played;
     script_client client;
     game_file file{client};
     zd_lib_init(&script_client::procs(), client.paths());
     game_options opts = tester_options(1, 0, 0, 0, "KeptLevelsSeedAA");
-    ASSERT_EQ(zd_create_game(file.fd(), opts.get()), ZDCREATE_OK);
-    bool ran = false;
+    EXPECT_EQ(zd_create_game(file.fd(), opts.get()), ZDCREATE_OK);
     client.on_command_request([&] {
         inside();
-        ran = true;
+        played.ran = true;
     });
-    EXPECT_EQ(zd_play_game(file.fd(), FM_PLAY), GAME_DETACHED) << panic_log(client);
-    EXPECT_TRUE(ran);
+    played.outcome = zd_play_game(file.fd(), FM_PLAY);
+    played.panics = panic_log(client);
     zd_lib_exit();
+    return played;
 }
 
-// Levels 2 to 4 of the main dungeon, made as if visited and written by one boundary.
+void play_inside(const std::function<void()> &inside)
+{
+    const played_game played = play(inside);
+    EXPECT_EQ(played.outcome, GAME_DETACHED) << played.panics;
+    EXPECT_TRUE(played.ran);
+}
+
+// Levels 2 to 4 of the main dungeon, made as if visited and written by one boundary, with
+// saved numbers encoded as they are after the game's first turn.
 void make_visited_levels()
 {
+    flags.save_encoding = saveenc_levelrel;
     for (int dlevel = 2; dlevel <= 4; dlevel++) {
         const d_level z = {0, xchar(dlevel)};
         mklev(&z);
     }
     neutral_turnstate_tasks();
+}
+
+int32_t count_rocks(const struct level *lev)
+{
+    int32_t rocks = 0;
+    for (const obj *o = lev->objlist; o; o = o->nobj)
+        rocks += o->otyp == ROCK ? o->quan : 0;
+    return rocks;
 }
 
 // The snapshot holds nothing of a level's stair rooms: a level read again has none, a kept
@@ -85,6 +113,7 @@ TEST(KeptLevels, AnUntouchedLevelIsKeptAndAChangedOneReadAgain)
         mark(levels[two]);
         mark(levels[three]);
         mark(level);
+        mark_level_changed(three);
         obj *rock = mksobj(levels[three], ROCK, false, false, rng_main);
         place_object(rock, levels[three], 5, 5);
         const uint32_t rock_id = rock->o_id;
@@ -125,6 +154,7 @@ TEST(KeptLevels, AKeptGameSavesAsAFullReloadAndKeepsItsLinks)
 {
     play_inside([] {
         make_visited_levels();
+        mark_level_changed(ledger_of_main_level(2));
         struct level *away = levels[ledger_of_main_level(2)];
         obj *lamp = mksobj(away, OIL_LAMP, false, false, rng_main);
         place_object(lamp, away, 6, 6);
@@ -159,6 +189,77 @@ TEST(KeptLevels, AKeptGameSavesAsAFullReloadAndKeepsItsLinks)
         // No reading is under way: the game goes on without it.
         u.utracked[tos_book] = nullptr;
     });
+}
+
+// The paths that change a level the hero is not on mark it: the boundary saves it again, and
+// the test build's check of every copied level finds nothing amiss.
+TEST(KeptLevels, APathThatChangesAnotherLevelHasItSavedAgain)
+{
+    struct path_case {
+        const char *name;
+        std::function<void(d_level there)> change;
+    };
+    const path_case cases[] = {
+        {"an object falls to it",
+         [](d_level there) {
+             obj *rock = mksobj(level, ROCK, false, false, rng_main);
+             place_object(rock, level, u.ux, u.uy);
+             deliver_object(rock, there.dnum, there.dlevel, gate_hole);
+         }},
+        {"the hero visits it within the turn",
+         [](d_level there) {
+             d_level here = u.uz;
+             goto_level(&there, false, false, false);
+             obj *rock = mksobj(level, ROCK, false, false, rng_main);
+             place_object(rock, level, u.ux, u.uy);
+             goto_level(&here, false, false, false);
+         }},
+    };
+    for (const path_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        play_inside([&c] {
+            make_visited_levels();
+            const int three = ledger_of_main_level(3);
+            const int32_t rocks_before = count_rocks(levels[three]);
+            mark(levels[three]);
+            c.change(d_level{0, 3});
+            neutral_turnstate_tasks();
+            EXPECT_FALSE(kept(levels[three]));
+            EXPECT_EQ(count_rocks(levels[three]), rocks_before + 1);
+            EXPECT_TRUE(program_state.ok_to_diff);
+        });
+    }
+}
+
+// Every level record holds encoded numbers: a new encoding changes them all.
+TEST(KeptLevels, ANewSaveEncodingHasEveryLevelSavedAgain)
+{
+    play_inside([] {
+        make_visited_levels();
+        const int two = ledger_of_main_level(2);
+        mark(levels[two]);
+        flags.save_encoding = saveenc_unencoded;
+        neutral_turnstate_tasks();
+        EXPECT_FALSE(kept(levels[two]));
+        EXPECT_TRUE(program_state.ok_to_diff);
+    });
+}
+
+// A change that no mark announces is caught by the test build, which saves every copied level
+// again and compares: left unnoticed, the copy would go into every later snapshot.
+TEST(KeptLevels, AChangeWithoutItsMarkStopsTheGameInTheTestBuild)
+{
+#ifdef NDEBUG
+    GTEST_SKIP() << "the release build trusts the marks";
+#endif
+    const played_game played = play([] {
+        make_visited_levels();
+        struct level *away = levels[ledger_of_main_level(2)];
+        place_object(mksobj(away, ROCK, false, false, rng_main), away, 5, 5);
+        neutral_turnstate_tasks();
+    });
+    EXPECT_NE(played.outcome, GAME_DETACHED);
+    EXPECT_THAT(played.panics, testing::HasSubstr("no longer saves to its record"));
 }
 
 }  // namespace

@@ -67,7 +67,8 @@ TEST_F(LevelSpans, OnlyLevelsAwayFromTheHeroWithTheSameRecordAreUnchanged)
     mnew(&after, nullptr);
     savegame(&after);
 
-    const level_set unchanged = unchanged_levels(before, after, find_level_spans(after));
+    const level_set unchanged = unchanged_levels(before, find_level_spans(before), after,
+                                                 find_level_spans(after), level_set{});
     EXPECT_FALSE(unchanged[1]);  // the hero's
     EXPECT_FALSE(unchanged[2]);
     EXPECT_TRUE(unchanged[3]);
