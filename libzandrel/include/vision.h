@@ -22,8 +22,8 @@ void vision_init();
 void vision_reset();
 // Whether the square blocks the hero's sight.
 bool does_block(struct level *lev, int x, int y);
-// The square has started or stopped blocking sight; a recalculation is requested when the
-// hero could see the square.
+// The square has started or stopped blocking sight; a recalculation is requested always for
+// a square that starts to block, and for one that stops when the hero could see it.
 void block_point(int x, int y);
 void unblock_point(int x, int y);
 // Blocks or clears sight through a square of the current level as what stands there now does.

@@ -337,8 +337,9 @@ void block_point(int x, int y)
         return;
     vision_state.clear[y][x] = 0;
     rebuild_row_runs(y);
-    if (viz_array && viz_array[y][x])
-        turnstate.vision_full_recalc = true;
+    // Out of sight too: a square that starts to block can come into view as a wall does, and
+    // hide what was seen past it; a reload computes the view afresh.
+    turnstate.vision_full_recalc = true;
 }
 
 void unblock_point(int x, int y)

@@ -351,9 +351,8 @@ void rloco(obj *otmp)
     obj_extract_self(otmp);
     int tx, ty;
     rloco_pos(level, otmp, &tx, &ty);
-    if (flooreffects(otmp, tx, ty, "fall"))
-        return;
-    if (isok_position(ox, oy) && costly_spot(ox, oy)) {
+    const bool consumed = flooreffects(otmp, tx, ty, "fall");
+    if (!consumed && isok_position(ox, oy) && costly_spot(ox, oy)) {
         const int shop = shop_at(level, ox, oy);
         if (shop != shop_at(level, tx, ty)) {
             if (*u.ushops == shop)
@@ -361,8 +360,12 @@ void rloco(obj *otmp)
             else
                 stolen_value(otmp, ox, oy, false, false);
         }
-        newsym(ox, oy);
     }
+    // The square it left is drawn anew, or the screen would still show it there.
+    if (isok_position(ox, oy))
+        newsym(ox, oy);
+    if (consumed)
+        return;
     place_object(otmp, level, tx, ty);
     newsym(tx, ty);
 }

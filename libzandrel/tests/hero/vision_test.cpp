@@ -325,15 +325,27 @@ TEST_F(Vision, GoingUnderAMoatAndComingUpLeaveTheSameStateAsARebuild)
     }
 }
 
-TEST_F(Vision, BlockingASquareInSightAsksForARecalculation)
+// From the corridor past the door's corner a floor square is out of sight, yet a boulder on
+// it is seen, as a wall there would be, and hides the room's corner behind it: the screen
+// must show that before a reload does.
+TEST_F(Vision, ABoulderLandingOutOfSightComesIntoViewAsAReloadShowsIt)
 {
     room(10, 5, 20, 10, true);
-    hero_at(15, 7);
-    turnstate.vision_full_recalc = false;
-    block_point(40, 15);  // never seen: nothing to recompute
-    EXPECT_FALSE(turnstate.vision_full_recalc);
-    block_point(17, 7);
-    EXPECT_TRUE(turnstate.vision_full_recalc);
+    for (int x = 21; x <= 30; x++)
+        put(x, 8, CORR);
+    put(21, 8, DOOR);
+    hero_at(22, 8);
+    ASSERT_FALSE(bits(20, 7) & COULD_SEE);
+    doredraw();
+    obj *boulder = mksobj(lev_, BOULDER, false, false, rng_main);
+    place_object(boulder, lev_, 20, 7);
+    newsym(20, 7);
+    if (turnstate.vision_full_recalc)  // as the turn loop does before the hero acts
+        vision_recalc(0);
+    EXPECT_TRUE(bits(20, 7) & IN_SIGHT);
+    EXPECT_EQ(square_unlike_redraw(), "");
+    obj_extract_self(boulder);
+    dealloc_obj(boulder);
 }
 
 TEST_F(Vision, AreaWalkVisitsTheSquaresWithinTheCircleThatCouldBeSeen)

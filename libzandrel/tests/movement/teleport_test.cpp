@@ -250,6 +250,17 @@ TEST_F(Teleport, RlocoPutsAFloorObjectOnAnotherGoodSquare)
     EXPECT_EQ(lev_->objects[o->ox][o->oy], o);
 }
 
+// Outside any shop too, the square it left shows it gone, as a reload shows it.
+TEST_F(Teleport, RlocoRedrawsTheSquareTheObjectLeft)
+{
+    obj *o = object_at(ROCK, 12, 7);
+    doredraw();
+    seed(1);
+    rloco(o);
+    ASSERT_NE(o->ox * 100 + o->oy, 12 * 100 + 7);
+    EXPECT_EQ(square_unlike_redraw(), "");
+}
+
 // The trap it showed is drawn at once, as a reload would draw it.
 TEST_F(Teleport, MonsterOnATrapInSightSeemsDisoriented)
 {
