@@ -48,8 +48,8 @@ bool mergable(obj *otmp, obj *obj);
 int merged(obj **potmp, obj **pobj);
 // The first object of the chain that otmp would merge with, or null.
 obj *merge_choice(obj *objlist, obj *otmp);
-// Merges a floor object into another on its square.
-void stackobj(obj *otmp);
+// Merges a floor object into another on its square; the stack that holds it afterwards.
+obj *stackobj(obj *otmp);
 bool can_hold(obj *otmp);
 
 // ---- Letters and order

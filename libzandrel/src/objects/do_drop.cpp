@@ -122,9 +122,10 @@ void place_at_hero(obj *otmp)
         drop_ball(u.ux, u.uy, 0, 0);
     else
         sellobj(otmp, u.ux, u.uy);
-    stackobj(otmp);
+    // A merge frees the dropped object: what is remembered is the stack it joined.
+    obj *stack = stackobj(otmp);
     if (hero_blind() && hero_levitating())
-        map_object(otmp, false, false);
+        map_object(stack, false, false);
     newsym(u.ux, u.uy);
 }
 

@@ -319,11 +319,12 @@ obj *merge_choice(obj *objlist, obj *otmp)
     return choice;
 }
 
-void stackobj(obj *otmp)
+obj *stackobj(obj *otmp)
 {
     for (obj *o = otmp->olev->objects[otmp->ox][otmp->oy]; o; o = o->nexthere)
         if (o != otmp && merged(&o, &otmp))
-            return;
+            return o;
+    return otmp;
 }
 
 bool can_hold(obj *otmp)

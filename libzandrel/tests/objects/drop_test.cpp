@@ -10,6 +10,7 @@
 #include "objclass.h"
 #include "pickup.h"
 #include "pickup_fixture.h"
+#include "prop.h"
 #include "rng.h"
 #include "shk.h"
 #include "terrain.h"
@@ -132,6 +133,24 @@ TEST_F(Drop, AltarShowsTheCurseState)
     EXPECT_EQ(drop(rock), 1);
     EXPECT_TRUE(rock->bknown);
     EXPECT_THAT(client.messages().back(), HasSubstr("on the altar."));
+}
+
+// Unable to feel the floor, the hero remembers what it let go of, also when it joins a stack.
+TEST_F(Drop, ABlindLevitatingHeroRemembersTheStackItsDropJoined)
+{
+    u.uintrinsic[BLINDED] = 100;
+    u.uintrinsic[LEVITATION] = 100;
+    obj *lying = on_floor(DAGGER);
+    obj *dagger = carry(DAGGER, 'a');
+    dagger->known = lying->known;
+    dagger->dknown = lying->dknown;
+    dagger->bknown = lying->bknown;
+    dropx(dagger);
+    EXPECT_EQ(level->objects[u.ux][u.uy], lying);
+    EXPECT_EQ(lying->quan, 2);
+    EXPECT_EQ(level->locations[u.ux][u.uy].mem_obj, uint32_t(DAGGER + 1));
+    u.uintrinsic[BLINDED] = 0;
+    u.uintrinsic[LEVITATION] = 0;
 }
 
 TEST_F(Drop, CrysknifeRevertsOneTimeInFive)
