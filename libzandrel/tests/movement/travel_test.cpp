@@ -54,6 +54,17 @@ protected:
         hero_at(u.ux, u.uy);
     }
 
+    // A jackal on the level, for distance maps, with a wall at x 20 that cuts the room's east
+    // part off.
+    monst *walker_west_of_wall()
+    {
+        wall_across(20, 12);
+        monst *mon = newmonst(MX_NONE, 0);
+        mon->data = &mons[PM_JACKAL];
+        mon->dlevel = lev_;
+        return mon;
+    }
+
     // Runs the travel command until it stops; the number of steps taken.
     int travel_to(int x, int y)
     {
@@ -184,10 +195,7 @@ TEST_F(Travel, UnexploredJudgesFromMemory)
 
 TEST_F(Travel, DistmapCountsStepsAndWalledOffSquares)
 {
-    wall_across(20, 12);
-    monst *mon = newmonst(MX_NONE, 0);
-    mon->data = &mons[PM_JACKAL];
-    mon->dlevel = lev_;
+    monst *mon = walker_west_of_wall();
     distmap_state ds;
     distmap_init(&ds, 12, 7, mon);
     EXPECT_EQ(distmap(&ds, 12, 7), 0);
@@ -206,10 +214,7 @@ TEST_F(Travel, DistmapCountsStepsAndWalledOffSquares)
 
 TEST_F(Travel, DistmapWithinALimitSearchesNoFarther)
 {
-    wall_across(20, 12);
-    monst *mon = newmonst(MX_NONE, 0);
-    mon->data = &mons[PM_JACKAL];
-    mon->dlevel = lev_;
+    monst *mon = walker_west_of_wall();
     distmap_state ds;
     distmap_init(&ds, 12, 7, mon);
     EXPECT_EQ(distmap_within(&ds, 15, 9, 2), 3) << "beyond the limit: one more than it";
