@@ -229,7 +229,10 @@ void knock_down_heap(const obj *missile, bool rock, bool struck, int x, int y, x
         fallen += o->quan;
         deliver_object(o, xchar(dest.x), xchar(dest.y), kind);
     }
-    if (fallen && cansee(x, y))
+    if (!fallen)
+        return;
+    newsym(x, y);
+    if (cansee(x, y))
         say_heap_fell(struck, fallen, total);
     if (keeper.shk && price)
         keeper_reacts(keeper, price);

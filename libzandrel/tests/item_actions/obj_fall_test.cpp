@@ -11,6 +11,7 @@
 #include "golevel_fixture.h"
 #include "invent.h"
 #include "level.h"
+#include "map_fixture.h"
 #include "mkobj.h"
 #include "obj_fall.h"
 #include "objchain.h"
@@ -186,6 +187,32 @@ TEST_F(ObjectsFalling, ARockLandingOnAHoleNeverKnocksBouldersDown)
         impact_drop(rock, hole.x, hole.y, 0);
     EXPECT_EQ(count_on(level, BOULDER), 2);
     EXPECT_EQ(level_below(), nullptr);
+}
+
+// A heap beside the hero that a new hole swallows is drawn as it is left, as a reload would.
+TEST_F(ObjectsFalling, AHeapInSightThatFallsIsRedrawn)
+{
+    coord hole{-1, -1};
+    for (int dx = -1; dx <= 1 && hole.x < 0; dx++)
+        for (int dy = -1; dy <= 1 && hole.x < 0; dy++) {
+            const int x = u.ux + dx, y = u.uy + dy;
+            if ((dx || dy) && level->locations[x][y].typ == ROOM && !t_at(level, x, y))
+                hole = {xchar(x), xchar(y)};
+        }
+    ASSERT_GE(hole.x, 0) << "no floor beside the stairs";
+    u.nv_range = 1;
+    vision_reset();
+    vision_recalc(0);
+    doredraw();
+    ASSERT_TRUE(cansee(hole.x, hole.y));
+    seen_trap(hole, HOLE);
+    floor_object(DAGGER, hole);
+    newsym(hole.x, hole.y);
+    // Each knock sends the dagger down one time in three.
+    for (int i = 0; i < 40 && level->objects[hole.x][hole.y]; i++)
+        impact_drop(nullptr, hole.x, hole.y, 0);
+    ASSERT_EQ(level->objects[hole.x][hole.y], nullptr);
+    EXPECT_EQ(square_unlike_redraw(), "");
 }
 
 TEST_F(ObjectsFalling, TheHeapFallsWithTheHeroAndLandsAtHisFeet)
