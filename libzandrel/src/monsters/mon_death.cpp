@@ -62,20 +62,6 @@ bool hero_spots(const monst *mon) { return msensem(&youmonst, mon) != 0; }
 
 msg_channel pet_or_neutral(const monst *mon) { return mon->mtame ? msgc_petneutral : msgc_monneutral; }
 
-// A mimic that hid the square as a door or boulder no longer blocks the hero's sight.
-void restore_disguised_sight(monst *mon)
-{
-    if (mon->dlevel != level || !on_map(mon))
-        return;
-    if (mon->minvis && !u_have_property(SEE_INVIS, any_reason, false))
-        return;
-    const bool door = mon->m_ap_type == 1 &&
-                      (mon->mappearance == S_vcdoor || mon->mappearance == S_hcdoor);
-    const bool boulder = mon->m_ap_type == 2 && mon->mappearance == BOULDER;
-    if (door || boulder)
-        unblock_point(mon->mx, mon->my);
-}
-
 // The dead are counted in their natural form.
 void revert_to_natural_form(monst *mon)
 {
@@ -180,7 +166,6 @@ void mondead(monst *mtmp)
         return;
     if (mtmp == u.usteed)
         dismount_steed(dismount_generic);
-    restore_disguised_sight(mtmp);
     const permonst *form_at_death = mtmp->data;
     revert_to_natural_form(mtmp);
     const int mndx = monsndx(mtmp->data);
@@ -206,7 +191,6 @@ void mongone(monst *mdef)
         dismount_steed(dismount_generic);
     mdef->deadmonster = 1;
     mdef->mhp = 0;
-    restore_disguised_sight(mdef);
     mdrop_special_objs(mdef);
     discard_minvent(mdef);
     m_detach(mdef, mdef->data);
@@ -225,6 +209,9 @@ void m_detach(monst *mtmp, const permonst *mptr)
         relobj(mtmp, false, false);
         if (lev->monsters[x][y] == mtmp)
             lev->monsters[x][y] = nullptr;
+        // A mimic's door or boulder hid the square; what else lies there may still block.
+        if (lev == level)
+            recheck_sight_block(x, y);
     } else {
         discard_minvent(mtmp);
     }

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "mon_death.h"
 #include "mon_goal.h"
 #include "monmove_fixture.h"
 #include "prop_internal.h"
@@ -15,7 +16,20 @@ using ::testing::HasSubstr;
 
 namespace {
 
-class MonTurn : public monmove_fixture {};
+class MonTurn : public monmove_fixture {
+protected:
+    // A large mimic on (x, y) disguised as a boulder, with the sight tables built around it.
+    monst *boulder_mimic(int x, int y)
+    {
+        monst *mimic = spawn(PM_LARGE_MIMIC, x, y);
+        mimic->m_ap_type = M_AP_OBJECT;
+        mimic->mappearance = BOULDER;
+        vision_reset();
+        vision_recalc(0);
+        EXPECT_FALSE(vision_state.clear[y][x]);
+        return mimic;
+    }
+};
 
 TEST_F(MonTurn, HostileMonsterClosesInThenAttacksTheHero)
 {
@@ -153,18 +167,34 @@ TEST_F(MonDoors, BoobyTrappedDoorExplodesUnderTheMonster)
 // rebuild of the tables at a load or a replay's stop would find it.
 TEST_F(MonTurn, MimicWalkingAsABoulderMovesTheBlockOfSight)
 {
-    monst *mimic = spawn(PM_LARGE_MIMIC, 19, 9);
-    mimic->m_ap_type = M_AP_OBJECT;
-    mimic->mappearance = BOULDER;
-    vision_reset();
-    vision_recalc(0);
-    ASSERT_FALSE(vision_state.clear[9][19]);
+    monst *mimic = boulder_mimic(19, 9);
     for (int turn = 0; turn < 40 && mimic->mx == 19 && mimic->my == 9; turn++)
         act(mimic);
     ASSERT_TRUE(mimic->mx != 19 || mimic->my != 9) << "the mimic walked";
     EXPECT_EQ(mimic->m_ap_type, M_AP_OBJECT);
     EXPECT_TRUE(vision_state.clear[9][19]) << "the square it left no longer blocks";
     EXPECT_FALSE(vision_state.clear[mimic->my][mimic->mx]) << "its new square blocks";
+}
+
+// A mimic that dies or vanishes as a boulder no longer hides its square, but what else lies
+// there still blocks sight, as a rebuild of the tables at a load would find.
+TEST_F(MonTurn, AMimicGoneFromItsBoulderDisguiseLeavesWhatElseBlocksSight)
+{
+    const struct {
+        bool real_boulder;
+        void (*end)(monst *);
+    } cases[] = {{false, mondead}, {true, mondead}, {false, mongone}, {true, mongone}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "boulder beneath " << c.real_boulder
+                                        << (c.end == mondead ? ", dies" : ", vanishes"));
+        obj *boulder = c.real_boulder ? object_at(BOULDER, 19, 9) : nullptr;
+        c.end(boulder_mimic(19, 9));
+        EXPECT_EQ(bool(vision_state.clear[9][19]), !c.real_boulder);
+        if (boulder) {
+            obj_extract_self(boulder);
+            dealloc_obj(boulder);
+        }
+    }
 }
 
 // A vault guard between visits waits in the level's list at (79, 21), off the grid.
