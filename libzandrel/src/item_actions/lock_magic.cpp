@@ -102,6 +102,7 @@ bool open_door_by_magic(int x, int y)
     if ((door.flags & D_STATE_MASK) != D_LOCKED)
         return false;
     set_door_state(door, D_CLOSED);
+    newsym(x, y);
     seen_door_message(x, y, "The door unlocks!");
     return true;
 }

@@ -506,6 +506,30 @@ TEST_F(Locks, MagicOpensLocksAndBreaksDoors)
     }
 }
 
+// A known lock that magic changes shows its new state at once, seen or not, as a reload would.
+TEST_F(Locks, MagicOnAKnownLockRedrawsTheDoor)
+{
+    const struct {
+        int magic;
+        unsigned before;
+    } cases[] = {{WAN_OPENING, D_LOCKED}, {WAN_LOCKING, D_CLOSED}};
+    for (const auto &c : cases)
+        for (bool in_sight : {true, false}) {
+            SCOPED_TRACE(testing::Message() << (c.magic == WAN_OPENING ? "opening" : "locking")
+                                            << (in_sight ? ", in sight" : ", blind"));
+            door(c.before).mem_door_l = 1;
+            u.uintrinsic[BLINDED] = in_sight ? 0 : 50;
+            vision_recalc(0);
+            doredraw();
+            obj *magic = mksobj(lev_, c.magic, false, false, rng_main);
+            EXPECT_TRUE(doorlock(magic, door_x, door_y));
+            dealloc_obj(magic);
+            EXPECT_NE(state_of_door(), c.before);
+            EXPECT_EQ(square_unlike_redraw(), "");
+        }
+    u.uintrinsic[BLINDED] = 0;
+}
+
 TEST_F(Locks, TheProtectedLevelKeepsItsDoors)
 {
     gamestate.topology.d_advcal_level = u.uz;
