@@ -165,6 +165,9 @@ int step_arrive(step_state &s)
         newsym(u.ux0, u.uy0);
         turnstate.vision_full_recalc = true;
         vision_recalc(0);
+        // The water view follows the hero now: its own update waits for the end of the turn.
+        if (u.uinwater)
+            under_water(0);
         invocation_message();
     }
     const ball_step &d = s.drag;

@@ -194,6 +194,24 @@ TEST_F(Move, RememberedPoolRefusesMoveButNotMoveonly)
                 Contains("(Use the 'moveonly' command to move there anyway.)"));
 }
 
+// A step under water moves the submerged view with the hero, before the turn ends, as a
+// load would draw it.
+TEST_F(Move, UnderWaterTheViewFollowsEachStep)
+{
+    for (int x = 10; x <= 20; x++)
+        for (int y = 5; y <= 10; y++)
+            put(x, y, POOL);
+    youmonst.data = &mons[PM_PIRANHA];
+    u.uinwater = 1;
+    hero_at(12, 7);
+    under_water(1);
+    EXPECT_EQ(step(DIR_E), 1);
+    ASSERT_EQ(u.ux, 13);
+    ASSERT_TRUE(u.uinwater);
+    EXPECT_EQ(square_unlike_redraw(), "");
+    u.uinwater = 0;
+}
+
 TEST_F(Move, FightingThinAirTakesATurn)
 {
     EXPECT_EQ(step(DIR_E, dofight), 1);
