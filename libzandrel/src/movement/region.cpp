@@ -246,6 +246,8 @@ void run_regions(struct level *lev)
             continue;
         if (reg->expire_f == no_region_callback || call_region(reg->expire_f, reg, nullptr))
             remove_region(lev->regions[i]);
+        else
+            redraw_region(reg);  // given more time, it is drawn again
     }
     for (int i = 0; i < lev->n_regions; i++) {
         region *reg = lev->regions[i];

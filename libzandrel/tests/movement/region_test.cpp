@@ -104,6 +104,22 @@ TEST_F(Region, ACloudWhoseTimeRunsOutLeavesTheScreenAtOnce)
     EXPECT_EQ(square_unlike_redraw(), "");
 }
 
+// A strong cloud that its expiry thins out instead of removing is drawn again at once.
+TEST_F(Region, AThinnedCloudReturnsToTheScreenAtOnce)
+{
+    const int x = u.ux + 2, y = u.uy;
+    region *reg = cloud(x, y, 1, 16);
+    vision_recalc(0);
+    ASSERT_TRUE(cansee(x, y));
+    while (reg->ttl > 0)
+        run_regions(lev_);
+    ASSERT_EQ(square_unlike_redraw(), "");
+    run_regions(lev_);
+    ASSERT_EQ(lev_->n_regions, 1);
+    ASSERT_GT(reg->ttl, 0) << "thinned, not removed";
+    EXPECT_EQ(square_unlike_redraw(), "");
+}
+
 TEST_F(Region, FirstExpiryRemovesAWeakCloudAndThinsADamageFiveCloud)
 {
     region *weak = cloud(40, 10, 1, 4);
