@@ -2,10 +2,13 @@
 // getlev reads it back into an empty ledger slot, the bones form included. The map squares
 // go through one buffer: they are the bulk of every snapshot.
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include "bones.h"
 #include "checkpoint.h"
@@ -184,15 +187,32 @@ stairway *level_stairways(struct level *lev, int i)
 }
 constexpr int stairway_count = 5;
 
+// Each floor object's place in its pile, 0 for the top, in the order of the floor chain.
+// The chain alone does not give the piles: an object put under a boulder is newer than the
+// boulder, and once that boulder is taken away it lies above older ones.
+void save_pile_places(memfile *mf, const struct level *lev)
+{
+    std::unordered_map<const obj *, int32_t> place;
+    for (int x = 0; x < map_cols; x++)
+        for (int y = 0; y < map_rows; y++) {
+            int32_t depth = 0;
+            for (const obj *o = lev->objects[x][y]; o; o = o->nexthere)
+                place[o] = depth++;
+        }
+    for (const obj *o = lev->objlist; o; o = o->nobj)
+        mwrite32(mf, place.at(o));
+}
+
 void save_object_chains(memfile *mf, struct level *lev)
 {
     saveobjchn(mf, lev->objlist);
+    save_pile_places(mf, lev);
     saveobjchn(mf, lev->buriedobjlist);
     saveobjchn(mf, lev->billobjs);
 }
 
 // The floor chain is read as a list; each object then goes back on its square from the
-// last to the first, which rebuilds both the list and every pile in saved order.
+// last to the first, which rebuilds the list and puts every object in its pile.
 void put_floor_objects_back(struct level *lev)
 {
     obj *reversed = nullptr;
@@ -207,6 +227,37 @@ void put_floor_objects_back(struct level *lev)
         o->nobj = turnstate.floating_objects;
         turnstate.floating_objects = o;
         put_back_object(o, lev, o->ox, o->oy);
+    }
+}
+
+// Orders every pile by the places save_pile_places wrote.
+void rest_pile_places(memfile *mf, struct level *lev)
+{
+    // Sorted by square, then by place: each pile is a run, its top first.
+    struct pile_place {
+        int square;
+        int32_t place;
+        obj *o;
+        bool operator<(const pile_place &b) const
+        {
+            return square != b.square ? square < b.square : place < b.place;
+        }
+    };
+    std::vector<pile_place> places;
+    for (obj *o = lev->objlist; o; o = o->nobj)
+        places.push_back({o->ox * map_rows + o->oy, mread32(mf), o});
+    std::stable_sort(places.begin(), places.end());
+    for (size_t first = 0, i = 0; i < places.size(); i++) {
+        if (i > first && places[i].square != places[first].square)
+            first = i;
+        if (places[i].place != int32_t(i - first))
+            damaged_record("object's place in its pile", places[i].place);
+        obj *&pile = lev->objects[places[i].o->ox][places[i].o->oy];
+        if (i == first)
+            pile = places[i].o;
+        else
+            places[i - 1].o->nexthere = places[i].o;
+        places[i].o->nexthere = nullptr;
     }
 }
 
@@ -395,6 +446,7 @@ struct level *getlev(memfile *mf, int levnum, bool ghostly)
     rest_traps(mf, lev);
     restobjchn(mf, lev, ghostly, false, &lev->objlist, OBJ_FLOOR, &objects_by_id.table);
     put_floor_objects_back(lev);
+    rest_pile_places(mf, lev);
     restobjchn(mf, lev, ghostly, false, &lev->buriedobjlist, OBJ_BURIED, &objects_by_id.table);
     restobjchn(mf, lev, ghostly, false, &lev->billobjs, OBJ_ONBILL, &objects_by_id.table);
     rest_engravings(mf, lev);

@@ -338,6 +338,34 @@ TEST_F(SaveRoundTrip, RestoredLevelKeepsPilesContainersRoomsAndLists)
 
 // A restored object goes back where it lay without leaving anybody's hands: a crysknife on
 // the floor, or in a box there, stays one through every reload.
+// A dagger put under the upper of two boulders lies above the lower one once the upper is
+// taken away; every reload keeps that pile and the floor list, here and on a level away.
+TEST_F(SaveRoundTrip, APileKeepsItsOrderWhenItsTopBoulderIsGone)
+{
+    save_roundtrip::start_game(3);
+    for (struct level *lev : {levels[1], levels[3]}) {
+        obj *upper = put(BOULDER, 5, 5, lev);
+        put(BOULDER, 5, 5, lev);
+        put(DAGGER, 5, 5, lev);
+        obj_extract_self(upper);
+        dealloc_obj(upper);
+    }
+    const std::vector<uint8_t> saved = save_roundtrip::save_bytes();
+    ASSERT_TRUE(save_roundtrip::restore_bytes(saved));
+    EXPECT_EQ(save_roundtrip::save_bytes(), saved);
+    for (int ledger : {1, 3}) {
+        SCOPED_TRACE(testing::Message() << "ledger " << ledger);
+        const obj *top = levels[ledger]->objects[5][5];
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(top->otyp, DAGGER);
+        ASSERT_NE(top->nexthere, nullptr);
+        EXPECT_EQ(top->nexthere->otyp, BOULDER);
+        EXPECT_EQ(top->nexthere->nexthere, nullptr);
+        ASSERT_NE(levels[ledger]->objlist, nullptr);
+        EXPECT_EQ(levels[ledger]->objlist->otyp, DAGGER) << "the newest leads the floor list";
+    }
+}
+
 TEST_F(SaveRoundTrip, ACrysknifeOnTheFloorSurvivesEveryReload)
 {
     save_roundtrip::start_game();
