@@ -506,8 +506,10 @@ int m_move(monst *mon, int after)
                        mon->mx, mon->my);
         return mm_stayed;
     }
+    // A special mover may have moved it already: the step starts where it stands now.
+    const int stepx = mon->mx, stepy = mon->my;
     bool stepped = false;
     const int r = ordinary_step(mon, a, &may_pick_up, &stepped);
-    return stepped ? postmove(mon, r, oldx, oldy, may_pick_up, a) : r;
+    return stepped ? postmove(mon, r, stepx, stepy, may_pick_up, a) : r;
 }
 

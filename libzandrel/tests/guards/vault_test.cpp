@@ -16,7 +16,9 @@
 #include "invent.h"
 #include "log.h"
 #include "makemon_fixture.h"
+#include "map_fixture.h"
 #include "mon_react.h"
+#include "monmove.h"
 #include "move.h"
 #include "objclass.h"
 #include "options.h"
@@ -287,6 +289,24 @@ TEST_F(vault_guard, AHeroKeepingTheGoldIsWarnedThenAttacked)
     EXPECT_FALSE(guard->mpeaceful);
     EXPECT_EQ(terrain(entry_x, row), VWALL) << "the wall closes behind the guard";
     EXPECT_NE(guard->mx, entry_x);
+}
+
+// The guard that loses patience comes next to the hero and steps on at once as a hostile
+// monster: the screen shows it only where it ends, as a reload draws it.
+TEST_F(vault_guard, AGuardThatLosesPatienceIsDrawnOnlyWhereItEnds)
+{
+    carry_gold(50);
+    monst *guard = summon({"Bob"});
+    ASSERT_NE(guard, nullptr);
+    vision_reset();
+    vision_recalc(0);
+    doredraw();
+    u.uintrinsic[INVIS] = 1000;  // unsure where the hero stands, it steps on
+    for (int turn = 0; turn < 8 && guard->mpeaceful; turn++)
+        m_move(guard, 0);
+    u.uintrinsic[INVIS] = 0;
+    ASSERT_FALSE(guard->mpeaceful);
+    EXPECT_EQ(square_unlike_redraw(), "");
 }
 
 TEST_F(vault_guard, TheGuardLeadsTheHeroOutAndTheCorridorCloses)
