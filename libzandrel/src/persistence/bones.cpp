@@ -156,7 +156,7 @@ bones_outcome load_bones_level(memfile *mf, const char *id, const d_level *lev,
         if (!read_stored_id(mf, stored))
             return bones_outcome::unusable;
         if (std::strcmp(stored, id) == 0) {
-            sanitise_loaded_level(getlev(mf, ledger, true));
+            sanitise_loaded_level(getlev(mf, ledger, true, 0));
             clear_id_mapping();
             return bones_outcome::loaded;
         }
