@@ -39,7 +39,8 @@ struct unreadable_input {
 };
 
 // For reading a file from outside whose damage the game survives by not using it (a bones
-// file): while one lives, a panic throws unreadable_input for the reader to catch.
+// file): while one lives, a panic, an impossible() or a record magic that does not match
+// throws unreadable_input for the reader to catch.
 class survivable_read_scope {
 public:
     survivable_read_scope();
@@ -47,6 +48,9 @@ public:
     survivable_read_scope(const survivable_read_scope &) = delete;
     survivable_read_scope &operator=(const survivable_read_scope &) = delete;
 };
+
+// Whether a survivable_read_scope lives: a fault found now is damage of what is being read.
+bool in_survivable_read();
 
 // Counts the nesting of checkpointed calls for as long as it lives.
 class checkpoint_scope {

@@ -26,8 +26,9 @@ bool dorecover(memfile *mf);
 // ---- Levels by ledger number
 
 void savelev(memfile *mf, int levnum);
-// Reads one level into the empty slot levels[levnum] and returns it; ghostly for bones.
-struct level *getlev(memfile *mf, int levnum, bool ghostly);
+// Reads one level into the empty slot levels[levnum] and returns it; ghostly for bones. The
+// monster steed_id (0 for none) is the hero's steed, left off the monster map.
+struct level *getlev(memfile *mf, int levnum, bool ghostly, uint32_t steed_id);
 // Frees one level and everything on it, and clears its slot.
 void freelev(int levnum);
 // Marks a level that the game may have changed since its last snapshot. The turn boundary

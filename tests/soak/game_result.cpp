@@ -11,7 +11,7 @@ namespace {
 constexpr std::array<const char *, failure_kind_count> failure_names = {
     "none",          "crash",       "hang",              "create failure",
     "panic",         "internal error", "load failure",   "reload difference",
-    "replay failure", "replay difference",
+    "replay failure", "replay difference", "damaged log",
 };
 
 bool parse_int(const std::string &text, int &value)
@@ -39,7 +39,8 @@ std::string result_record(const game_result &result)
         << result.commands << '\n'
         << result.turns << '\n'
         << one_line(result.character) << '\n'
-        << one_line(result.first_line) << '\n';
+        << one_line(result.first_line) << '\n'
+        << result.damaged_loaded << ' ' << result.damaged_refused << '\n';
     return out.str();
 }
 
@@ -55,5 +56,5 @@ bool parse_result_record(const std::string &text, game_result &result)
         !parse_int(commands, result.commands) || !parse_int(turns, result.turns))
         return false;
     result.kind = static_cast<failure_kind>(kind_value);
-    return true;
+    return static_cast<bool>(in >> result.damaged_loaded >> result.damaged_refused);
 }

@@ -17,8 +17,9 @@ enum class failure_kind {
     reload_difference,  // loading the saved game showed something other than play had
     replay_failure,     // the replay did not reach the end of the log
     replay_difference,  // the replay showed other messages, status or map than play
+    damaged_log,        // a damaged copy of the log was refused without a word
 };
-constexpr int failure_kind_count = 10;
+constexpr int failure_kind_count = 11;
 
 const char *failure_name(failure_kind kind);
 
@@ -29,6 +30,8 @@ struct game_result {
     std::string character;   // role and race
     int commands = 0;        // commands the bot gave before the game ended
     int turns = 0;
+    int damaged_loaded = 0;   // damaged copies of the log that loaded
+    int damaged_refused = 0;  // and those refused with a message
 };
 
 // One result as lines of text, and back; parsing fails on a damaged record.

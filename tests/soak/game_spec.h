@@ -21,6 +21,7 @@ struct game_spec {
     flavour kind = flavour::plain;
     int number = 0;
     int commands = 0;
+    int damaged_logs = 0;  // damaged copies of the game's log to load after its checks
 };
 
 // Sixteen letters that fix the dungeon.

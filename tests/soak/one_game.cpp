@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "bot.h"
+#include "damaged_log.h"
 #include "frozen_clock.h"
 #include "script_client.h"
 #include "soak_client.h"
@@ -182,7 +183,6 @@ game_result play_one_game(const game_spec &spec, const std::string &folder)
         close(fd);
     if (progress >= 0)
         close(progress);
-    zd_lib_exit();
 
     std::ofstream(folder + "play.trace") << client.play_trace().listing();
     std::ofstream(folder + "replay.trace") << client.replay_trace().listing();
@@ -191,5 +191,9 @@ game_result play_one_game(const game_spec &spec, const std::string &folder)
     result.commands = client.commands_given();
     result.turns = client.turns();
     read_panic_log(folder, result);
+    // The damaged copies' own panics go to the panic log the game's check has read.
+    if (result.kind == failure_kind::none && spec.damaged_logs > 0)
+        load_damaged_logs(spec, folder, spec.damaged_logs, result);
+    zd_lib_exit();
     return result;
 }

@@ -15,13 +15,15 @@ namespace {
 
 constexpr const char usage[] =
     "usage: zdsoak [--plain LIST] [--sturdy LIST] [--debug LIST] [--commands N]\n"
-    "              [--debug-commands N] [--jobs N] [--timeout SECONDS] [--keep FOLDER] [-v]\n"
+    "              [--debug-commands N] [--damage N] [--jobs N] [--timeout SECONDS]\n"
+    "              [--keep FOLDER] [-v]\n"
     "LIST is game numbers such as 1-20,25; each flavour and number is one fixed game.\n";
 
 struct run_plan {
     std::vector<int> numbers[3];  // by flavour
     int commands = 1000;
     int debug_commands = 500;
+    int damaged_logs = 0;
     run_settings settings;
 };
 
@@ -58,6 +60,8 @@ int *number_option(run_plan &plan, std::string_view name)
         return &plan.commands;
     if (name == "--debug-commands")
         return &plan.debug_commands;
+    if (name == "--damage")
+        return &plan.damaged_logs;
     if (name == "--jobs")
         return &plan.settings.jobs;
     if (name == "--timeout")
@@ -105,7 +109,8 @@ int main(int argc, char **argv)
         flavour kind = static_cast<flavour>(k);
         for (int number : plan.numbers[k])
             games.push_back({kind, number,
-                             kind == flavour::debug ? plan.debug_commands : plan.commands});
+                             kind == flavour::debug ? plan.debug_commands : plan.commands,
+                             plan.damaged_logs});
     }
     if (games.empty()) {
         std::fputs(usage, stderr);

@@ -14,6 +14,8 @@ struct tally {
     long commands = 0;
     long turns = 0;
     int failures = 0;
+    int damaged_loaded = 0;
+    int damaged_refused = 0;
 };
 
 void add(tally &sum, const game_result &result)
@@ -22,6 +24,8 @@ void add(tally &sum, const game_result &result)
     sum.commands += result.commands;
     sum.turns += result.turns;
     sum.failures += result.kind != failure_kind::none;
+    sum.damaged_loaded += result.damaged_loaded;
+    sum.damaged_refused += result.damaged_refused;
 }
 
 void print_row(const char *name, const tally &sum)
@@ -48,6 +52,9 @@ void print_summary(const std::vector<game_result> &results, const std::string &p
     for (const game_result &result : results)
         add(total, result);
     print_row("all", total);
+    if (total.damaged_loaded + total.damaged_refused)
+        std::printf("\nDamaged logs: %d loaded, %d refused with a message\n",
+                    total.damaged_loaded, total.damaged_refused);
 
     std::printf("\nFailures by kind\n");
     for (int k = 1; k < failure_kind_count; k++) {
@@ -69,9 +76,10 @@ void print_summary(const std::vector<game_result> &results, const std::string &p
                             result.character.c_str(), result.first_line.c_str());
                 const char *budget =
                     spec.kind == flavour::debug ? "--debug-commands" : "--commands";
-                std::printf("    again: %s --%s %d %s %d --keep soak-%s-%d -v\n",
+                std::printf("    again: %s --%s %d %s %d --damage %d --keep soak-%s-%d -v\n",
                             program.c_str(), flavour_name(spec.kind), spec.number, budget,
-                            spec.commands, flavour_name(spec.kind), spec.number);
+                            spec.commands, spec.damaged_logs, flavour_name(spec.kind),
+                            spec.number);
             }
     }
     std::printf("\nsoak: %d passed, %d failed\n", total.games - total.failures, total.failures);

@@ -34,6 +34,8 @@ survivable_read_scope::survivable_read_scope() { ++checkpoint.survivable_reads; 
 
 survivable_read_scope::~survivable_read_scope() { --checkpoint.survivable_reads; }
 
+bool in_survivable_read() { return checkpoint.survivable_reads > 0; }
+
 void release_game_data()
 {
     freedynamicdata();
@@ -54,7 +56,7 @@ void nonfatal_dump_core() {}
 
 void panic_core(const char *file, int line, const char *fmt, ...)
 {
-    if (checkpoint.survivable_reads > 0) {
+    if (in_survivable_read()) {
         char message[512];
         va_list args;
         va_start(args, fmt);

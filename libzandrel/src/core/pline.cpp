@@ -207,6 +207,8 @@ void raw_printf(const char *line, ...)
 
 void impossible_core(const char *file, int line, const char *fmt, ...)
 {
+    if (in_survivable_read())
+        throw unreadable_input{fmt};
     nonfatal_dump_core();
     if (program_state.in_impossible)
         panic("impossible called impossible");

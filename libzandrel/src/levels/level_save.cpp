@@ -261,10 +261,11 @@ void rest_pile_places(memfile *mf, struct level *lev)
     }
 }
 
-void put_monsters_back(struct level *lev)
+void put_monsters_back(struct level *lev, uint32_t steed_id)
 {
     for (struct monst *m = lev->monlist; m; m = m->nmon) {
-        if (m->mx == map_cols)
+        // The steed shares the hero's square and is never on the monster map.
+        if (m->mx == map_cols || (steed_id && m->m_id == steed_id))
             continue;
         if (m->isshk)
             set_residency(m, false);
@@ -419,7 +420,7 @@ void savelev(memfile *mf, int levnum)
     save_regions(mf, lev);
 }
 
-struct level *getlev(memfile *mf, int levnum, bool ghostly)
+struct level *getlev(memfile *mf, int levnum, bool ghostly, uint32_t steed_id)
 {
     std::optional<bones_fruit_scope> bones_fruits;
     if (ghostly)
@@ -450,7 +451,7 @@ struct level *getlev(memfile *mf, int levnum, bool ghostly)
     restobjchn(mf, lev, ghostly, false, &lev->buriedobjlist, OBJ_BURIED, &objects_by_id.table);
     restobjchn(mf, lev, ghostly, false, &lev->billobjs, OBJ_ONBILL, &objects_by_id.table);
     rest_engravings(mf, lev);
-    put_monsters_back(lev);
+    put_monsters_back(lev, steed_id);
     rest_damage(mf, lev, ghostly);
     rest_regions(mf, lev, ghostly);
     if (ghostly) {

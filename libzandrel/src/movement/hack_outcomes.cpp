@@ -265,8 +265,7 @@ void domove_swap_with_pet(monst *mtmp, xchar x, xchar y)
     else if (!mtmp->mtame)
         newsym(x, y);
     if (const swap_block block = swap_refusal(mtmp, x, y); block != swap_block::none) {
-        u.ux = u.ux0;
-        u.uy = u.uy0;
+        u_on_newpos(u.ux0, u.uy0);
         if (block == swap_block::ice_block)
             pline(msgc_yafm, "You stop.  %s is encased in an immobile block of ice.",
                   msgupcasefirst(y_monnam(mtmp)));

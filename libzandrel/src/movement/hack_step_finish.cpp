@@ -7,6 +7,7 @@
 #include "dig.h"
 #include "display.h"
 #include "drawing.h"
+#include "dungeon.h"
 #include "encumbrance.h"
 #include "gamestate.h"
 #include "invent.h"
@@ -113,13 +114,9 @@ int step_drag_and_regions(step_state &s)
 // The hero (and the steed beneath) takes the square; a displaced pet takes the old one.
 int step_move_hero(step_state &s)
 {
-    u.ux = s.x;
-    u.uy = s.y;
-    if (monst *steed = u.usteed) {
-        steed->mx = u.ux;
-        steed->my = u.uy;
+    u_on_newpos(s.x, s.y);
+    if (u.usteed)
         exercise_steed();
-    }
     if (s.uia == uia_displace && s.mon)
         domove_swap_with_pet(s.mon, s.x, s.y);
     return step_goes_on;

@@ -82,32 +82,46 @@ bool read_bones_file(const char *id, memfile *mf)
 }
 
 // Takes the bones file out of the bones folder before its bytes enter the game log, so that
-// a file that cannot be removed is never both recorded and left for another game. Debug mode
-// may keep the file: it is put back under its name afterwards.
-struct claimed_file {
-    std::string final_path;
-    std::string claim_path;
+// a file that cannot be removed is never both recorded and left for another game. Released
+// however the load ends, an unwind included: the file is removed, or put back under its name
+// when debug mode keeps it.
+class bones_claim {
+public:
+    bones_claim() = default;
+    bones_claim(const bones_claim &) = delete;
+    bones_claim &operator=(const bones_claim &) = delete;
+    ~bones_claim() { release(false); }
+
+    bool take(const char *id)
+    {
+        if (prefix_omitted(BONESPREFIX))
+            return false;
+        char *name = bones_filename(id);
+        final_path_ = fqname(name, BONESPREFIX, 0);
+        std::free(name);
+        if (final_path_.empty())
+            return false;
+        const std::string claim_path =
+            final_path_ + "." + std::to_string(getpid()) + ".claimed";
+        if (std::rename(final_path_.c_str(), claim_path.c_str()) != 0)
+            return false;
+        claim_path_ = claim_path;
+        return true;
+    }
+
+    void release(bool keep)
+    {
+        if (claim_path_.empty())
+            return;
+        if (!keep || !plat_rename_noreplace(claim_path_.c_str(), final_path_.c_str()))
+            unlink(claim_path_.c_str());
+        claim_path_.clear();
+    }
+
+private:
+    std::string final_path_;
+    std::string claim_path_;  // empty while nothing is claimed
 };
-
-bool claim_bones_file(const char *id, claimed_file *claim)
-{
-    if (prefix_omitted(BONESPREFIX))
-        return false;
-    char *name = bones_filename(id);
-    claim->final_path = fqname(name, BONESPREFIX, 0);
-    std::free(name);
-    if (claim->final_path.empty())
-        return false;
-    claim->claim_path = claim->final_path + "." + std::to_string(getpid()) + ".claimed";
-    return std::rename(claim->final_path.c_str(), claim->claim_path.c_str()) == 0;
-}
-
-void release_claimed_file(const claimed_file &claim, bool keep)
-{
-    if (keep && plat_rename_noreplace(claim.claim_path.c_str(), claim.final_path.c_str()))
-        return;
-    unlink(claim.claim_path.c_str());
-}
 
 // The identifier stored in the file; false for a length that does not fit the buffer or a
 // text that does not end where its length says.
@@ -156,7 +170,7 @@ bones_outcome load_bones_level(memfile *mf, const char *id, const d_level *lev,
         if (!read_stored_id(mf, stored))
             return bones_outcome::unusable;
         if (std::strcmp(stored, id) == 0) {
-            sanitise_loaded_level(getlev(mf, ledger, true));
+            sanitise_loaded_level(getlev(mf, ledger, true, 0));
             clear_id_mapping();
             return bones_outcome::loaded;
         }
@@ -236,7 +250,7 @@ int getbones(const d_level *lev)
 
     memfile mf;
     const bool from_log = log_want_replay('B');
-    claimed_file claim;
+    bones_claim claim;
     if (from_log) {
         // The record call that follows every replayed input writes nothing here.
         const bool loaded = log_replay_bones(&mf);
@@ -246,7 +260,7 @@ int getbones(const d_level *lev)
     } else {
         if (program_state.followmode == FM_WATCH)
             terminate(RESTART_PLAY);
-        if (!read_bones_file(id, &mf) || !claim_bones_file(id, &claim)) {
+        if (!read_bones_file(id, &mf) || !claim.take(id)) {
             log_record_bones(nullptr);
             return 0;
         }
@@ -259,8 +273,7 @@ int getbones(const d_level *lev)
     mfree(&mf);
     if (outcome == bones_outcome::mismatched) {
         // Removed first, so that the file does not void the next game as well.
-        if (!from_log)
-            release_claimed_file(claim, false);
+        claim.release(false);
         trickery(mismatch.c_str());
     }
     if (outcome == bones_outcome::unusable && !flags.debug)
@@ -268,7 +281,6 @@ int getbones(const d_level *lev)
     // Asked in replay too, so that the recorded answer is read back where it was given.
     const bool keep = outcome == bones_outcome::declined ||
                       (flags.debug && yn_function("Unlink bones?", "yn", 'n') == 'n');
-    if (!from_log)
-        release_claimed_file(claim, keep);
+    claim.release(keep);
     return outcome == bones_outcome::loaded;
 }

@@ -221,8 +221,11 @@ void mfmagic_check(memfile *mf, uint32_t magic)
 {
     if (magic_needs_padding(mf))
         (void)mread32(mf);
-    if (uint32_t(mread32(mf)) != magic)
-        terminate(ERR_RESTORE_FAILED);
+    if (uint32_t(mread32(mf)) == magic)
+        return;
+    if (in_survivable_read())
+        throw unreadable_input{"record magic does not match"};
+    terminate(ERR_RESTORE_FAILED);
 }
 
 bool store_mf(int fd, memfile *mf)

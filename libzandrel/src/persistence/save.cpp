@@ -176,7 +176,7 @@ void rest_levels(memfile *mf, restore_links &links)
         const int ledger = uint8_t(mread8(mf));
         last_kept = links.keep && links.keep->kept[size_t(ledger)];
         if (!last_kept) {
-            last = getlev(mf, ledger, false);
+            last = getlev(mf, ledger, false, links.usteed_id);
             continue;
         }
         const level_span &span = links.keep->spans[size_t(ledger)];
@@ -413,8 +413,6 @@ void link_sections(const restore_links &links)
     relink_light_sources(false, level);
     u.ustuck = find_hero_level_monster(links.ustuck_id, "Cannot find the monster ustuck.");
     u.usteed = find_hero_level_monster(links.usteed_id, "Cannot find the monster usteed.");
-    if (u.usteed && u.usteed->mx != map_cols && level->monsters[u.usteed->mx][u.usteed->my] == u.usteed)
-        level->monsters[u.usteed->mx][u.usteed->my] = nullptr;
     link_tracked_objects(links);
     max_rank_sz();
     put_worn_items_on();

@@ -91,19 +91,22 @@ T **chain_tail(T **head, T *T::*next)
     return head;
 }
 
-obj *read_chained_object(memfile *mf, int where, bool *has_contents)
+// Reads the next object of a chain and links it at *tail. It is off the free chain and in
+// its chain before its record is checked, so that a damaged one is freed with the chain.
+obj *read_chained_object(memfile *mf, int where, obj **tail, bool *has_contents)
 {
     int8_t saved_where = OBJ_FREE;
     obj *o = restore_obj(mf, has_contents, &saved_where);
-    if (saved_where != where)
-        damaged_record("object chain", saved_where);
-    if (on_map_grid(o) && !isok_position(o->ox, o->oy))
-        damaged_record("object position", o->ox * 256 + o->oy);
     // The new object is the free chain's first; it leaves it at once.
     extract_nobj(o, &turnstate.floating_objects, nullptr, OBJ_FREE);
     o->where = int8_t(where);
     o->cobj = nullptr;
     o->bypass = 0;
+    *tail = o;
+    if (saved_where != where)
+        damaged_record("object chain", saved_where);
+    if (on_map_grid(o) && !isok_position(o->ox, o->oy))
+        damaged_record("object position", o->ox * 256 + o->oy);
     return o;
 }
 
@@ -181,8 +184,7 @@ void restobjchn(memfile *mf, struct level *lev, bool ghostly, bool frozen, obj *
     obj **tail = chain_tail(chainloc, &obj::nobj);
     for (int32_t i = 0; i < count; i++) {
         bool has_contents = false;
-        obj *o = read_chained_object(mf, where, &has_contents);
-        *tail = o;
+        obj *o = read_chained_object(mf, where, tail, &has_contents);
         tail = &o->nobj;
         o->olev = lev;
         if (ghostly)

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "artifact.h"
+#include "cmd.h"
 #include "dog.h"
 #include "dungeon.h"
 #include "encumbrance.h"
@@ -22,6 +23,7 @@
 #include "invent.h"
 #include "makemon.h"
 #include "mkobj.h"
+#include "mon_death.h"
 #include "objchain.h"
 #include "permonst.h"
 #include "polyself.h"
@@ -31,6 +33,7 @@
 #include "region.h"
 #include "teleport_pos.h"
 #include "trap.h"
+#include "vision.h"
 #include "wield.h"
 #include "worn.h"
 
@@ -439,6 +442,108 @@ TEST_F(StepGame, TheSteedWalksWithItsRiderUnlessItSleeps)
             EXPECT_THAT(said, Contains(HasSubstr(" won't move!")));
             EXPECT_TRUE(u.ux == from->x && u.uy == from->y);
         });
+    play();
+}
+
+// A rider refused the swap stays on the old square with the steed, and the pet keeps its own
+// square through the reload that follows each step.
+TEST_F(StepGame, ARiderRefusedASwapKeepsThePetOnItsSquare)
+{
+    start("Knight", "human", "male", "lawful", seed);
+    // Every attempt starts here, however far the ones before went.
+    auto home = std::make_shared<coord>();
+    step_east(
+        "ride",
+        [] {
+            for (monst *m = level->monlist; m; m = m->nmon)
+                if (m->mtame && m->data == &mons[PM_PONY]) {
+                    level->monsters[m->mx][m->my] = nullptr;
+                    place_monster(m, u.ux + 1, u.uy);
+                }
+        },
+        [home](const std::vector<std::string> &) {
+            ASSERT_NE(u.usteed, nullptr);
+            *home = {u.ux, u.uy};
+        });
+    struct refusal_case {
+        const char *why;
+        zd_direction dir;
+        int species;
+        void (*block)(monst *pet);
+        const char *told;  // null: the refusal is silent
+    };
+    // clang-format off
+    const refusal_case cases[] = {
+        {"encased in ice",     DIR_E,  PM_KITTEN, [](monst *pet) { pet->mtrapped = 1; },
+         " is encased in an immobile block of ice."},
+        {"too big to squeeze", DIR_SE, PM_HORSE,  [](monst *pet) {
+             level->locations[pet->mx][u.uy].typ = STONE;
+             level->locations[u.ux][pet->my].typ = STONE;
+         }, " won't fit through."},
+        // Passing through walls, the rider is not stopped by the boulder itself.
+        {"in a pit under a boulder", DIR_E, PM_KITTEN, [](monst *pet) {
+             u.uintrinsic[PASSES_WALLS] |= reason_bit(os_outside);
+             maketrap(level, pet->mx, pet->my, PIT, rng_main);
+             mksobj_at(BOULDER, level, pet->mx, pet->my, false, false, rng_main);
+             pet->mtrapped = 1;
+         }, nullptr},
+    };
+    // clang-format on
+    for (const refusal_case &c : cases) {
+        auto pet_id = std::make_shared<uint32_t>(0);
+        auto from = std::make_shared<coord>();
+        auto refused = std::make_shared<bool>(false);
+        for (int attempt = 0; attempt < 6; attempt++)
+            step_toward(
+                c.dir, "move",
+                [c, home, pet_id, from, refused] {
+                    if (*refused)
+                        return;
+                    u_on_newpos(home->x, home->y);
+                    clear_around_hero();
+                    schar dx = 0, dy = 0, dz = 0;
+                    dir_to_delta(c.dir, &dx, &dy, &dz);
+                    monst *pet = tamedog(
+                        makemon(&mons[c.species], level, u.ux + dx, u.uy + dy, 0), nullptr);
+                    ASSERT_NE(pet, nullptr);
+                    pet->mtame = 20;
+                    c.block(pet);
+                    // The rider sees the pet past the changed squares.
+                    turnstate.vision_full_recalc = true;
+                    vision_recalc(0);
+                    *pet_id = pet->m_id;
+                    *from = {u.ux, u.uy};
+                },
+                [c, pet_id, from, refused](const std::vector<std::string> &said) {
+                    if (*refused)
+                        return;
+                    SCOPED_TRACE(c.why);
+                    ASSERT_NE(u.usteed, nullptr);
+                    EXPECT_EQ(u.usteed->mx, u.ux);
+                    EXPECT_EQ(u.usteed->my, u.uy);
+                    EXPECT_EQ(level->monsters[u.ux][u.uy], nullptr) << "the steed is off the map";
+                    monst *pet = nullptr;
+                    for (monst *m = level->monlist; m && !pet; m = m->nmon)
+                        if (m->m_id == *pet_id)
+                            pet = m;
+                    ASSERT_NE(pet, nullptr);
+                    EXPECT_EQ(level->monsters[pet->mx][pet->my], pet) << "the pet is on the map";
+                    const bool told = std::any_of(said.begin(), said.end(), [c](const std::string &m) {
+                        return m.find(c.told ? c.told : "You stop.") != std::string::npos ||
+                               m.find("There isn't space") != std::string::npos;
+                    });
+                    *refused = u.ux == from->x && u.uy == from->y && told == (c.told != nullptr);
+                    u.uintrinsic[PASSES_WALLS] &= ~reason_bit(os_outside);
+                    if (!*refused)
+                        mongone(pet);
+                });
+        stage([c, refused] { EXPECT_TRUE(*refused) << c.why; });
+        stage([pet_id] {
+            for (monst *m = level->monlist; m; m = m->nmon)
+                if (m->m_id == *pet_id && !m->deadmonster)
+                    mongone(m);
+        });
+    }
     play();
 }
 

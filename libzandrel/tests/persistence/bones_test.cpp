@@ -2,6 +2,9 @@
 // bones file, and a later game's level creation loading it, from the bones folder or from the
 // game log, or refusing a damaged file and making the level afresh.
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -166,6 +169,17 @@ protected:
         std::ofstream(folder_ + bones_name, std::ios::binary | std::ios::trunc) << bytes;
     }
 
+    // Where a bones file's identifier length byte follows the version stamp.
+    static size_t stored_id_offset()
+    {
+        memfile stamp;
+        mnew(&stamp, nullptr);
+        store_version(&stamp);
+        const auto offset = size_t(stamp.pos);
+        mfree(&stamp);
+        return offset;
+    }
+
     std::vector<std::string> folder_entries() const
     {
         std::vector<std::string> names;
@@ -224,6 +238,8 @@ protected:
         start_later_game();
         const int32_t log_position = program_state.end_of_gamestate_location;
         const uint32_t first_ident = flags.ident;
+        // Bones monsters count among those born: the replay starts from the same counts.
+        const std::vector<mvitals_entry> vitals(std::begin(mvitals), std::end(mvitals));
         const d_level z{0, bones_level};
         const int n = seed_for_bones(z);
         made_twice made;
@@ -238,6 +254,7 @@ protected:
         // Back to where the level was made: the log's next line is the "B" record.
         start_later_game();
         flags.ident = first_ident;
+        std::copy(vitals.begin(), vitals.end(), std::begin(mvitals));
         program_state.end_of_gamestate_location = log_position;
         seed(n);
         EXPECT_NE(mklev(&z), nullptr);
@@ -516,11 +533,7 @@ TEST_F(Bones, DamagedFileIsDiscardedAndTheLevelMadeNormally)
 {
     die_on_bones_level();
     const std::string good = read_bones_file();
-    memfile stamp;
-    mnew(&stamp, nullptr);
-    store_version(&stamp);
-    const size_t id_at = size_t(stamp.pos);
-    mfree(&stamp);
+    const size_t id_at = stored_id_offset();
 
     struct damage_case {
         const char *what;
@@ -530,10 +543,21 @@ TEST_F(Bones, DamagedFileIsDiscardedAndTheLevelMadeNormally)
     long_id[id_at] = char(200);
     std::string foreign = good;
     foreign[id_at - 1] ^= 0x5a;
+    // A record magic that does not match, two bytes changed: the file is refused like any
+    // other damage, never the end of the game.
+    std::string other_magic = good;
+    std::string chain_magic;
+    for (int i = 0; i < 4; i++)
+        chain_magic += char(mfmagic_ochn >> (8 * i));
+    const size_t magic_at = good.find(chain_magic);
+    ASSERT_NE(magic_at, std::string::npos);
+    other_magic[magic_at] ^= 0x11;
+    other_magic[magic_at + 1] ^= 0x22;
     const damage_case cases[] = {
         {"cut inside the level", good.substr(0, good.size() - 300)},
         {"identifier longer than its buffer", long_id},
         {"another version's stamp", foreign},
+        {"an object chain's magic changed", other_magic},
     };
     for (const damage_case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -542,10 +566,66 @@ TEST_F(Bones, DamagedFileIsDiscardedAndTheLevelMadeNormally)
         struct level *lev = make_bones_level();
         ASSERT_NE(lev, nullptr);
         EXPECT_EQ(find_ghost(lev), nullptr);
-        EXPECT_FALSE(std::filesystem::exists(folder_ + bones_name));
+        // No bones file is left under any name, nor anything on the free chain.
+        EXPECT_THAT(folder_entries(), Not(Contains(::testing::HasSubstr("bon"))));
+        EXPECT_EQ(turnstate.floating_objects, nullptr);
         EXPECT_THAT(client.messages(),
                     Contains("Discarding unuseable bones; no need to panic..."));
     }
+}
+
+// Damage at random places: each file is loaded or refused, leaves nothing behind, and the
+// level replays from the log as it was made in play.
+TEST_F(Bones, RandomlyDamagedFilesAreLoadedOrRefusedAndReplay)
+{
+    die_on_bones_level();
+    const std::string good = read_bones_file();
+    // A changed letter of the stored identifier names another level: trickery, not damage.
+    const size_t id_from = stored_id_offset() + 1, id_to = id_from + std::strlen("D0.5.N3");
+    uint32_t state = 2093;
+    auto draw = [&state](size_t bound) {
+        state = state * 1664525u + 1013904223u;
+        return size_t(state >> 8) % bound;
+    };
+    // A long run names its count: ZANDREL_DAMAGED_BONES=2000.
+    const char *asked = std::getenv("ZANDREL_DAMAGED_BONES");
+    const int copies = asked ? std::atoi(asked) : 400;
+    int refused = 0;
+    for (int i = 0; i < copies; i++) {
+        std::string bytes = good;
+        const size_t at = draw(bytes.size());
+        if (i % 4 == 3)
+            bytes.resize(at);
+        else if (at < id_from || at >= id_to)
+            bytes[at] ^= char(1 + draw(255));
+        SCOPED_TRACE("damaged file " + std::to_string(i));
+        write_bones_file(bytes);
+        const made_twice made = make_then_replay([](struct level *lev) {
+            // The level is saved and read back at every turn boundary from now on.
+            const int ledger = ledger_no(&lev->z);
+            std::vector<uint8_t> bytes = level_bytes(ledger);
+            freelev(ledger);
+            memfile mf;
+            mnew(&mf, nullptr);
+            std::memcpy(mmmap(&mf, int32_t(bytes.size()), 0), bytes.data(), bytes.size());
+            mf.pos = 0;
+            level = getlev(&mf, ledger, false, 0);
+            mfree(&mf);
+        });
+        EXPECT_EQ(made.replayed, made.played);
+        EXPECT_EQ(made.replayed_to, made.played_to);
+        EXPECT_EQ(turnstate.floating_objects, nullptr);
+        EXPECT_THAT(folder_entries(), Not(Contains(::testing::HasSubstr("bon"))));
+        const auto &said = client.messages();
+        const auto discarded = std::count(said.begin(), said.end(),
+                                          "Discarding unuseable bones; no need to panic...");
+        // Said once in play and once in the replay.
+        EXPECT_EQ(discarded % 2, 0);
+        refused = int(discarded / 2);
+    }
+    std::printf("damaged bones files: %d loaded, %d refused\n", copies - refused, refused);
+    EXPECT_GT(refused, 0);
+    EXPECT_LT(refused, copies);
 }
 
 TEST_F(Bones, LevelBetweenMedusaAndCastleGetsDownStairs)

@@ -296,6 +296,22 @@ TEST_F(RestoreRelink, SteedEngulferBallAndChainAreFoundAgain)
     EXPECT_EQ(u.utracked[tos_chain], level->objects[u.ux][u.uy]);
 }
 
+// The steed is never put on the monster map, not even by a record that stands it on another
+// creature's square: that creature keeps its place.
+TEST_F(RestoreRelink, ASteedRecordOnAnotherCreaturesSquareLeavesItThere)
+{
+    monst *steed = creature(PM_PONY, level, u.ux + 1, u.uy);
+    u.usteed = steed;
+    monst *pet = creature(PM_KITTEN, level, u.ux + 1, u.uy);
+    const uint32_t pet_id = pet->m_id;
+
+    round_trip();
+    ASSERT_NE(u.usteed, nullptr);
+    const monst *there = level->monsters[u.ux + 1][u.uy];
+    ASSERT_NE(there, nullptr);
+    EXPECT_EQ(there->m_id, pet_id);
+}
+
 // A long worm's segments and a gas cloud's occupants are kept by position and identity on a
 // level that is not the current one.
 TEST_F(RestoreRelink, WormSegmentsAndCloudOccupantsOfAnotherLevelAreFoundAgain)
