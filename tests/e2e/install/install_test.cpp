@@ -80,6 +80,26 @@ TEST_F(Install, HoldsTheLibrariesProgramsAndDataButNoScoresOrLogs)
     }
 }
 
+// Each library is installed under its versioned name with the SONAME programs record, and
+// the installed client asks for the versioned names, never the development links.
+TEST_F(Install, LibrariesCarryVersionedSonames)
+{
+    const auto [needed, listed] =
+        run_command("readelf -d '" + prefix + "/" INSTALLED_BINDIR "/zdoskel' | grep NEEDED");
+    ASSERT_EQ(listed, 0) << needed;
+    EXPECT_NE(needed.find("[libscrivet.so." LIBRARY_SOVERSION "]"), std::string::npos) << needed;
+    for (const std::string library : {"libzandrel", "libzandrel_client", "libscrivet"}) {
+        const std::string soname = library + ".so." LIBRARY_SOVERSION;
+        EXPECT_TRUE(exists(libdir() + "/" + soname)) << soname;
+        const auto [dynamic, status] =
+            run_command("readelf -d '" + libdir() + "/" + library + ".so'");
+        ASSERT_EQ(status, 0) << dynamic;
+        EXPECT_NE(dynamic.find("Library soname: [" + soname + "]"), std::string::npos)
+            << dynamic;
+        EXPECT_EQ(needed.find("[" + library + ".so]"), std::string::npos) << needed;
+    }
+}
+
 TEST_F(Install, CProgramBuildsAgainstTheInstalledLibraries)
 {
     const std::string program = prefix + "/tiny";
