@@ -10,9 +10,13 @@ set(zandrel_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Zandrel)
 file(RELATIVE_PATH pc_to_prefix ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
 
 # zandrel_install_library(<target> HEADERS <dir> DESCRIPTION <text> [REQUIRES <pc names>]):
-# installs the shared library, its headers into include/<dir> and lib<target>.pc.
+# installs the shared library, its headers into include/<dir> and lib<target>.pc. The
+# library is versioned: programs link against its SONAME lib<target>.so.<major>, whose
+# link and the development link lib<target>.so point at lib<target>.so.<version>.
 function(zandrel_install_library target)
   cmake_parse_arguments(ARG "" "HEADERS;DESCRIPTION;REQUIRES" "" ${ARGN})
+  set_target_properties(${target} PROPERTIES VERSION ${PROJECT_VERSION}
+    SOVERSION ${PROJECT_VERSION_MAJOR})
   install(TARGETS ${target} EXPORT ZandrelTargets
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${ARG_HEADERS})

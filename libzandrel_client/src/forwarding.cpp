@@ -62,7 +62,9 @@ zdnet_game *zdnet_list_games(int done, int show_all, int *count)
 
 int zdnet_play_game(int gid, zd_followmode followmode)
 {
-    if (!net.net_active)
+    // A login lost mid-game leaves the server's game id with the caller; it names no local
+    // game log, so it goes to the engine only once no login is left at all.
+    if (!net.net_active && !net.conn_err)
         return zd_play_game(gid, followmode);
     net.current_game = gid;
     json_t *args = json_pack("{s:i,s:i}", "gameid", gid, "followmode", followmode);

@@ -186,9 +186,7 @@ json_t *cmd_server_error(json_t *params, int)
         print_errorf("Server reports error: %.255s", message);
     if (!restart_connection()) {
         print_error("Connection to server could not be re-established.");
-        zdnet_disconnect();
-        if (net.depth > 0)
-            throw connection_lost{};
+        give_up_connection();
     }
     return nullptr;
 }

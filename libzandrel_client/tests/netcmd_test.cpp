@@ -392,6 +392,11 @@ TEST_F(ServerError, AFailedReconnectionEndsTheLogin)
     EXPECT_EQ(zdnet_play_game(3, FM_PLAY), ERR_NETWORK_ERROR);
     EXPECT_TRUE(printed("Connection to server could not be re-established."));
     EXPECT_FALSE(zdnet_active()) << "the connection was ended";
+    // The client tries the server's game again; its id is no descriptor of a local game log.
+    EXPECT_EQ(zdnet_play_game(3, FM_PLAY), ERR_NETWORK_ERROR);
+    // Once the client has disconnected, play is local again.
+    zdnet_disconnect();
+    EXPECT_EQ(zdnet_play_game(-1, FM_PLAY), ERR_BAD_ARGS);
 }
 
 TEST_F(Nesting, AFailureInANestedCallReturnsFromTheOutermost)

@@ -167,7 +167,9 @@ typedef struct zd_option_desc {
     zd_optbirth birth_option;
     zd_opttype type;
     union zd_optvalue value;
-    union {
+    /* The limits by type, reached as opt.i, opt.e, opt.s, opt.a; an unnamed member is
+     * C11, and __extension__ keeps it warning-free for C99 compilers. */
+    __extension__ union {
         struct zd_int_option i;
         struct zd_enum_option e;
         struct zd_string_option s;

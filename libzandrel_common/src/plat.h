@@ -61,6 +61,10 @@ bool plat_send_all(int fd, const void *buf, size_t len);
 
 // ---- Files (plat_file.cpp)
 
+// Opens path as open() does; a file that this call creates gets exactly the permissions mode,
+// whatever the umask, so that a file the players of a shared install share stays writable for
+// each of them.
+int plat_open_exact_mode(const char *path, int flags, mode_t mode);
 // Renames from to to, failing with EEXIST when to exists (the old file is then untouched).
 bool plat_rename_noreplace(const char *from, const char *to);
 // Replaces the whole content of path: a temporary file in the same folder is written, flushed

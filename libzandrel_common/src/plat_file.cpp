@@ -40,6 +40,29 @@ bool keep_permissions(int fd, const char *path)
 
 } // namespace
 
+int plat_open_exact_mode(const char *path, int flags, mode_t mode)
+{
+    if (!(flags & O_CREAT))
+        return open(path, flags);
+    // Whether this call creates the file decides whether its mode is set; a file removed
+    // between the two opens is created again.
+    constexpr int max_attempts = 10;
+    for (int attempt = 0; attempt < max_attempts; attempt++) {
+        int fd = open(path, flags | O_EXCL, mode);
+        if (fd >= 0) {
+            // A file system without permission bits refuses this; the file serves all the same.
+            (void)fchmod(fd, mode);
+            return fd;
+        }
+        if (errno != EEXIST || (flags & O_EXCL))
+            return -1;
+        fd = open(path, flags & ~O_CREAT);
+        if (fd >= 0 || errno != ENOENT)
+            return fd;
+    }
+    return -1;
+}
+
 bool plat_rename_noreplace(const char *from, const char *to)
 {
     if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)

@@ -67,6 +67,38 @@ TEST_F(PlatFile, RewriteCreatesANewFileWithTheModeLessTheUmask)
     EXPECT_EQ(permissions(folder.at("keymap.conf")), 0640u);
 }
 
+// A shared file is created with exactly its mode, whatever the player's umask; a file that
+// exists keeps its own.
+TEST_F(PlatFile, OpenWithExactModeSetsTheModeOfWhatItCreatesOnly)
+{
+    folder.write("record", "");
+    ASSERT_EQ(chmod(folder.at("record").c_str(), 0600), 0);
+    struct open_case {
+        const char *name;
+        int flags;
+        mode_t umask;
+        bool opens;
+        mode_t mode; // afterwards, 0 when there is no file
+    };
+    const open_case cases[] = {
+        {"logfile", O_WRONLY | O_APPEND | O_CREAT, 077, true, 0660},
+        {"paniclog", O_WRONLY | O_APPEND | O_CREAT, 022, true, 0660},
+        {"bones.bn", O_WRONLY | O_CREAT | O_EXCL, 027, true, 0660},
+        {"record", O_RDWR | O_CREAT, 0, true, 0600},
+        {"record", O_WRONLY | O_CREAT | O_EXCL, 0, false, 0600},
+        {"missing", O_RDONLY, 0, false, 0},
+    };
+    for (const open_case &c : cases) {
+        const mode_t old_mask = umask(c.umask);
+        const int fd = plat_open_exact_mode(folder.at(c.name).c_str(), c.flags | O_CLOEXEC, 0660);
+        umask(old_mask);
+        EXPECT_EQ(fd >= 0, c.opens) << c.name;
+        if (fd >= 0)
+            close(fd);
+        EXPECT_EQ(permissions(folder.at(c.name)), c.mode) << c.name;
+    }
+}
+
 TEST_F(PlatFile, FailedRewriteLeavesTheOldContent)
 {
     folder.write("record", "the old scores\n");

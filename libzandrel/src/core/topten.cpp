@@ -153,7 +153,7 @@ void report_score_trouble(const char *failure)
 unique_fd open_locked_record(const std::string &path)
 {
     for (int attempt = 0; attempt < record_reopen_limit; attempt++) {
-        unique_fd fd(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, record_mode));
+        unique_fd fd(plat_open_exact_mode(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, record_mode));
         if (!fd) {
             report_score_trouble("Failed to write record. Is it writable?");
             return {};

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include "calendar.h"
 #include "gamestate.h"
@@ -86,8 +87,6 @@ FILE *fopen_datafile(const char *filename, const char *mode, int prefix)
 {
     if (prefix_omitted(prefix))
         return nullptr;
-    if (prefix == TROUBLEPREFIX)
-        return std::fopen(fqname(filename, prefix, trouble_buffer), mode);
     const char *name = fqname(filename, prefix, 0);
     FILE *fp = std::fopen(name, mode);
     if (!fp && !program_state.in_paniclog)
@@ -99,7 +98,8 @@ int open_datafile(const char *filename, int oflags, int prefix)
 {
     if (prefix_omitted(prefix))
         return -1;
-    return open(fqname(filename, prefix, 0), oflags | O_CLOEXEC, creation_mode(prefix));
+    return plat_open_exact_mode(fqname(filename, prefix, 0), oflags | O_CLOEXEC,
+                                creation_mode(prefix));
 }
 
 char *loadfile(int fd, int32_t *datasize)
@@ -149,9 +149,19 @@ void paniclog(const char *type, const char *reason)
     if (program_state.in_paniclog)
         return;
     paniclog_guard guard;
-    std::unique_ptr<FILE, file_closer> log(fopen_datafile(paniclog_name, "a", TROUBLEPREFIX));
-    if (!log)
+    if (prefix_omitted(TROUBLEPREFIX))
         return;
+    // A buffer of its own: the reason may be a path in the buffer the other files use.
+    const int fd = plat_open_exact_mode(fqname(paniclog_name, TROUBLEPREFIX, trouble_buffer),
+                                        O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC,
+                                        creation_mode(TROUBLEPREFIX));
+    if (fd < 0)
+        return;
+    std::unique_ptr<FILE, file_closer> log(fdopen(fd, "a"));
+    if (!log) {
+        close(fd);
+        return;
+    }
     std::fprintf(log.get(), "%s %08ld: %s %s\n", version_string(),
                  static_cast<long>(yyyymmdd(time_for_time_line())), type, reason);
 }

@@ -31,7 +31,7 @@ std::string temporary_bones_name()
 
 int create_exclusive(const char *path)
 {
-    return open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0660);
+    return plat_open_exact_mode(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0660);
 }
 
 }  // namespace

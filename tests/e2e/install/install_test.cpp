@@ -7,7 +7,9 @@
 #include <fstream>
 #include <string>
 
+#include <grp.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "terminal.h"
 
@@ -17,12 +19,6 @@ bool exists(const std::string &path)
 {
     struct stat st;
     return stat(path.c_str(), &st) == 0;
-}
-
-mode_t mode_of(const std::string &path)
-{
-    struct stat st;
-    return stat(path.c_str(), &st) == 0 ? st.st_mode : 0;
 }
 
 class Install : public testing::Test {
@@ -42,6 +38,7 @@ protected:
     void SetUp() override { ASSERT_EQ(installed.second, 0) << installed.first; }
 
     static std::string libdir() { return prefix + "/" INSTALLED_LIBDIR; }
+    static std::string state_folder() { return prefix + "/" INSTALLED_STATEDIR "/"; }
 
     static std::string prefix;
     static std::pair<std::string, int> installed;
@@ -73,10 +70,103 @@ TEST_F(Install, HoldsTheLibrariesProgramsAndDataButNoScoresOrLogs)
 
     if (!INSTALLED_STATEDIR[0])
         return; // scores, bones and locks stay in the data folder
-    for (const char *folder : {"save", "lock"}) {
-        const mode_t mode = mode_of(prefix + "/" INSTALLED_STATEDIR "/" + folder);
-        EXPECT_TRUE(S_ISDIR(mode)) << folder;
-        EXPECT_EQ(mode & 0777, 0777u) << folder << ": writable for every player";
+    // Writable for the players' group, which every file made in them takes on; in lock/ only
+    // a file's owner may remove it. Only root can hand the folders to the group.
+    const group *games = getgrnam(GAMES_GROUP);
+    for (const auto &[folder, bits] : {std::pair{"save", 02775u}, std::pair{"lock", 03775u}}) {
+        struct stat st;
+        ASSERT_EQ(stat((state_folder() + folder).c_str(), &st), 0) << folder;
+        EXPECT_TRUE(S_ISDIR(st.st_mode)) << folder;
+        EXPECT_EQ(st.st_mode & 07777, bits) << folder;
+        if (geteuid() == 0 && games) {
+            EXPECT_EQ(st.st_gid, games->gr_gid) << folder;
+        }
+    }
+}
+
+// Two players of a shared install, each under a strict umask, end a game each: both reach
+// the score list and the log of finished games, and the shared files stay writable for the
+// group, so the second player's game is counted like the first's.
+TEST_F(Install, TwoPlayersShareTheScoreFiles)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "playing as two users needs root";
+    if (!INSTALLED_STATEDIR[0])
+        GTEST_SKIP() << "this build keeps its scores in the data folder";
+    const group *games = getgrnam(GAMES_GROUP);
+    ASSERT_NE(games, nullptr) << GAMES_GROUP;
+    ASSERT_EQ(chmod(prefix.c_str(), 0755), 0);
+    const std::string gid = std::to_string(games->gr_gid);
+    const std::string program = prefix + "/" INSTALLED_BINDIR "/zdoskel";
+    for (const auto &[name, uid] : {std::pair{"Alice", 60101}, std::pair{"Bob", 60102}}) {
+        const std::string home = prefix + "/home-" + name, id = std::to_string(uid);
+        ASSERT_EQ(run_command("mkdir -p '" + home + "/config/ZandrelOskel' && echo "
+                              "'networkmotd=\"off\"' > '" + home + "/config/ZandrelOskel/ZDOUI.conf' "
+                              "&& chown -R " + id + ":" + id + " '" + home + "'").second, 0);
+        terminal_session t(24, 80,
+                           {"/usr/bin/setpriv", "--reuid=" + id, "--regid=" + id,
+                            "--groups=" + gid, "--", "/bin/sh", "-c",
+                            "umask 077 && exec \"$0\" -p Bar -r hum", program},
+                           {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config",
+                            "XDG_DATA_HOME=" + home + "/data", "LD_LIBRARY_PATH=",
+                            "LD_PRELOAD=", "ZANDRELDIR="});
+        ASSERT_TRUE(t.wait_for("new game")) << t.screen();
+        t.type("n");
+        ASSERT_TRUE(t.wait_for("Shall I pick")) << t.screen();
+        t.type("y");
+        ASSERT_TRUE(t.wait_for("What is your name?")) << t.screen();
+        t.type(std::string(name) + "\r");
+        ASSERT_TRUE(t.wait_for("Go well, ")) << t.screen();
+        t.type(" ");
+        ASSERT_TRUE(t.wait_for("welcome to Zandrel!")) << t.screen();
+        t.settle();
+        t.type("S");
+        ASSERT_TRUE(t.wait_for("Do you want to stop playing?")) << t.screen();
+        t.type("!");
+        ASSERT_TRUE(t.wait_for("Really delete the save file?")) << t.screen();
+        t.type("y");
+        ASSERT_TRUE(t.wait_for("Do you want your possessions identified?")) << t.screen();
+        t.type("q");
+        ASSERT_TRUE(t.wait_for("You quit in ")) << t.screen();
+        t.type(" ");
+        ASSERT_TRUE(t.wait_for("Top scores:")) << t.screen();
+        EXPECT_TRUE(t.wait_for(std::string(name) + " Bar-Hum-")) << t.screen();
+        t.type(" ");
+        ASSERT_TRUE(t.wait_for("new game")) << t.screen();
+        t.type("q");
+        EXPECT_EQ(t.wait_exit(), 0);
+    }
+    const std::string save = state_folder() + "save/";
+    const std::string record = run_command("cat '" + save + "record'").first;
+    EXPECT_NE(record.find("Alice"), std::string::npos) << record;
+    EXPECT_NE(record.find("Bob"), std::string::npos) << record;
+    EXPECT_EQ(run_command("wc -l < '" + save + "logfile'").first, "2\n");
+    EXPECT_FALSE(exists(save + "paniclog")) << "no trouble to report";
+    for (const char *file : {"record", "logfile"}) {
+        struct stat st;
+        ASSERT_EQ(stat((save + file).c_str(), &st), 0) << file;
+        EXPECT_EQ(st.st_mode & 0777, 0660u) << file;
+        EXPECT_EQ(st.st_gid, games->gr_gid) << file;
+    }
+}
+
+// Each library is installed under its versioned name with the SONAME programs record, and
+// the installed client asks for the versioned names, never the development links.
+TEST_F(Install, LibrariesCarryVersionedSonames)
+{
+    const auto [needed, listed] =
+        run_command("readelf -d '" + prefix + "/" INSTALLED_BINDIR "/zdoskel' | grep NEEDED");
+    ASSERT_EQ(listed, 0) << needed;
+    EXPECT_NE(needed.find("[libscrivet.so." LIBRARY_SOVERSION "]"), std::string::npos) << needed;
+    for (const std::string library : {"libzandrel", "libzandrel_client", "libscrivet"}) {
+        const std::string soname = library + ".so." LIBRARY_SOVERSION;
+        EXPECT_TRUE(exists(libdir() + "/" + soname)) << soname;
+        const auto [dynamic, status] =
+            run_command("readelf -d '" + libdir() + "/" + library + ".so'");
+        ASSERT_EQ(status, 0) << dynamic;
+        EXPECT_NE(dynamic.find("Library soname: [" + soname + "]"), std::string::npos)
+            << dynamic;
+        EXPECT_EQ(needed.find("[" + library + ".so]"), std::string::npos) << needed;
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -21,6 +22,7 @@ game_server::game_server(const std::vector<std::string> &extra)
     }
     pid_ = fork();
     if (pid_ == 0) {
+        setpgid(0, 0);
         dup2(to_server[0], STDIN_FILENO);
         dup2(from_server[1], STDOUT_FILENO);
         std::vector<std::string> args = {PLAYSERVER_PROGRAM, scratch_, ZDOSKEL_DATADIR};
@@ -40,6 +42,13 @@ game_server::game_server(const std::vector<std::string> &extra)
         ADD_FAILURE() << "the server printed no port";
     if (out)
         fclose(out);
+}
+
+void game_server::kill()
+{
+    ::kill(-pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
 }
 
 game_server::~game_server()

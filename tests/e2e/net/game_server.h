@@ -1,7 +1,7 @@
 #pragma once
 // The test game server as a process of the test: started on a scratch folder of its own, on
-// the loopback port it picked, and stopped (its input closed, then waited for) when the test
-// is done with it.
+// the loopback port it picked, in a process group of its own, and stopped (its input closed,
+// then waited for) when the test is done with it.
 
 #include <string>
 #include <vector>
@@ -15,6 +15,10 @@ public:
     ~game_server();
     game_server(const game_server &) = delete;
     game_server &operator=(const game_server &) = delete;
+
+    // Kills the server with every connection it serves at once, as a crash would; nothing
+    // answers on its port afterwards.
+    void kill();
 
     int port() const { return port_; }
     const std::string &scratch() const { return scratch_; }

@@ -84,4 +84,37 @@ INSTANTIATE_TEST_SUITE_P(
                                {"Error: Could not re-establish connection to server."}, false}),
     [](const testing::TestParamInfo<fault_case> &info) { return std::string(info.param.name); });
 
+// A server killed mid-game cannot be reached again: after its attempts the client says so and
+// goes back to its list of servers. The server's game id is never taken for a local game log.
+TEST_F(NetworkClient, AKilledServerEndsTheGameWithTheConnectionNotice)
+{
+    game_server server;
+    write_game_options(seeded_character);
+    terminal_session t = start();
+    ASSERT_NO_FATAL_FAILURE(add_server(t, server.port(), "zed", "s3cret", true));
+    ASSERT_NO_FATAL_FAILURE(new_game(t));
+    play(t, "ss");
+    server.kill();
+    t.type("s");
+    // Each failed attempt to reach it again is reported in a box of its own, closed by a key.
+    const std::string notice = "Error: Could not re-establish connection to server.";
+    std::string shown;
+    for (int box = 0; box < 20 && shown.find(notice) == std::string::npos; box++) {
+        t.settle();
+        const std::string screen = t.screen();
+        shown += screen;
+        if (screen.find("connect to server") != std::string::npos)
+            break;
+        if (screen.find("| ") != std::string::npos)
+            t.type("\r");
+    }
+    EXPECT_NE(shown.find(notice), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("does not look like"), std::string::npos) << shown;
+    if (t.screen().find("connect to server") == std::string::npos)
+        t.type("\r");
+    ASSERT_TRUE(t.wait_for("connect to server")) << t.screen();
+    t.type("q");
+    EXPECT_EQ(t.wait_exit(), 0);
+}
+
 } // namespace

@@ -1,0 +1,17 @@
+# Run at install time: hands the installed state folder to the players' group. Expects
+# ZANDREL_STATEDIR (absolute, or relative to the install prefix) and ZANDREL_GAMES_GROUP.
+# Both folders pass their group on to every file made in them (set-group-ID), and the game
+# creates the shared files writable for the group; in lock/ each file belongs to its player,
+# so only its owner may remove it (sticky).
+cmake_path(ABSOLUTE_PATH ZANDREL_STATEDIR BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}"
+  OUTPUT_VARIABLE state)
+set(state "$ENV{DESTDIR}${state}")
+execute_process(COMMAND chgrp "${ZANDREL_GAMES_GROUP}" "${state}/save" "${state}/lock"
+  RESULT_VARIABLE given ERROR_QUIET)
+if(NOT given EQUAL 0)
+  message(STATUS "The state folder ${state} keeps the installer's group: only the owner or "
+    "root can give it to the group \"${ZANDREL_GAMES_GROUP}\"")
+endif()
+# After the group: a change of group by a non-root owner drops the set-group-ID bit.
+execute_process(COMMAND chmod 2775 "${state}/save" COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND chmod 3775 "${state}/lock" COMMAND_ERROR_IS_FATAL ANY)
