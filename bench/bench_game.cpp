@@ -16,15 +16,37 @@ void keep_hero_alive()
     u.uhunger = 900;
 }
 
-int add_peaceful_monsters(int count)
+namespace {
+
+// The living monsters of the hero's level, each made peaceful unless tame.
+int pacify_monsters()
 {
-    int made = 0;
-    for (int i = 0; i < count; i++)
-        if (monst *mon = makemon(nullptr, level, map_cols, map_rows, MKMON_EMPTY_HANDED)) {
-            mon->mpeaceful = 1;
-            made++;
+    int held = 0;
+    for (monst *mon = level->monlist; mon; mon = mon->nmon)
+        if (mon->mhp > 0) {
+            mon->mpeaceful = !mon->mtame;
+            held++;
         }
-    return made;
+    return held;
+}
+
+}  // namespace
+
+int fill_with_peaceful_monsters(int total)
+{
+    // A random place may not suit the monster drawn, so only a run of failures means the
+    // level is full; a monster may come with a group, so count them all again after each.
+    constexpr int failures_meaning_full = 100;
+    int held = pacify_monsters();
+    for (int failures = 0; held < total && failures < failures_meaning_full;) {
+        if (makemon(nullptr, level, map_cols, map_rows, MKMON_EMPTY_HANDED)) {
+            held = pacify_monsters();
+            failures = 0;
+        } else {
+            failures++;
+        }
+    }
+    return held;
 }
 
 int make_levels_up_to(int count)

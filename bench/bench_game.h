@@ -36,9 +36,10 @@ struct bench_game {
 // Fed and healed, so that a benchmark that waits or walks for thousands of turns never ends
 // its game by hunger or a stray attack.
 void keep_hero_alive();
-// Adds count peaceful monsters to the hero's level, so that the hero's walk is never turned
-// into a fight; the number made.
-int add_peaceful_monsters(int count);
+// Adds monsters to the hero's level until it holds total living ones (the hero's pet and
+// the level's own included) and makes all but the pet peaceful, so that no turn is turned
+// into a fight; the number the level holds, less than total when no room was left.
+int fill_with_peaceful_monsters(int total);
 // Makes levels, dungeon by dungeon from the top, until the game holds count of them, as if
 // the hero had visited them; the number it holds.
 int make_levels_up_to(int count);

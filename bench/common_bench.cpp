@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,12 @@ void trie_build_and_empty(benchmark::State &state)
         trietable *table = nullptr;
         for (uint32_t id : ids)
             trietable_add(&table, id, &ids);
-        benchmark::DoNotOptimize(table);
+        const bool holds_last = trietable_find(table, ids.back()) == &ids;
         trietable_empty(&table);
+        if (!holds_last || table) {
+            state.SkipWithError("the table did not hold its identifiers, or kept them");
+            break;
+        }
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -45,7 +50,10 @@ void trie_lookup(benchmark::State &state)
         trietable_add(&table, id, &ids);
     for (auto _ : state)
         for (uint32_t id : ids)
-            benchmark::DoNotOptimize(trietable_find(table, id));
+            if (trietable_find(table, id) != &ids) {
+                state.SkipWithError("an identifier was not found");
+                break;
+            }
     state.SetItemsProcessed(state.iterations() * state.range(0));
     trietable_empty(&table);
 }
@@ -55,12 +63,15 @@ void xcrypt_line(benchmark::State &state)
     const std::string line = "They say that a rumour scrambled twice reads the same as before.";
     std::string out(line.size() + 1, '\0');
     for (auto _ : state)
-        benchmark::DoNotOptimize(xcrypt(line.c_str(), out.data()));
+        if (std::strlen(xcrypt(line.c_str(), out.data())) != line.size()) {
+            state.SkipWithError("the scrambled line changed length");
+            break;
+        }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(line.size()));
 }
 
 } // namespace
 
-BENCHMARK(trie_build_and_empty)->Arg(64)->Arg(4096);
-BENCHMARK(trie_lookup)->Arg(64)->Arg(4096);
-BENCHMARK(xcrypt_line);
+BENCHMARK(trie_build_and_empty)->Arg(64)->Arg(4096)->Iterations(2000);
+BENCHMARK(trie_lookup)->Arg(64)->Arg(4096)->Iterations(2000);
+BENCHMARK(xcrypt_line)->Iterations(1'000'000);

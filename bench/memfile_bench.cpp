@@ -98,9 +98,14 @@ void BM_DiffEncode(benchmark::State &state)
 {
     const diff_fixture fx(int(state.range(0)));
     memfile next;
+    fx.encode(&next, size_t(state.range(1)));
+    const int32_t diff_size = next.diffpos;
     for (auto _ : state) {
         fx.encode(&next, size_t(state.range(1)));
-        benchmark::DoNotOptimize(next.diffpos);
+        if (next.diffpos != diff_size) {
+            state.SkipWithError("the same snapshot encoded to a diff of another size");
+            break;
+        }
     }
     report(state, fx, next.diffpos);
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(snapshot_size));
@@ -115,7 +120,10 @@ void BM_DiffApply(benchmark::State &state)
     for (auto _ : state) {
         mnew(&out, nullptr);
         mdiffapply(next.diffbuf.get(), next.diffpos, &fx.base, &out, no_error);
-        benchmark::DoNotOptimize(out.pos);
+        if (out.pos != next.pos) {
+            state.SkipWithError("the applied diff made a snapshot of another size");
+            break;
+        }
     }
     if (!mequal(&next, &out, nullptr))
         state.SkipWithError("the applied diff differs from the snapshot");
@@ -130,5 +138,6 @@ BENCHMARK(BM_DiffEncode)
     ->Args({300, record_size})
     ->Args({300, 4})
     ->Args({20000, record_size})
+    ->Iterations(50)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DiffApply)->Arg(300)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DiffApply)->Arg(300)->Arg(20000)->Iterations(50)->Unit(benchmark::kMicrosecond);

@@ -38,7 +38,8 @@ struct level_times {
 };
 
 // Makes and frees every level the game has not made yet; main_only keeps to the first dungeon.
-void make_levels(level_times &times, bool main_only)
+// False when a level was not made.
+bool make_levels(level_times &times, bool main_only)
 {
     const int dungeon_count = main_only ? 1 : n_dgns;
     for (int dnum = 0; dnum < dungeon_count; dnum++)
@@ -48,25 +49,35 @@ void make_levels(level_times &times, bool main_only)
             if (levels[ledger])
                 continue;
             auto start = bench_clock::now();
-            benchmark::DoNotOptimize(mklev(&z));
+            const struct level *made = mklev(&z);
             times.add(z, std::chrono::duration<double, std::micro>(bench_clock::now() - start).count());
+            if (!made || made != levels[ledger])
+                return false;
             freelev(ledger);
         }
+    return true;
 }
 
 // Each iteration makes the levels of a new game, so that no sweep sees the uniques, artifacts
-// and species counts an earlier one used up.
+// and species counts an earlier one used up; one game for each seed.
+constexpr int seeds = 10;
+
 void make_levels_in_games(benchmark::State &state, bool main_only)
 {
     level_times times;
     int game_number = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        std::string seed = "BenchSeedLevels" + std::to_string(game_number++ % 10);
+        std::string seed = "BenchSeedLevels" + std::to_string(game_number++);
         bench_game game(seed.c_str());
         state.ResumeTiming();
-        if (!game.created || !game.run_inside([&] { make_levels(times, main_only); })) {
+        bool all_made = false;
+        if (!game.created || !game.run_inside([&] { all_made = make_levels(times, main_only); })) {
             state.SkipWithError("the game stopped");
+            return;
+        }
+        if (!all_made) {
+            state.SkipWithError("a level was not made");
             return;
         }
     }
@@ -79,9 +90,9 @@ void make_levels_in_games(benchmark::State &state, bool main_only)
 }
 
 void BM_MakeMainDungeonLevels(benchmark::State &state) { make_levels_in_games(state, true); }
-BENCHMARK(BM_MakeMainDungeonLevels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MakeMainDungeonLevels)->Iterations(seeds)->Unit(benchmark::kMillisecond);
 
 void BM_MakeEveryLevel(benchmark::State &state) { make_levels_in_games(state, false); }
-BENCHMARK(BM_MakeEveryLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MakeEveryLevel)->Iterations(seeds)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,7 @@
-// Turns per second of the turn loop inside a real game: the hero waits, first among the
-// monsters the level was made with and then with 20 more, so the cost of each subsystem that
-// joins the loop stays visible. The turn boundary (the log write) is left out: it is measured
-// with the game log.
+// A waited turn inside a real game: the hero waits among the monsters the level was made
+// with, on a level of 30 monsters and on one of 200, so the cost of each subsystem that
+// joins the loop stays visible. The turn boundary (the log write) is left out: it is
+// measured with the game log. Every wait must pass exactly one turn.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +12,9 @@
 
 namespace {
 
+constexpr int waits = 300;
+
+// range(0): the monsters the level is filled up to (0: as it was made).
 void BM_TurnLoopWait(benchmark::State &state)
 {
     bench_game game("BenchSeedTurnLoop");
@@ -19,24 +22,30 @@ void BM_TurnLoopWait(benchmark::State &state)
         state.SkipWithError("could not create the game");
         return;
     }
-    uint32_t turns = 0;
+    const int wanted = int(state.range(0));
+    int monsters = 0;
+    bool one_turn_each = true;
     bool played = game.run_inside([&] {
-        add_peaceful_monsters(int(state.range(0)));
+        monsters = fill_with_peaceful_monsters(wanted);
+        if (monsters < wanted)
+            return;
         const int wait = get_command_idx("wait");
-        const uint32_t first_turn = moves;
         for (auto _ : state) {
             keep_hero_alive();
+            const uint32_t turn = moves;
             zd_cmd_arg none{};
             command_input(wait, &none);
+            one_turn_each = one_turn_each && moves == turn + 1;
         }
-        turns = moves - first_turn;
     });
-    if (!played) {
+    if (!played)
         state.SkipWithError("the game stopped");
-        return;
-    }
-    state.counters["turns"] = benchmark::Counter(double(turns), benchmark::Counter::kIsRate);
+    else if (monsters < wanted)
+        state.SkipWithError("the level has no room for the monsters");
+    else if (!one_turn_each)
+        state.SkipWithError("a wait did not pass exactly one turn");
+    state.counters["monsters"] = monsters;
 }
-BENCHMARK(BM_TurnLoopWait)->Arg(0)->Arg(20);
+BENCHMARK(BM_TurnLoopWait)->Arg(0)->Arg(30)->Arg(200)->Iterations(waits)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr int steps = 20000;
+
 zd_dbuf_entry last_sent[21][79];
 int changed_cells = 0;
 
@@ -83,10 +85,13 @@ void full_vision_recalc(benchmark::State &state)
     for (auto _ : state) {
         turnstate.vision_full_recalc = true;
         vision_recalc(0);
-        benchmark::ClobberMemory();
+        if (turnstate.vision_full_recalc) {
+            state.SkipWithError("the recalculation was not done");
+            break;
+        }
     }
 }
-BENCHMARK(full_vision_recalc);
+BENCHMARK(full_vision_recalc)->Iterations(steps);
 
 void flush_after_one_step(benchmark::State &state)
 {
@@ -98,10 +103,15 @@ void flush_after_one_step(benchmark::State &state)
         u.ux = xchar(u.ux + step);
         step = -step;
         vision_recalc(0);
+        changed_cells = -1;
         flush_screen();
+        if (changed_cells <= 0) {
+            state.SkipWithError("a step changed nothing on the screen");
+            break;
+        }
     }
     state.counters["changed_cells"] = changed_cells;
 }
-BENCHMARK(flush_after_one_step);
+BENCHMARK(flush_after_one_step)->Iterations(steps);
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr wincon_size screen_size{24, 80};
@@ -68,15 +70,20 @@ void draw_every_cell_coloured()
     refresh();
 }
 
+constexpr int redraws = 2000;
+
 void full_redraw(benchmark::State &state, void (*draw)())
 {
     start_wincon_drawing(screen_size);
     draw();
-    size_t bytes = 0;
+    wincon_draw_invalidate();
+    const size_t bytes = compose_wincon_redraw().size();
     for (auto _ : state) {
         wincon_draw_invalidate();
-        bytes = compose_wincon_redraw().size();
-        benchmark::DoNotOptimize(bytes);
+        if (compose_wincon_redraw().size() != bytes) {
+            state.SkipWithError("a full redraw of the same screen sent other bytes");
+            break;
+        }
     }
     state.counters["bytes"] = static_cast<double>(bytes);
     stop_wincon_drawing();
@@ -86,33 +93,43 @@ void BM_WinconFullRedrawGameScreen(benchmark::State &state)
 {
     full_redraw(state, draw_game_screen);
 }
-BENCHMARK(BM_WinconFullRedrawGameScreen);
+BENCHMARK(BM_WinconFullRedrawGameScreen)->Iterations(redraws);
 
 void BM_WinconFullRedrawEveryCellColoured(benchmark::State &state)
 {
     full_redraw(state, draw_every_cell_coloured);
 }
-BENCHMARK(BM_WinconFullRedrawEveryCellColoured);
+BENCHMARK(BM_WinconFullRedrawEveryCellColoured)->Iterations(redraws);
+
+// A monster moves on the map's far corner, in each of the fifteen colours in turn, bold, and
+// as two letters; the cursor stays on the message line. The changes repeat after thirty.
+constexpr int colours = 15;
+constexpr int change_cycle = 2 * colours;
 
 void BM_WinconOneCellChange(benchmark::State &state)
 {
     start_wincon_drawing(screen_size);
     draw_game_screen();
     compose_wincon_redraw();
-    size_t bytes = 0;
-    int turn = 0;
+    size_t total_bytes = 0, most_bytes = 0;
+    int change = 0;
     for (auto _ : state) {
-        // A monster moves on the map's far corner; the cursor stays on the message line.
-        attrset(COLOR_PAIR(1 + turn % 15) | A_BOLD);
-        mvaddch(20, 77, (turn++ % 2) ? 'D' : 'o');
+        attrset(COLOR_PAIR(1 + change % colours) | A_BOLD);
+        mvaddch(20, 77, (change++ % 2) ? 'D' : 'o');
         move(0, 45);
         refresh();
-        bytes = compose_wincon_redraw().size();
-        benchmark::DoNotOptimize(bytes);
+        const size_t bytes = compose_wincon_redraw().size();
+        if (bytes == 0) {
+            state.SkipWithError("a changed cell sent nothing");
+            break;
+        }
+        total_bytes += bytes;
+        most_bytes = std::max(most_bytes, bytes);
     }
-    state.counters["bytes"] = static_cast<double>(bytes);
+    state.counters["mean_bytes"] = static_cast<double>(total_bytes) / change;
+    state.counters["most_bytes"] = static_cast<double>(most_bytes);
     stop_wincon_drawing();
 }
-BENCHMARK(BM_WinconOneCellChange);
+BENCHMARK(BM_WinconOneCellChange)->Iterations(100 * change_cycle);
 
 } // namespace

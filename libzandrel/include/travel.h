@@ -1,7 +1,8 @@
 #pragma once
 // The travel planner: a breadth-first search over the hero's memory of the level that gives
 // the next step of travel and autoexplore, delaying slow steps rather than forbidding them,
-// and a lazily extended step-distance map for one monster's movement.
+// and a lazily extended step-distance map for one monster's movement, with a directed search
+// for the distances to a few squares.
 
 #include "dungeon.h"
 #include "terrain.h"
@@ -40,7 +41,14 @@ struct distmap_state {
 inline constexpr int distmap_blocked = -1;
 
 void distmap_init(distmap_state *ds, int x1, int y1, monst *mtmp);
+// The position flags a monster's distances are judged with: other creatures and boulders do
+// not block, and rock does for a monster that cannot dig it.
+unsigned distmap_flags(const monst *mtmp);
 // Steps from the origin to (x2, y2) for the monster; distmap_unreachable when walled off.
 int distmap(distmap_state *ds, int x2, int y2);
 // The same when it is at most limit, else limit + 1: the map is extended no further than limit.
 int distmap_within(distmap_state *ds, int x2, int y2, int limit);
+// The steps from (x1, y1) to each of count squares for the monster, as distmap gives them,
+// into steps. A search directed at the squares: it stops once it has reached them all, so
+// for squares close together it floods only what lies between rather than everything nearer.
+void distances_to(int x1, int y1, monst *mtmp, const coord *to, int count, int *steps);

@@ -4,6 +4,8 @@
 
 #include "monmove.h"
 
+#include <algorithm>
+
 #include "attrib.h"
 #include "combat_msg.h"
 #include "display.h"
@@ -142,17 +144,23 @@ uint32_t request_of(monst *mon, const move_abilities &a, const goal_choice &g)
 
 // Step 12: the candidate the monster takes, or -1.
 int choose_square(monst *mon, const coord *pos, const uint32_t *info, int count,
-                  const goal_choice &g, distmap_state *dm)
+                  const goal_choice &g)
 {
     bool avoid_line = false;
     if (jewel_loving_unicorn(mon->data) && level->flags.noteleport)
         for (int i = 0; i < count; i++)
             avoid_line |= !(info[i] & SQ_NOT_IN_LINE);
-    int best = distmap(dm, mon->mx, mon->my), ties = 0, chosen = -1;
+    // The distances from the goal of the monster's square and of each candidate after it.
+    coord squares[1 + max_candidate_squares];
+    int distances[1 + max_candidate_squares];
+    squares[0] = {mon->mx, mon->my};
+    std::copy(pos, pos + count, squares + 1);
+    distances_to(g.x, g.y, mon, squares, 1 + count, distances);
+    int best = distances[0], ties = 0, chosen = -1;
     for (int i = 0; i < count; i++) {
         if (avoid_line && (info[i] & SQ_NOT_IN_LINE))
             continue;
-        const int d = distmap(dm, pos[i].x, pos[i].y);
+        const int d = distances[1 + i];
         if ((g.approach == 1 && d < best) || (g.approach == -1 && d > best)) {
             chosen = i;
             best = d;
@@ -424,12 +432,10 @@ int ordinary_step(monst *mon, const move_abilities &a, bool *may_pick_up, bool *
     const goal_choice g = goal_of(mon);
     *may_pick_up = may_pick_up_after(mon, g.approach);
     const uint32_t request = request_of(mon, a, g);
-    distmap_state dm;
-    distmap_init(&dm, g.x, g.y, mon);
     coord pos[max_candidate_squares];
     uint32_t info[max_candidate_squares];
     const int count = mfndpos(mon, pos, info, request);
-    const int chosen = choose_square(mon, pos, info, count, g, &dm);
+    const int chosen = choose_square(mon, pos, info, count, g);
     if (chosen < 0) {
         if (jewel_loving_unicorn(mon->data) && rn2(2) == 0 && !tele_restrict(mon)) {
             rloc(mon, true);

@@ -57,8 +57,11 @@ int terrain_answer(struct level *lev, int x, int y, const monst *mtmp, unsigned 
 {
     const bool hero = mtmp == &youmonst;
     const permonst *pm = mtmp->data;
+    const int typ = lev->locations[x][y].typ;
+    // Only these kinds of square can be water or lava: most squares skip both questions.
+    const bool may_be_liquid = is_pool_terrain(typ) || typ == LAVAPOOL;
     if (!(gpflags & GP_IGNORE_WATER)) {
-        if (is_pool(lev, x, y)) {
+        if (may_be_liquid && is_pool(lev, x, y)) {
             if (hero)
                 return hero_safe_on_water();
             return (pm->mflags1 & (FlFly | FlSwim | FlCling)) != 0;
@@ -66,9 +69,8 @@ int terrain_answer(struct level *lev, int x, int y, const monst *mtmp, unsigned 
         if (pm->mlet == McEel && !(is_puddle(lev, x, y) && pm->msize <= MzMedium))
             return 0;
     }
-    if (is_lava(lev, x, y))
+    if (may_be_liquid && is_lava(lev, x, y))
         return hero ? hero_levitates_by_itself() : species_stands_in_lava(pm);
-    const int typ = lev->locations[x][y].typ;
     if (is_solid_terrain(typ)) {
         const rm &loc = lev->locations[x][y];
         if ((pm->mflags1 & FlWallwalk) && !(loc.flags & wall_nonpasswall))

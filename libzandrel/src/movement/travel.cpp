@@ -360,14 +360,20 @@ void distmap_init(distmap_state *ds, int x1, int y1, monst *mtmp)
         ds->frontier_len = 1;
     }
     ds->mon = mtmp;
-    ds->mmflags = GP_ALLOW_OCCUPIED | GP_IGNORE_BOULDERS;
+    ds->mmflags = distmap_flags(mtmp);
+}
+
+unsigned distmap_flags(const monst *mtmp)
+{
+    unsigned flags = GP_ALLOW_OCCUPIED | GP_IGNORE_BOULDERS;
     const permonst *ptr = mtmp->data;
     const obj *weapon = mtmp->mw;
     const bool digs_with_tool =
         weapon && (weapon->oclass == OCLASS_WEAPON || weapon->oclass == OCLASS_TOOL) &&
         objects[weapon->otyp].oc_subtyp == pick_axe_skill;
     if ((ptr->mflags1 & FlTunnel) && (!(ptr->mflags1 & FlNeedPick) || digs_with_tool))
-        ds->mmflags |= GP_ALLOW_DIGGABLE;
+        flags |= GP_ALLOW_DIGGABLE;
+    return flags;
 }
 
 namespace {

@@ -228,4 +228,48 @@ TEST_F(Travel, DistmapWithinALimitSearchesNoFarther)
     dealloc_monst(mon);
 }
 
+// The directed search answers as the flood does, for a monster's square and the squares
+// around it, everywhere in the room and beyond its walls: behind a wall that cuts the room in
+// two, round one with a gap at its foot, among pillars that bend the ways, and from an origin
+// off the map.
+TEST_F(Travel, DirectedDistancesAreTheDistanceMaps)
+{
+    struct origin_case {
+        int wall_last_row, x, y;
+        unsigned pillars;  // the seed of the pillars scattered over a third of the room; 0 for none
+    };
+    const origin_case cases[] = {{12, 12, 7, 0},  {12, 25, 7, 0},  {10, 12, 7, 0},
+                                 {10, 28, 5, 0},  {10, 28, 5, 1},  {10, 11, 12, 2},
+                                 {12, 14, 8, 3},  {10, 25, 9, 4},  {12, map_cols + 40, 7, 0}};
+    for (const origin_case &c : cases) {
+        monst *mon = walker_west_of_wall();
+        for (int y = 5; y <= 12; y++)
+            put(20, y, y <= c.wall_last_row ? VWALL : ROOM);
+        unsigned draw = c.pillars;
+        for (int x = 10; x <= 30 && c.pillars; x++)
+            for (int y = 5; y <= 12; y++) {
+                draw = draw * 1103515245 + 12345;
+                if (x != 20 && (draw >> 16) % 3 == 0 && (x != c.x || y != c.y))
+                    put(x, y, STONE);
+            }
+        distmap_state ds;
+        distmap_init(&ds, c.x, c.y, mon);
+        for (int x = 8; x <= 32; x++)
+            for (int y = 3; y <= 14; y++) {
+                coord block[9];
+                int count = 0;
+                for (int dx = -1; dx <= 1; dx++)
+                    for (int dy = -1; dy <= 1; dy++)
+                        block[count++] = {xchar(x + dx), xchar(y + dy)};
+                int steps[9];
+                distances_to(c.x, c.y, mon, block, count, steps);
+                for (int i = 0; i < count; i++)
+                    ASSERT_EQ(steps[i], distmap(&ds, block[i].x, block[i].y))
+                        << "from (" << c.x << ", " << c.y << ") to (" << int(block[i].x) << ", "
+                        << int(block[i].y) << ") with the wall down to row " << c.wall_last_row;
+            }
+        dealloc_monst(mon);
+    }
+}
+
 }  // namespace
