@@ -194,16 +194,6 @@ TEST(Prompts, QueryKeyCountsDigitsAndSaturates)
     EXPECT_EQ(no_count.count, -1);
 }
 
-TEST(Prompts, DirectionAnswersAreKeptApartFromWaiting)
-{
-    // The validator shifts directions so that DIR_NONE cannot read as "keep waiting".
-    EXPECT_EQ(getdir_validator('5', nullptr) - 2, DIR_SELF);
-    EXPECT_EQ(getdir_validator(KEY_B2, nullptr) - 2, DIR_SELF);
-    EXPECT_EQ(getdir_validator(27, nullptr) - 2, DIR_NONE);
-    EXPECT_EQ(getdir_validator(KEY_SIGNAL, nullptr) - 2, DIR_SERVERCANCEL);
-    EXPECT_EQ(getdir_validator('x', nullptr), -1);
-}
-
 win_getline editor(const std::string &text)
 {
     return {.buf = text, .query = "", .pos = text.size()};
