@@ -112,6 +112,26 @@ TEST_F(MenuGeometry, LayoutFitsTheAreaAndTheTitle)
     EXPECT_EQ(s.width, 80);
 }
 
+// An area narrower than the menu, as the 20-column sidebar of a 100-column screen, still
+// gets the whole menu; only the screen limits its width.
+TEST_F(MenuGeometry, MenuWiderThanItsAreaIsLaidOutWhole)
+{
+    COLS = 100;
+    win_scrollable s{};
+    s.title = "Do what?";
+    s.maxlinecount = 6;
+    s.wanted_width = 30;
+    s.x1 = 80;
+    s.x2 = -1;
+    layout_scrollable(&s);
+    EXPECT_EQ(s.innerwidth, 30);
+    EXPECT_EQ(s.width, 34);
+
+    s.wanted_width = 200;
+    layout_scrollable(&s);
+    EXPECT_EQ(s.width, 100);
+}
+
 TEST(MenuLetters, CycleThroughBothAlphabetsAndKeepGivenOnes)
 {
     std::vector<zd_menuitem> items(62);
