@@ -563,4 +563,27 @@ TEST_F(LocalGame, QuittingShowsTheEndSummaryThenTheScoreList)
     EXPECT_TRUE(t.wait_for("new game")) << t.screen();
 }
 
+// At 80 columns the list of commands has no room for every description in full: the
+// descriptions give way, and the keys show whole.
+TEST_F(LocalGame, CommandListShowsWholeKeyListsOnANarrowScreen)
+{
+    terminal_session t = start_barbarian();
+    new_game(t);
+    if (HasFatalFailure())
+        return;
+    read_past_more(t);
+    t.type("?a");
+    ASSERT_TRUE(t.wait_for("Rebind keys: All commands")) << t.screen();
+    ASSERT_TRUE(t.wait_for("#adjust")) << t.screen();
+    t.settle();
+    for (int y = 0; y < t.rows(); y++) {
+        if (t.row(y).find("#adjust") != std::string::npos) {
+            EXPECT_NE(t.row(y).find("Meta-a Alt-a"), std::string::npos) << t.screen();
+        }
+    }
+    t.type("\x1b");
+    t.settle();
+    save_and_leave(t);
+}
+
 } // namespace
