@@ -101,8 +101,9 @@ void make_invlist(zd_objlist *list, const char *lets);
 
 // ---- Inventory displays
 
-// The inventory menu; the chosen letter (27 for a cancelled menu, 0 for none) and its count.
-char display_pickinv(const char *lets, bool want_reply, int *count);
+// The inventory menu under title; the chosen letter (27 for a cancelled menu, 0 for none)
+// and its count.
+char display_pickinv(const char *lets, bool want_reply, int *count, const char *title);
 char display_inventory(const char *lets, bool want_reply);
 // One inventory line; txt defaults to the full name, quan (when > 0) replaces the quantity.
 const char *xprname(obj *otmp, const char *txt, char let, bool dot, int32_t cost,

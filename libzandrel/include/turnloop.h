@@ -51,6 +51,8 @@ void action_incomplete(const char *reason, occupation ocode);
 void action_completed();
 // Stops the action, telling the player when it was still going on.
 void action_interrupted();
+// The same for a threat the hero sees coming into view, which the stop names.
+void action_interrupted_by(const monst *mon);
 // Runs one turn of a multi-turn action; callback returns non-zero while the action goes on.
 void one_occupation_turn(int (*callback)(), const char *gerund, occupation ocode);
 // Forgets the tracked objects and places that multi-turn actions can no longer go on with.

@@ -169,9 +169,7 @@ int getdir_validator(int key, void *)
         return DIR_SERVERCANCEL + dir_answer_bias;
     if (key == 27 || key == KEY_ESCAPE)
         return DIR_NONE + dir_answer_bias;
-    if (key == '5' || key == KEY_B2)
-        return DIR_SELF + dir_answer_bias;
-    const zd_direction dir = key_to_dir(key);
+    const zd_direction dir = prompt_direction(key);
     return dir == DIR_NONE ? -1 : dir + dir_answer_bias;
 }
 

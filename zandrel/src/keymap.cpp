@@ -177,3 +177,11 @@ zd_direction key_to_dir(int key, int *range)
         *range = kind == cmdf_client_move ? 1 : kind == cmdf_client_go ? 4 : 8;
     return static_cast<zd_direction>(cmd->flags & cmdf_code_mask);
 }
+
+zd_direction prompt_direction(int key)
+{
+    if (key == '5' || key == KEY_B2)
+        return DIR_SELF;
+    int range = 0;
+    return key_to_dir(key, &range);
+}

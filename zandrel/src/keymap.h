@@ -63,3 +63,6 @@ void free_keymap();
 // and "search" give DIR_SELF, run and go commands count too, and range is set to the
 // distance the command goes (1 move, 4 go, 8 run).
 zd_direction key_to_dir(int key, int *range = nullptr);
+// The direction a direction prompt reads from a key: those of key_to_dir with a range, and
+// 5 on either keyboard for the hero's own square. DIR_NONE for other keys.
+zd_direction prompt_direction(int key);

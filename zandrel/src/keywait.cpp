@@ -123,8 +123,7 @@ key_fate judge_key(int key, keyreq_context context)
     if (ui_flags.current_followmode == FM_WATCH && !ui_flags.in_zero_time_command)
         return key_fate::nested;
     // The run and go keys move the cursor farther: they belong to the prompt too.
-    int range = 0;
-    if (position && key_to_dir(key, &range) != DIR_NONE)
+    if (position && prompt_direction(key) != DIR_NONE)
         return key_fate::returned;
     return prompt_key(key) ? key_fate::returned : key_fate::nested;
 }

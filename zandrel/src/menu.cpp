@@ -48,6 +48,14 @@ std::vector<std::string_view> split_columns(const char *caption)
 
 bool is_selectable(const zd_menuitem &item) { return item.role == MI_NORMAL && item.id != 0; }
 
+void place_columns(text_menu *tm)
+{
+    win_menu &m = tm->menu;
+    m.colpos[0] = 0;
+    for (int c = 1; c <= m.maxcol; c++)
+        m.colpos[c] = m.colpos[c - 1] + tm->colwidth[c - 1] + 1;
+}
+
 void layout_menu(text_menu *tm)
 {
     win_menu &m = tm->menu;
@@ -58,10 +66,13 @@ void layout_menu(text_menu *tm)
     for (const zd_menuitem &item : tm->items) {
         const std::vector<std::string_view> columns = split_columns(item.caption);
         const int indent = 2 * static_cast<int>(std::min(item.level, 100u));
-        if (columns.size() == 1)
+        m.maxcol = std::max(m.maxcol, static_cast<int>(columns.size()) - 1);
+        // A row of one column (a heading, say) spans the columns of the others.
+        if (columns.size() == 1) {
             plain_width = std::max(plain_width, static_cast<int>(columns[0].size()) + indent +
                                                     (is_selectable(item) ? 4 : 0));
-        m.maxcol = std::max(m.maxcol, static_cast<int>(columns.size()) - 1);
+            continue;
+        }
         for (size_t c = 0; c < columns.size(); c++) {
             int width = text_columns(columns[c]);
             if (c == 0)
@@ -69,11 +80,22 @@ void layout_menu(text_menu *tm)
             tm->colwidth[c] = std::max(tm->colwidth[c], width);
         }
     }
-    m.colpos[0] = 0;
-    for (int c = 1; c <= m.maxcol; c++)
-        m.colpos[c] = m.colpos[c - 1] + tm->colwidth[c - 1] + 1;
+    place_columns(tm);
     m.scroll.wanted_width = std::max(plain_width, m.colpos[m.maxcol] + tm->colwidth[m.maxcol]);
     m.scroll.linecount = m.scroll.maxlinecount = static_cast<int>(tm->items.size());
+}
+
+// Columns wider together than the laid-out menu give up the room from the widest one, so
+// that a short last column (keys, values) shows whole; a widest last column is cut instead.
+void fit_columns(text_menu *tm)
+{
+    win_menu &m = tm->menu;
+    const int overflow = m.colpos[m.maxcol] + tm->colwidth[m.maxcol] - m.scroll.innerwidth;
+    int *widest = std::max_element(tm->colwidth, tm->colwidth + m.maxcol + 1);
+    if (overflow <= 0 || widest == tm->colwidth + m.maxcol)
+        return;
+    *widest = std::max(*widest - overflow, 1);
+    place_columns(tm);
 }
 
 void draw_menu_row(text_menu *tm, WINDOW *win, int y, int index)
@@ -93,8 +115,8 @@ void draw_menu_row(text_menu *tm, WINDOW *win, int y, int index)
     const std::vector<std::string_view> columns = split_columns(item.caption);
     for (size_t c = 0; c < columns.size(); c++) {
         const int start = c == 0 ? x : m.colpos[c];
-        const int end = static_cast<int>(c) == m.maxcol ? m.scroll.innerwidth
-                                                        : m.colpos[c] + tm->colwidth[c];
+        const bool last = static_cast<int>(c) == m.maxcol || columns.size() == 1;
+        const int end = last ? m.scroll.innerwidth : m.colpos[c] + tm->colwidth[c];
         draw_text_cut(win, y, start, columns[c], end - start);
     }
     wattrset(win, A_NORMAL);
@@ -121,10 +143,13 @@ void draw_menu(gamewin *gw)
 
 void resize_menu(gamewin *gw)
 {
-    win_scrollable &s = menu_of(gw)->menu.scroll;
+    text_menu *tm = menu_of(gw);
+    win_scrollable &s = tm->menu.scroll;
     s.x1 = s.y1 = 0;
     s.x2 = s.y2 = -1;
+    layout_menu(tm); // the columns a smaller screen narrowed widen again
     layout_scrollable(&s);
+    fit_columns(tm);
     place_scrollable(gw, &s);
     s.offset = std::clamp(s.offset, 0, std::max(s.linecount - s.innerheight, 0));
 }
@@ -225,6 +250,7 @@ void curses_display_menu_core(zd_menulist *menu, const char *title, int how, voi
     assign_menu_accelerators(tm.items.data(), static_cast<int>(tm.items.size()));
     layout_menu(&tm);
     layout_scrollable(&s);
+    fit_columns(&tm);
     place_scrollable(gw, &s);
     if (bottom)
         s.offset = std::max(s.linecount - s.innerheight, 0);

@@ -54,8 +54,10 @@ void layout_scrollable(win_scrollable *s)
 
     const int side = frame_sides();
     const int title_len = titled ? static_cast<int>(strlen(s->title)) : 0;
-    const int widest = area_limit(s->x2, COLS) - std::max(s->x1, 0) - side;
-    s->innerwidth = std::min(std::max(s->wanted_width, title_len), widest);
+    // The area says where the menu goes, not how wide it may be: a menu wider than its area
+    // (the sidebar, say) reaches out of it rather than losing its right-hand columns, and
+    // placing it keeps it on the screen.
+    s->innerwidth = std::min(std::max(s->wanted_width, title_len), COLS - side);
     s->width = s->innerwidth + side;
 }
 

@@ -349,9 +349,14 @@ void draw_messages_postkey()
 void fresh_message_line()
 {
     draw_messages_prekey(false);
-    if (spare_lines() == 0 && !last_line_blank())
-        more_io(false);
-    add_blank_line();
+    // In a window of several rows a line left blank by the dialog before (a count typed
+    // digit by digit) serves again: a new one would stay empty there, the next message going
+    // below it. A window of one row shows only the newest line, so it takes a new one.
+    if (!last_line_blank() || window_height() < 2) {
+        if (spare_lines() == 0)
+            more_io(false);
+        add_blank_line();
+    }
     redraw_messages();
 }
 

@@ -273,11 +273,11 @@ void network_menu(server_info &server, const char *const versions[2])
     const char *const *banner = zd_get_copyright_banner();
     while (zdnet_connected()) {
         char title[caption_size];
+        // The port is part of the caption: two servers on one host differ only by it.
         if (ui_flags.connection_only)
             snprintf(title, sizeof title, "Logged in as %s:", server.username.c_str());
         else
-            snprintf(title, sizeof title, "%s on %s:", server.username.c_str(),
-                     server.hostname.c_str());
+            snprintf(title, sizeof title, "%s:", server_caption(server).c_str());
         zd_menulist menu;
         init_menulist(&menu);
         add_menu_item(&menu, NEWGAME, "new game", 'n', 0);

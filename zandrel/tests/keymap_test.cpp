@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "dialog.h"
 #include "keymap.h"
 #include "keymap_file.h"
 #include "scrivet.h"
@@ -73,6 +74,30 @@ TEST_F(Keymap, KeyToDirFollowsCommandKindAndRange)
         int range = 0;
         EXPECT_EQ(key_to_dir(c.key, c.with_range ? &range : nullptr), c.dir);
         EXPECT_EQ(range, c.range);
+    }
+}
+
+struct prompt_case {
+    int key;
+    zd_direction dir;
+    bool ignored; // the prompt reads on
+};
+constexpr prompt_case direction_prompt_cases[] = {
+    {'l', DIR_E, false},         {'L', DIR_E, false},        {ctrl('L'), DIR_E, false},
+    {KEY_RIGHT, DIR_E, false},   {'y', DIR_NW, false},       {'<', DIR_UP, false},
+    {'>', DIR_DOWN, false},      {'.', DIR_SELF, false},     {'s', DIR_SELF, false},
+    {'5', DIR_SELF, false},      {KEY_B2, DIR_SELF, false},  {27, DIR_NONE, false},
+    {KEY_ESCAPE, DIR_NONE, false}, {KEY_SIGNAL, DIR_SERVERCANCEL, false},
+    {'x', DIR_NONE, true},       {'a', DIR_NONE, true},      {0x3e10, DIR_NONE, true},
+};
+
+// The direction prompt answers every key that names a direction or the hero's own square;
+// its answers are shifted so that DIR_NONE cannot read as "keep waiting" (-1).
+TEST_F(Keymap, DirectionPromptAnswersMoveRunGoWaitSearchAndFive)
+{
+    for (const prompt_case &c : direction_prompt_cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(getdir_validator(c.key, nullptr), c.ignored ? -1 : c.dir + 2);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "invent.h"
 #include "messagechannel.h"
 #include "messages.h"
+#include "mon_names.h"
 #include "obj_types.h"
 #include "permonst.h"
 #include "pray.h"
@@ -201,6 +202,13 @@ void action_interrupted()
 {
     if (flags.incomplete && !flags.interrupted)
         pline(msgc_interrupted, "You stop %s.", u.uwhybusy);
+    flags.interrupted = true;
+}
+
+void action_interrupted_by(const monst *mon)
+{
+    if (flags.incomplete && !flags.interrupted)
+        pline(msgc_interrupted, "You stop %s; %s comes into view.", u.uwhybusy, a_monnam(mon));
     flags.interrupted = true;
 }
 

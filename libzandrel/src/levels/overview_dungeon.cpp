@@ -175,6 +175,6 @@ schar print_dungeon(boolean bymenu, schar *rlev, xchar *rdgn)
     }
     print_floating_branches(&menu);
     print_hero_position(&menu);
-    display_menu(&menu, "Level teleport to where:", PICK_NONE, PLHINT_ANYWHERE, nullptr);
+    display_menu(&menu, "Dungeon overview:", PICK_NONE, PLHINT_ANYWHERE, nullptr);
     return 0;
 }

@@ -25,6 +25,7 @@
 #include "monst_types.h"
 #include "mthrowu.h"
 #include "muse.h"
+#include "muse_internal.h"
 #include "obj_types.h"
 #include "objchain.h"
 #include "objclass.h"
@@ -139,7 +140,7 @@ bool nofetch_class(const obj *o)
 void pick_up(monst *mtmp, obj *o)
 {
     if (cansee(mtmp->mx, mtmp->my) && flags.verbose)
-        pline(msgc_petneutral, "%s picks up %s.", Monnam(mtmp), distant_name(o, xname));
+        pline(msgc_petneutral, "%s picks up %s.", Monnam(mtmp), distant_name(o, full_name));
     obj_extract_self(o);
     mpickobj(mtmp, o);
     // As for any monster picking something up: the square no longer shows it.

@@ -118,7 +118,13 @@ int step_carry_out_decision(step_state &s)
     case uia_opendoor: return doopen(&s.newarg);
     case uia_chat: return dotalk(&s.newarg);
     case uia_search: return dosearch(&s.newarg);
-    case uia_halt: return 0;
+    case uia_halt:
+        // Autoexplore would plan the same step at once: a creature in the way gets a turn
+        // to move off, or no press would ever get past it.
+        if (s.thismove != occ_autoexplore)
+            return 0;
+        action_completed();
+        return 1;
     case uia_pushboulder:
         moverock(turnstate.move.dx, turnstate.move.dy);
         s.cache.instead_of_pushing_boulder = true;

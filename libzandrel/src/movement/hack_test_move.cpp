@@ -191,11 +191,13 @@ bool diagonal_squeeze_ok(int ux, int uy, int x, int y, int mode, const test_move
     return false;
 }
 
-// Step 5: travel and autoexplore keep away from traps, water, lava and rock.
-int exploration_refusal(int ux, int uy, int x, int y, int mode, const test_move_cache *cache)
+// Step 5: travel and autoexplore keep away from traps, water, lava and rock. The planner
+// searches from the far end towards the hero, so its last step enters the hero's own square:
+// whatever lies there is no reason to stay on it.
+int exploration_refusal(int x, int y, int mode, const test_move_cache *cache)
 {
     if ((flags.occupation != occ_travel && flags.occupation != occ_autoexplore) ||
-        (x == ux && y == uy))
+        (x == u.ux && y == u.uy))
         return -1;
     const rm &loc = level->locations[x][y];
     const trap *t = t_at(level, x, y);
@@ -333,7 +335,7 @@ bool test_move(int ux, int uy, int dx, int dy, int, int mode, const test_move_ca
     }
     if (diagonal && !diagonal_squeeze_ok(ux, uy, x, y, mode, cache))
         return false;
-    const int refusal = exploration_refusal(ux, uy, x, y, mode, cache);
+    const int refusal = exploration_refusal(x, y, mode, cache);
     if (refusal >= 0)
         return refusal == 1;
     const rm &from = level->locations[ux][uy];

@@ -158,7 +158,7 @@ bool watch_creature(const watch &w, int x, int y)
 }
 
 // A threat in view within 13 squares interrupts travel with the travel-interrupt option.
-bool threat_in_view()
+const monst *threat_in_view()
 {
     for (monst *mon = level->monlist; mon; mon = mon->nmon) {
         if (mon->deadmonster || !isok_position(mon->mx, mon->my))
@@ -166,9 +166,9 @@ bool threat_in_view()
         if (std::max(std::abs(mon->mx - u.ux), std::abs(mon->my - u.uy)) > threat_range)
             continue;
         if (couldsee(mon->mx, mon->my) && check_interrupt(mon))
-            return true;
+            return mon;
     }
-    return false;
+    return nullptr;
 }
 
 }  // namespace
@@ -218,9 +218,11 @@ void lookaround(u_interaction_mode uim)
         action_interrupted();
         return;
     }
-    if (moving && !w.aggressive && flags.travel_interrupt && threat_in_view()) {
-        action_interrupted();
-        return;
+    if (moving && !w.aggressive && flags.travel_interrupt) {
+        if (const monst *threat = threat_in_view()) {
+            action_interrupted_by(threat);
+            return;
+        }
     }
     if (!moving || u_have_property(BLINDED, any_reason, false))
         return;

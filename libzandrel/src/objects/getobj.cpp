@@ -135,8 +135,8 @@ enum class step { ask_again, give_none, chosen };
 
 // '?' and '*': the list of letters as a menu (one letter: its line). Returns the chosen
 // letter in *key, or how the prompt goes on.
-step show_letters(const std::string &letters, const class_list &cl, prompt_state &ps,
-                  char *key)
+step show_letters(const std::string &letters, const char *word, const class_list &cl,
+                  prompt_state &ps, char *key)
 {
     std::string lets;
     for (char c : letters)
@@ -148,7 +148,9 @@ step show_letters(const std::string &letters, const class_list &cl, prompt_state
         return step::ask_again;
     }
     int count = -1;
-    char picked = display_pickinv(lets.c_str(), true, cl.allow_count ? &count : nullptr);
+    // The menu asks the prompt's question, so that its title says what the pick is for.
+    char picked = display_pickinv(lets.c_str(), true, cl.allow_count ? &count : nullptr,
+                                  msgprintf("What do you want to %s?", word));
     if (picked == 27) {
         pline(msgc_cancelled, "Never mind.");
         return step::give_none;
@@ -203,7 +205,8 @@ obj *getobj(const char *let, const char *word, bool isarg)
         if (key == '$' && ps.counted && !ps.count)
             return nullptr;
         if (key == '?' || key == '*') {
-            step next = show_letters(key == '?' ? lists.suggested : lists.acceptable, cl, ps, &key);
+            step next = show_letters(key == '?' ? lists.suggested : lists.acceptable, word, cl, ps,
+                                     &key);
             if (next == step::give_none)
                 return nullptr;
             if (next == step::ask_again)

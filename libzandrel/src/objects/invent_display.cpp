@@ -99,7 +99,7 @@ void make_invlist(zd_objlist *list, const char *lets)
     }
 }
 
-char display_pickinv(const char *lets, bool want_reply, int *count)
+char display_pickinv(const char *lets, bool want_reply, int *count, const char *title)
 {
     if (!invent) {
         if ((lets && *lets) || want_reply)
@@ -121,8 +121,8 @@ char display_pickinv(const char *lets, bool want_reply, int *count)
         return 0;
     }
     const zd_objresult *results = nullptr;
-    int n = display_objects(&list, want_reply ? nullptr : "Inventory:",
-                            want_reply ? PICK_ONE : PICK_NONE, PLHINT_INVENTORY, &results);
+    int n = display_objects(&list, title, want_reply ? PICK_ONE : PICK_NONE, PLHINT_INVENTORY,
+                            &results);
     if (n < 0)
         return 27;
     if (n == 0)
@@ -134,7 +134,7 @@ char display_pickinv(const char *lets, bool want_reply, int *count)
 
 char display_inventory(const char *lets, bool want_reply)
 {
-    return display_pickinv(lets, want_reply, nullptr);
+    return display_pickinv(lets, want_reply, nullptr, want_reply ? nullptr : "Inventory:");
 }
 
 const char *xprname(obj *otmp, const char *txt, char let, bool dot, int32_t cost, int32_t quan)

@@ -239,6 +239,8 @@ TEST_F(Overview, DungeonListingShowsLevelsBranchesAndFloatingOnes)
                 ElementsAre("The Halls: levels 1 to 10", "   stair to The Radodev Irevi: 2",
                             "   castle: 10 (tune ABCDE)", "The Radodev Irevi: levels 3 to 10, entrance from below",
                             "", "Floating branches", "   portal to The Radodev Irevi"));
+    EXPECT_EQ(client.calls_to(slot::display_menu).back()->text, "Dungeon overview:")
+        << "a listing to read offers no teleport";
 }
 
 TEST_F(Overview, TeleportMenuLettersWrapAndAnswersComeBack)

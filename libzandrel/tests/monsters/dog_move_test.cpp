@@ -82,6 +82,21 @@ TEST_F(PetMove, WhatLiesUnderAPetIsEatenOnlyWhenItWantsFood)
     }
 }
 
+// What a pet picks up in sight is named in full, count or article and all.
+TEST_F(PetMove, WhatAPetPicksUpIsNamedInFull)
+{
+    monst *dog = pet(PM_PUPPY, 16, 7);
+    object_at(APPLE, 16, 7);
+    EDOG(dog)->apport = 20;
+    for (int turn = 0; turn < 50 && !dog->minvent; turn++) {
+        moves++;
+        dog_move(dog, 1);
+    }
+    ASSERT_NE(dog->minvent, nullptr) << "the puppy never picked the apple up";
+    // "a" or "an": the name comes with its article.
+    EXPECT_THAT(client.messages(), testing::Contains(testing::HasSubstr(" picks up a")));
+}
+
 // The screen holds what lies under a monster too: a pet that drops something in sight
 // shows it at once, as a reload would, whether or not the pet is invisible.
 TEST_F(PetMove, WhatAPetDropsInSightIsDrawnUnderIt)

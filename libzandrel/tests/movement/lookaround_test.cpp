@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "map_fixture.h"
@@ -168,6 +169,27 @@ TEST_F(LookAround, PeacefulOrSleepingMonstersAreNoThreat)
     mon->msleeping = 1;
     EXPECT_FALSE(check_interrupt(mon));
     EXPECT_EQ(monster_nearby(), 0);
+}
+
+// With the travel-interrupt option, travel and autoexplore stop for a threat in view within
+// 13 squares, not at 14, and the stop names it.
+TEST_F(LookAround, TravelStopsForAThreatInViewAndSaysWhich)
+{
+    flags.travel_interrupt = true;
+    room(10, 5, 40, 10, true);
+    hostile_at(30, 7);
+    for (const int hero_x : {16, 17}) {
+        SCOPED_TRACE(hero_x);
+        client.forget_calls();
+        running(hero_x, 7, -1, 0, occ_autoexplore);
+        action_incomplete("exploring", occ_autoexplore);
+        lookaround(uim_displace);
+        const bool in_range = 30 - hero_x <= 13;
+        EXPECT_EQ(still_running(), !in_range);
+        EXPECT_EQ(client.messages(),
+                  in_range ? std::vector<std::string>{"You stop exploring; a jackal comes into view."}
+                           : std::vector<std::string>{});
+    }
 }
 
 }  // namespace

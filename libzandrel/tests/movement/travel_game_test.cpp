@@ -273,4 +273,51 @@ TEST_F(TravelGame, AutoexploreGivesUpOnADoorItKnowsIsLocked)
     play();
 }
 
+TEST_F(TravelGame, AutoexploreLeavesASeenTrapTheHeroStandsOn)
+{
+    // The hero stands on a trap he knows; floor east of him borders on squares never seen.
+    for (const int kind : {SQUEAKY_BOARD, SLEEPING_GAS_TRAP, ARROW_TRAP})
+        command_after(
+            std::nullopt,
+            [this, kind] {
+                for (int dx = 1; dx <= 3; dx++)
+                    carve({dx, 0}, ROOM, true);
+                carve({4, 0}, ROOM, false);
+                maketrap(level, hx_, hy_, kind, rng_main)->tseen = 1;
+            },
+            [this, kind](const std::vector<std::string> &) {
+                SCOPED_TRACE(kind);
+                EXPECT_FALSE(hero_at({0, 0}));
+            });
+    play();
+}
+
+TEST_F(TravelGame, APeacefulCreatureOnTheWayCostsAutoexploreATurn)
+{
+    // A peaceful puppy that cannot move stands on the nearest square worth exploring, room
+    // on both sides of it: the press that bumps into it lets time pass for it to move off.
+    uint32_t turn_before = 0;
+    command_after(
+        std::nullopt,
+        [this, &turn_before] {
+            for (int dy = -1; dy <= 1; dy++) {
+                carve({1, dy}, ROOM, true);
+                carve({2, dy}, ROOM, false);
+            }
+            monst *puppy = makemon(&mons[PM_PUPPY], level, hx_ + 1, hy_, 0);
+            ASSERT_NE(puppy, nullptr);
+            puppy->mpeaceful = 1;
+            puppy->mcanmove = 0;
+            puppy->mfrozen = 100;
+            turn_before = moves;
+        },
+        [this, &turn_before](const std::vector<std::string> &said) {
+            EXPECT_THAT(said, Contains("A puppy blocks your way."));
+            EXPECT_EQ(moves, turn_before + 1) << "one turn for one press";
+            if (monst *puppy = level->monsters[hx_ + 1][hy_])
+                mongone(puppy);
+        });
+    play();
+}
+
 }  // namespace

@@ -61,6 +61,21 @@ TEST_F(GetObj, OffersTheSuggestedLettersOfTheVerb)
     EXPECT_EQ(last_query(), "What do you want to wear? [ac or ?*]");
 }
 
+// The menus of '?' and '*' ask the prompt's question as their title.
+TEST_F(GetObj, LetterMenusAreTitledWithTheQuestion)
+{
+    carry(HELMET, 'a');
+    carry(RIN_ADORNMENT, 'c');
+    for (const char menu_key : {'?', '*'}) {
+        SCOPED_TRACE(menu_key);
+        client.key(menu_key).objects({{'c', -1}});
+        obj *chosen = getobj(wear_classes, "wear", false);
+        ASSERT_NE(chosen, nullptr);
+        EXPECT_EQ(chosen->invlet, 'c');
+        EXPECT_EQ(client.calls_to(slot::display_objects).back()->text, "What do you want to wear?");
+    }
+}
+
 TEST_F(GetObj, NothingLetterAndEmptyInventory)
 {
     const char none_any[] = {GETOBJ_NONE, 0};

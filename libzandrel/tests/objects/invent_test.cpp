@@ -261,7 +261,7 @@ TEST_F(InventDisplay, OneLetterListPrintsItsLine)
 {
     carry(DAGGER, 'a');
     int count = 0;
-    EXPECT_EQ(display_pickinv("a", false, &count), 0);
+    EXPECT_EQ(display_pickinv("a", false, &count, "Inventory:"), 0);
     EXPECT_EQ(count, -1);
     EXPECT_THAT(client.messages().back(), ::testing::StartsWith("a - "));
     EXPECT_THAT(client.messages().back(), ::testing::EndsWith("."));

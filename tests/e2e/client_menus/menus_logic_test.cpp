@@ -112,6 +112,26 @@ TEST_F(MenuGeometry, LayoutFitsTheAreaAndTheTitle)
     EXPECT_EQ(s.width, 80);
 }
 
+// An area narrower than the menu, as the 20-column sidebar of a 100-column screen, still
+// gets the whole menu; only the screen limits its width.
+TEST_F(MenuGeometry, MenuWiderThanItsAreaIsLaidOutWhole)
+{
+    COLS = 100;
+    win_scrollable s{};
+    s.title = "Do what?";
+    s.maxlinecount = 6;
+    s.wanted_width = 30;
+    s.x1 = 80;
+    s.x2 = -1;
+    layout_scrollable(&s);
+    EXPECT_EQ(s.innerwidth, 30);
+    EXPECT_EQ(s.width, 34);
+
+    s.wanted_width = 200;
+    layout_scrollable(&s);
+    EXPECT_EQ(s.width, 100);
+}
+
 TEST(MenuLetters, CycleThroughBothAlphabetsAndKeepGivenOnes)
 {
     std::vector<zd_menuitem> items(62);
@@ -192,16 +212,6 @@ TEST(Prompts, QueryKeyCountsDigitsAndSaturates)
     query_key_args no_count{false, -1};
     EXPECT_EQ(query_key_validator('3', &no_count), '3');
     EXPECT_EQ(no_count.count, -1);
-}
-
-TEST(Prompts, DirectionAnswersAreKeptApartFromWaiting)
-{
-    // The validator shifts directions so that DIR_NONE cannot read as "keep waiting".
-    EXPECT_EQ(getdir_validator('5', nullptr) - 2, DIR_SELF);
-    EXPECT_EQ(getdir_validator(KEY_B2, nullptr) - 2, DIR_SELF);
-    EXPECT_EQ(getdir_validator(27, nullptr) - 2, DIR_NONE);
-    EXPECT_EQ(getdir_validator(KEY_SIGNAL, nullptr) - 2, DIR_SERVERCANCEL);
-    EXPECT_EQ(getdir_validator('x', nullptr), -1);
 }
 
 win_getline editor(const std::string &text)

@@ -225,16 +225,16 @@ protected:
     terminal_session start_barbarian() { return start({"-p", "Bar", "-r", "hum"}); }
     // The same on a fixed seed, for the tests that walk: a random game now and then starts
     // the hero boxed in by monsters, with nowhere to step.
-    terminal_session start_seeded_barbarian()
+    terminal_session start_seeded_barbarian(int rows = 24, int cols = 80)
     {
         std::ofstream(config_ + "ZDOskel.conf") << "seed=\"QUJDREVGR0hJSktM\"\n";
-        return start_barbarian();
+        return start({"-p", "Bar", "-r", "hum"}, rows, cols);
     }
-    terminal_session start(const std::vector<std::string> &switches)
+    terminal_session start(const std::vector<std::string> &switches, int rows = 24, int cols = 80)
     {
         std::vector<std::string> args = {ZDOSKEL_PROGRAM};
         args.insert(args.end(), switches.begin(), switches.end());
-        return terminal_session(24, 80, args,
+        return terminal_session(rows, cols, args,
                                 {"HOME=" + home_, "XDG_CONFIG_HOME=" + home_ + "/config",
                                  "XDG_DATA_HOME=" + home_ + "/data",
                                  "ZANDRELDIR=" ZDOSKEL_DATADIR});
@@ -313,6 +313,34 @@ TEST_F(LocalGame, WalkedGameIsSavedAndLoadsWithTheSameScreen)
     EXPECT_EQ(turn(t), 4);
     save_and_leave(t);
     EXPECT_EQ(saved_games().size(), 1u);
+}
+
+// On a screen with room for several message rows, a count typed digit by digit leaves no
+// empty row behind: the next message follows the one before it.
+TEST_F(LocalGame, ACountLeavesNoEmptyRowInTheMessageWindow)
+{
+    terminal_session t = start_seeded_barbarian(40, 120);
+    new_game(t, game_mode::seeded);
+    if (HasFatalFailure())
+        return;
+    read_past_more(t);
+    auto row_of = [&t](const std::string &text) {
+        for (int y = 0; y < t.rows(); y++)
+            if (t.row(y).find(text) != std::string::npos)
+                return y;
+        return -1;
+    };
+    ASSERT_GE(row_of("welcome to Zandrel!"), 0) << t.screen();
+    t.type("20");
+    ASSERT_TRUE(t.wait_for("Count: 20")) << t.screen();
+    t.type("s");
+    ASSERT_TRUE(t.wait_for("searching.")) << t.screen();
+    t.settle();
+    // Whatever happened while searching, the rows from the welcome down are all written.
+    for (int y = row_of("welcome to Zandrel!"); y >= 0 && y <= row_of("searching."); y++)
+        EXPECT_NE(t.row(y).substr(1, 79).find_first_not_of(' '), std::string::npos)
+            << "row " << y << "\n" << t.screen();
+    save_and_leave(t);
 }
 
 TEST_F(LocalGame, ReplayStepsBackAndForthThroughTheTurnsWalked)
@@ -533,6 +561,29 @@ TEST_F(LocalGame, QuittingShowsTheEndSummaryThenTheScoreList)
     EXPECT_TRUE(t.wait_for("quit in The Halls of")) << t.screen();
     t.type(" ");
     EXPECT_TRUE(t.wait_for("new game")) << t.screen();
+}
+
+// At 80 columns the list of commands has no room for every description in full: the
+// descriptions give way, and the keys show whole.
+TEST_F(LocalGame, CommandListShowsWholeKeyListsOnANarrowScreen)
+{
+    terminal_session t = start_barbarian();
+    new_game(t);
+    if (HasFatalFailure())
+        return;
+    read_past_more(t);
+    t.type("?a");
+    ASSERT_TRUE(t.wait_for("Rebind keys: All commands")) << t.screen();
+    ASSERT_TRUE(t.wait_for("#adjust")) << t.screen();
+    t.settle();
+    for (int y = 0; y < t.rows(); y++) {
+        if (t.row(y).find("#adjust") != std::string::npos) {
+            EXPECT_NE(t.row(y).find("Meta-a Alt-a"), std::string::npos) << t.screen();
+        }
+    }
+    t.type("\x1b");
+    t.settle();
+    save_and_leave(t);
 }
 
 } // namespace

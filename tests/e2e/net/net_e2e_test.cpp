@@ -37,7 +37,9 @@ TEST_F(ServerLogin, ARegisteredAccountLogsInAgainWithItsPasswordSealed)
     {
         terminal_session t = start();
         ASSERT_NO_FATAL_FAILURE(add_server(t, server.port(), "zed", "s3cret", true));
-        EXPECT_TRUE(t.wait_for("zed on 127.0.0.1:")) << t.screen();
+        // The menu's title names the port as the server list does.
+        EXPECT_TRUE(t.wait_for("zed on 127.0.0.1:" + std::to_string(server.port()) + ":"))
+            << t.screen();
         EXPECT_NE(t.screen().find("account settings"), std::string::npos) << t.screen();
         t.type("q");
         // The listed server logs in with the password read back from the list.
