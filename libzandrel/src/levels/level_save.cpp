@@ -365,6 +365,7 @@ void savelev(memfile *mf, int levnum)
     save_object_chains(mf, lev);
     save_engravings(mf, lev);
     save_damage(mf, lev, levnum);
+    save_warned_doors(mf, lev);
     save_regions(mf, lev);
 }
 
@@ -400,6 +401,7 @@ struct level *getlev(memfile *mf, int levnum, bool ghostly)
     rest_engravings(mf, lev);
     put_monsters_back(lev);
     rest_damage(mf, lev, ghostly);
+    rest_warned_doors(mf, lev, ghostly);
     rest_regions(mf, lev, ghostly);
     if (ghostly) {
         bones_fruits.reset();
