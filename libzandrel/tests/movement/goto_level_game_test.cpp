@@ -316,6 +316,16 @@ TEST_F(ArrivalGame, TheAstralPlaneGathersItsCrowdAndAnAngelAnswersTheWorthy)
         ASSERT_NE(angel, nullptr);
         EXPECT_GE(angel->m_lev, 15);
         EXPECT_GE(angel->mhpmax, 15 + 31);
+
+        // Every arrival gathers a crowd and calls on the god, not only the first.
+        arrive(gamestate.topology.d_earth_level);
+        const uint32_t first_new = flags.ident;
+        const std::string again = shown_since(arrive(gamestate.topology.d_astral_level));
+        EXPECT_THAT(again, HasSubstr("Thou hast been worthy of me!"));
+        int newcomers = 0;
+        for (const monst *mon = level->monlist; mon; mon = mon->nmon)
+            newcomers += is_mplayer(mon->data) && mon->m_id >= first_new;
+        EXPECT_GE(newcomers, 3);
     });
     play();
 }
