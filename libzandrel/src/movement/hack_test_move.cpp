@@ -158,7 +158,8 @@ obstacle_verdict closed_door_rule(int ux, int uy, int x, int y, int mode,
 }
 
 // Steps 1 and 2: rock, bars and closed doors.
-obstacle_verdict solid_obstacle(int ux, int uy, int x, int y, int mode, const test_move_cache *cache)
+obstacle_verdict solid_obstacle(int ux, int uy, int x, int y, int mode,
+                                const test_move_cache *cache)
 {
     const rm &loc = level->locations[x][y];
     const permonst *form = hero_form();

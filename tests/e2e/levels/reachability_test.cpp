@@ -1,8 +1,9 @@
 // Every level file of the game, and every kind of cave the game grows without a file, built
-// at its place in many seeded games: from where the hero arrives, a walk reaches every stair, ladder and portal, the quest's leader, nemesis
-// and artifact, every shop, temple, throne room and morgue, every throne, and the luckstone
-// at the bottom of the Mines. A level that is crossed by other means than walking, or that
-// keeps something sealed on purpose, says so below.
+// at its place in many seeded games: from where the hero arrives, a walk reaches every stair,
+// ladder and portal, the quest's leader, nemesis and artifact, every shop, temple, throne
+// room and morgue, every throne, and the luckstone at the bottom of the Mines. A level that
+// is crossed by other means than walking, or that keeps something sealed on purpose, says
+// so below.
 
 #include <gtest/gtest.h>
 
