@@ -3,6 +3,7 @@
 // Level generation, loading and the map code fill it; this header only fixes the layout.
 
 #include <cstdint>
+#include <vector>
 
 #include "dungeon.h"
 #include "terrain.h"
@@ -119,6 +120,8 @@ struct level {
     obj *billobjs;
     monst *monlist;
     damage *damagelist;
+    // Town doors the watch has warned the hero off kicking: a door square has no bit to spare.
+    std::vector<coord> warned_doors;
     levelflags flags;
     timer_element *lev_timers;
     light_source *lev_lights;

@@ -69,7 +69,7 @@ struct monst {
     uint32_t mpeaceful : 1;
     uint32_t mtrapped : 1;
     uint32_t mleashed : 1;
-    uint32_t msuspicious : 1;
+    uint32_t msuspicious : 1;  // a watch member who has warned the hero off digging
     uint32_t mnitro : 1;
     uint32_t isshk : 1;
     uint32_t isminion : 1;

@@ -42,6 +42,8 @@ void save_traps(memfile *mf, struct level *lev, int ledger);
 void rest_traps(memfile *mf, struct level *lev);
 void save_damage(memfile *mf, struct level *lev, int ledger);
 void rest_damage(memfile *mf, struct level *lev, bool ghostly);
+void save_warned_doors(memfile *mf, const struct level *lev);
+void rest_warned_doors(memfile *mf, struct level *lev, bool ghostly);
 
 // ---- Chains
 

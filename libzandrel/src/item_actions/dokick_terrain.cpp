@@ -3,7 +3,9 @@
 
 #include "dokick_internal.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "attrib.h"
 #include "body_part.h"
@@ -390,19 +392,18 @@ void watch_sees_door_broken(int x, int y)
     angry_guards(false);
 }
 
-// A door that held is warned about once, then the vandal is arrested. The warning is kept on
-// the watch member, as for digging into the town: every bit of a door square's flags already
-// has a meaning, and a warning there would read as a trap on the door.
+// A door that held is warned about once, then the vandal is arrested. The warning is the
+// door's, whichever watch member gave it, and owes nothing to a warning about digging.
 void watch_sees_door_held(int x, int y)
 {
-    monst *mon = watch_member_yelling(x, y);
-    if (!mon)
+    if (!watch_member_yelling(x, y))
         return;
-    if (mon->msuspicious) {
+    std::vector<coord> &warned = level->warned_doors;
+    if (std::ranges::any_of(warned, [x, y](const coord &c) { return c.x == x && c.y == y; })) {
         verbalize(msgc_npcanger, "Halt, vandal!  You're under arrest!");
         angry_guards(false);
     } else {
-        mon->msuspicious = 1;
+        warned.push_back({xchar(x), xchar(y)});
         verbalize(msgc_levelwarning, "Hey, stop damaging that door!");
     }
 }

@@ -1,5 +1,6 @@
 // The lists a saved level holds besides its squares: rooms with their subrooms ("RDBT"),
-// traps ("TRPS") and shop damage. Readers check every count, index and position.
+// traps ("TRPS"), shop damage and the doors the town watch has warned about. Readers check
+// every count, index and position.
 
 #include "gamestate.h"
 #include "level.h"
@@ -9,6 +10,7 @@ namespace {
 
 constexpr int trap_record_bytes = 10;
 constexpr int damage_record_bytes = 11;
+constexpr int warned_door_record_bytes = 2;
 constexpr int max_room_type = RTYPE_SHOP + 10;
 
 void save_room(memfile *mf, const mkroom *r)
@@ -157,4 +159,21 @@ void rest_damage(memfile *mf, struct level *lev, bool ghostly)
         if (ghostly)
             d->when += int32_t(moves) - lev->lastmoves;
     }
+}
+
+void save_warned_doors(memfile *mf, const struct level *lev)
+{
+    mwrite32(mf, int32_t(lev->warned_doors.size()));
+    save_coords(mf, lev->warned_doors.data(), int(lev->warned_doors.size()));
+}
+
+void rest_warned_doors(memfile *mf, struct level *lev, bool ghostly)
+{
+    const int32_t count =
+        mread_count(mf, map_cols * map_rows, warned_door_record_bytes, "warned door count");
+    std::vector<coord> doors(size_t(count), coord{});
+    restore_coords(mf, doors.data(), count);
+    // A bones level's watch has never met the new hero.
+    if (!ghostly)
+        lev->warned_doors = std::move(doors);
 }

@@ -417,6 +417,7 @@ void savelev(memfile *mf, int levnum)
     save_object_chains(mf, lev);
     save_engravings(mf, lev);
     save_damage(mf, lev, levnum);
+    save_warned_doors(mf, lev);
     save_regions(mf, lev);
 }
 
@@ -453,6 +454,7 @@ struct level *getlev(memfile *mf, int levnum, bool ghostly, uint32_t steed_id)
     rest_engravings(mf, lev);
     put_monsters_back(lev, steed_id);
     rest_damage(mf, lev, ghostly);
+    rest_warned_doors(mf, lev, ghostly);
     rest_regions(mf, lev, ghostly);
     if (ghostly) {
         bones_fruits.reset();

@@ -174,7 +174,8 @@ bool corridor_beside(int x, int y)
 }
 
 // One pass of the thinning: an open square touching a corridor only diagonally, with rock
-// or corridor beyond, is filled. True when something changed.
+// or corridor beyond, is filled. An embedded piece's corridor is no passage of the cave:
+// filling beside it could wall a pocket off. True when something changed.
 bool thin_diagonals_once()
 {
     // For each diagonal, the two orthogonal neighbours on its far side.
@@ -190,6 +191,7 @@ bool thin_diagonals_once()
         const neighborhood nb = neighbors(x, y);
         for (const auto &side : far_side)
             if (corridor(nb.n[side[0]]) &&
+                !state.embedmask[x + ring_dx[side[0]]][y + ring_dy[side[0]]] &&
                 (solid_or_corridor(nb.n[side[1]]) || solid_or_corridor(nb.n[side[2]]))) {
                 tiv_block_pt(x, y, false, true);
                 changed = true;

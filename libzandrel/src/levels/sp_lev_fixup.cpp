@@ -166,7 +166,9 @@ void fixup_special(struct level *lev)
     if (lev->z.dnum == gamestate.topology.d_sokoban_dnum)
         sokoban_detect(lev);
     per_level_fixup(lev);
-    show_arrival_message();
+    // A level made for a falling object or a migrating monster greets nobody.
+    if (on_level(&lev->z, &u.uz))
+        show_arrival_message();
     sp_state().lev_message.clear();
     sp_state().lregions.clear();
 }

@@ -148,7 +148,10 @@ bool switch_to(const d_level *dest)
         }
         return false;
     }
-    historic_event(false, In_endgame(dest), "reached %s.", hist_lev_name(dest, false));
+    // Of the endgame only its first plane and its last are news for the live log.
+    const dgn_topology &top = gamestate.topology;
+    const bool news = on_level(dest, &top.d_earth_level) || on_level(dest, &top.d_astral_level);
+    historic_event(false, news, "reached %s.", hist_lev_name(dest, false));
     level = mklev(dest);
     return true;
 }
@@ -321,6 +324,9 @@ void goto_level(d_level *newlevel, boolean at_stairs, boolean falling, boolean p
     vision_reset();
     turnstate.vision_full_recalc = false;
     flush_screen_disable();
+    // The new level's own monsters are there before the hero and the followers arrive.
+    if (made)
+        populate_new_level(level);
 
     place_hero(change, newlevel, at_stairs, falling, portal);
     deliver_migrating_objects();
@@ -330,8 +336,6 @@ void goto_level(d_level *newlevel, boolean at_stairs, boolean falling, boolean p
     kill_genocided_monsters();
     run_timers();
     initrack();
-    if (made)
-        populate_new_level(level);
     clear_arrival_square();
     level->locations[u.ux][u.uy].mem_stepped = 1;
     if (on_level(&u.uz, &gamestate.topology.d_water_level))

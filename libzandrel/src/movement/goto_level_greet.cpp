@@ -173,7 +173,8 @@ void astral_crowd()
         send_guardian_angel(bonus);
 }
 
-bool on_mines_bottom() { return In_mines(&u.uz) && u.uz.dlevel == dunlevs_in_dungeon(&u.uz); }
+// The Mines end where their floor will not give way, wherever the branch's list stops.
+bool on_mines_bottom() { return In_mines(&u.uz) && !can_dig_down(level); }
 
 }  // namespace
 

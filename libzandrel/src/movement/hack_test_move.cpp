@@ -96,11 +96,24 @@ void bump_into_door(bool sealed, const test_move_cache *cache)
     }
 }
 
+// Where the rock and closed-door rules send a step.
+enum class obstacle_verdict {
+    refused,
+    doorway_check,  // on to the doorway rule
+    squeeze_check,  // past the doorway rule, on to the diagonal squeeze
+};
+
+// The verdict of a rule that either lets the step on past the doorway rule or refuses it.
+obstacle_verdict past_doorway_if(bool passes)
+{
+    return passes ? obstacle_verdict::squeeze_check : obstacle_verdict::refused;
+}
+
 // A door sealed against the hero: fails in every mode.
-int sealed_door(int ux, int uy, int x, int y, int mode, const test_move_cache *cache)
+obstacle_verdict sealed_door(int ux, int uy, int x, int y, int mode, const test_move_cache *cache)
 {
     if (mode != TEST_MOVE_ACT)
-        return 0;
+        return obstacle_verdict::refused;
     const permonst *form = hero_form();
     if (form->mflags1 & FlAmorphous)
         pline(msgc_yafm, "You try to ooze under the door, but the gap is too small.");
@@ -108,11 +121,13 @@ int sealed_door(int ux, int uy, int x, int y, int mode, const test_move_cache *c
         pline(msgc_badidea, "You hurt yourself on the reinforced door.");
     else if (x == ux || y == uy)
         bump_into_door(true, cache);
-    return 0;
+    return obstacle_verdict::refused;
 }
 
-// Step 2: a closed or locked door. 1 go on at step 3, 2 go on at step 4, 0 fail.
-int closed_door_rule(int ux, int uy, int x, int y, int mode, const test_move_cache *cache)
+// Step 2: a closed or locked door. An ooze flows past it in every mode, so even travel
+// planning may take it diagonally.
+obstacle_verdict closed_door_rule(int ux, int uy, int x, int y, int mode,
+                                  const test_move_cache *cache)
 {
     const permonst *form = hero_form();
     const bool act = mode == TEST_MOVE_ACT;
@@ -121,29 +136,30 @@ int closed_door_rule(int ux, int uy, int x, int y, int mode, const test_move_cac
     if (artifact_door(level, x, y))
         return sealed_door(ux, uy, x, y, mode, cache);
     if (cache->passwall)
-        return 2;
-    if (tunnels_without_tool(form))
-        return !act || !still_chewing(xchar(x), xchar(y)) ? 2 : 0;
-    if (mode == TEST_MOVE_TRAVEL || mode == TEST_MOVE_SLOW)
-        return 1;
+        return obstacle_verdict::squeeze_check;
     if (can_ooze(&youmonst)) {
         if (act)
             pline(msgc_actionok, "You ooze %s the door.", cache->grounded ? "under" : "around");
-        return 2;
+        return obstacle_verdict::squeeze_check;
     }
+    if (tunnels_without_tool(form))
+        return past_doorway_if(!act || !still_chewing(xchar(x), xchar(y)));
+    if (mode == TEST_MOVE_TRAVEL || mode == TEST_MOVE_SLOW)
+        return obstacle_verdict::doorway_check;
     if (!act)
-        return 0;
+        return obstacle_verdict::refused;
     if (form->mflags1 & FlAmorphous)
         pline(msgc_cancelled, "You try to ooze %s the door, but can't squeeze your "
                               "possessions through.",
               cache->grounded ? "under" : "around");
     else if (x == ux || y == uy)
         bump_into_door(false, cache);
-    return 0;
+    return obstacle_verdict::refused;
 }
 
 // Steps 1 and 2: rock, bars and closed doors.
-int solid_obstacle(int ux, int uy, int x, int y, int mode, const test_move_cache *cache)
+obstacle_verdict solid_obstacle(int ux, int uy, int x, int y, int mode,
+                                const test_move_cache *cache)
 {
     const rm &loc = level->locations[x][y];
     const permonst *form = hero_form();
@@ -153,15 +169,15 @@ int solid_obstacle(int ux, int uy, int x, int y, int mode, const test_move_cache
             feel_location(x, y);
         if (!cache->passwall) {
             if (loc.typ == IRONBARS)
-                return passes_bars(form) ? 2 : 0;
-            return rock_rule(x, y, mode, cache) ? 2 : 0;
+                return past_doorway_if(passes_bars(form));
+            return past_doorway_if(rock_rule(x, y, mode, cache));
         }
         if (is_solid_terrain(loc.typ) && (loc.flags & wall_nonpasswall))
-            return rock_rule(x, y, mode, cache) ? 2 : 0;
-        return 2;
+            return past_doorway_if(rock_rule(x, y, mode, cache));
+        return obstacle_verdict::squeeze_check;
     }
     if (loc.typ != DOOR || !(loc.flags & (D_CLOSED | D_LOCKED)))
-        return 1;
+        return obstacle_verdict::doorway_check;
     return closed_door_rule(ux, uy, x, y, mode, cache);
 }
 
@@ -319,11 +335,11 @@ bool test_move(int ux, int uy, int dx, int dy, int, int mode, const test_move_ca
     const rm &loc = level->locations[x][y];
     const bool act = mode == TEST_MOVE_ACT;
     const bool diagonal = dx && dy;
-    const int obstacle = solid_obstacle(ux, uy, x, y, mode, cache);
-    if (!obstacle)
+    const obstacle_verdict obstacle = solid_obstacle(ux, uy, x, y, mode, cache);
+    if (obstacle == obstacle_verdict::refused)
         return false;
     // A shopkeeper says so when he blocks a doorway, so only a real step asks him.
-    if (obstacle == 1 && loc.typ == DOOR) {
+    if (obstacle == obstacle_verdict::doorway_check && loc.typ == DOOR) {
         if (diagonal && !cache->passwall &&
             (has_door(loc) || on_rogue_level() || (act && block_door(xchar(x), xchar(y))))) {
             if (cache->blind && act)

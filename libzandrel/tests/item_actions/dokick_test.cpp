@@ -198,6 +198,61 @@ TEST_F(Kicking, TheWatchWarnsOfAKickedDoorAndThenArrestsTheVandal)
     EXPECT_EQ(whams, 2);
 }
 
+// The watch warns about each door once, whoever warned and whatever else was warned about.
+class WatchedKicking : public Kicking {
+protected:
+    void SetUp() override
+    {
+        Kicking::SetUp();
+        set_attributes(3);
+        u.uluck = -10;  // no door gives way
+        make_town(lev_);
+        put(door_x, row + 1, DOOR);
+    }
+
+    // Kicks the locked door of the given row, which holds, and returns what was said.
+    std::vector<std::string> kick_door_of_row(int y)
+    {
+        lev_->locations[door_x][y].flags = D_LOCKED;
+        hero_at(door_x - 1, y);
+        client.forget_calls();
+        EXPECT_EQ(kick(DIR_E), 1);
+        EXPECT_EQ(lev_->locations[door_x][y].flags, unsigned(D_LOCKED)) << "the door gave way";
+        return client.messages();
+    }
+
+    static constexpr const char *warning = "\"Hey, stop damaging that door!\"";
+    static constexpr const char *arrest = "\"Halt, vandal!  You're under arrest!\"";
+};
+
+TEST_F(WatchedKicking, EachDoorIsWarnedAboutOnItsOwn)
+{
+    monst *watchman = spawn(PM_WATCHMAN, 15, 5, true);
+    EXPECT_THAT(kick_door_of_row(row), Contains(warning));
+    EXPECT_THAT(kick_door_of_row(row + 1), Contains(warning));
+    EXPECT_TRUE(watchman->mpeaceful);
+    EXPECT_THAT(kick_door_of_row(row + 1), Contains(arrest));
+    EXPECT_FALSE(watchman->mpeaceful);
+}
+
+TEST_F(WatchedKicking, AWarningAboutDiggingIsNoWarningAboutADoor)
+{
+    monst *watchman = spawn(PM_WATCHMAN, 15, 5, true);
+    watchman->msuspicious = 1;
+    EXPECT_THAT(kick_door_of_row(row), Contains(warning));
+    EXPECT_TRUE(watchman->mpeaceful);
+}
+
+TEST_F(WatchedKicking, AnotherMemberOfTheWatchKnowsTheDoorWasWarnedAbout)
+{
+    spawn(PM_WATCHMAN, 15, 5, true);
+    EXPECT_THAT(kick_door_of_row(row), Contains(warning));
+    spawn(PM_WATCH_CAPTAIN, 16, 5, true);
+    const auto said = kick_door_of_row(row);
+    EXPECT_THAT(said, Contains("The watch captain yells:"));
+    EXPECT_THAT(said, Contains(arrest));
+}
+
 TEST_F(Kicking, TheWatchArrestsTheThiefWhoBreaksADoor)
 {
     wear_kicking_boots();

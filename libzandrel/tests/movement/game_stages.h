@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing.h"
 #include "level.h"
 #include "objclass.h"
 #include "role.h"
@@ -57,8 +58,9 @@ protected:
         return said;
     }
 
-    // Clears the 5 x 5 block around the hero to lit floor; whoever else stood there is
-    // sent elsewhere on the level.
+    // Clears the 5 x 5 block around the hero to lit floor, remembered as floor so that no
+    // memory of what stood there holds the hero back; whoever else stood there is sent
+    // elsewhere on the level.
     static void clear_around_hero()
     {
         for (int dx = -2; dx <= 2; dx++)
@@ -70,6 +72,7 @@ protected:
                 loc.typ = ROOM;
                 loc.flags = 0;
                 loc.lit = 1;
+                loc.mem_bg = S_room;
             }
         for (int dx = -2; dx <= 2; dx++)
             for (int dy = -2; dy <= 2; dy++) {

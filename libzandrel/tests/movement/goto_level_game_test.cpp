@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include "mkobj.h"
 #include "mon_cham.h"
 #include "mplayer.h"
+#include "obj_fall.h"
 #include "objchain.h"
 #include "objclass.h"
 #include "permonst.h"
@@ -34,6 +37,7 @@
 namespace {
 
 using ::testing::Contains;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -63,6 +67,51 @@ protected:
     static d_level quest_entrance() { return dungeon_branch("The Quest")->end1; }
     static d_level first_level() { return {0, 1}; }
 };
+
+// Where a monster of a new level stood once the hero had arrived.
+struct newcomer {
+    const permonst *data;
+    xchar x, y;
+    bool operator==(const newcomer &) const = default;
+};
+
+void PrintTo(const newcomer &n, std::ostream *os)
+{
+    *os << n.data->mname << " at " << int(n.x) << "," << int(n.y);
+}
+
+// Plays a fresh game that goes down to a new level at once, by the stairs or by falling, and
+// returns the monsters that level was made and peopled with.
+std::vector<newcomer> newcomers_of_a_new_level(bool by_stairs)
+{
+    script_client client;
+    game_file file{client};
+    zd_lib_init(&script_client::procs(), client.paths());
+    game_options opts = tester_options(str2role("Valkyrie"), str2race("human"),
+                                       gender_row("female"), align_row("neutral"), seed);
+    EXPECT_EQ(zd_create_game(file.fd(), opts.get()), ZDCREATE_OK);
+    std::vector<newcomer> seen;
+    client.on_command_request([&seen, by_stairs] {
+        const uint32_t first_new = flags.ident;
+        d_level dest{0, 3};
+        goto_level(&dest, by_stairs, !by_stairs, false);
+        for (const monst *mon = level->monlist; mon; mon = mon->nmon)
+            if (mon->m_id >= first_new)
+                seen.push_back({mon->data, mon->mx, mon->my});
+    });
+    EXPECT_EQ(zd_play_game(file.fd(), FM_PLAY), GAME_DETACHED);
+    zd_lib_exit();
+    return seen;
+}
+
+// A new level is peopled before the hero's landing square is chosen, so the way down, which
+// chooses it, cannot change who lives there.
+TEST(NewLevelPopulation, TheWayDownDoesNotChangeWhoLivesThere)
+{
+    const std::vector<newcomer> by_stairs = newcomers_of_a_new_level(true);
+    EXPECT_FALSE(by_stairs.empty());
+    EXPECT_EQ(newcomers_of_a_new_level(false), by_stairs);
+}
 
 TEST_F(ArrivalGame, TheQuestLeaderCallsOnceThenCallsAgain)
 {
@@ -95,6 +144,58 @@ TEST_F(ArrivalGame, MilestoneLevelsAreRecordedOnce)
         for (uint32_t i = 0; i < histcount; i++)
             entries += std::string(histevents[i].what).find("Rogue tribute") != std::string::npos;
         EXPECT_EQ(entries, 1);
+    });
+    play();
+}
+
+// The Mines' bottom is where the floor holds, not merely the last level of the branch.
+TEST_F(ArrivalGame, TheMinesBottomIsTheLevelThatCannotBeDugDown)
+{
+    stage([this] {
+        const d_level upper_mines{gamestate.topology.d_mines_dnum, 2};
+        arrive(upper_mines);
+        EXPECT_EQ(historysearch("reached the bottom of the Mines.", true), 0);
+        arrive(first_level());
+        levels[ledger_no(&upper_mines)]->flags.hardfloor = 1;
+        arrive(upper_mines);
+        EXPECT_NE(historysearch("reached the bottom of the Mines.", true), 0);
+    });
+    play();
+}
+
+// Of the endgame's planes only the first and the Astral Plane reach the live log.
+TEST_F(ArrivalGame, OnlyEarthAndTheAstralPlaneAreLiveLogged)
+{
+    stage([this] {
+        addinv(mksobj(level, AMULET_OF_ZADUZI, false, false, rng_main));
+        const dgn_topology &top = gamestate.topology;
+        for (const d_level &plane : {top.d_earth_level, top.d_air_level, top.d_fire_level,
+                                     top.d_water_level, top.d_astral_level})
+            arrive(plane);
+        std::ifstream in(client.folder() + "/livelog");
+        std::vector<std::string> reached;
+        for (std::string line; std::getline(in, line);)
+            if (const size_t at = line.find("historic_event=reached "); at != std::string::npos)
+                reached.push_back(line.substr(at, line.find('\t', at) - at));
+        EXPECT_THAT(reached, ElementsAre("historic_event=reached the Plane of Earth.",
+                                         "historic_event=reached the Astral Plane."));
+    });
+    play();
+}
+
+// A special level speaks to the hero who arrives, not to an object falling onto it unseen.
+TEST_F(ArrivalGame, OnlyTheHerosArrivalHearsASpecialLevelsGreeting)
+{
+    stage([this] {
+        const d_level knox = gamestate.topology.d_knox_level;
+        ASSERT_EQ(levels[ledger_no(&knox)], nullptr);
+        const size_t mark = client.calls().size();
+        deliver_object(mksobj(level, ROCK, false, false, rng_main), knox.dnum, knox.dlevel,
+                       gate_hole);
+        ASSERT_NE(levels[ledger_no(&knox)], nullptr);
+        EXPECT_THAT(shown_since(mark), Not(HasSubstr("Torches flicker")));
+        const std::string arrived = shown_since(arrive(gamestate.topology.d_oracle_level));
+        EXPECT_THAT(arrived, HasSubstr("You smell incense"));
     });
     play();
 }
@@ -215,6 +316,16 @@ TEST_F(ArrivalGame, TheAstralPlaneGathersItsCrowdAndAnAngelAnswersTheWorthy)
         ASSERT_NE(angel, nullptr);
         EXPECT_GE(angel->m_lev, 15);
         EXPECT_GE(angel->mhpmax, 15 + 31);
+
+        // Every arrival gathers a crowd and calls on the god, not only the first.
+        arrive(gamestate.topology.d_earth_level);
+        const uint32_t first_new = flags.ident;
+        const std::string again = shown_since(arrive(gamestate.topology.d_astral_level));
+        EXPECT_THAT(again, HasSubstr("Thou hast been worthy of me!"));
+        int newcomers = 0;
+        for (const monst *mon = level->monlist; mon; mon = mon->nmon)
+            newcomers += is_mplayer(mon->data) && mon->m_id >= first_new;
+        EXPECT_GE(newcomers, 3);
     });
     play();
 }

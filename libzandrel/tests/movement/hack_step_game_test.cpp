@@ -664,6 +664,7 @@ TEST_F(StepGame, APetInAKeptShopIsNotDisplaced)
         u_on_newpos(x, y);
         monst *pet = tamedog(makemon(&mons[PM_KITTEN], level, x + 1, y, 0), nullptr);
         ASSERT_NE(pet, nullptr);
+        vision_recalc(0);  // the hero sees the pet before stepping toward it
         *from = {u.ux, u.uy};
         *mark = client.calls().size();
         client.command_dir("move", DIR_E);

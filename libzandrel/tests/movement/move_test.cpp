@@ -136,6 +136,19 @@ TEST_F(OozingMove, ABulkyBelongingKeepsTheOozeOut)
                          "through."));
 }
 
+// Flowing past a door is no doorway step: an ooze takes a closed door diagonally, and travel
+// plans with that too.
+TEST_F(OozingMove, AnOozeTakesAClosedDoorDiagonallyInTravelAsInAStep)
+{
+    hero_at(12, 8);
+    test_move_cache cache;
+    init_test_move_cache(&cache);
+    for (const int mode : {TEST_MOVE_TRAVEL, TEST_MOVE_ACT}) {
+        SCOPED_TRACE(mode);
+        EXPECT_TRUE(test_move(12, 8, 1, -1, 0, mode, &cache));
+    }
+}
+
 TEST_F(Move, ARiderWithoutTheSkillCannotGetPastABoulder)
 {
     monst *pony = newmonst(MX_NONE, 0);

@@ -407,6 +407,19 @@ TEST_F(Bones, LaterGameLoadsTheLevelRenumbered)
     EXPECT_EQ(fruitadd(kumquat), 3);
 }
 
+// The watch warned the dead hero about a door, never the hero who finds the bones.
+TEST_F(Bones, ALaterHeroIsNotWarnedAboutTheDeadHerosDoors)
+{
+    visit(bones_level);
+    level->warned_doors = {{10, 5}};
+    savebones(nullptr, false);
+    start_later_game();
+    struct level *lev = make_bones_level();
+    ASSERT_NE(lev, nullptr);
+    ASSERT_NE(find_ghost(lev), nullptr) << "the level came from the bones";
+    EXPECT_TRUE(lev->warned_doors.empty());
+}
+
 // The dead hero's corpse rots on a timer and names its ghost by identity: both must follow
 // the renumbering into the later game.
 TEST_F(Bones, TheHerosCorpseKeepsItsTimerAndItsGhost)

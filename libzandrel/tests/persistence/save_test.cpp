@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -334,6 +335,27 @@ TEST_F(SaveRoundTrip, RestoredLevelKeepsPilesContainersRoomsAndLists)
     EXPECT_EQ(lev->damagelist->cost, 200);
     EXPECT_EQ(levels[3]->objects[40][12]->corpsenm, 5);
     EXPECT_EQ(levels[2]->objlist, nullptr);
+}
+
+// The watch's warnings stay with their doors, on the hero's level and on one the hero left.
+TEST_F(SaveRoundTrip, WarnedDoorsStayOnTheirOwnLevels)
+{
+    save_roundtrip::start_game(3);
+    level->warned_doors = {{9, 4}, {78, 20}};
+    levels[3]->warned_doors = {{0, 0}};
+    auto shots = save_roundtrip::round_trip();
+    EXPECT_EQ(shots.first, shots.second);
+    ASSERT_TRUE(save_roundtrip::restore_bytes(shots.first));
+    auto places = [](const struct level *lev) {
+        std::vector<std::pair<int, int>> at;
+        for (const coord &c : lev->warned_doors)
+            at.emplace_back(c.x, c.y);
+        return at;
+    };
+    using at = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(places(levels[1]), (at{{9, 4}, {78, 20}}));
+    EXPECT_EQ(places(levels[2]), at{});
+    EXPECT_EQ(places(levels[3]), (at{{0, 0}}));
 }
 
 // A restored object goes back where it lay without leaving anybody's hands: a crysknife on

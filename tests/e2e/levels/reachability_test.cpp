@@ -1,11 +1,13 @@
-// Every level file of the game, built at its place in many seeded games: from where the
-// hero arrives, a walk reaches every stair, ladder and portal, the quest's leader, nemesis
-// and artifact, every shop, temple, throne room and morgue, every throne, and the luckstone
-// at the bottom of the Mines. A level that is crossed by other means than walking, or that
-// keeps something sealed on purpose, says so below.
+// Every level file of the game, and every kind of cave the game grows without a file, built
+// at its place in many seeded games: from where the hero arrives, a walk reaches every stair,
+// ladder and portal, the quest's leader, nemesis and artifact, every shop, temple, throne
+// room and morgue, every throne, and the luckstone at the bottom of the Mines. A level that
+// is crossed by other means than walking, or that keeps something sealed on purpose, says
+// so below.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <map>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "level_table.h"
+#include "mklev.h"
 #include "mon.h"
 #include "mondata.h"
 #include "sp_lev_game_fixture.h"
@@ -59,6 +62,8 @@ const level_exception exceptions[] = {
      "the tower's floors are sealed, joined by ladders"},
     {"wizard3", crossing::walking, {"up ladder", "magic portal"},
      "the tower's foot is entered only by the portal from the false tower"},
+    {"fakewiz1", crossing::walking, {"magic portal"},
+     "the false tower's keep is walled all round: its portal is reached by digging in"},
 };
 
 const level_exception *exception_of(const std::string &level)
@@ -257,11 +262,21 @@ struct reach_case {
     std::string file;
     const Role *role;  // the hero's role, whose quest the level belongs to
     int first_game;
+    bool grown = false;  // a cave made by the cave generator, named by its kind
 };
+
+// The caves grown without a file: the fillers of the lowest dungeon, and the fake wizard's
+// towers, whose names the generator takes as the piece to embed.
+const char *const grown_caves[] = {"gehcav", "fakewiz1", "fakewiz2"};
 
 void PrintTo(const reach_case &c, std::ostream *os)
 {
     *os << c.file << " from game " << c.first_game;
+}
+
+std::string level_name(const reach_case &c)
+{
+    return c.grown ? c.file : c.file.substr(0, c.file.size() - 4);
 }
 
 const Role *role_of_code(const std::string &code)
@@ -289,6 +304,9 @@ std::vector<reach_case> reach_cases()
                 cases.push_back({level + ".lev",
                                  quest_role ? quest_role : role_of_code("Val"), first});
         }
+    for (const char *cave : grown_caves)
+        for (int first = 0; first < games_per_level; first += games_per_batch)
+            cases.push_back({cave, role_of_code("Val"), first, true});
     return cases;
 }
 
@@ -302,12 +320,43 @@ protected:
         urole = *GetParam().role;
         urole.filecode = tree_code;
     }
+
+    // A filler level of the lowest dungeon: one that is neither special nor the invocation
+    // level.
+    static d_level cave_filler()
+    {
+        const xchar dnum = gamestate.topology.d_valley_level.dnum;
+        for (xchar dlevel = 2; dlevel < dunlevs_in_dungeon(&gamestate.topology.d_valley_level);
+             dlevel++) {
+            const d_level z{dnum, dlevel};
+            if (!Is_special(&z) && !Invocation_lev(&z))
+                return z;
+        }
+        ADD_FAILURE() << "the lowest dungeon has no filler level";
+        return gamestate.topology.d_valley_level;
+    }
+
+    // The cave grown at its place as the game grows it, under a checkpoint; null (with a
+    // failure recorded) when an internal error was reported.
+    struct level *grow(const std::string &kind)
+    {
+        const d_level z = kind == "gehcav" ? cave_filler() : place_of(kind);
+        if (levels[ledger_no(&z)])
+            freelev(ledger_no(&z));
+        std::fill(std::begin(mvitals), std::end(mvitals), mvitals_entry{});
+        const size_t errors_before = trouble_log().size();
+        struct level *lev = nullptr;
+        EXPECT_EQ(checked([&] { lev = mklev(&z); }), 0);
+        const std::string errors = trouble_log().substr(errors_before);
+        EXPECT_EQ(errors, "") << "internal errors growing " << kind;
+        return errors.empty() ? lev : nullptr;
+    }
 };
 
 TEST_P(LevelReachability, EverythingTheHeroMustReachIsReachableFromTheWayIn)
 {
     const std::string file = GetParam().file;
-    const std::string name = file.substr(0, file.size() - 4);
+    const std::string name = level_name(GetParam());
     const level_exception *exception = exception_of(name);
     const crossing means = exception ? exception->means : crossing::walking;
     SCOPED_TRACE(exception ? exception->reason : "nothing sealed on purpose");
@@ -318,7 +367,7 @@ TEST_P(LevelReachability, EverythingTheHeroMustReachIsReachableFromTheWayIn)
         std::snprintf(seed_text, sizeof seed_text, "ReachSeed%07d", game);
         seed(seed_text);
         init_artifacts();
-        const struct level *lev = build(file);
+        const struct level *lev = GetParam().grown ? grow(file) : build(file);
         ASSERT_NE(lev, nullptr) << "game " << game;
         coord start;
         ASSERT_TRUE(arrival_of(lev, means, &start)) << "no way in, game " << game;
@@ -341,7 +390,7 @@ TEST_P(LevelReachability, EverythingTheHeroMustReachIsReachableFromTheWayIn)
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelReachability, ::testing::ValuesIn(reach_cases()),
                          [](const ::testing::TestParamInfo<reach_case> &info) {
-                             std::string name = info.param.file.substr(0, info.param.file.size() - 4);
+                             std::string name = level_name(info.param);
                              for (char &c : name)
                                  if (!ascii_isalnum(c))
                                      c = '_';
