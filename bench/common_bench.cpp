@@ -1,6 +1,7 @@
-// Benchmarks of the routines that run while a game is loaded: the identifier trie of the
-// level restore and the line scrambler of the text data files.
+// Benchmarks of the common library's bulk routines: the identifier trie of the level
+// restore, the base-85 codec, and the line scrambler of the text data files.
 
+#include "base85.h"
 #include "trie.h"
 #include "xcrypt.h"
 
@@ -58,6 +59,24 @@ void trie_lookup(benchmark::State &state)
     trietable_empty(&table);
 }
 
+void base85_round_trip(benchmark::State &state)
+{
+    auto size = static_cast<int>(state.range(0));
+    std::vector<unsigned char> bytes(static_cast<size_t>(size));
+    for (int i = 0; i < size; ++i)
+        bytes[static_cast<size_t>(i)] = static_cast<unsigned char>(i * 131 + 7);
+    std::string text(static_cast<size_t>(base85enclen(size)) + 1, '\0');
+    std::vector<unsigned char> decoded(bytes.size());
+    for (auto _ : state) {
+        base85enc(bytes.data(), size, text.data());
+        if (base85dec(text.c_str(), decoded.data()) != size || decoded != bytes) {
+            state.SkipWithError("the decoded bytes are not the encoded ones");
+            break;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * size);
+}
+
 void xcrypt_line(benchmark::State &state)
 {
     const std::string line = "They say that a rumour scrambled twice reads the same as before.";
@@ -74,4 +93,5 @@ void xcrypt_line(benchmark::State &state)
 
 BENCHMARK(trie_build_and_empty)->Arg(64)->Arg(4096)->Iterations(2000);
 BENCHMARK(trie_lookup)->Arg(64)->Arg(4096)->Iterations(2000);
+BENCHMARK(base85_round_trip)->Arg(64)->Arg(65536)->Iterations(2000);
 BENCHMARK(xcrypt_line)->Iterations(1'000'000);

@@ -65,8 +65,9 @@ bool valid_direction(int dir);
 zd_bool dir_to_delta(zd_direction dir, schar *dx, schar *dy, schar *dz);
 // An argument with ARG_DIR and the direction of the deltas, DIR_NONE when none matches.
 void arg_from_delta(schar dx, schar dy, schar dz, zd_cmd_arg *arg);
-// The compass direction 0 to 7 of a delta, -1 for none.
+// The compass direction 0 to 7 of a delta, -1 for none; dtoxy is the reverse (0 to 7 only).
 int xytod(schar x, schar y);
+void dtoxy(coord *cc, int dd);
 // A random compass direction on rng_main: orthogonal only for a grid bug.
 void confdir(schar *dx, schar *dy);
 // Notes the chosen deltas as the intended direction; without a vertical part a stunned hero,

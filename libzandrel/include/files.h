@@ -68,3 +68,6 @@ void discard_bonesfile();
 int open_bonesfile(const char *bonesid);
 // Removes the final bones file; true when it was removed.
 bool delete_bonesfile(const char *bonesid);
+
+// Called after a game is restored; nothing records where players are on this platform.
+void update_whereis(bool playing);

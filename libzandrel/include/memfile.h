@@ -169,6 +169,8 @@ struct memfile {
 void mnew(memfile *mf, const memfile *relativeto);
 // Releases the buffers and tags of mf; mnew() must be called before it is used again.
 void mfree(memfile *mf);
+// Makes to an independent copy of from: data, diff, tags in the same order, all state.
+void mclone(memfile *to, const memfile *from);
 
 // Writes num bytes at the current position and advances it, growing the buffer; with a base
 // file every byte is also classified for the diff.

@@ -81,8 +81,11 @@ const char *msgmungspaces(const char *message);
 // other through inside.
 const char *msgcaseconv(const char *message, char (*first)(char), char (*inside)(char),
                         char (*wordstart)(char));
+const char *msgtitlecase(const char *message);     // Every Word Starts Upper-Case
 const char *msgupcasefirst(const char *message);   // Only the first character
 const char *msglowercase(const char *message);     // every letter lower-case
+// strftime into the arena; "" for an empty format.
+const char *msgstrftime(const char *fmt, const struct tm *tm);
 
 // ---- Continuation callbacks
 // Passed to the client with a record to fill; each copies the client's answer into the arena

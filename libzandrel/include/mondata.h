@@ -19,6 +19,7 @@ bool attacktype(const permonst *ptr, int aatyp);
 const attack *attacktype_fordmg(const permonst *ptr, int aatyp, int adtyp);
 // Whether any slot does damage adtyp; an empty slot counts as physical.
 bool dmgtype(const permonst *ptr, int adtyp);
+bool ranged_attk(const permonst *ptr);
 bool sticks(const permonst *ptr);
 // The worst passive damage magr can take from one full attack sequence against mdef.
 int max_passive_dmg(const monst *mdef, const monst *magr);

@@ -124,6 +124,7 @@ int rn2_on_display_rng(int maxplus1);
 // rnd(x).
 int rn2(int x);
 int rnd(int x);
+int rn1(int x, int y);
 int dice(int n, int x);
 
 // A draw in 0 .. x - 1 on rng_main, moved towards 0 by good luck and away by bad luck.

@@ -108,6 +108,8 @@ int randrole(rng stream);
 // A row index, ROLE_RANDOM for "*", "@" or a prefix of "random", ROLE_NONE otherwise.
 int str2role(const char *text);
 int str2race(const char *text);
+int str2gend(const char *text);
+int str2align(const char *text);
 
 // Fills urole, urace and the five species records from the hero record's choices.
 void role_init();

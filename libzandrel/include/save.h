@@ -93,8 +93,10 @@ void restore_optional_d_level(memfile *mf, d_level *lev);
 // values of their width, so that a value counting down each turn saves as the same bytes.
 
 uint8_t save_encode_8(uint8_t value, int32_t rel, int32_t rel2);
+uint16_t save_encode_16(uint16_t value, int32_t rel, int32_t rel2);
 uint32_t save_encode_32(uint32_t value, int32_t rel, int32_t rel2);
 uint8_t save_decode_8(uint8_t value, int32_t rel, int32_t rel2);
+uint16_t save_decode_16(uint16_t value, int32_t rel, int32_t rel2);
 uint32_t save_decode_32(uint32_t value, int32_t rel, int32_t rel2);
 
 // ---- Identifier mapping while bones are loaded: old identifier to new

@@ -86,9 +86,15 @@ enum statue_animation : int {
     cause_shatter = 1,  // a statue that would have shattered
     cause_stone_to_flesh = 2,
 };
-// A statue comes to life at (x, y) by cause. *fail_reason: 0 success, 1 no monster made,
-// 2 unique.
-monst *animate_statue(obj *statue, xchar x, xchar y, int cause, int *fail_reason);
+// Why animate_statue made no monster.
+enum statue_animation_failure : int {
+    animation_succeeded = 0,
+    no_monster_made = 1,
+    species_is_unique = 2,
+};
+// A statue comes to life at (x, y) by cause; *fail_reason, when given, takes a
+// statue_animation_failure.
+monst *animate_statue(obj *statue, xchar x, xchar y, statue_animation cause, int *fail_reason);
 // A statue trap goes off (the trap is always deleted); the monster made, or null.
 monst *activate_statue_trap(trap *ttmp, xchar x, xchar y, bool shatter);
 

@@ -20,6 +20,7 @@ constexpr int32_t slot_bit(objslot slot) { return int32_t(1) << slot; }
 
 // The first object of the creature's inventory (the hero's for youmonst) in the slot, or null.
 obj *which_armor(const monst *mon, objslot slot);
+const objclass *which_armor_oc(const monst *mon, objslot slot);
 // The object has the slot's bit and is the first inventory object that has it.
 bool obj_worn_on(const obj *otmp, objslot slot);
 // Moves every slot bit of mask (slots 0..14) from the inventory object holding it to otmp;

@@ -3,6 +3,7 @@
 
 #include "mathutil.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdlib>
 #include <limits>
@@ -18,6 +19,23 @@ int64_t abs64(int64_t v) { return v < 0 ? -v : v; }
 } // namespace
 
 int sgn(int n) { return (n > 0) - (n < 0); }
+
+int rounddiv(long x, int y)
+{
+    constexpr long int_max = std::numeric_limits<int>::max();
+    constexpr long int_min = std::numeric_limits<int>::min();
+    if (y == 0)
+        return x >= 0 ? static_cast<int>(int_max) : static_cast<int>(int_min);
+    // Every quotient of the smallest long lies beyond the int range; this also keeps
+    // the division by -1 defined.
+    if (x == std::numeric_limits<long>::min())
+        return y < 0 ? static_cast<int>(int_max) : static_cast<int>(int_min);
+    long quotient = x / y;
+    long remainder = x % y;
+    if (2 * abs64(remainder) >= abs64(y))
+        quotient += ((x < 0) == (y < 0)) ? 1 : -1;
+    return static_cast<int>(std::clamp(quotient, int_min, int_max));
+}
 
 int64_t isqrt(int64_t val)
 {
@@ -57,6 +75,26 @@ int64_t ilog2(int64_t val)
 }
 
 int popcount(uint64_t bits) { return std::popcount(bits); }
+
+int nextprime(int n)
+{
+    for (int candidate = n;;) {
+        // Past the top the candidate wraps to the most negative value, which is returned.
+        if (candidate == std::numeric_limits<int>::max())
+            return std::numeric_limits<int>::min();
+        ++candidate;
+        if (candidate <= 0 || isqrt(candidate) < 2)
+            return candidate;
+        if (candidate % 2 == 0)
+            continue;
+        int64_t limit = isqrt(candidate);
+        bool has_divisor = false;
+        for (int64_t d = 3; d <= limit && !has_divisor; ++d)
+            has_divisor = candidate % d == 0;
+        if (!has_divisor)
+            return candidate;
+    }
+}
 
 int distmin(int x0, int y0, int x1, int y1)
 {

@@ -84,6 +84,22 @@ char *mungspaces(char *bp)
     return bp;
 }
 
+bool onlyspace(const char *s)
+{
+    while (is_blank(*s))
+        ++s;
+    return *s == '\0';
+}
+
+bool onlynul(const void *s, int size)
+{
+    const auto *bytes = static_cast<const unsigned char *>(s);
+    for (int i = 0; i < size; ++i)
+        if (bytes[i])
+            return false;
+    return true;
+}
+
 char *tabexpand(char *sbuf)
 {
     if (!*sbuf)
@@ -162,6 +178,7 @@ const char *strstri(const char *str, const char *sub)
     return nullptr;
 }
 
+char *strstri_mutable(char *str, const char *sub) { return const_cast<char *>(strstri(str, sub)); }
 
 bool fuzzymatch(const char *s1, const char *s2, const char *ignore_chars, bool caseblind)
 {

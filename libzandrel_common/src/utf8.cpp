@@ -37,6 +37,8 @@ uint32_t decode_one_utf8_character(const char **in)
     return is_excluded(cp) ? utf8_invalid : cp;
 }
 
+uint32_t utf8towc(const char *in) { return decode_one_utf8_character(&in); }
+
 void wctoutf8(uint32_t in, char *out)
 {
     if (in & 0x80000000u) {

@@ -14,6 +14,9 @@ constexpr uint32_t utf8_invalid = 0xFFFFFFFFu;
 // a sequence is not consumed, so a terminator always stops the caller.
 uint32_t decode_one_utf8_character(const char **in);
 
+// The first character of in, or utf8_invalid.
+uint32_t utf8towc(const char *in);
+
 // Writes the encoding of in (one to six bytes) and a terminator into out, which holds at least
 // 7 bytes. A value with the top bit set gives the empty string.
 void wctoutf8(uint32_t in, char *out);

@@ -8,6 +8,10 @@
 
 namespace {
 
+// A strftime result that still does not fit this many bytes is an empty expansion
+// (strftime reports it exactly like a too-small buffer), not a long text.
+constexpr size_t strftime_size_limit = 64 * 1024;
+
 xmalloc_block **find_slot(xmalloc_block **blocklist, const void *ptr)
 {
     xmalloc_block **slot = blocklist;
@@ -89,5 +93,28 @@ char *xmvasprintf(xmalloc_block **blocklist, const char *fmt, va_list args)
     }
     if (buf)
         xrealloc(blocklist, buf, 0);
+    return nullptr;
+}
+
+char *xmastrftime(xmalloc_block **blocklist, const char *fmt, const struct tm *tm)
+{
+    size_t size = 8;
+    auto *buf = static_cast<char *>(xmalloc(blocklist, size));
+    while (buf) {
+        size_t written = strftime(buf, size, fmt, tm);
+        if (written > 0 && written < size)
+            return buf;
+        if (size >= strftime_size_limit) {
+            buf[0] = '\0';
+            return buf;
+        }
+        size *= 2;
+        auto *grown = static_cast<char *>(xrealloc(blocklist, buf, size));
+        if (!grown) {
+            xrealloc(blocklist, buf, 0);
+            return nullptr;
+        }
+        buf = grown;
+    }
     return nullptr;
 }

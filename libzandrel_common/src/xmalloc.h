@@ -5,6 +5,7 @@
 
 #include <cstdarg>
 #include <cstddef>
+#include <ctime>
 
 // One record per allocation; a chain is a pointer to its newest record.
 struct xmalloc_block {
@@ -27,3 +28,7 @@ void *xrealloc(xmalloc_block **blocklist, void *ptr, size_t size);
 // vsnprintf into a block on the chain. Null when memory runs out or the text
 // cannot be formatted; nothing is then left on the chain.
 char *xmvasprintf(xmalloc_block **blocklist, const char *fmt, va_list args);
+
+// strftime into a block on the chain; fmt must expand to at least one character
+// (an empty expansion gives an empty text). Null when memory runs out.
+char *xmastrftime(xmalloc_block **blocklist, const char *fmt, const struct tm *tm);

@@ -5,6 +5,39 @@
 #include <climits>
 #include <cmath>
 
+TEST(Mathutil, RounddivRoundsHalvesAwayFromZero)
+{
+    struct div_case {
+        long x;
+        int y, out;
+    };
+    constexpr div_case cases[] = {
+        {5, 2, 3},
+        {-5, 2, -3},
+        {7, -2, -4},
+        {-7, -2, 4},
+        {4, 3, 1},
+        {-4, 3, -1},
+        {0, 5, 0},
+        {1, 0, INT_MAX},
+        {0, 0, INT_MAX},
+        {-1, 0, INT_MIN},
+        {INT_MIN, -1, INT_MAX},
+        {INT_MAX, 2, 1073741824},
+        {INT_MIN, 2, INT_MIN / 2},
+        {5000000000L, 2, INT_MAX},
+        {-5000000000L, 2, INT_MIN},
+        {5000000001L, 5, 1000000000},
+        {LONG_MIN, -1, INT_MAX},
+        {LONG_MIN, INT_MIN, INT_MAX},
+        {LONG_MIN, INT_MAX, INT_MIN},
+    };
+    for (const div_case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << " / " << c.y);
+        EXPECT_EQ(rounddiv(c.x, c.y), c.out);
+    }
+}
+
 TEST(Mathutil, IsqrtKeepsItsNewtonQuirk)
 {
     struct root_case {
@@ -66,6 +99,20 @@ TEST(Mathutil, PopcountAndSign)
     EXPECT_EQ(sgn(-9), -1);
     EXPECT_EQ(sgn(0), 0);
     EXPECT_EQ(sgn(INT_MAX), 1);
+}
+
+TEST(Mathutil, NextprimeFindsTheNextPrime)
+{
+    struct prime_case {
+        int in, out;
+    };
+    constexpr prime_case cases[] = {{7, 11},      {13, 17},          {1, 2},   {0, 1},
+                                    {2, 3},       {-5, -4},          {23, 29}, {100, 101},
+                                    {7919, 7927}, {INT_MAX, INT_MIN}};
+    for (const prime_case &c : cases) {
+        SCOPED_TRACE(c.in);
+        EXPECT_EQ(nextprime(c.in), c.out);
+    }
 }
 
 TEST(Mathutil, MapDistances)

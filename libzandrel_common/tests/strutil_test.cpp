@@ -48,6 +48,18 @@ TEST(Strutil, MungspacesCollapsesAndTrims)
     }
 }
 
+TEST(Strutil, OnlyspaceAndOnlynul)
+{
+    EXPECT_TRUE(onlyspace(""));
+    EXPECT_TRUE(onlyspace(" \t "));
+    EXPECT_FALSE(onlyspace(" \n"));
+    const char bytes[] = {0, 0, 0, 1};
+    EXPECT_TRUE(onlynul(bytes, 3));
+    EXPECT_FALSE(onlynul(bytes, 4));
+    EXPECT_TRUE(onlynul(bytes + 3, 0));
+    EXPECT_TRUE(onlynul(bytes + 3, -1));
+}
+
 TEST(Strutil, TabexpandStopsAtEightColumnMultiples)
 {
     struct tab_case {
@@ -143,6 +155,8 @@ TEST(Strutil, StrstriFindsWithoutRegardToCase)
     EXPECT_EQ(strstri("aab", "ab"), static_cast<const char *>("aab") + 1);
     // '@' and '`' share the bucket of 'A'/'a' but only letters fold.
     EXPECT_EQ(strstri("`", "@"), nullptr);
+    char mutable_text[] = "The Viridira code";
+    EXPECT_EQ(strstri_mutable(mutable_text, "VIRIDIRA"), mutable_text + 4);
 }
 
 TEST(Strutil, FuzzymatchIgnoresListedCharacters)

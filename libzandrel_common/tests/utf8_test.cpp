@@ -38,6 +38,7 @@ TEST(Utf8, DecodesOneCharacterAndStopsAtBrokenSequences)
         const char *p = c.bytes;
         EXPECT_EQ(decode_one_utf8_character(&p), c.code_point);
         EXPECT_EQ(static_cast<size_t>(p - c.bytes), c.consumed);
+        EXPECT_EQ(utf8towc(c.bytes), c.code_point);
     }
 }
 
@@ -49,8 +50,7 @@ TEST(Utf8, EncodingRoundTripsThroughDecoding)
         SCOPED_TRACE(cp);
         char out[7];
         wctoutf8(cp, out);
-        const char *in = out;
-        EXPECT_EQ(decode_one_utf8_character(&in), cp);
+        EXPECT_EQ(utf8towc(out), cp);
     }
     char out[7];
     wctoutf8(0x7F, out);

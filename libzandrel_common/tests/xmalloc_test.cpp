@@ -116,3 +116,28 @@ TEST(Xmvasprintf, EncodingErrorFailsInsteadOfGrowingForever)
     EXPECT_EQ(chain, nullptr);
     setlocale(LC_CTYPE, saved.c_str());
 }
+
+TEST(Xmastrftime, FormatsAndGrowsPastTheFirstBuffer)
+{
+    struct tm when = {};
+    when.tm_year = 118;
+    when.tm_mon = 3;
+    when.tm_mday = 7;
+    when.tm_hour = 10;
+    when.tm_min = 23;
+    when.tm_sec = 46;
+    xmalloc_block *chain = nullptr;
+    EXPECT_STREQ(xmastrftime(&chain, "%Y", &when), "2018");
+    EXPECT_STREQ(xmastrftime(&chain, "%Y-%m-%d %H_%M_%S", &when), "2018-04-07 10_23_46");
+    xmalloc_cleanup(&chain);
+}
+
+TEST(Xmastrftime, EmptyExpansionEndsWithAnEmptyText)
+{
+    struct tm when = {};
+    xmalloc_block *chain = nullptr;
+    const char *text = xmastrftime(&chain, "", &when);
+    ASSERT_NE(text, nullptr);
+    EXPECT_STREQ(text, "");
+    xmalloc_cleanup(&chain);
+}

@@ -57,3 +57,6 @@ uint64_t sensible_substitutions(int tileno);
 
 // 1 when the mask sets two or more bits of one exclusive group, else 0.
 int mutually_exclusive_substitutions(uint64_t mask);
+
+// The default text cell of a base tile from the drawing tables; all bits set when it has none.
+uint32_t cchar_from_tileno(int tileno);

@@ -1,10 +1,11 @@
 // Tile numbering: the names of all base tiles, built once from the drawing tables, the lookups
-// from names back to numbers, and substitution masks.
+// from names back to numbers, substitution masks and the default text cells.
 #include "tilesequence.h"
 
 #include "ascii.h"
 #include "brandings.h"
 #include "drawing.h"
+#include "textcell.h"
 
 #include <array>
 #include <cstdio>
@@ -226,6 +227,17 @@ constexpr exclusive_group impossible_pairings[] = {
     {0, 13}, {sub_lit, 2}, {15, 3}, {18, 13}, {31, 2}, {33, 5},
 };
 
+constexpr uint32_t no_cell = 0xFFFFFFFFu;
+
+uint32_t cell_from_symbol(char ch, int color, int tileno)
+{
+    bool own_underline = tileno < tileseq_genbranding_off ||
+                         (tileno >= tileseq_mon_off && tileno < tileseq_monbranding_off);
+    int underline = own_underline ? ((color & 0x20) ? cell_ul_underlined : cell_ul_regular)
+                                  : cell_ul_same;
+    return make_cell(static_cast<unsigned char>(ch), color & 15, cell_bg_samebg, underline);
+}
+
 } // namespace
 
 const char *name_from_tileno(int tileno)
@@ -346,4 +358,25 @@ int mutually_exclusive_substitutions(uint64_t mask)
             return 1;
     }
     return 0;
+}
+
+uint32_t cchar_from_tileno(int tileno)
+{
+    for (const symdef_array &row : symdef_arrays) {
+        int index = tileno - row.offset;
+        int span = row.types ? row.symslen * row.typeslen : row.symslen;
+        if (index < 0 || index >= span)
+            continue;
+        const zd_symdef &sym = row.syms[index % row.symslen];
+        int color = row.types ? row.types[index / row.symslen].color : sym.color;
+        return cell_from_symbol(sym.ch, color, tileno);
+    }
+    zd_symdef sym{};
+    if (tileno >= tileseq_mon_off && tileno < tileseq_mon_off + num_species)
+        populate_mon_symdef(tileno - tileseq_mon_off, &sym);
+    else if (tileno >= tileseq_obj_off && tileno < tileseq_obj_off + num_object_types)
+        populate_obj_symdef(tileno - tileseq_obj_off, &sym);
+    else
+        return no_cell;
+    return cell_from_symbol(sym.ch, sym.color, tileno);
 }

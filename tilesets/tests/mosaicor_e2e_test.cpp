@@ -1,6 +1,5 @@
 // mosaicor run as a program on real tileset files: the default tilesets, conversions between
 // the text and binary forms, the command line and its failures.
-#include "drawing.h"
 #include "mosaicor_run.h"
 #include "textcell.h"
 #include "tiletable.h"
@@ -28,23 +27,6 @@ protected:
         return refs;
     }
 };
-
-// The text cell of an object's or a monster's tile as the drawing tables give it: its symbol
-// in its colour, a monster with an underline of its own, an object keeping the one beneath.
-uint32_t drawn_cell(int tileno)
-{
-    zd_symdef sym{};
-    const bool monster = tileno >= tileseq_mon_off;
-    if (monster)
-        populate_mon_symdef(tileno - tileseq_mon_off, &sym);
-    else
-        populate_obj_symdef(tileno - tileseq_obj_off, &sym);
-    const int underline = !monster             ? cell_ul_same
-                          : (sym.color & 0x20) ? cell_ul_underlined
-                                               : cell_ul_regular;
-    return make_cell(static_cast<unsigned char>(sym.ch), sym.color & 15, cell_bg_samebg,
-                     underline);
-}
 
 const std::string unicode_source = TILESET_DAT_DIR "/textunicode.txt";
 const std::string ascii_source = TILESET_DAT_DIR "/textascii.txt";
@@ -83,7 +65,7 @@ TEST_F(Mosaicor, DefaultTilesetCompilesCleanlyWithEveryBaseTile)
     // here as a tile that needs a new line in textunicode.txt.
     for (int n = tileseq_obj_off; n < tileseq_monbranding_off; n++) {
         if (n != tileseq_invis_off) {
-            EXPECT_EQ(plain[n].image_index, drawn_cell(n)) << name_from_tileno(n);
+            EXPECT_EQ(plain[n].image_index, cchar_from_tileno(n)) << name_from_tileno(n);
         }
     }
 }

@@ -154,6 +154,14 @@ TEST(TextWriter, PixelsMissingFromThePaletteAreAnError)
               "Error: pixel (255, 0, 0, 128) not in palette\n");
 }
 
+TEST(TextWriter, TilesOrderByImageIndexAlone)
+{
+    const tile first{900, 0, 3}, later{1, 1, 7}, same_image{2, 5, 7};
+    EXPECT_EQ(compare_tiles_for_image_index(&first, &later), -1);
+    EXPECT_EQ(compare_tiles_for_image_index(&later, &first), 1);
+    EXPECT_EQ(compare_tiles_for_image_index(&later, &same_image), 0);
+}
+
 TEST(TextWriter, TileNamesOfUnknownAndInvalidNumbers)
 {
     compiler_state st;

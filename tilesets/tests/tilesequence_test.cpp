@@ -1,7 +1,8 @@
-// Tile names and numbers and substitutions over the real drawing tables.
+// Tile names and numbers, substitutions and default cells over the real drawing tables.
 #include "tilesequence.h"
 
 #include "drawing.h"
+#include "textcell.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,33 @@ TEST(Tilesequence, ExclusiveGroupsAndSensibleMasks)
     EXPECT_EQ(sensible_substitutions(13) & bits({13, 18, 16, 32}), bits({13, 18}));
     EXPECT_EQ(sensible_substitutions(923), sub_mask_all_monster);
     EXPECT_EQ(sensible_substitutions(924), sub_mask_other);
+}
+
+TEST(Tilesequence, DefaultCellsComeFromTheDrawingTables)
+{
+    EXPECT_EQ(cchar_from_tileno(510), 0xFFFFFFFFu);
+    for (int n = 46; n < 50; n++)
+        EXPECT_EQ(cchar_from_tileno(n), 0xFFFFFFFFu);
+    EXPECT_EQ(cchar_from_tileno(924), 0xFFFFFFFFu);
+
+    uint32_t corridor = cchar_from_tileno(13);
+    EXPECT_EQ(corridor, make_cell('#', 7, cell_bg_samebg, cell_ul_regular));
+    uint32_t long_stair = cchar_from_tileno(32); // yellow + underline flag
+    EXPECT_EQ(cell_underline(long_stair), cell_ul_underlined);
+    EXPECT_EQ(cell_fg(long_stair), 11);
+    // Explosions take the position's character and the kind's colour.
+    uint32_t frosty_top_left = cchar_from_tileno(988);
+    EXPECT_EQ(cell_char(frosty_top_left), static_cast<uint32_t>(explsyms[0].ch));
+    EXPECT_EQ(cell_fg(frosty_top_left), expltypes[6].color & 15);
+    EXPECT_EQ(cell_underline(frosty_top_left), cell_ul_same);
+    // Objects and monsters take their class symbol.
+    zd_symdef sym{};
+    populate_obj_symdef(0, &sym);
+    EXPECT_EQ(cell_char(cchar_from_tileno(tileseq_obj_off)), static_cast<uint32_t>(sym.ch));
+    EXPECT_EQ(cell_underline(cchar_from_tileno(tileseq_obj_off)), cell_ul_same);
+    populate_mon_symdef(0, &sym);
+    EXPECT_EQ(cell_char(cchar_from_tileno(tileseq_mon_off)), static_cast<uint32_t>(sym.ch));
+    EXPECT_NE(cell_underline(cchar_from_tileno(tileseq_mon_off)), cell_ul_same);
 }
 
 } // namespace

@@ -234,6 +234,13 @@ const char *tile_name_wrapper(const compiler_state &st, int tileno)
     return "invalid tile number";
 }
 
+int compare_tiles_for_image_index(const tile *a, const tile *b)
+{
+    if (a->image_index != b->image_index)
+        return a->image_index < b->image_index ? -1 : 1;
+    return 0;
+}
+
 bool build_text_tileset(compiler_state &st, iiformat iif, std::string &out,
                         std::string *count_message)
 {

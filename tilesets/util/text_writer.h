@@ -32,3 +32,6 @@ void write_palette_key(std::string &out, int key, int keywidth);
 
 // The base name of a tile number, the kept unknown name, or "invalid tile number".
 const char *tile_name_wrapper(const compiler_state &st, int tileno);
+
+// Orders tile references by image index alone.
+int compare_tiles_for_image_index(const tile *a, const tile *b);

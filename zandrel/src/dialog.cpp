@@ -270,15 +270,31 @@ char curses_yn_function_internal(const char *query, const char *resp, char def)
     return yn_question(query, resp, def, true);
 }
 
-zd_query_key_result curses_query_key_game(const char *query, zd_query_key_flags flags,
-                                          zd_bool allow_count)
+namespace {
+
+zd_query_key_result query_key(const char *query, zd_query_key_flags flags, zd_bool allow_count,
+                              bool boxed)
 {
     query_key_args args{allow_count != 0, -1};
     const keyreq_context context = static_cast<keyreq_context>(keyreq_for_query(flags));
-    const int key = settings.prompt_inline
-                        ? curses_inline_query(query, query_key_validator, &args, true, context)
-                        : curses_msgwin_generic(query, query_key_validator, &args, true, context);
+    const int key = boxed || !settings.prompt_inline
+                        ? curses_msgwin_generic(query, query_key_validator, &args, true, context)
+                        : curses_inline_query(query, query_key_validator, &args, true, context);
     return {.key = key, .count = args.count};
+}
+
+} // namespace
+
+zd_query_key_result curses_query_key_game(const char *query, zd_query_key_flags flags,
+                                          zd_bool allow_count)
+{
+    return query_key(query, flags, allow_count, false);
+}
+
+zd_query_key_result curses_query_key_internal(const char *query, zd_query_key_flags flags,
+                                              zd_bool allow_count)
+{
+    return query_key(query, flags, allow_count, true);
 }
 
 zd_direction curses_getdir(const char *query, zd_bool)

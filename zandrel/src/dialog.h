@@ -23,9 +23,11 @@ int curses_inline_query(const char *text, key_validator validator, void *arg, bo
 // Slot win_yn_function, and the client's own questions (always in a box).
 char curses_yn_function_game(const char *query, const char *resp, char def);
 char curses_yn_function_internal(const char *query, const char *resp, char def);
-// Slot win_query_key.
+// Slot win_query_key, and the client's own form (always in a box).
 zd_query_key_result curses_query_key_game(const char *query, zd_query_key_flags flags,
                                           zd_bool allow_count);
+zd_query_key_result curses_query_key_internal(const char *query, zd_query_key_flags flags,
+                                              zd_bool allow_count);
 // Slot win_getdir.
 zd_direction curses_getdir(const char *query, zd_bool restricted);
 

@@ -271,6 +271,13 @@ int xytod(schar x, schar y)
     return -1;
 }
 
+void dtoxy(coord *cc, int dd)
+{
+    bool compass = dd >= 0 && dd < num_compass_dirs;
+    cc->x = compass ? xdir[dd] : 0;
+    cc->y = compass ? ydir[dd] : 0;
+}
+
 void confdir(schar *dx, schar *dy)
 {
     int dir = hero_is_grid_bug() ? 2 * rn2_on_rng(4, rng_main) : rn2_on_rng(8, rng_main);

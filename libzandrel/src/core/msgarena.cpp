@@ -141,12 +141,27 @@ const char *msgcaseconv(const char *message, char (*first)(char), char (*inside)
     return result;
 }
 
+const char *msgtitlecase(const char *message)
+{
+    return msgcaseconv(message, highc, charid, highc);
+}
+
 const char *msgupcasefirst(const char *message)
 {
     return msgcaseconv(message, highc, charid, charid);
 }
 
 const char *msglowercase(const char *message) { return msgcaseconv(message, lowc, lowc, lowc); }
+
+const char *msgstrftime(const char *fmt, const struct tm *tm)
+{
+    if (!*fmt)
+        return "";
+    const char *result = xmastrftime(&turnstate.message_chain, fmt, tm);
+    if (!result)
+        throw std::bad_alloc();
+    return result;
+}
 
 void msg_request_command_callback(const zd_cmd_and_arg *cmd, void *ncaa_to_fill)
 {

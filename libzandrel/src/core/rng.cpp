@@ -164,6 +164,8 @@ int rn2(int x) { return rn2_on_rng(x, rng_main); }
 
 int rnd(int x) { return rn2_on_rng(x, rng_main) + 1; }
 
+int rn1(int x, int y) { return rn2_on_rng(x, rng_main) + y; }
+
 int dice(int n, int x)
 {
     int sum = n;

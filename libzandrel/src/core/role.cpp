@@ -243,6 +243,20 @@ int str2race(const char *text)
     });
 }
 
+int str2gend(const char *text)
+{
+    return parse_choice(text, num_genders, [](int i, const char *t) {
+        return is_prefix_nocase(t, genders[i].adj) || equals_nocase(t, genders[i].filecode);
+    });
+}
+
+int str2align(const char *text)
+{
+    return parse_choice(text, num_aligns, [](int i, const char *t) {
+        return is_prefix_nocase(t, aligns[i].adj) || equals_nocase(t, aligns[i].filecode);
+    });
+}
+
 // ---- Exported role information and prompts
 
 extern "C" zd_roles_info *zd_get_roles(void)

@@ -60,6 +60,9 @@ bool append_score_line(const char *file, std::string_view line, int retries, con
 
 // ---- The xlogfile line and what it encodes (topten_xlog.cpp)
 
+// Copies at most n - 1 characters of src into dest with TAB and line feed as
+// '_'.
+void munge_xlstring(char *dest, const char *src, int n);
 std::string munged(std::string_view text);
 // The account name: $ZD4SERVERUSER, else $USER, at most 99 characters; "" for
 // neither.

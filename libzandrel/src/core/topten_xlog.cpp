@@ -114,14 +114,26 @@ private:
     std::string line_;
 };
 
+// A tab ends a field of the line and a line feed the line: either becomes '_'.
+char field_char(char c) { return c == '\t' || c == '\n' ? '_' : c; }
+
 } // namespace
+
+void munge_xlstring(char *dest, const char *src, int n)
+{
+    if (n <= 0)
+        return;
+    int i = 0;
+    for (; i < n - 1 && src[i]; i++)
+        dest[i] = field_char(src[i]);
+    dest[i] = '\0';
+}
 
 std::string munged(std::string_view text)
 {
     std::string out(text);
     for (char &c : out)
-        if (c == '\t' || c == '\n')
-            c = '_';
+        c = field_char(c);
     return out;
 }
 

@@ -35,6 +35,8 @@ int dig();
 bool dig_check(monst *madeby, msg_channel msgc, int x, int y);
 // The dig target of the tool (null: none) at (x, y).
 int dig_typ(const struct obj *otmp, int x, int y);
+// Whether the hero's current occupation is digging.
+bool is_digging();
 // For the shopkeeper: the turns until the hero digs through the floor, -1 when not digging
 // down in a shop.
 int holetime();

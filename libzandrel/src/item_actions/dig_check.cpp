@@ -163,6 +163,8 @@ int dig_typ(const obj *otmp, int x, int y)
     return dig_nothing;
 }
 
+bool is_digging() { return flags.occupation == occ_dig; }
+
 int holetime()
 {
     const int effort = u.uoccupation_progress[tos_dig];

@@ -109,6 +109,13 @@ engr *engr_at(struct level *lev, int x, int y)
     return nullptr;
 }
 
+bool sengr_at(const char *s, xchar x, xchar y)
+{
+    const engr *ep = engr_at(level, x, y);
+    return ep && ep->engr_type != engr_headstone && ep->engr_time <= int32_t(moves) &&
+           strstri(ep->engr_txt, s);
+}
+
 void make_engr_at(struct level *lev, int x, int y, const char *s, int32_t e_time, int e_type)
 {
     if (!s || !*s)

@@ -34,6 +34,8 @@ struct engr {
 
 // ---- The level's list (engrave.cpp)
 engr *engr_at(struct level *lev, int x, int y);
+// On the current level: a finished engraving other than a headstone containing s in any case.
+bool sengr_at(const char *s, xchar x, xchar y);
 // A null or empty text makes nothing; a kind of 0 or less is drawn at random.
 void make_engr_at(struct level *lev, int x, int y, const char *s, int32_t e_time, int e_type);
 void del_engr(engr *ep, struct level *lev);

@@ -23,6 +23,8 @@ char spell_letter(int slot);
 int spell_slot_of_letter(char letter);
 // Once per turn every real spell loses a turn of memory, stopping at 0.
 void age_spells();
+// Amnesia: every real spell keeps a random part of its memory.
+void losespells();
 // The name of slot spell: the spell's object name or the ability's.
 const char *spellname(int spell);
 // A new character's spell of a starting book.

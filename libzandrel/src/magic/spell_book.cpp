@@ -65,6 +65,13 @@ void age_spells()
             spl_book[i].sp_know--;
 }
 
+void losespells()
+{
+    for (int i = 0; i < max_spells; i++)
+        if (spl_book[i].sp_id > 0)
+            spl_book[i].sp_know = rn2(spl_book[i].sp_know + 1);
+}
+
 const char *spellname(int spell)
 {
     const int spid = spl_book[spell].sp_id;

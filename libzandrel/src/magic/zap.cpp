@@ -130,9 +130,6 @@ bool zap_steed(obj *wand)
     }
 }
 
-bool is_locking(int otyp) { return otyp == WAN_LOCKING || otyp == SPE_WIZARD_LOCK; }
-bool is_opening(int otyp) { return otyp == WAN_OPENING || otyp == SPE_KNOCK; }
-
 bool on_quest_home() { return on_level(&u.uz, &gamestate.topology.d_qstart_level); }
 
 bool on_air_or_water_plane()
@@ -212,33 +209,16 @@ void beam_on_engraving(int otyp, int x, int y)
 
 // Opening or knock aimed up or down: a raised drawbridge overhead opens, and the quest home's
 // stairs ripple for a hero the quest will not yet take; whether that was seen to work.
-bool open_updown(int dz)
+bool open_updown(int otyp, int dz)
 {
-    int x = u.ux, y = u.uy;
-    if (is_db_wall(x, y) && find_drawbridge(&x, &y)) {
-        open_drawbridge(x, y);
+    if (zap_drawbridge(u.ux, u.uy, otyp, drawbridge_zap::updown))
         return true;
-    }
     if (dz > 0 && on_quest_home() && level->dnstair.sx == u.ux && level->dnstair.sy == u.uy &&
         !ok_to_quest(false)) {
         pline(msgc_hint, "The stairs seem to ripple momentarily.");
         return true;
     }
     return false;
-}
-
-// Striking, force bolt, locking or wizard lock at a drawbridge the hero stands on or under;
-// whether there was one.
-bool strike_or_lock_drawbridge(int otyp)
-{
-    int x = u.ux, y = u.uy;
-    if (level->locations[x][y].typ != DRAWBRIDGE_DOWN && !find_drawbridge(&x, &y))
-        return false;
-    if (is_striking_type(otyp))
-        destroy_drawbridge(x, y);
-    else
-        close_drawbridge(x, y);
-    return true;
 }
 
 // Stone to flesh aimed up or down shows blood where there is stone to bleed.
@@ -289,8 +269,9 @@ bool zap_updown(obj *wand, int dz)
         return true;
     }
     if (is_opening(otyp))
-        known = open_updown(dz);
-    else if ((is_striking_type(otyp) || is_locking(otyp)) && strike_or_lock_drawbridge(otyp))
+        known = open_updown(otyp, dz);
+    else if ((is_striking_type(otyp) || is_locking(otyp)) &&
+             zap_drawbridge(x, y, otyp, drawbridge_zap::updown))
         known = true;
     else if (is_striking_type(otyp) && dz < 0)
         dislodge_rock();

@@ -158,30 +158,6 @@ bool object_lands(int weapon, int x, int y)
     return weapon == beam_kicked && (is_pool(level, x, y) || is_lava(level, x, y));
 }
 
-// What a zapped beam does at a drawbridge's span or wall: striking breaks the bridge, locking
-// raises it, opening lowers it from its wall.
-void beam_at_drawbridge(int x, int y, int otyp)
-{
-    int sx = x, sy = y;
-    if (!find_drawbridge(&sx, &sy))
-        return;
-    const bool seen = cansee(x, y) || cansee(sx, sy);
-    if (is_striking_type(otyp)) {
-        if (level->locations[x][y].typ != DRAWBRIDGE_UP)
-            destroy_drawbridge(sx, sy);
-        zap_discover(otyp);
-    } else if (otyp == WAN_LOCKING || otyp == SPE_WIZARD_LOCK) {
-        const bool lowered = level->locations[sx][sy].typ == DRAWBRIDGE_DOWN;
-        close_drawbridge(sx, sy);
-        if (lowered && seen)
-            zap_discover(otyp);
-    } else if ((otyp == WAN_OPENING || otyp == SPE_KNOCK) && is_db_wall(x, y)) {
-        open_drawbridge(sx, sy);
-        if (seen)
-            zap_discover(otyp);
-    }
-}
-
 // A zapped beam at a door; whether it broke a shop's door, which the shopkeeper bills. The
 // door's breaking has recorded the damage already: recording it here too would bill it twice.
 bool beam_at_door(obj *otmp, int x, int y)
@@ -221,6 +197,30 @@ bool thrown_ball_stops(const obj *ball, int x, int y, int ddx, int ddy)
 
 }  // namespace
 
+bool zap_drawbridge(int x, int y, int otyp, drawbridge_zap how)
+{
+    int sx = x, sy = y;
+    if (!find_drawbridge(&sx, &sy))
+        return false;
+    const bool beam = how == drawbridge_zap::beam;
+    const bool seen = cansee(x, y) || cansee(sx, sy);
+    if (is_striking_type(otyp)) {
+        if (!beam || level->locations[x][y].typ != DRAWBRIDGE_UP)
+            destroy_drawbridge(sx, sy);
+        return true;
+    }
+    if (is_locking(otyp)) {
+        const bool lowered = level->locations[sx][sy].typ == DRAWBRIDGE_DOWN;
+        close_drawbridge(sx, sy);
+        return !beam || (lowered && seen);
+    }
+    if (is_opening(otyp) && is_db_wall(x, y)) {
+        open_drawbridge(sx, sy);
+        return !beam || seen;
+    }
+    return false;
+}
+
 monst *beam_hit(int ddx, int ddy, int range, int weapon, beam_monster_fn fhitm,
                 beam_object_fn fhito, obj *otmp, bool *obj_destroyed)
 {
@@ -252,7 +252,8 @@ monst *beam_hit(int ddx, int ddy, int range, int weapon, beam_monster_fn fhitm,
         bhitpos.y = xchar(y);
         const int typ = level->locations[x][y].typ;
         if (weapon == beam_zapped) {
-            beam_at_drawbridge(x, y, otmp->otyp);
+            if (zap_drawbridge(x, y, otmp->otyp, drawbridge_zap::beam))
+                zap_discover(otmp->otyp);
             if (monst *frozen = monster_on(x, y); frozen && frozen->miceblk)
                 beam_over_iceblock(x, y, otmp->otyp);
         }

@@ -45,6 +45,18 @@ bool zap_hit_u(int type, int nd, const char *name, int raylevel, int &dx, int &d
 // Golems, undead, vortices, manes and demons: the forms a death ray cannot kill.
 bool deathless_form(const permonst *ptr);
 inline bool is_striking_type(int otyp) { return otyp == WAN_STRIKING || otyp == SPE_FORCE_BOLT; }
+inline bool is_locking(int otyp) { return otyp == WAN_LOCKING || otyp == SPE_WIZARD_LOCK; }
+inline bool is_opening(int otyp) { return otyp == WAN_OPENING || otyp == SPE_KNOCK; }
+
+// How a zap meets a drawbridge: a beam crossing its span or wall, or a zap up or down at the
+// hero's own square.
+enum class drawbridge_zap { beam, updown };
+// A wand or spell of otyp zapped at (x, y), a drawbridge's span or wall: striking breaks the
+// bridge, except that a beam over a raised bridge's span passes beneath it; locking raises it;
+// opening lowers it, from its wall only. Whether the type became known: a zap up or down
+// whenever it reached a drawbridge; a beam of striking too, a beam of locking when it raised a
+// lowered bridge in view, a beam of opening when in view.
+bool zap_drawbridge(int x, int y, int otyp, drawbridge_zap how);
 
 // How many of quan units a fire, frost or shock destroys: each goes with chance 1 in 3.
 int32_t units_lost(int32_t quan);

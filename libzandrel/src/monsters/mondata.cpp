@@ -139,6 +139,14 @@ bool dmgtype(const permonst *ptr, int adtyp)
     return false;
 }
 
+bool ranged_attk(const permonst *ptr)
+{
+    return any_slot(ptr, [](const attack &a) {
+        return a.aatyp == AtSpit || a.aatyp == AtBreath || a.aatyp == AtGaze ||
+               a.aatyp == AtWeapon || a.aatyp == AtCast;
+    });
+}
+
 bool sticks(const permonst *ptr)
 {
     return any_slot(ptr, [](const attack &a) {

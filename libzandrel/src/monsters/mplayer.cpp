@@ -7,17 +7,22 @@
 #include "mplayer_internal.h"
 
 #include "botl.h"
+#include "checkpoint.h"
 #include "do_name.h"
 #include "gamestate.h"
 #include "level.h"
 #include "makemon.h"
 #include "messages.h"
+#include "mkobj.h"
 #include "mon_react.h"
 #include "mondata.h"
 #include "objclass.h"
+#include "ride.h"
 #include "role.h"
+#include "steal_inv.h"
 #include "teleport.h"
 #include "teleport_pos.h"
+#include "worn.h"
 
 #include <cstdio>
 #include <cstring>
@@ -54,6 +59,16 @@ constexpr const char *other_class_msg[] = {
     "Fight, scum!",
     "Here is what I have to say!",
 };
+
+// clang-format off
+constexpr int steeds[] = {
+    PM_WARHORSE,               PM_WARHORSE,               PM_WARHORSE,        PM_WARHORSE,
+    PM_JABBERWOCK,             PM_GRYPHON,                PM_KI_RIN,          PM_BALUCHITHERIUM,
+    PM_TITANOTHERE,            PM_MOUNTAIN_CENTAUR,       PM_ANCIENT_BLACK_DRAGON,
+    PM_ANCIENT_YELLOW_DRAGON,  PM_ANCIENT_SILVER_DRAGON,  PM_ANCIENT_GRAY_DRAGON,
+};
+// clang-format on
+static_assert(std::size(steeds) == 14);
 
 constexpr int crowd_square_tries = 52;
 
@@ -108,6 +123,49 @@ void set_level_and_hit_points(monst *mon, bool special, int g, rng stream)
     mon->mhp = mon->mhpmax = 4 * lev + 30 + roll(3 * lev + 1, stream) + bonus;
 }
 
+// The companion's requested square beside the champion at (x, y); the champion's own square
+// when that would leave the map.
+coord companion_square(xchar x, xchar y, rng stream)
+{
+    coord at{x, y};
+    switch (roll(4, stream)) {
+    case 0: at.y = xchar(y <= 9 ? y - 1 : y + 1); break;
+    case 2: at.x = xchar(x <= 38 ? x - 1 : x + 1); break;
+    default: break;
+    }
+    if (!isok_position(at.x, at.y))
+        at = {x, y};
+    return at;
+}
+
+int companion_species(int pm, rng stream)
+{
+    if (pm == PM_KNIGHT)
+        return steeds[roll(int(std::size(steeds)), stream)];
+    if (roll(5, stream) == 0)
+        return PM_PURPLE_WORM;
+    if (roll(7, stream) == 0)
+        return PM_ARCHON;
+    if (pm == PM_SAMURAI)
+        return PM_LARGE_DOG;
+    if (pm == PM_WIZARD)
+        return PM_LARGE_CAT;
+    return roll(2, stream) ? PM_LARGE_DOG : PM_LARGE_CAT;
+}
+
+void saddle_companion(monst *mount, struct level *lev, rng stream)
+{
+    obj *saddle = mksobj(lev, SADDLE, true, false, stream);
+    if (!saddle)
+        return;
+    if (mpickobj(mount, saddle))
+        panic("merged saddle?");
+    mount->misc_worn_check |= slot_bit(os_saddle);
+    saddle->owornmask = uint32_t(slot_bit(os_saddle));
+    saddle->leashmon = int32_t(mount->m_id);
+    update_mon_intrinsics(mount, saddle, true, true);
+}
+
 // A square of the current level for a crowd member; false after the tries ran out.
 bool crowd_square(const permonst *ptr, rng stream, xchar *x, xchar *y)
 {
@@ -158,6 +216,22 @@ monst *mk_mplayer(const permonst *ptr, struct level *lev, xchar x, xchar y, bool
     msethostility(mon, true, true);
     role_gear(monsndx(ptr), gear, stream);
     equip_mplayer(mon, lev, gear, special, stream);
+    return mon;
+}
+
+monst *make_player_monster_at(int pm, struct level *lev, xchar x, xchar y, bool dopet,
+                              enum rng stream)
+{
+    if (pm < PM_ARCHEOLOGIST || pm > PM_WIZARD)
+        return nullptr;
+    monst *mon = mk_mplayer(&mons[pm], lev, x, y, true, stream);
+    if (!mon || !dopet)
+        return mon;
+    const int companion = companion_species(pm, stream);
+    const coord at = companion_square(x, y, stream);
+    monst *pet = makemon(&mons[companion], lev, at.x, at.y, MKMON_NEARBY_OK | MKMON_HOSTILE);
+    if (pet && can_saddle(pet))
+        saddle_companion(pet, lev, stream);
     return mon;
 }
 

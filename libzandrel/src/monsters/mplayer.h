@@ -15,6 +15,9 @@ bool is_mplayer(const permonst *ptr);
 // null for another species or when creation failed. A special one is a named champion.
 monst *mk_mplayer(const permonst *ptr, struct level *lev, xchar x, xchar y, bool special,
                   enum rng stream);
+// The special player-monster of species index pm; with dopet a companion comes with it.
+monst *make_player_monster_at(int pm, struct level *lev, xchar x, xchar y, bool dopet,
+                              enum rng stream);
 // num random player-monsters on random squares of the current level.
 void create_mplayers(int num, bool special);
 // A hostile player-monster's answer to the hero's chat.

@@ -35,8 +35,6 @@
 
 namespace {
 
-// animate_statue's failure reasons.
-constexpr int no_failure = 0, no_monster_made = 1, species_is_unique = 2;
 // Bits of a statue's spe.
 constexpr int statue_historic = 0x1, statue_male = 0x2, statue_female = 0x4;
 // The shape-changer kind of a doppelganger (monst::cham).
@@ -70,7 +68,7 @@ monst *doppelganger_posing_as(const permonst *mptr, xchar x, xchar y)
 }
 
 // A new monster of the statue's species, or null with *reason set.
-monst *monster_of_species(const obj *statue, xchar x, xchar y, int cause, int *reason)
+monst *monster_of_species(const obj *statue, xchar x, xchar y, statue_animation cause, int *reason)
 {
     const bool to_flesh = cause == cause_stone_to_flesh;
     const permonst *mptr = &mons[statue->corpsenm];
@@ -111,7 +109,7 @@ bool is_nonliving_species(const permonst *ptr)
            ptr == &mons[PM_MANES];
 }
 
-void statue_comes_to_life_message(obj *statue, monst *mon, xchar x, xchar y, int cause,
+void statue_comes_to_life_message(obj *statue, monst *mon, xchar x, xchar y, statue_animation cause,
                                   bool historic)
 {
     const bool sensed = msensem(&youmonst, mon) & ordinary_senses;
@@ -140,7 +138,7 @@ void statue_comes_to_life_message(obj *statue, monst *mon, xchar x, xchar y, int
 
 }  // namespace
 
-monst *animate_statue(obj *statue, xchar x, xchar y, int cause, int *fail_reason)
+monst *animate_statue(obj *statue, xchar x, xchar y, statue_animation cause, int *fail_reason)
 {
     const bool historic = urole.malenum == PM_ARCHEOLOGIST && !flags.mon_moving &&
                           (statue->spe & statue_historic);
@@ -172,7 +170,7 @@ monst *animate_statue(obj *statue, xchar x, xchar y, int cause, int *fail_reason
         msethostility(mon, true, true);
     if (x == u.ux && y == u.uy && (youmonst.data->mflags1 & FlConceal) && !level->objects[x][y])
         u.uundetected = 0;
-    set_reason(fail_reason, no_failure);
+    set_reason(fail_reason, animation_succeeded);
     return mon;
 }
 
@@ -182,7 +180,7 @@ monst *activate_statue_trap(trap *ttmp, xchar x, xchar y, bool shatter)
     deltrap(level, ttmp);
     monst *mon = nullptr;
     while (statue) {
-        int reason = no_failure;
+        int reason = animation_succeeded;
         mon = animate_statue(statue, x, y, shatter ? cause_shatter : cause_statue_trap, &reason);
         if (mon || reason != species_is_unique)
             break;

@@ -76,6 +76,7 @@ void add_valid_menu_class(int code);
 bool allow_all(const obj *otmp);
 bool all_but_uchain(const obj *otmp);
 bool allow_category(const obj *otmp);
+bool is_worn_by_type(const obj *otmp);
 bool Is_container_func(const obj *otmp);
 bool is_container_type(int otyp);
 

@@ -180,6 +180,11 @@ bool allow_category(const obj *otmp)
     return chosen('I') && not_fully_identified_core(otmp, true);
 }
 
+bool is_worn_by_type(const obj *otmp)
+{
+    return (otmp->owornmask & slots_0_to_13) && chosen(otmp->oclass);
+}
+
 bool is_container_type(int otyp) { return otyp >= LARGE_BOX && otyp <= BAG_OF_TRICKS; }
 
 bool Is_container_func(const obj *otmp) { return is_container_type(otmp->otyp); }

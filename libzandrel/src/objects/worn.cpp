@@ -95,6 +95,12 @@ obj *which_armor(const monst *mon, objslot slot)
     return first_in_slot(carried_chain(mon), slot_bit(slot));
 }
 
+const objclass *which_armor_oc(const monst *mon, objslot slot)
+{
+    const obj *o = which_armor(mon, slot);
+    return o ? &objects[o->otyp] : nullptr;
+}
+
 bool obj_worn_on(const obj *otmp, objslot slot)
 {
     return (otmp->owornmask & slot_bit(slot)) && which_armor(&youmonst, slot) == otmp;

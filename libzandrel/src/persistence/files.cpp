@@ -165,3 +165,5 @@ void paniclog(const char *type, const char *reason)
     std::fprintf(log.get(), "%s %08ld: %s %s\n", version_string(),
                  static_cast<long>(yyyymmdd(time_for_time_line())), type, reason);
 }
+
+void update_whereis(bool) {}

@@ -55,6 +55,9 @@ payload_error decode_payload(std::string_view payload, size_t limit, std::vector
 const char *inflate_error_text(payload_error error);
 // Fails loading with the message of a decoding failure, naming gamestate_location.
 [[noreturn]] void payload_failure(payload_error error);
+// The decoded size bound of a payload: the declared length of a compressed one, else the
+// payload's own length.
+size_t base64_strlen(std::string_view payload);
 
 // ---- Positioned I/O on the log
 

@@ -159,6 +159,14 @@ std::string encode_payload(const void *data, size_t len)
     return out;
 }
 
+size_t base64_strlen(std::string_view payload)
+{
+    size_t declared, body;
+    if (!payload.empty() && payload[0] == '$' && parse_compressed_prefix(payload, declared, body))
+        return declared;
+    return payload.size();
+}
+
 payload_error decode_payload(std::string_view payload, size_t limit, std::vector<uint8_t> &out)
 {
     if (payload.empty() || payload[0] != '$') {

@@ -55,6 +55,18 @@ uint8_t *make_room(memfile *mf, int32_t at, size_t num, bool caller_fills)
     return mf->buf.get() + at;
 }
 
+// A fresh allocation of `allocated` bytes holding the first `used` ones of bytes; null stays null.
+memfile_bytes copy_of(const memfile_bytes &bytes, int32_t allocated, int32_t used)
+{
+    if (!bytes)
+        return nullptr;
+    auto *mem = static_cast<uint8_t *>(std::malloc(size_t(allocated)));
+    if (!mem)
+        throw std::bad_alloc();
+    std::memcpy(mem, bytes.get(), size_t(used));
+    return memfile_bytes(mem);
+}
+
 // Whether the num bytes just written at pos go on with a run of bytes equal to the base: the
 // case of most writes of a turn's save, which needs none of the diff encoder's work.
 bool extends_copy_run(const memfile *mf, size_t num)
@@ -150,6 +162,30 @@ void mfree(memfile *mf)
     mf->tags = memfile_empty_buckets();
     mf->tag_list.clear();
     mf->tag_list.shrink_to_fit();
+}
+
+void mclone(memfile *to, const memfile *from)
+{
+    memfile copy;
+    copy.buf = copy_of(from->buf, from->len, from->data_end);
+    copy.len = from->len;
+    copy.pos = from->pos;
+    copy.data_end = from->data_end;
+    copy.relativeto = from->relativeto;
+    copy.diffbuf = copy_of(from->diffbuf, from->difflen, from->diffpos);
+    copy.difflen = from->difflen;
+    copy.diffpos = from->diffpos;
+    copy.diffcrc = from->diffcrc;
+    copy.relativepos = from->relativepos;
+    copy.pending_copies = from->pending_copies;
+    copy.pending_edits = from->pending_edits;
+    copy.pending_seeks = from->pending_seeks;
+    copy.mdiff_command_mru = from->mdiff_command_mru;
+    copy.coord_relative_to = from->coord_relative_to;
+    copy.mon_coord_hint = from->mon_coord_hint;
+    copy.tags = from->tags;
+    copy.tag_list = from->tag_list;
+    *to = std::move(copy);
 }
 
 void mwrite(memfile *mf, const void *buf, size_t num)

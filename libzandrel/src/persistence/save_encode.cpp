@@ -42,6 +42,10 @@ uint8_t save_encode_8(uint8_t value, int32_t rel, int32_t rel2)
 {
     return uint8_t(rotate(value, 8, rel, rel2, true));
 }
+uint16_t save_encode_16(uint16_t value, int32_t rel, int32_t rel2)
+{
+    return uint16_t(rotate(value, 16, rel, rel2, true));
+}
 uint32_t save_encode_32(uint32_t value, int32_t rel, int32_t rel2)
 {
     return uint32_t(rotate(value, 32, rel, rel2, true));
@@ -49,6 +53,10 @@ uint32_t save_encode_32(uint32_t value, int32_t rel, int32_t rel2)
 uint8_t save_decode_8(uint8_t value, int32_t rel, int32_t rel2)
 {
     return uint8_t(rotate(value, 8, rel, rel2, false));
+}
+uint16_t save_decode_16(uint16_t value, int32_t rel, int32_t rel2)
+{
+    return uint16_t(rotate(value, 16, rel, rel2, false));
 }
 uint32_t save_decode_32(uint32_t value, int32_t rel, int32_t rel2)
 {

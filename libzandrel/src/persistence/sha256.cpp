@@ -208,6 +208,8 @@ void sha256_init(sha256_state *ss)
     std::memcpy(ss->state, initial_hash, sizeof ss->state);
 }
 
+void sha256_compress(sha256_state *ss, const unsigned char *buf) { compress_best(ss, buf, 1); }
+
 void sha256_compress_each(sha256_state *ss, const unsigned char *blocks, int count)
 {
     compress_best(ss, blocks, count);

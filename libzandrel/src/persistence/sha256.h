@@ -14,6 +14,9 @@ struct sha256_state {
 
 // Sets the standard's initial hash values, with length and curlen 0.
 void sha256_init(sha256_state *ss);
+// Applies the compression function to one 64-byte block buf, updating ss->state, with the
+// processor's SHA instructions when it has them.
+void sha256_compress(sha256_state *ss, const unsigned char *buf);
 // Applies the compression function to count independent 64-byte blocks laid one after
 // another, block i updating ss[i]->state: with the processor's SHA instructions when it has
 // them, side by side, so that several cost little more than one.

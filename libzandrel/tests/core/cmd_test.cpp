@@ -252,6 +252,16 @@ TEST(Directions, TablesAndHelpers)
     }
     EXPECT_EQ(xytod(0, -1), DIR_N);
     EXPECT_EQ(xytod(0, 0), -1);
+    coord cc;
+    dtoxy(&cc, DIR_NE);
+    EXPECT_EQ(cc.x, 1);
+    EXPECT_EQ(cc.y, -1);
+    for (int not_compass : {-1, int(DIR_UP), int(DIR_DOWN)}) {
+        cc = {5, 5};
+        dtoxy(&cc, not_compass);
+        EXPECT_EQ(cc.x, 0) << not_compass;
+        EXPECT_EQ(cc.y, 0) << not_compass;
+    }
 }
 
 TEST_F(Dispatch, ArgumentHelpersAskOnlyWhenThePartIsMissingOrBad)

@@ -12,7 +12,6 @@
 #include "objchain.h"
 #include "object_fixture.h"
 #include "role.h"
-#include "role_names.h"
 
 namespace {
 
@@ -29,7 +28,7 @@ protected:
         u.initrole = str2role("Valkyrie");
         u.initrace = str2race("human");
         u.initgend = 1;
-        u.initalign = align_row("neutral");
+        u.initalign = str2align("neutral");
         role_init();
         u.ufemale = 1;
         std::strcpy(u.uplname, "Tester");

@@ -29,7 +29,6 @@ protected:
         object_fixture::SetUp();
         folder_ = client.folder() + "/";
         fqn_prefix[SCOREPREFIX] = folder_.data();
-        program_state.followmode = FM_PLAY;
         moves = 1;
         u.ubirthday = utc_time();
         open_game_log();

@@ -60,8 +60,11 @@ struct case_case {
     const char *in, *out;
 };
 const case_case case_cases[] = {
+    {msgtitlecase, "the eye of the aethiopica", "The Eye Of The Aethiopica"},
+    {msgtitlecase, "a  b", "A  B"},
     {msgupcasefirst, "the eye of it", "The eye of it"},
     {msglowercase, "The EYE of It", "the eye of it"},
+    {msgtitlecase, "", ""},
 };
 
 TEST_F(Arena, CaseConversions)
@@ -75,6 +78,16 @@ TEST_F(Arena, CaseConversions)
 TEST_F(Arena, SpacesAreMunged)
 {
     EXPECT_STREQ(msgmungspaces("  a \t  b  "), "a b");
+}
+
+TEST_F(Arena, TimeFormatting)
+{
+    struct tm t = {};
+    t.tm_year = 118;
+    t.tm_mon = 3;
+    t.tm_mday = 7;
+    EXPECT_STREQ(msgstrftime("%Y-%m-%d", &t), "2018-04-07");
+    EXPECT_STREQ(msgstrftime("", &t), "");
 }
 
 TEST_F(Arena, StringsLiveUntilTheTurnIsThrownAway)

@@ -43,7 +43,6 @@ protected:
     void SetUp() override
     {
         core_fixture::SetUp();
-        program_state.followmode = FM_PLAY;
         program_state.game_running = 0;
         initoptions();
     }

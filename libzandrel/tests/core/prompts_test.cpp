@@ -5,7 +5,6 @@
 #include <gmock/gmock.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -35,9 +34,6 @@ protected:
     void TearDown() override
     {
         log_uninit();
-        program_state.followmode = FM_PLAY;
-        std::free(flags.last_str_buf);  // the fixture's reset of flags does not free it
-        flags.last_str_buf = nullptr;
         core_fixture::TearDown();
     }
 

@@ -45,15 +45,12 @@ std::array<unsigned char, 64> padded_block(const char *message)
     return block;
 }
 
-// One block through the call the streams make.
-void compress_one(sha256_state *ss, const unsigned char *block) { sha256_compress_each(ss, block, 1); }
-
 TEST(Sha256, BothCompressionsMatchTheStandardVectors)
 {
     for (const sha_case &c : sha_cases) {
         SCOPED_TRACE(c.message);
         const auto block = padded_block(c.message);
-        for (auto compress : {compress_one, sha256_compress_portable}) {
+        for (auto compress : {sha256_compress, sha256_compress_portable}) {
             sha256_state ss;
             sha256_init(&ss);
             compress(&ss, block.data());
@@ -74,7 +71,7 @@ TEST(Sha256, CompressionChainsFromTheGivenState)
     std::array<unsigned char, 64> one_block{};
     std::memcpy(one_block.data(), text, 56);
     one_block[56] = 0x80;
-    for (auto compress : {compress_one, sha256_compress_portable}) {
+    for (auto compress : {sha256_compress, sha256_compress_portable}) {
         sha256_state ss;
         sha256_init(&ss);
         compress(&ss, first.data());
@@ -450,7 +447,7 @@ TEST_F(Rng, MainStreamShorthands)
 {
     ASSERT_TRUE(seed_rng_from_base64("0000000000000000"));
     EXPECT_EQ(rnd(100), 21);
-    EXPECT_EQ(rn2(100), 54);
+    EXPECT_EQ(rn1(100, 1000), 1054);
     EXPECT_EQ(rn2(100), 13);
     EXPECT_EQ(dice(2, 100), 97 + 1 + 11 + 1);
 }

@@ -113,6 +113,9 @@ const parse_case parse_cases[] = {
     {str2role, "@", -2},        {str2role, "ran", 8},    {str2role, "rand", -2},
     {str2race, "*", -2},        {str2race, "", -1},      {str2race, nullptr, -1},
     {str2race, "Syl", 6},       {str2race, "gia", 4},    {str2race, "**", -1},
+    {str2gend, "f", 1},         {str2gend, "Mal", 0},    {str2gend, "neuter", -1},
+    {str2align, "Neu", 1},      {str2align, "cha", 2},   {str2align, "unaligned", -1},
+    {str2align, "random", -2},
 };
 
 TEST(Roles, NamesParseByPrefixCodeOrRandom)

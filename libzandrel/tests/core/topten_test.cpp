@@ -82,6 +82,28 @@ TEST(ToptenLine, HasTheRecordFormAndReadsBack)
     }
 }
 
+TEST(ToptenLine, AnXlogFieldCopyIsCutToSizeAndKeepsNoSeparator)
+{
+    struct munge_case {
+        const char *src;
+        int n;
+        const char *dest;
+    };
+    const munge_case cases[] = {
+        {"a\tb\nc", 8, "a_b_c"},
+        {"abcdefghij", 4, "abc"},
+        {"x", 1, ""},
+        {"x", 0, "kept"},
+        {"x", -3, "kept"},
+    };
+    for (const munge_case &c : cases) {
+        SCOPED_TRACE(c.n);
+        char dest[8] = "kept";
+        munge_xlstring(dest, c.src, c.n);
+        EXPECT_STREQ(dest, c.dest);
+    }
+}
+
 TEST(ToptenLine, UnreadableLineEndsTheList)
 {
     const std::string good = topten_line(entry_of(50, "Ann"));

@@ -22,7 +22,6 @@
 #include "move.h"
 #include "objchain.h"
 #include "role.h"
-#include "role_names.h"
 #include "script_client.h"
 #include "steal.h"
 #include "teleport.h"
@@ -96,7 +95,7 @@ protected:
     {
         zd_lib_init(&script_client::procs(), client.paths());
         game_options opts = tester_options(str2role("Valkyrie"), str2race("human"),
-                                           gender_row("female"), align_row("neutral"), seed);
+                                           str2gend("female"), str2align("neutral"), seed);
         ASSERT_EQ(zd_create_game(file.fd(), opts.get()), ZDCREATE_OK);
     }
 

@@ -16,7 +16,6 @@
 #include "mkobj.h"
 #include "objclass.h"
 #include "role.h"
-#include "role_names.h"
 #include "script_client.h"
 #include "terrain.h"
 #include "trap.h"
@@ -66,8 +65,8 @@ protected:
     void start(const char *role, const char *race, const char *align, const char *gender)
     {
         zd_lib_init(&script_client::procs(), client.paths());
-        game_options opts = tester_options(str2role(role), str2race(race), gender_row(gender),
-                                           align_row(align), seed);
+        game_options opts = tester_options(str2role(role), str2race(race), str2gend(gender),
+                                           str2align(align), seed);
         ASSERT_EQ(zd_create_game(file.fd(), opts.get()), ZDCREATE_OK);
     }
 

@@ -7,7 +7,6 @@
 #include "gamestate.h"
 #include "objclass.h"
 #include "role.h"
-#include "role_names.h"
 #include "script_client.h"
 #include "spell.h"
 #include "zandrel.h"
@@ -20,8 +19,8 @@ TEST(SpellGame, WizardCastsForceBoltAtHerself)
 {
     script_client client;
     zd_lib_init(&script_client::procs(), client.paths());
-    game_options opts = tester_options(str2role("Wizard"), str2race("human"), gender_row("female"),
-                                       align_row("neutral"), "KKKKKKKKKKKKKKKK");
+    game_options opts = tester_options(str2role("Wizard"), str2race("human"), str2gend("female"),
+                                       str2align("neutral"), "KKKKKKKKKKKKKKKK");
     game_file file(client);
     ASSERT_EQ(zd_create_game(file.fd(), opts.get()), ZDCREATE_OK);
     int energy_before = -1, energy_after = -1, slot = -1;

@@ -1,6 +1,6 @@
 // Studying spellbooks: the study time by level, learning into the book's own slot, a failed
 // test of a hard book, the Wizard's warning, refreshing a known spell and a book that fades;
-// and the decay of memory, the starting spells and the supernatural abilities.
+// and the decay of memory, amnesia, the starting spells and the supernatural abilities.
 
 #include <gtest/gtest.h>
 
@@ -163,6 +163,18 @@ TEST_F(spell_study, MemoryFadesOneTurnAtATimeButAbilitiesNever)
     EXPECT_EQ(spl_book[0].sp_know, 0);
     EXPECT_EQ(spl_book[48].sp_id, spid_pray);
     EXPECT_EQ(spl_book[48].sp_know, 0);
+}
+
+TEST_F(spell_study, AmnesiaKeepsAPartOfEachSpellButNoneOfAnAbility)
+{
+    know(0, SPE_FORCE_BOLT);
+    know(1, SPE_HEALING, 0);
+    spl_book[48] = {spid_pray, 0, 7};
+    losespells();
+    EXPECT_LT(spl_book[0].sp_know, spell_fresh_memory);
+    EXPECT_GE(spl_book[0].sp_know, 0);
+    EXPECT_EQ(spl_book[1].sp_know, 0) << "nothing left to lose";
+    EXPECT_EQ(spl_book[48].sp_know, 7) << "an ability is not forgotten";
 }
 
 TEST_F(spell_study, AStartingSpellTakesItsBooksLetter)

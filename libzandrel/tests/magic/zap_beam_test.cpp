@@ -8,6 +8,7 @@
 
 #include "dbridge.h"
 #include "objchain.h"
+#include "potion.h"
 #include "shk_fixture.h"
 #include "terrain_query.h"
 #include "trap.h"
@@ -83,6 +84,27 @@ TEST_F(BeamTerrain, StrikingZappedUpFromALoweredBridgeBreaksIt)
 TEST_F(BeamTerrain, StrikingZappedDownAtALoweredBridgeBreaksIt)
 {
     strike_standing_on_bridge(DIR_DOWN);
+}
+
+// A beam is known by what it was seen to change, a zap up or down by reaching a bridge at all.
+TEST_F(BeamTerrain, LockingIsKnownFromABridgeItChangedInViewOrFromAboveIt)
+{
+    bridge(false);
+    zap_east(WAN_LOCKING);
+    EXPECT_FALSE(discovered(WAN_LOCKING)) << "a raised bridge stays as it was";
+
+    level->locations[span_x][row].typ = MOAT;
+    bridge(true);
+    make_blinded(100, false);
+    zap_east(WAN_LOCKING);
+    EXPECT_EQ(level->locations[span_x][row].typ, DRAWBRIDGE_UP);
+    EXPECT_FALSE(discovered(WAN_LOCKING)) << "raised unseen";
+
+    make_blinded(0, false);
+    u.ux = span_x;
+    zap(wand(WAN_LOCKING, 5), DIR_DOWN);
+    EXPECT_EQ(level->locations[span_x][row].typ, DRAWBRIDGE_UP);
+    EXPECT_TRUE(discovered(WAN_LOCKING));
 }
 
 TEST_F(BeamTerrain, OnTheQuestHomeNoRockFallsAndTheStairsRipple)

@@ -131,6 +131,11 @@ TEST_F(MonData, SpeciesPredicatesOnTableRows)
     EXPECT_TRUE(hates_silver(&mons[PM_IMP]));
     EXPECT_TRUE(hates_silver(&mons[PM_WEREWOLF]));
     EXPECT_TRUE(passes_bars(&mons[PM_FOG_CLOUD]));
+    // Spitting, breath, gaze, weapons and spells reach from afar; a passive gaze does not.
+    for (int pm : {PM_COBRA, PM_RED_DRAGON, PM_MEDUSA, PM_SOLDIER, PM_KOBOLD_SHAMAN})
+        EXPECT_TRUE(ranged_attk(&mons[pm])) << mons[pm].mname;
+    for (int pm : {PM_JACKAL, PM_FLOATING_EYE})
+        EXPECT_FALSE(ranged_attk(&mons[pm])) << mons[pm].mname;
     EXPECT_EQ(genus(PM_STUDENT, 1), PM_ARCHEOLOGIST);
     EXPECT_EQ(genus(PM_STUDENT, 0), PM_HUMAN);
     EXPECT_EQ(genus(PM_GRID_BUG, 0), PM_GRID_BUG);

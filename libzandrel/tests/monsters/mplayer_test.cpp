@@ -159,6 +159,46 @@ TEST_F(Mplayer, WhoeverStandsOnTheSquareIsMovedAway)
     EXPECT_EQ(level->monsters[jackal->mx][jackal->my], jackal);
 }
 
+TEST_F(Mplayer, AKnightsSteedWearsASaddleBoundToIt)
+{
+    carve_room(3, 2, 60, 18);
+    int saddled = 0;
+    for (int i = 0; i < 20; i++) {
+        monst *knight = make_player_monster_at(PM_KNIGHT, level, 30, 10, true, rng_main);
+        ASSERT_TRUE(knight);
+        for (monst *m = level->monlist; m; m = m->nmon) {
+            if (m == knight || m->deadmonster || is_mplayer(m->data))
+                continue;
+            EXPECT_FALSE(m->mpeaceful);
+            if (!can_saddle(m))
+                continue;
+            const obj *saddle = which_armor(m, os_saddle);
+            ASSERT_TRUE(saddle) << m->data->mname;
+            EXPECT_EQ(saddle->otyp, SADDLE);
+            EXPECT_EQ(saddle->leashmon, int32_t(m->m_id));
+            saddled++;
+        }
+        clear_monsters();
+    }
+    EXPECT_GT(saddled, 0);
+}
+
+TEST_F(Mplayer, ACompanionAtTheMapsCornerIsNotAskedForASquareOffIt)
+{
+    // Floor up to the last column and row: the companion's square beside (78, 20) would be
+    // (78, 21) or (79, 20).
+    carve_room(70, 14, 77, 19);
+    for (int x = 70; x <= 78; x++)
+        level->locations[x][20].typ = ROOM;
+    for (int y = 14; y <= 20; y++)
+        level->locations[78][y].typ = ROOM;
+    for (int i = 0; i < 12; i++) {
+        ASSERT_TRUE(make_player_monster_at(PM_SAMURAI, level, 78, 20, true, rng_main));
+        clear_monsters();
+    }
+    EXPECT_THAT(trouble_log(), IsEmpty()) << "no creation at an invalid location";
+}
+
 TEST_F(Mplayer, TheCrowdStandsAnywhereButOnTheHero)
 {
     gamestate.topology.d_astral_level = u.uz;  // the level stream makes them outside creation

@@ -13,7 +13,6 @@
 #include "level.h"
 #include "objclass.h"
 #include "role.h"
-#include "role_names.h"
 #include "teleport.h"
 #include "script_client.h"
 #include "terrain.h"
@@ -27,8 +26,8 @@ protected:
                const char *seed)
     {
         zd_lib_init(&script_client::procs(), client.paths());
-        game_options opts = tester_options(str2role(role), str2race(race), gender_row(gender),
-                                           align_row(align), seed);
+        game_options opts = tester_options(str2role(role), str2race(race), str2gend(gender),
+                                           str2align(align), seed);
         ASSERT_EQ(zd_create_game(file.fd(), opts.get()), ZDCREATE_OK);
     }
 

@@ -18,8 +18,6 @@ using ::testing::HasSubstr;
 
 namespace {
 
-constexpr int stone_to_flesh = 2;
-
 class StatueComesToLife : public trap_fixture {
 protected:
     obj *statue_of(int pm, int x, int y)
@@ -59,8 +57,8 @@ TEST_F(StatueComesToLife, UniqueTopStatueGivesWayToTheNextStatueOnTheSquare)
     obj *medusa = statue_of(PM_MEDUSA, 17, 7);
     ASSERT_EQ(lev_->objects[17][7], medusa);
     int reason = -1;
-    EXPECT_EQ(animate_statue(medusa, 17, 7, 0, &reason), nullptr);
-    EXPECT_EQ(reason, 2);
+    EXPECT_EQ(animate_statue(medusa, 17, 7, cause_statue_trap, &reason), nullptr);
+    EXPECT_EQ(reason, species_is_unique);
 
     trap *t = maketrap(lev_, 17, 7, ARROW_TRAP, rng_main);
     t->ttyp = STATUE_TRAP;
@@ -79,9 +77,9 @@ TEST_F(StatueComesToLife, StatueWithStoredTraitsBecomesItsFormerMonster)
     ASSERT_NE(get_mtraits(statue, false), nullptr);
     statue->corpsenm = PM_NEWT;  // the traits, not the species field, decide
     int reason = -1;
-    monst *mon = animate_statue(statue, 17, 7, stone_to_flesh, &reason);
+    monst *mon = animate_statue(statue, 17, 7, cause_stone_to_flesh, &reason);
     ASSERT_NE(mon, nullptr);
-    EXPECT_EQ(reason, 0);
+    EXPECT_EQ(reason, animation_succeeded);
     EXPECT_EQ(mon->data, &mons[PM_JACKAL]);
     EXPECT_EQ(mon->mx, 17);
     EXPECT_TRUE(mon->mpeaceful);  // stone to flesh does not anger it
@@ -105,9 +103,9 @@ TEST_P(StoneToFlesh, StatueTurnsIntoTheRightCreature)
     ASSERT_NE(pm, NON_PM);
     obj *statue = statue_of(pm, 17, 7);
     int reason = -1;
-    monst *mon = animate_statue(statue, 17, 7, stone_to_flesh, &reason);
+    monst *mon = animate_statue(statue, 17, 7, cause_stone_to_flesh, &reason);
     ASSERT_NE(mon, nullptr);
-    EXPECT_EQ(reason, 0);
+    EXPECT_EQ(reason, animation_succeeded);
     if (c.doppelganger) {
         EXPECT_EQ(mon->cham, 2u);  // a doppelganger shape-changer
     } else {

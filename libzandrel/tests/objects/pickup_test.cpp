@@ -1,5 +1,6 @@
 // Picking up: the autopickup rules, the menu and its counts, the lift checks (burden
-// question, partial gold, a full pack), the scroll of scare monster, and the category menu.
+// question, partial gold, a full pack), the scroll of scare monster, the category menu and its
+// filter of worn objects.
 
 #include <algorithm>
 #include <string>
@@ -9,6 +10,7 @@
 #include "move.h"
 #include "pickup.h"
 #include "pickup_fixture.h"
+#include "worn.h"
 
 namespace {
 
@@ -41,6 +43,27 @@ zd_autopickup_rule rule(const char *pattern, int oclass, zd_bucstatus buc, autop
     r.buc = buc;
     r.action = a;
     return r;
+}
+
+TEST_F(Pickup, TheWornFilterTakesChosenClassesInTheFourteenWornSlots)
+{
+    obj armour = zeroobj, blindfold = zeroobj, saddle = zeroobj;
+    armour.oclass = OCLASS_ARMOR;
+    armour.owornmask = uint32_t(slot_bit(os_arm));
+    blindfold.oclass = OCLASS_TOOL;
+    blindfold.owornmask = uint32_t(slot_bit(os_tool));
+    saddle.oclass = OCLASS_TOOL;
+    saddle.owornmask = uint32_t(slot_bit(os_saddle));
+    add_valid_menu_class(0);
+    add_valid_menu_class(OCLASS_TOOL);
+    EXPECT_TRUE(is_worn_by_type(&blindfold));
+    EXPECT_FALSE(is_worn_by_type(&saddle)) << "a saddle is worn by a steed";
+    EXPECT_FALSE(is_worn_by_type(&armour)) << "its class is not chosen";
+    add_valid_menu_class(OCLASS_ARMOR);
+    EXPECT_TRUE(is_worn_by_type(&armour));
+    armour.owornmask = 0;
+    EXPECT_FALSE(is_worn_by_type(&armour));
+    add_valid_menu_class(0);
 }
 
 TEST_F(Pickup, AutopickupRulesFirstMatchDecides)

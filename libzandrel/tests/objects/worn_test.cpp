@@ -41,7 +41,7 @@ TEST_F(Worn, SlotsMoveBetweenObjectsAndEmpty)
     setworn(arrows, slot_bit(os_wep));
     EXPECT_FALSE(u.twoweap);
     EXPECT_EQ(dagger->owornmask, 0);
-    EXPECT_EQ(which_armor(&youmonst, os_wep), arrows);
+    EXPECT_EQ(which_armor_oc(&youmonst, os_wep), &objects[ARROW]);
 }
 
 TEST_F(Worn, NotWornClearsEveryBitAndEndsTwoWeapon)

@@ -28,7 +28,6 @@
 #include "options.h"
 #include "permonst.h"
 #include "role.h"
-#include "role_names.h"
 #include "timer.h"
 #include "trap.h"
 #include "version.h"
@@ -75,7 +74,7 @@ protected:
         u.initrole = str2role("Valkyrie");
         u.initrace = str2race("human");
         u.initgend = 1;
-        u.initalign = align_row("neutral");
+        u.initalign = str2align("neutral");
         role_init();
         u.umonnum = u.umonster = urace.femalenum >= 0 ? urace.femalenum : urace.malenum;
         youmonst.data = &mons[u.umonnum];
@@ -525,7 +524,7 @@ TEST_F(Bones, LoadedMonstersTakeTheirStandingTowardsTheNewHero)
         start_later_game();
         u.initrole = str2role(c.role);
         u.initrace = str2race(c.race);
-        u.initalign = align_row(c.alignment);
+        u.initalign = str2align(c.alignment);
         role_init();
         u.ualign.type = c.hero_alignment;
 

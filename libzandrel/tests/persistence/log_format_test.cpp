@@ -36,6 +36,7 @@ TEST(LogPayload, SmallIncompressibleBytesStayPlainBase64)
     std::vector<uint8_t> back;
     ASSERT_EQ(decode_payload(text, 1000, back), payload_error::none);
     EXPECT_EQ(back, bytes);
+    EXPECT_EQ(base64_strlen(text), text.size());
 }
 
 TEST(LogPayload, LargeSnapshotIsCompressedWithItsLength)
@@ -45,6 +46,7 @@ TEST(LogPayload, LargeSnapshotIsCompressedWithItsLength)
     const std::string text = encode_payload(bytes.data(), bytes.size());
     ASSERT_EQ(text.rfind("$65536$", 0), 0u);
     EXPECT_LT(text.size(), bytes.size() / 10);
+    EXPECT_EQ(base64_strlen(text), bytes.size());
     std::vector<uint8_t> back;
     ASSERT_EQ(decode_payload(text, bytes.size(), back), payload_error::none);
     EXPECT_EQ(back, bytes);

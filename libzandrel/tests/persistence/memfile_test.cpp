@@ -257,6 +257,36 @@ TEST_F(MemfileDifference, TagsAtTheSamePositionGoByBucketOrder)
     EXPECT_STREQ(describe(16, 9), "desync at 9 (6:0 + 1 byte), was 00 is ab");
 }
 
+TEST_F(Memfile, CloneIsIndependentAndKeepsTagsAndDiffState)
+{
+    memfile base;
+    mnew(&base, nullptr);
+    std::vector<uint8_t> data(300, 5);
+    mtag(&base, 1, MTAG_OBJ);
+    mwrite(&base, data.data(), data.size());
+
+    mnew(&mf, &base);
+    mwrite(&mf, data.data(), 100);
+    mtag(&mf, 9, MTAG_MON);
+    mwrite8(&mf, 1);
+
+    memfile copy;
+    mclone(&copy, &mf);
+    for (memfile *file : {&mf, &copy}) {
+        mwrite(file, data.data(), 150);
+        mdiffflush(file, true);
+    }
+    ASSERT_EQ(copy.diffpos, mf.diffpos);
+    EXPECT_EQ(std::memcmp(copy.diffbuf.get(), mf.diffbuf.get(), size_t(mf.diffpos)), 0);
+    EXPECT_TRUE(mequal(&mf, &copy, nullptr));
+
+    copy.buf[100] = 2;
+    EXPECT_EQ(mf.buf[100], 1);
+    const char *reason = nullptr;
+    EXPECT_FALSE(mequal(&mf, &copy, &reason));
+    EXPECT_STREQ(reason, "desync at 100 (20:9 + 0 bytes), was 01 is 02");
+}
+
 TEST_F(Memfile, StoreWritesThePositionAndEmptiesTheFile)
 {
     int fds[2];

@@ -60,6 +60,7 @@ TEST(SaveEncoding, DecodeUndoesEncodeAtEveryWidth)
             SCOPED_TRACE(rel);
             for (uint32_t v : {0u, 1u, 2u, 200u, 254u, 255u}) {
                 EXPECT_EQ(save_decode_8(save_encode_8(uint8_t(v), rel, rel), rel, rel), v);
+                EXPECT_EQ(save_decode_16(save_encode_16(uint16_t(v * 257), rel, rel), rel, rel), v * 257);
             }
             for (uint32_t v : {0u, 1u, 12345u, 0xFFFFFFFEu, 0xFFFFFFFFu})
                 EXPECT_EQ(save_decode_32(save_encode_32(v, rel, rel), rel, rel), v);

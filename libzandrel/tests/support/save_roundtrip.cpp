@@ -39,6 +39,8 @@ void choose_character()
 
 void build_tree(int level_count)
 {
+    // The special levels a test names (the quest home, say) belong to that test alone.
+    gamestate.topology = dgn_topology{};
     n_dgns = (level_count + max_dungeon_levels - 1) / max_dungeon_levels;
     for (int d = 0; d < n_dgns; d++) {
         dungeon &dgn = gamestate.dungeons[d];
