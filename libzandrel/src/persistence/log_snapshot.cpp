@@ -66,19 +66,17 @@ std::string build_checked_diff(memfile &base, memfile &next, kept_levels &keep)
     alone.kept = levels_left_alone(alone.spans);
     mnew(&next, &base);
     savegame_keeping(&next, alone, kept_records::copied);
+    // Each level's checksum is kept for the next boundary, which copies most of them.
+    keep.spans = find_level_spans(next);
+    for (const level_span &span : keep.spans)
+        if (span.begin >= 0)
+            mcrc_note_run(&next, span.begin, span.end);
     mdiffflush(&next, true);
-    memfile scratch;
-    mnew(&scratch, nullptr);
-    mreserve(&scratch, next.pos);
-    // The comparison that follows makes a second checksum of the same bytes needless.
-    mdiffapply(next.diffbuf.get(), next.diffpos, &base, &scratch, corrupted_written_diff,
-               &next.diffcrc);
-    if (!mequal(&scratch, &next, nullptr))
+    if (!mdiff_decodes_to(next.diffbuf.get(), next.diffpos, &base, &next, corrupted_written_diff))
         panic("Corrupted diff added to save file");
     std::string line = "~";
     line += encode_payload(next.diffbuf.get(), size_t(next.diffpos));
     line += '\n';
-    keep.spans = find_level_spans(next);
     keep.kept = unchanged_levels(base, alone.spans, next, keep.spans, alone.kept);
     next.relativeto = nullptr;
     next.diffbuf.reset();

@@ -150,6 +150,7 @@ void mfree(memfile *mf)
     mf->tags = memfile_empty_buckets();
     mf->tag_list.clear();
     mf->tag_list.shrink_to_fit();
+    mf->crc_runs.clear();
 }
 
 void mwrite(memfile *mf, const void *buf, size_t num)
