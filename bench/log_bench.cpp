@@ -1,17 +1,23 @@
 // The game log's costs: the turn boundary alone (save, diff, check, compress, append, reload)
-// in a fresh game and in one of 30 levels, a wait turn end to end with the log's growth per
-// turn, loading a long game from its log, and one step of a replay.
+// in games of 1 to 50 levels, the pause of a boundary that writes a save backup, a wait turn
+// end to end with the log's growth per turn, loading a long game from its log, and one step of
+// a replay. Each step is checked for what it claims.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "bench_game.h"
 #include "cmd.h"
+#include "gamestate.h"
+#include "log.h"
 #include "turnloop.h"
 
 namespace {
@@ -37,12 +43,46 @@ struct log_game : bench_game {
     }
 };
 
-// The hero waits outside the clock; the turn boundary after each wait is timed. range(0) is
-// the number of levels the game holds.
-void BM_TurnBoundary(benchmark::State &state)
+// The median of a fixed number of timed steps, in seconds.
+double median_seconds(std::vector<double> seconds)
+{
+    std::nth_element(seconds.begin(), seconds.begin() + seconds.size() / 2, seconds.end());
+    return seconds[seconds.size() / 2];
+}
+
+char log_byte_at(const log_game &game, int64_t offset)
+{
+    char byte = 0;
+    return pread(game.file.fd(), &byte, 1, offset) == 1 ? byte : '\0';
+}
+
+// Whether the last line the game wrote starts with kind and the game was loaded from it again.
+bool last_snapshot_line_is(const log_game &game, char kind)
+{
+    return log_byte_at(game, program_state.gamestate_location) == kind &&
+           program_state.binary_save_location == program_state.gamestate_location &&
+           program_state.ok_to_diff;
+}
+
+// Whether line 4 points to the newest save backup, as it must once a backup is written.
+bool line4_points_to_newest_backup(const log_game &game)
+{
+    char digits[9] = {};
+    if (pread(game.file.fd(), digits, 8, program_state.last_save_backup_location_location) != 8)
+        return false;
+    return std::strtol(digits, nullptr, 16) == program_state.save_backup_location;
+}
+
+// A game holding range(0) levels, as after visiting them, in which the hero waits outside the
+// clock and `act` is timed after each wait, then `checks`, outside the clock too, tells whether
+// it did what it claims; the figure is the median of the fixed number of steps.
+void time_steps_in_game(benchmark::State &state, int steps, const std::function<void()> &act,
+                        const std::function<bool(const log_game &)> &checks)
 {
     log_game game;
     int held = 0;
+    std::vector<double> seconds;
+    bool checked = true;
     bool played = game.created && game.run_inside([&] {
         const int wait = get_command_idx("wait");
         auto wait_a_turn = [wait] {
@@ -50,26 +90,66 @@ void BM_TurnBoundary(benchmark::State &state)
             zd_cmd_arg none{};
             command_input(wait, &none);
         };
-        // The boundary after the new levels writes them all; the figure is of the turns after.
+        // The boundary after the new levels writes them all; the figures are of the turns after.
         held = make_levels_up_to(int(state.range(0)));
         for (int i = 0; i < 2; i++) {
             wait_a_turn();
             neutral_turnstate_tasks();
         }
-        for (auto _ : state) {
-            state.PauseTiming();
-            wait_a_turn();
-            state.ResumeTiming();
-            neutral_turnstate_tasks();
-        }
+        for (auto _ : state)
+            for (int i = 0; i < steps && checked; i++) {
+                wait_a_turn();
+                const int64_t size_before = game.log_size();
+                const bench_clock::time_point start = bench_clock::now();
+                act();
+                seconds.push_back(
+                    std::chrono::duration<double>(bench_clock::now() - start).count());
+                checked = checks(game) && game.log_size() > size_before;
+            }
+        state.counters["snapshot_kib"] = double(program_state.binary_save.pos) / 1024;
     });
-    if (!played) {
-        state.SkipWithError("the game stopped");
+    if (!played || !checked) {
+        state.SkipWithError(played ? "a step did not do what it claims" : "the game stopped");
         return;
     }
+    state.SetIterationTime(median_seconds(seconds));
     state.counters["levels"] = held;
 }
-BENCHMARK(BM_TurnBoundary)->Arg(1)->Arg(30)->Unit(benchmark::kMicrosecond);
+
+// One turn boundary alone, which must append its diff line and reload the game from it.
+void BM_TurnBoundary(benchmark::State &state)
+{
+    time_steps_in_game(state, 101, neutral_turnstate_tasks,
+                       [](const log_game &game) { return last_snapshot_line_is(game, '~'); });
+}
+BENCHMARK(BM_TurnBoundary)->Arg(1)->Arg(10)->Arg(30)->Arg(50)->Iterations(1)->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// A turn boundary that writes a save backup, as one does once the diffs since the last backup
+// outweigh a snapshot, and the look for a recorded command that comes before the game asks the
+// player for one: the pause the player feels. The backup's line is finished outside the clock,
+// as the next record would, and checked with line 4 pointing to it.
+void BM_SaveBackupPause(benchmark::State &state)
+{
+    bool asks_player = true;
+    time_steps_in_game(
+        state, 7,
+        [&asks_player] {
+            // The snapshot may not serve as a base: the boundary writes a backup, not a diff.
+            program_state.ok_to_diff = false;
+            neutral_turnstate_tasks();
+            zd_cmd_and_arg recorded{};
+            asks_player = !log_replay_command(&recorded);
+        },
+        [&asks_player](const log_game &game) {
+            finish_pending_backup();
+            return asks_player && last_snapshot_line_is(game, '*') &&
+                   program_state.save_backup_location == program_state.gamestate_location &&
+                   line4_points_to_newest_backup(game);
+        });
+}
+BENCHMARK(BM_SaveBackupPause)->Arg(30)->Arg(50)->Iterations(1)->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_TurnBoundaryWrite(benchmark::State &state)
 {

@@ -26,8 +26,12 @@ void log_init(int fd);
 void log_uninit();
 // Writes header lines 1 to 3 of a new game.
 void log_newgame(microseconds start_time);
-// Appends a full snapshot ("*" line) and reloads the game from it.
+// Appends a full snapshot ("*" line) and reloads the game from it. The line is compressed on
+// a worker thread and written by finish_pending_backup.
 void log_backup_save();
+// Waits for the backup line of the last log_backup_save, if any is pending, and writes it. Every
+// access to the log does so first, and so does the end of a game call.
+void finish_pending_backup();
 // At every turn boundary: appends a diff or a full snapshot, or reads the next one when this
 // process is not the writer.
 void log_neutral_turnstate();

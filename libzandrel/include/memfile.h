@@ -128,6 +128,13 @@ struct memfile_tag {
     int32_t pos;  // the file position at which the tag was set
 };
 
+// Bytes [begin, end) of a memory file, whose CRC-32 is known.
+struct memfile_crc_run {
+    int32_t begin;
+    int32_t end;
+    uint32_t crc;
+};
+
 struct memfile_byte_free {
     void operator()(uint8_t *bytes) const { std::free(bytes); }
 };
@@ -162,6 +169,9 @@ struct memfile {
     // Head of each bucket's chain of tags (indexes into tag_list), newest first; -1 is empty.
     std::array<int32_t, memfile_bucket_count> tags = memfile_empty_buckets();
     std::vector<memfile_tag> tag_list;  // every tag in the order set; the last is the newest
+    // Runs of written bytes whose CRC-32 is known, in order and apart: a snapshot made mostly
+    // of records copied from the last one takes its checksum from theirs.
+    std::vector<memfile_crc_run> crc_runs;
 };
 
 // Makes mf an empty memory file comparing its writes with relativeto (null for a plain
@@ -246,6 +256,11 @@ uint8_t *mmmap(memfile *mf, int32_t len, int32_t off);
 // Records a tag for the current position; with a base file the diff jumps to the base's copy
 // of the same tagged record.
 void mtag(memfile *mf, int32_t tagdata, memfile_tagtype tagtype);
+// For bytes of `from` about to be written to mf as one run, moved by shift, that stand where
+// the diff stands in mf's base (`from` itself) or that have no base to compare with: enters
+// from's tags [first, end) at their moved positions, as mtag() at each would, and returns true;
+// returns false with nothing entered when one of them would make the diff seek.
+bool mtag_copied_run(memfile *mf, const memfile &from, size_t first, size_t end, int32_t shift);
 // The bucket of a tag: (tagtype + 619 * tagdata) mod 1009 in 32-bit arithmetic, never negative.
 int32_t mtag_bucket(int32_t tagdata, memfile_tagtype tagtype);
 
@@ -290,11 +305,21 @@ void mdiff_checklen(const memfile *mf, mdiff_command_instance best[2], int *best
 using mdiff_errfunction = void (*)(const char *message, const void *diff);
 
 // Decodes difflen bytes of diff against diff_base into new_memfile, which the caller has just
-// made empty with mnew() and no base. Any fault of the stream calls errfunction. A caller that
-// compares the output byte for byte with the file the diff was made from passes that file's
-// checksum as output_crc, which the stream's own is compared with instead of the output's.
+// made empty with mnew() and no base. Any fault of the stream calls errfunction.
 void mdiffapply(const void *diff, int32_t difflen, const memfile *diff_base, memfile *new_memfile,
-                mdiff_errfunction errfunction, const uint32_t *output_crc = nullptr);
+                mdiff_errfunction errfunction);
+// Whether the diff decodes against diff_base to expected's bytes, compared as they are decoded
+// rather than written out. The stream's checksum is compared with expected's diffcrc, which
+// stands for the output's. Any fault of the stream calls errfunction.
+bool mdiff_decodes_to(const void *diff, int32_t difflen, const memfile *diff_base,
+                      const memfile *expected, mdiff_errfunction errfunction);
+
+// Notes the CRC-32 of bytes [begin, end) of mf, which lie apart from every run noted, unless
+// that run is noted already.
+void mcrc_note_run(memfile *mf, int32_t begin, int32_t end);
+// Bytes [begin, end) of `from` have just been written to mf at `at`: a CRC-32 from knows for
+// exactly those bytes becomes mf's for them.
+void mcrc_copy_run(memfile *mf, int32_t at, const memfile &from, int32_t begin, int32_t end);
 
 // Makes room for len bytes in mf's buffer without counting them as data, for a file about to be
 // written that long.

@@ -44,6 +44,8 @@ void release_game_data()
 
 void terminate(int status)
 {
+    // Inside the call, where a failed write of the line can still panic.
+    finish_pending_backup();
     // During a panic the game data may be inconsistent: leave it alone.
     if (!program_state.panicking)
         release_game_data();

@@ -83,6 +83,11 @@ const bool use_clmul = cpu_has_clmul();
 
 }  // namespace
 
+uint32_t crc32_joined(uint32_t first, uint32_t second, size_t second_len)
+{
+    return uint32_t(crc32_combine(first, second, z_off_t(second_len)));
+}
+
 uint32_t crc32_of(const uint8_t *buf, size_t len)
 {
 #if defined(__x86_64__)

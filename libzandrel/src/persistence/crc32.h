@@ -7,3 +7,5 @@
 
 // The CRC-32 of len bytes at buf, the value zlib's crc32(0, buf, len) gives.
 uint32_t crc32_of(const uint8_t *buf, size_t len);
+// The CRC-32 of two buffers one after the other, from theirs and the second one's length.
+uint32_t crc32_joined(uint32_t first, uint32_t second, size_t second_len);

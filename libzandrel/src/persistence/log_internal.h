@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,8 @@ inline constexpr int log_reread_delay_ms = 20;
 // ---- Payloads: zlib level 9 and "$n$" when that is shorter, base64 either way
 
 std::string encode_payload(const void *data, size_t len);
+// The same without the panic, for any thread: nothing when compression failed.
+std::optional<std::string> try_encode_payload(const void *data, size_t len);
 
 enum class payload_error {
     none,
@@ -102,9 +105,13 @@ bool write_summary(int fd, const char *text);
 // file ends where this process expects; a record line elsewhere ends the call with
 // RESTART_PLAY, while a snapshot writer reads the snapshot that is there instead.
 bool begin_append(bool snapshot);
+// Whether the line of the last save backup is still to be written (finish_pending_backup).
+bool backup_line_pending();
 // Moves the bookkeeping past the line written from line_start to new_end.
 void finish_append(int64_t line_start, int64_t new_end);
-// Rewrites line 2 with the running summary ("Exp:1, 20 turns, on Dlvl:1" and the like).
+// The running summary: "Exp:1, 20 turns, on Dlvl:1" and the like.
+std::string running_summary();
+// Rewrites line 2 with the running summary.
 void write_running_summary();
 
 // ---- Shared steps of the readers (log_replay.cpp)
@@ -141,6 +148,7 @@ void set_binary_save(memfile &&mf);
 void check_recovery_count(const log_header &header);
 // The recovery menu's lines that name the error and where it happened.
 void add_error_lines(struct zd_menulist *menu, const char *message, const char *file, int line);
-// load_gamestate_from_binary_save, keeping keep's levels in memory as they are; keep's spans
-// are those of the current snapshot, which it is pointed at here.
-void load_gamestate_keeping(bool maybe_old_version, kept_levels keep);
+// load_gamestate_from_binary_save for the snapshot line this process has just appended, whose
+// place in the file the append has set: keeps keep's levels in memory as they are; keep's
+// spans are those of the current snapshot, which it is pointed at here.
+void reload_from_appended_snapshot(bool maybe_old_version, kept_levels keep);

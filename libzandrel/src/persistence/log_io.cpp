@@ -9,6 +9,7 @@
 
 #include "checkpoint.h"
 #include "gamestate.h"
+#include "log.h"
 #include "log_internal.h"
 
 namespace {
@@ -72,6 +73,8 @@ void log_reread_pause()
 
 log_lock_scope::log_lock_scope(locktype type, const char *fail_message)
 {
+    // Every read or write of the log sees the backup line of the last boundary.
+    finish_pending_backup();
     int wait = type == LT_WRITE ? log_write_lock_wait : log_read_lock_wait;
     if (!change_fd_lock(program_state.logfile, true, type, wait))
         panic("%s", fail_message);

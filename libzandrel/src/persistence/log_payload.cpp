@@ -140,14 +140,15 @@ private:
 
 }  // namespace
 
-std::string encode_payload(const void *data, size_t len)
+std::optional<std::string> try_encode_payload(const void *data, size_t len)
 {
     const auto *bytes = static_cast<const uint8_t *>(data);
-    static payload_deflater deflater;
+    // One per thread: a save backup is compressed on a worker while the game goes on.
+    thread_local payload_deflater deflater;
     std::vector<uint8_t> packed(compressBound(uLong(len)));
     size_t packed_len = 0;
     if (len > UINT32_MAX || !deflater.compress(bytes, len, packed, packed_len))
-        panic("Could not compress input data!");
+        return std::nullopt;
     std::string prefix = "$" + std::to_string(len) + "$";
     std::string out;
     if (prefix.size() + packed_len < len) {
@@ -165,6 +166,14 @@ size_t base64_strlen(std::string_view payload)
     if (!payload.empty() && payload[0] == '$' && parse_compressed_prefix(payload, declared, body))
         return declared;
     return payload.size();
+}
+
+std::string encode_payload(const void *data, size_t len)
+{
+    std::optional<std::string> payload = try_encode_payload(data, len);
+    if (!payload)
+        panic("Could not compress input data!");
+    return std::move(*payload);
 }
 
 payload_error decode_payload(std::string_view payload, size_t limit, std::vector<uint8_t> &out)

@@ -162,6 +162,7 @@ int log_recover_core(int64_t offset, zd_bool canreturn, const char *message, con
                      int line)
 {
     program_state.emergency_recover_location = 0;
+    finish_pending_backup();
     if (program_state.logfile < 0) {
         // Nothing to recover from: an internal error before the log was opened.
         if (canreturn)

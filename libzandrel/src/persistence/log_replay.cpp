@@ -128,6 +128,10 @@ bool parse_time_line(const std::string &line, int64_t &delta)
 
 bool peek_next_line(std::string &line, int64_t &next)
 {
+    // A backup still being compressed is the last line processed, and this process, the
+    // writer, has appended nothing after it: the file ends there.
+    if (backup_line_pending())
+        return false;
     log_lock_scope lock(LT_READ, read_lock_failure);
     int64_t start = program_state.end_of_gamestate_location;
     next = start;

@@ -5,6 +5,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <optional>
+#include <system_error>
+#include <thread>
 
 #include <unistd.h>
 
@@ -66,19 +70,17 @@ std::string build_checked_diff(memfile &base, memfile &next, kept_levels &keep)
     alone.kept = levels_left_alone(alone.spans);
     mnew(&next, &base);
     savegame_keeping(&next, alone, kept_records::copied);
+    // Each level's checksum is kept for the next boundary, which copies most of them.
+    keep.spans = find_level_spans(next);
+    for (const level_span &span : keep.spans)
+        if (span.begin >= 0)
+            mcrc_note_run(&next, span.begin, span.end);
     mdiffflush(&next, true);
-    memfile scratch;
-    mnew(&scratch, nullptr);
-    mreserve(&scratch, next.pos);
-    // The comparison that follows makes a second checksum of the same bytes needless.
-    mdiffapply(next.diffbuf.get(), next.diffpos, &base, &scratch, corrupted_written_diff,
-               &next.diffcrc);
-    if (!mequal(&scratch, &next, nullptr))
+    if (!mdiff_decodes_to(next.diffbuf.get(), next.diffpos, &base, &next, corrupted_written_diff))
         panic("Corrupted diff added to save file");
     std::string line = "~";
     line += encode_payload(next.diffbuf.get(), size_t(next.diffpos));
     line += '\n';
-    keep.spans = find_level_spans(next);
     keep.kept = unchanged_levels(base, alone.spans, next, keep.spans, alone.kept);
     next.relativeto = nullptr;
     next.diffbuf.reset();
@@ -157,8 +159,29 @@ memfile take_snapshot_line(const std::string &line, int64_t offset)
 
 namespace {
 
-// Appends a "*" line with the whole game state; false when the file does not end here.
-bool append_backup()
+// A save backup whose payload is compressed on a worker thread, so that the pause of a
+// boundary that writes one is not the compression of the whole game. Its line goes into the
+// file before anything else reads or writes the log, and before the game call ends; until
+// then the file ends where the boundary found it, so a crash in between leaves a log that
+// replays the turn and writes the backup again.
+struct pending_backup {
+    std::vector<uint8_t> snapshot;  // the worker's alone until it is joined
+    std::optional<std::string> payload;  // what the worker makes; nothing if it failed
+    std::thread compressor;
+    int64_t offset = 0;           // where the line goes
+    int32_t previous_backup = 0;  // the offset its head names
+    std::string summary;          // line 2 as of the boundary
+};
+
+// Lives from the boundary that writes a backup to the next access to the log at most; it
+// holds no game state, so freeing the game (as the reload right after does) leaves it alone.
+struct log_snapshot_state {
+    std::unique_ptr<pending_backup> backup;
+};
+log_snapshot_state snapshot_state;
+
+// Starts a "*" line with the whole game state; false when the file does not end here.
+bool start_backup()
 {
     log_lock_scope lock(LT_WRITE, write_lock_failure);
     if (!begin_append(true))
@@ -166,23 +189,46 @@ bool append_backup()
     memfile snapshot;
     mnew(&snapshot, nullptr);
     savegame(&snapshot);
-    int64_t offset = program_state.end_of_gamestate_location;
-    std::string line = "*";
-    line += hex8(program_state.save_backup_location);
-    line += ' ';
-    line += encode_payload(snapshot.buf.get(), size_t(snapshot.pos));
-    line += '\n';
-    write_bytes_at(offset, line);
+    auto backup = std::make_unique<pending_backup>();
+    backup->snapshot.assign(snapshot.buf.get(), snapshot.buf.get() + snapshot.pos);
+    backup->offset = program_state.end_of_gamestate_location;
+    backup->previous_backup = program_state.save_backup_location;
+    backup->summary = running_summary();
+    pending_backup *job = backup.get();
+    auto compress = [job] {
+        job->payload = try_encode_payload(job->snapshot.data(), job->snapshot.size());
+    };
+    try {
+        job->compressor = std::thread(compress);
+    } catch (const std::system_error &) {
+        compress();  // no thread to be had: the pause is the compression, as it always was
+    }
+    snapshot_state.backup = std::move(backup);
     set_binary_save(std::move(snapshot));
-    write_running_summary();
+    program_state.save_backup_location = int32_t(job->offset);
+    program_state.binary_save_location = int32_t(job->offset);
+    program_state.gamestate_location = int32_t(job->offset);
+    return true;
+}
+
+void write_backup_line(const pending_backup &backup)
+{
+    if (!backup.payload)
+        panic("Could not compress input data!");
+    std::string line = "*";
+    line += hex8(backup.previous_backup);
+    line += ' ';
+    line += *backup.payload;
+    line += '\n';
+    log_lock_scope lock(LT_WRITE, write_lock_failure);
+    write_bytes_at(backup.offset, line);
+    if (!write_summary(program_state.logfile, backup.summary.c_str()))
+        panic("Could not write text content to the log.");
     // The first backup is line 4, whose field points to the newest backup: itself for now.
     if (!program_state.last_save_backup_location_location)
-        program_state.last_save_backup_location_location = int32_t(offset + 1);
-    write_bytes_at(program_state.last_save_backup_location_location, hex8(offset));
-    program_state.save_backup_location = int32_t(offset);
-    program_state.binary_save_location = int32_t(offset);
-    finish_append(offset, offset + int64_t(line.size()));
-    return true;
+        program_state.last_save_backup_location_location = int32_t(backup.offset + 1);
+    write_bytes_at(program_state.last_save_backup_location_location, hex8(backup.offset));
+    finish_append(backup.offset, backup.offset + int64_t(line.size()));
 }
 
 // Appends a "~" line against the current snapshot, with the levels it left as they were in
@@ -211,15 +257,28 @@ bool append_diff(kept_levels &keep)
 
 }  // namespace
 
+bool backup_line_pending() { return snapshot_state.backup != nullptr; }
+
+void finish_pending_backup()
+{
+    // Taken first: writing the line takes the lock scope, which finishes a pending backup.
+    std::unique_ptr<pending_backup> backup = std::move(snapshot_state.backup);
+    if (!backup)
+        return;
+    if (backup->compressor.joinable())
+        backup->compressor.join();
+    write_backup_line(*backup);
+}
+
 void log_backup_save()
 {
     if (program_state.logfile < 0)
         panic("log_backup_save called with no logfile");
-    if (!append_backup()) {
+    if (!start_backup()) {
         log_replay_save_line();
         return;
     }
-    load_gamestate_from_binary_save(false);
+    reload_from_appended_snapshot(false, kept_levels{});
 }
 
 void log_neutral_turnstate()
@@ -243,6 +302,6 @@ void log_neutral_turnstate()
         log_replay_save_line();
         return;
     }
-    load_gamestate_keeping(false, keep);
+    reload_from_appended_snapshot(false, keep);
     program_state.emergency_recover_location = 0;
 }

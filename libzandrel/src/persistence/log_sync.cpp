@@ -222,7 +222,9 @@ void log_replay_save_line()
 
 void load_gamestate_from_binary_save(bool maybe_old_version)
 {
-    load_gamestate_keeping(maybe_old_version, kept_levels{});
+    program_state.gamestate_location = program_state.binary_save_location;
+    program_state.end_of_gamestate_location = int32_t(line_end_after(program_state.binary_save_location));
+    reload_from_appended_snapshot(maybe_old_version, kept_levels{});
 }
 
 namespace {
@@ -240,10 +242,8 @@ bool restores_around_kept(const kept_levels &keep)
 
 }  // namespace
 
-void load_gamestate_keeping(bool maybe_old_version, kept_levels keep)
+void reload_from_appended_snapshot(bool maybe_old_version, kept_levels keep)
 {
-    program_state.gamestate_location = program_state.binary_save_location;
-    program_state.end_of_gamestate_location = int32_t(line_end_after(program_state.binary_save_location));
     forget_level_marks();
 
     keep.snapshot = &program_state.binary_save;

@@ -106,7 +106,8 @@ void check_command_name(const char *cmd)
         panic("command '%s' contains a space", cmd);
 }
 
-// "Exp:1, 20 turns, on Dlvl:1" and the like.
+}  // namespace
+
 std::string running_summary()
 {
     char where[128] = {};
@@ -119,7 +120,6 @@ std::string running_summary()
     return text;
 }
 
-}  // namespace
 
 void log_reset()
 {
@@ -152,6 +152,7 @@ void log_init(int fd)
 
 void log_uninit()
 {
+    finish_pending_backup();
     change_fd_lock(program_state.logfile, true, LT_NONE, 0);
     log_reset();
     program_state.logfile = -1;

@@ -162,6 +162,7 @@ void mfree(memfile *mf)
     mf->tags = memfile_empty_buckets();
     mf->tag_list.clear();
     mf->tag_list.shrink_to_fit();
+    mf->crc_runs.clear();
 }
 
 void mclone(memfile *to, const memfile *from)

@@ -189,9 +189,67 @@ void mdiff_mru_to_front(memfile *mf, int p)
     std::rotate(mru.begin(), mru.begin() + p, mru.begin() + p + 1);
 }
 
+namespace {
+
+// Whether the checksum made from known runs is checked against one over every byte. A wrong
+// one would be written into the log unnoticed, since the writer's own check of the diff takes
+// the checksum as given; the tests and the soak run with the check.
+#ifdef NDEBUG
+constexpr bool check_known_crcs = false;
+#else
+constexpr bool check_known_crcs = true;
+#endif
+
+bool run_before(const memfile_crc_run &run, int32_t at) { return run.begin < at; }
+
+// The run of mf noted for exactly [begin, end), or null.
+const memfile_crc_run *known_run(const memfile &mf, int32_t begin, int32_t end)
+{
+    auto run = std::lower_bound(mf.crc_runs.begin(), mf.crc_runs.end(), begin, run_before);
+    return run != mf.crc_runs.end() && run->begin == begin && run->end == end ? &*run : nullptr;
+}
+
+}  // namespace
+
 uint32_t mdiff_crc(const memfile *mf)
 {
-    return mf->pos > 0 ? crc32_of(mf->buf.get(), size_t(mf->pos)) : 0;
+    const uint8_t *bytes = mf->buf.get();
+    auto crc_between = [bytes](int32_t from, int32_t to) {
+        return to > from ? crc32_of(bytes + from, size_t(to - from)) : 0;
+    };
+    uint32_t crc = 0;
+    int32_t at = 0;
+    for (const memfile_crc_run &run : mf->crc_runs) {
+        if (run.end > mf->pos)
+            break;
+        crc = crc32_joined(crc, crc_between(at, run.begin), size_t(run.begin - at));
+        crc = crc32_joined(crc, run.crc, size_t(run.end - run.begin));
+        at = run.end;
+    }
+    crc = crc32_joined(crc, crc_between(at, mf->pos), size_t(mf->pos - at));
+    if (check_known_crcs && !mf->crc_runs.empty() && crc != crc_between(0, mf->pos))
+        panic("memory file checksum from its known runs is wrong");
+    return crc;
+}
+
+void mcrc_note_run(memfile *mf, int32_t begin, int32_t end)
+{
+    if (begin < 0 || end < begin || end > mf->pos)
+        panic("checksum run %d to %d of a memory file of %d bytes", begin, end, mf->pos);
+    if (known_run(*mf, begin, end))
+        return;
+    auto after = std::lower_bound(mf->crc_runs.begin(), mf->crc_runs.end(), begin, run_before);
+    mf->crc_runs.insert(after, {begin, end, crc32_of(mf->buf.get() + begin, size_t(end - begin))});
+}
+
+void mcrc_copy_run(memfile *mf, int32_t at, const memfile &from, int32_t begin, int32_t end)
+{
+    const memfile_crc_run *run = known_run(from, begin, end);
+    if (!run)
+        return;
+    if (!mf->crc_runs.empty() && mf->crc_runs.back().end > at)
+        panic("checksum run at %d copied behind one that ends at %d", at, mf->crc_runs.back().end);
+    mf->crc_runs.push_back({at, at + (end - begin), run->crc});
 }
 
 int64_t mdiff_literal_count(const mdiff_command_instance &mdci)

@@ -2,6 +2,8 @@
 // format this engine writes and the two byte-oriented formats of older game logs. Every count
 // and every position is checked against the data actually present before it is used.
 
+#include <cstring>
+
 #include "checkpoint.h"
 #include "memfile_diff.h"
 
@@ -60,11 +62,13 @@ private:
 
 class diff_decoder {
 public:
+    // With expected set, the output is compared with expected's bytes instead of written to
+    // out, which then only counts it, and expected's checksum stands for the output's.
     diff_decoder(const void *diff, int32_t difflen, const memfile *base, memfile *out,
-                 mdiff_errfunction errfunction, const uint32_t *output_crc)
+                 mdiff_errfunction errfunction, const memfile *expected)
         : diff_(static_cast<const uint8_t *>(diff)), size_(difflen > 0 ? size_t(difflen) : 0),
           base_(base), base_size_(mdiff_base_size(base)), out_(out), err_(errfunction),
-          output_crc_(output_crc)
+          expected_(expected)
     {
         int64_t limit = output_growth_factor * (base_size_ + int64_t(size_)) + output_slack;
         output_limit_ = limit < memfile_max_size ? limit : memfile_max_size;
@@ -80,6 +84,9 @@ public:
             decode_oldest();
     }
 
+    // Whether the output so far is expected's bytes.
+    bool matches() const { return matches_ && out_->pos == expected_->pos; }
+
 private:
     // The error function must not return; if it does, the fault is still not ignored.
     [[noreturn]] void fail(const char *message) const
@@ -92,7 +99,13 @@ private:
     {
         if (n > output_limit_ - out_->pos)
             fail("diff produced output that is too large");
-        mwrite(out_, bytes, size_t(n));
+        if (!expected_) {
+            mwrite(out_, bytes, size_t(n));
+            return;
+        }
+        matches_ = matches_ && n <= expected_->pos - out_->pos &&
+                   std::memcmp(expected_->buf.get() + out_->pos, bytes, size_t(n)) == 0;
+        out_->pos += int32_t(n);
     }
 
     void copy(int64_t count, const char *before_start, const char *after_end)
@@ -157,7 +170,8 @@ private:
     int64_t base_size_;
     memfile *out_;
     mdiff_errfunction err_;
-    const uint32_t *output_crc_;
+    const memfile *expected_;
+    bool matches_ = true;
     int64_t output_limit_;
     int64_t base_pos_ = 0;
 };
@@ -254,7 +268,7 @@ bool diff_decoder::apply_packed(bit_reader &in, mdiff_command cmd, int64_t arg1,
         return false;
     case mdiff_eof_crc32: {
         copy(arg1, before, after);
-        if (arg2 != (output_crc_ ? *output_crc_ : mdiff_crc(out_)))
+        if (arg2 != (expected_ ? expected_->diffcrc : mdiff_crc(out_)))
             fail("diff produced output with wrong checksum");
         return false;
     }
@@ -361,7 +375,17 @@ void diff_decoder::decode_oldest()
 }  // namespace
 
 void mdiffapply(const void *diff, int32_t difflen, const memfile *diff_base, memfile *new_memfile,
-                mdiff_errfunction errfunction, const uint32_t *output_crc)
+                mdiff_errfunction errfunction)
 {
-    diff_decoder(diff, difflen, diff_base, new_memfile, errfunction, output_crc).decode();
+    diff_decoder(diff, difflen, diff_base, new_memfile, errfunction, nullptr).decode();
+}
+
+bool mdiff_decodes_to(const void *diff, int32_t difflen, const memfile *diff_base,
+                      const memfile *expected, mdiff_errfunction errfunction)
+{
+    memfile counted;
+    mnew(&counted, nullptr);
+    diff_decoder decoder(diff, difflen, diff_base, &counted, errfunction, expected);
+    decoder.decode();
+    return decoder.matches();
 }

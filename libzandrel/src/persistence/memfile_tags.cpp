@@ -74,12 +74,21 @@ int32_t mtag_bucket(int32_t tagdata, memfile_tagtype tagtype)
     return bucket < 0 ? bucket + memfile_bucket_count : bucket;
 }
 
-void mtag(memfile *mf, int32_t tagdata, memfile_tagtype tagtype)
+namespace {
+
+void push_tag(memfile *mf, int32_t tagdata, memfile_tagtype tagtype, int32_t pos)
 {
     int32_t bucket = mtag_bucket(tagdata, tagtype);
     mf->tag_list.push_back(
-        {.next = mf->tags[bucket], .tagdata = tagdata, .tagtype = tagtype, .pos = mf->pos});
+        {.next = mf->tags[bucket], .tagdata = tagdata, .tagtype = tagtype, .pos = pos});
     mf->tags[bucket] = int32_t(mf->tag_list.size() - 1);
+}
+
+}  // namespace
+
+void mtag(memfile *mf, int32_t tagdata, memfile_tagtype tagtype)
+{
+    push_tag(mf, tagdata, tagtype, mf->pos);
     if (!mf->relativeto)
         return;
 
@@ -92,6 +101,24 @@ void mtag(memfile *mf, int32_t tagdata, memfile_tagtype tagtype)
         mdiffflush(mf, false);
     mf->pending_seeks += mf->relativepos - base_tag->pos;
     mf->relativepos = base_tag->pos;
+}
+
+bool mtag_copied_run(memfile *mf, const memfile &from, size_t first, size_t end, int32_t shift)
+{
+    if (mf->relativeto) {
+        if (mf->relativeto != &from)
+            return false;
+        for (size_t i = first; i < end; i++) {
+            const memfile_tag &tag = from.tag_list[i];
+            if (find_tag(&from, tag.tagdata, tag.tagtype)->pos != tag.pos)
+                return false;
+        }
+    }
+    for (size_t i = first; i < end; i++) {
+        const memfile_tag &tag = from.tag_list[i];
+        push_tag(mf, tag.tagdata, tag.tagtype, tag.pos + shift);
+    }
+    return true;
 }
 
 bool mequal(const memfile *mf1, const memfile *mf2, const char **difference_reason)

@@ -151,21 +151,32 @@ level_set unchanged_levels(const memfile &before, const level_spans &old_spans,
 
 void copy_level_record(memfile *mf, const memfile &from, const level_span &span)
 {
-    // Written tag by tag: each tag may seek in the base, as the level's own save would.
     auto write = [mf, &from](int32_t at, int32_t end) {
         if (mf->relativeto == &from)
             mwrite_from_base(mf, at, size_t(end - at));
         else
             mwrite(mf, from.buf.get() + at, size_t(end - at));
     };
-    int32_t at = span.begin;
-    for (size_t i = span.first_tag; i < span.end_tag; i++) {
-        const memfile_tag &tag = from.tag_list[i];
-        write(at, tag.pos);
-        at = tag.pos;
-        mtag(mf, tag.tagdata, tag.tagtype);
+    // A record that goes on from where the diff stands in its base, none of whose tags makes
+    // the diff seek, is one run of copied bytes: the common case of every kept level.
+    const int32_t lands_at = mf->pos;
+    const bool in_step = !mf->relativeto || (mf->relativepos == span.begin &&
+                                             !mf->pending_edits && !mf->pending_seeks);
+    if (in_step &&
+        mtag_copied_run(mf, from, span.first_tag, span.end_tag, lands_at - span.begin)) {
+        write(span.begin, span.end);
+    } else {
+        // Tag by tag: each tag may seek in the base, as the level's own save would.
+        int32_t at = span.begin;
+        for (size_t i = span.first_tag; i < span.end_tag; i++) {
+            const memfile_tag &tag = from.tag_list[i];
+            write(at, tag.pos);
+            at = tag.pos;
+            mtag(mf, tag.tagdata, tag.tagtype);
+        }
+        write(at, span.end);
     }
-    write(at, span.end);
+    mcrc_copy_run(mf, lands_at, from, span.begin, span.end);
 }
 
 void write_kept_level(memfile *mf, const kept_levels &keep, int ledger, kept_records how)

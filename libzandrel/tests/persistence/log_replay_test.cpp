@@ -122,6 +122,38 @@ TEST_F(GameLogReplay, LogCutAnywhereInItsLastRecordLosesNoEarlierTurn)
     }
 }
 
+TEST_F(GameLogReplay, BackupLineGoesBeforeTheNextRecordAndTheLogWithoutItLoads)
+{
+    // The boundary of the first wait writes a full backup instead of a diff.
+    client.on_command_request([] { program_state.ok_to_diff = false; }).command("wait");
+    int64_t backup_at = 0;
+    std::string before_line;  // the log as a crash before the line was written leaves it
+    client.on_command_request([&] {
+        backup_at = program_state.binary_save_location;
+        before_line = file.contents();
+    }).command("wait");
+    ASSERT_EQ(zd_play_game(file.fd(), FM_PLAY), GAME_DETACHED);
+
+    const std::string log = file.contents();
+    ASSERT_EQ(int64_t(before_line.size()), backup_at);
+    // Only the summary and line 4's pointer are rewritten in place; what follows line 4's
+    // head is as it was, then the backup line, then the second wait.
+    const size_t line4 = log.find('\n', 110) + 1, after_head = line4 + 9;
+    EXPECT_EQ(log.compare(after_head, before_line.size() - after_head, before_line, after_head), 0);
+    ASSERT_EQ(log[size_t(backup_at)], '*');
+    const size_t next_line = log.find('\n', size_t(backup_at)) + 1;
+    EXPECT_EQ(log.compare(next_line, 5, "wait\n"), 0);
+    char newest[16];
+    std::snprintf(newest, sizeof newest, "%08x", unsigned(backup_at));
+    EXPECT_EQ(log.substr(line4 + 1, 8), newest);
+
+    game_file crashed(client, "crashed.log");
+    replace_contents(crashed.fd(), before_line);
+    uint32_t turn = 0;
+    EXPECT_EQ(load(crashed.fd(), &turn), GAME_DETACHED);
+    EXPECT_EQ(turn, 2u);  // the first wait is replayed from its record
+}
+
 TEST_F(GameLogReplay, ForeignFileIsRefused)
 {
     game_file foreign(client, "foreign.txt");

@@ -134,32 +134,43 @@ TEST_F(MemfileDiff, IdenticalFileIsOneChecksumCommand)
     EXPECT_EQ(apply(diff), data);
 }
 
-// The writer's own check passes the checksum it wrote: the stream must carry that value, and
-// the output's checksum is not taken again.
-TEST_F(MemfileDiff, AKnownChecksumStandsForTheOutputs)
+// The writer's own check compares the decoded bytes with the file it wrote, whose checksum
+// stands for the output's: the stream must carry that value, and a single byte that decodes
+// differently makes the check fail.
+TEST_F(MemfileDiff, DecodingComparedWithTheWrittenFile)
 {
     const bytes data = {'a', 'b', 'x', 'd', 'e', 'f'};
     set_base({'a', 'b', 'c', 'd', 'e'});
     const bytes diff = diff_to(data);
     EXPECT_EQ(next.diffcrc, crc_of(data));
-    struct known_case {
+    struct compared_case {
+        bytes written;
         uint32_t crc;
+        bool decodes_to;
         const char *error;
     };
-    const known_case cases[] = {
-        {crc_of(data), "(decoded without error)"},
-        {crc_of(data) ^ 1, "diff produced output with wrong checksum"},
+    const compared_case cases[] = {
+        {data, crc_of(data), true, "(decoded without error)"},
+        {data, crc_of(data) ^ 1, false, "diff produced output with wrong checksum"},
+        {{'a', 'b', 'x', 'd', 'e', 'g'}, crc_of(data), false, "(decoded without error)"},
+        {{'a', 'b', 'x', 'd', 'e'}, crc_of(data), false, "(decoded without error)"},
+        {{'a', 'b', 'x', 'd', 'e', 'f', 'g'}, crc_of(data), false, "(decoded without error)"},
     };
-    for (const known_case &c : cases) {
-        memfile out;
-        mnew(&out, nullptr);
+    for (const compared_case &c : cases) {
+        SCOPED_TRACE(std::string(c.written.begin(), c.written.end()));
+        memfile written;
+        mnew(&written, nullptr);
+        mwrite(&written, c.written.data(), c.written.size());
+        written.diffcrc = c.crc;
         std::string error = "(decoded without error)";
+        bool decodes_to = false;
         try {
-            mdiffapply(diff.data(), int32_t(diff.size()), &base, &out, throw_diff_error, &c.crc);
-            EXPECT_EQ(contents(out), data);
+            decodes_to = mdiff_decodes_to(diff.data(), int32_t(diff.size()), &base, &written,
+                                          throw_diff_error);
         } catch (const diff_error &e) {
             error = e.message;
         }
+        EXPECT_EQ(decodes_to, c.decodes_to);
         EXPECT_EQ(error, c.error);
     }
 }
