@@ -55,14 +55,6 @@ bool has_entry(youprop prop) { return u.uintrinsic[prop] != 0; }
 
 bool polymorphed() { return u.umonnum != u.umonster; }
 
-// The hero's current value of an attribute: base, item bonus and temporary change, in the
-// limits every attribute keeps.
-int current_attribute(int which)
-{
-    int value = u.acurr.a[which] + u.abon.a[which] + u.atemp.a[which];
-    return std::clamp(value, 3, which == A_STR ? 125 : 25);
-}
-
 // The word about the wielded object.
 wield_word wielded_word()
 {
@@ -181,14 +173,14 @@ void fill_numbers(zd_player_info &info)
     info.score = calc_score(-1, false, money_cnt(invent) + hidden_gold());
     max_rank_sz();
     info.max_rank_sz = mrank_sz;
-    int strength = current_attribute(A_STR);
+    const int strength = acurr(A_STR);
     info.st = strength > 118 ? strength - 100 : std::min(strength, 18);
     info.st_extra = strength > 18 && strength <= 118 ? strength - 18 : 0;
-    info.dx = current_attribute(A_DEX);
-    info.co = current_attribute(A_CON);
-    info.in = current_attribute(A_INT);
-    info.wi = current_attribute(A_WIS);
-    info.ch = current_attribute(A_CHA);
+    info.dx = acurr(A_DEX);
+    info.co = acurr(A_CON);
+    info.in = acurr(A_INT);
+    info.wi = acurr(A_WIS);
+    info.ch = acurr(A_CHA);
     info.hp = std::max(polymorphed() ? u.mh : u.uhp, 0);
     info.hpmax = polymorphed() ? u.mhmax : u.uhpmax;
     info.en = u.uen;

@@ -364,20 +364,13 @@ void carve_walks(struct level *lev)
         x = std::clamp(x, 1, map_cols - 2), y = std::clamp(y, 1, map_rows - 2);
         open_square(lev, x, y);
         if (x % 2 == 0) {
-            pline(msgc_debug, "load_maze: adjusting x parity from %d to odd (walk %d)", x, i);
             x += w.dir == sp_lev::dir_east ? 1 : -1;
             open_square(lev, x, y);
-        } else {
-            pline(msgc_debug, "load_maze: x parity is already odd (walk %d)", i);
         }
         if (y % 2 == 0) {
-            pline(msgc_debug, "load_maze: adjusting y parity from %d to odd (walk %d)", y, i);
             y += w.dir == sp_lev::dir_south ? 1 : -1;
             open_square(lev, x, y);
-        } else {
-            pline(msgc_debug, "load_maze: y parity is already odd (walk %d)", i);
         }
-        pline(msgc_debug, "load_maze: walkfrom(lev, %d, %d, %d, %d)", x, y, 78, 20);
         walkfrom(lev, x, y, 78, 20);
     }
 }

@@ -4,6 +4,8 @@
 
 #include "spell.h"
 
+#include <optional>
+
 #include "attrib.h"
 #include "body_part.h"
 #include "checkpoint.h"
@@ -67,8 +69,9 @@ void destroy_book(obj *book)
     useup(book);
 }
 
-// The turns a book of its level takes to learn, as a negative count; 0 for a bad level.
-int study_delay(const obj *book)
+// The turns a book of its level takes to learn, as a negative count; none for a bad level.
+// A book of no delay (the Book of the Dead) is read at once.
+std::optional<int> study_delay(const obj *book)
 {
     const int level = objects[book->otyp].oc_oc2;
     const int delay = objects[book->otyp].oc_delay;
@@ -79,7 +82,7 @@ int study_delay(const obj *book)
     case 7: return -8 * delay;
     default:
         impossible("Unknown spellbook level %d, book %d;", level, int(book->otyp));
-        return 0;
+        return std::nullopt;
     }
 }
 
@@ -330,9 +333,10 @@ int study_book(obj *spellbook, const zd_cmd_arg *)
             identify_type(SPE_BLANK_PAPER);
             return 1;
         }
-        const int delay = study_delay(spellbook);
-        if (!delay)
+        const std::optional<int> known_delay = study_delay(spellbook);
+        if (!known_delay)
             return 0;
+        const int delay = *known_delay;
         study_progress() = delay;
         spellbook->in_use = 1;
         const int level = objects[spellbook->otyp].oc_oc2;

@@ -218,6 +218,33 @@ TEST_F(Status, StrengthHitPointsAndForm)
     EXPECT_EQ(pi.monnum, PM_BARBARIAN);
 }
 
+TEST_F(Status, AttributesAreTheCurrentValuesTheGameUses)
+{
+    init_objlist();
+    youmonst.data = &mons[u.umonnum];
+    struct worn_case { int otyp; objslot slot; int st, in, wi; };
+    const worn_case cases[] = {
+        {GAUNTLETS_OF_POWER, os_armg, 25, 10, 10},
+        {DUNCE_CAP, os_armh, 10, 6, 6},
+    };
+    for (const worn_case &c : cases) {
+        SCOPED_TRACE(objects[c.otyp].oc_name_idx);
+        obj *worn = save_roundtrip::new_object(c.otyp);
+        extract_nobj(worn, &turnstate.floating_objects, &invent, OBJ_INVENT);
+        setworn(worn, slot_bit(c.slot));
+        const zd_player_info pi = info();
+        EXPECT_EQ(pi.st, c.st);
+        EXPECT_EQ(pi.in, c.in);
+        EXPECT_EQ(pi.wi, c.wi);
+        setworn(nullptr, slot_bit(c.slot));
+        obj_extract_self(worn);
+        dealloc_obj(worn);
+    }
+
+    u.umonnum = PM_WATER_NYMPH;
+    EXPECT_EQ(info().ch, 18);
+}
+
 TEST_F(Status, RecordIsClearedAndComplete)
 {
     u.ufemale = 1;

@@ -3,6 +3,7 @@
 // game, with the duties the engine relies on checked on the level that results, fixed seeds
 // compared with checked-in maps, and the Sokoban prizes and Medusa's statues.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -176,6 +177,17 @@ TEST_F(GameLevels, EveryLevelFileBuildsAtItsPlaceWithItsDuties)
             if (name == c.level)
                 c.check(lev);
     }
+}
+
+// The castle's maze is carved without a word, even in debug mode: the player hears only
+// the level's own message.
+TEST_F(GameLevels, CarvingAMazeSaysNothing)
+{
+    flags.debug = true;
+    client.forget_calls();
+    ASSERT_NE(build("castle.lev"), nullptr);
+    EXPECT_THAT(client.messages(),
+                ::testing::ElementsAre("Somewhere beyond the water, a heavy gate creaks on its chains."));
 }
 
 // The special levels of the tree, each made by the level generator with its variant drawn

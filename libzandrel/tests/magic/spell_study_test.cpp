@@ -207,6 +207,17 @@ TEST_F(spell_study, AbilitiesFollowWhatTheHeroCanDo)
     EXPECT_EQ(slot_of(spid_pray), spell_slot_of_letter('W'));
 }
 
+TEST_F(spell_study, TheBookOfTheDeadIsReadAtOnce)
+{
+    // It takes no study time: the first turn of reading already turns its pages.
+    obj *book = carry_known(SPE_BOOK_OF_THE_DEAD, 'a');
+    EXPECT_EQ(study(book), 1);
+    EXPECT_TRUE(said("You begin to recite the runes."));
+    EXPECT_TRUE(said("You turn the pages of the Book of the Dead..."));
+    EXPECT_EQ(slot_of(SPE_BOOK_OF_THE_DEAD), -1);
+    EXPECT_EQ(u.utracked[tos_book], nullptr);
+}
+
 TEST_F(spell_study, TheBookOfTheDeadAwayFromTheVibratingSquare)
 {
     obj *book = carry_known(SPE_BOOK_OF_THE_DEAD, 'a');

@@ -10,6 +10,8 @@
 #include "gamestate.h"
 #include "level_types.h"
 #include "makemon_fixture.h"
+#include "migrate.h"
+#include "mon_cham.h"
 #include "messagechannel.h"
 #include "mon.h"
 #include "monst_types.h"
@@ -136,6 +138,62 @@ TEST_F(MonDeath, VanishingLeavesOnlyTheObjectsThatNeverLeavePlay)
     EXPECT_EQ(floor_object(DAGGER, 17, 7), nullptr);
     EXPECT_EQ(level->monsters[17][7], nullptr);
     EXPECT_EQ(mvitals[PM_DWARF].died, 0);
+}
+
+// The real Amulets anywhere in play: on the level's floor, or carried by a monster here or on
+// its way to another level.
+int amulets_in_play()
+{
+    int n = 0;
+    const auto count_in = [&n](const obj *chain) {
+        for (const obj *o = chain; o; o = o->nobj)
+            n += o->otyp == AMULET_OF_ZADUZI;
+    };
+    count_in(level->objlist);
+    for (const monst *m = level->monlist; m; m = m->nmon)
+        if (!m->deadmonster)
+            count_in(m->minvent);
+    for (const monst *m = migrating_mons; m; m = m->nmon)
+        count_in(m->minvent);
+    return n;
+}
+
+TEST_F(MonDeath, TheAmuletOutlivesItsCarrier)
+{
+    struct ending { const char *how; void (*end)(monst *carrier, monst *other); };
+    const ending endings[] = {
+        {"killed by the hero", [](monst *c, monst *) { xkilled(c, 1); }},
+        {"killed leaving no remains", [](monst *c, monst *) { xkilled(c, 2); }},
+        {"killed by another monster", [](monst *c, monst *o) { monkilled(o, c, "", AdPhys); }},
+        {"digested", [](monst *c, monst *o) { monkilled(o, c, nullptr, AdDigest); }},
+        {"killed by a trap", [](monst *c, monst *) { mondied(c); }},
+        {"disintegrated", [](monst *c, monst *) { monkilled(nullptr, c, nullptr, -AdRandomBreath); }},
+        {"stoned", [](monst *c, monst *) { monstone(c); }},
+        {"genocided", [](monst *c, monst *) { mongone(c); }},
+        {"polymorphed", [](monst *c, monst *) { newcham(c, &mons[PM_DWARF], false, false); }},
+        {"migrating", [](monst *c, monst *) {
+             migrate_to_level(c, xchar(ledger_no(&u.uz) + 1), ARRIVE_RANDOM, nullptr);
+         }},
+    };
+    for (const ending &e : endings) {
+        SCOPED_TRACE(e.how);
+        monst *carrier = make(PM_HIGH_PRIEST, 17, 7);
+        monst *other = make(PM_BALROG, 18, 7);
+        ASSERT_NE(carrier, nullptr);
+        ASSERT_NE(other, nullptr);
+        const int before = amulets_in_play();
+        give(carrier, AMULET_OF_ZADUZI);
+        e.end(carrier, other);
+        EXPECT_EQ(amulets_in_play(), before + 1);
+        for (obj *o = level->objlist, *next; o; o = next) {
+            next = o->nobj;
+            obj_extract_self(o);
+            dealloc_obj(o);
+        }
+        mongone(other);
+        if (!carrier->deadmonster && carrier->dlevel == level)
+            mongone(carrier);
+    }
 }
 
 TEST_F(MonDeath, DeadRecordsAreFreedByThePurge)
