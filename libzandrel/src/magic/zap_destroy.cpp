@@ -266,7 +266,7 @@ void destroy_units(obj *o, int kind, int32_t destroyed)
         useupf(o, destroyed);
         return;
     }
-    if (o->owornmask)
+    if (o->owornmask & worn_item_mask)  // a quivered or wielded stack has no worn slot
         setunequip(o);
     for (int32_t i = 0; i < destroyed; i++)
         useup(o);
