@@ -259,6 +259,8 @@ int polymon(int mntmp, bool noisy)
     }
     if (noisy)
         break_conduct(conduct_polyself);
+    // A death announced just before, such as by stoning, is escaped by the new form.
+    turnstate.force_more_pending_until_done = false;
     exercise(A_CON, false);
     keep_own_attributes();
     cancel_mimicking(nullptr);
