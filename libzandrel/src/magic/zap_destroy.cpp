@@ -146,8 +146,8 @@ obj *light_oil(obj *o)
         return o;
     }
     obj *one = splitobj(o, 1);
+    begin_burn(one, false);  // lit while carried: a free object has no place for its light
     obj_extract_self(one);
-    begin_burn(one, false);
     return hold_another_object(one, "You drop %s!", doname(one), nullptr);
 }
 

@@ -164,6 +164,15 @@ TEST_F(Destroy, AQuiveredOrWieldedStackBurnsOutOfItsSlot)
     }
 }
 
+TEST_F(Destroy, APotionOfOilSplitOffByFireShinesInTheHand)
+{
+    stack_of(POT_OIL, 2)->age = 400;  // a full flask
+    u.uhp = u.uhpmax = 200;
+    destroy_item(OCLASS_POTION, AdFire);
+    EXPECT_THAT(client.messages_on(msgc_impossible), ::testing::IsEmpty())
+        << "the potion split off is lit where it has a place";
+}
+
 TEST_F(Destroy, AMonstersPotionsFreezeAndCount)
 {
     monst *jackal = monster_east(PM_JACKAL);
