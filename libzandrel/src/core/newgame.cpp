@@ -16,7 +16,6 @@
 #include "gamestate.h"
 #include "history.h"
 #include "level_types.h"
-#include "light.h"
 #include "log.h"
 #include "mklev.h"
 #include "mon_react.h"
@@ -113,11 +112,7 @@ void take_starting_form()
 {
     if (flags.polyinit_mnum == -1)
         return;
-    polymon(flags.polyinit_mnum, false);
-    if (flags.polyinit_mnum == PM_YELLOW_LIGHT)
-        new_light_source(level, u.ux, u.uy, 4, LS_MONSTER, &youmonst);
-    else if (flags.polyinit_mnum == PM_FIRE_ELEMENTAL)
-        new_light_source(level, u.ux, u.uy, 2, LS_MONSTER, &youmonst);
+    polymon(flags.polyinit_mnum, false);  // a shining form brings its light
 }
 
 // Everything but the checkpoint. A refusal after the reset has allocated game data and

@@ -259,6 +259,8 @@ int polymon(int mntmp, bool noisy)
     }
     if (noisy)
         break_conduct(conduct_polyself);
+    // A death announced just before, such as by stoning, is escaped by the new form.
+    turnstate.force_more_pending_until_done = false;
     exercise(A_CON, false);
     keep_own_attributes();
     cancel_mimicking(nullptr);
@@ -272,8 +274,10 @@ int polymon(int mntmp, bool noisy)
         mntmp = PM_STONE_GOLEM;
     }
     u.mtimedone = rn2_on_rng(500, rng_main) + 500;
+    const int old_mndx = u.umonnum;
     u.umonnum = mntmp;
     set_uasmon();
+    follow_form_light(old_mndx);
     const permonst *form = youmonst.data;
     if (form->mflags2 & FlStrong)
         u.acurr.a[A_STR] = u.amax.a[A_STR] = 118;

@@ -15,7 +15,6 @@
 #include "exper.h"
 #include "gamestate.h"
 #include "hunger.h"
-#include "light.h"
 #include "makemon.h"
 #include "messages.h"
 #include "mondata.h"
@@ -144,17 +143,6 @@ bool become_chosen(const change &c, bool forcecontrol)
     return true;
 }
 
-void update_form_light(int old_radius)
-{
-    const int radius = form_light_radius(u.umonnum);
-    if (radius == old_radius)
-        return;
-    if (old_radius)
-        del_light_source(level, LS_MONSTER, &youmonst);
-    if (radius)
-        new_light_source(level, u.ux, u.uy, radius, LS_MONSTER, &youmonst);
-}
-
 // A hero saved from this death keeps the old level and only the hunger state is
 // refreshed.
 void die_in_new_form()
@@ -186,7 +174,6 @@ void polyself(bool forcecontrol)
     const bool vampire = youmonst.data->mlet == McVampire || u.umonnum == PM_VAMPIRE_BAT;
     const bool controlled = forcecontrol || hero_has(POLYMORPH_CONTROL);
     const bool was_floating = floating();
-    const int old_radius = form_light_radius(u.umonnum);
 
     if (!controlled && !draconian && !were && !vampire && system_shock())
         return;
@@ -213,7 +200,6 @@ void polyself(bool forcecontrol)
             return;
         break;
     }
-    update_form_light(old_radius);
     fall_into_water(was_floating);
 }
 

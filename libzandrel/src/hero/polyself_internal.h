@@ -11,6 +11,9 @@ namespace polyself_detail {
 
 // The light radius of a form: the yellow light and the fire elemental shine.
 int form_light_radius(int mndx);
+// The hero's light follows the form just taken from old_mndx, at the moment of the change, so
+// that whatever the change sets off already finds the new form's light.
+void follow_form_light(int old_mndx);
 
 // The channel of a message that a quiet change of form keeps to itself.
 inline msg_channel told(bool noisy, msg_channel msgc) { return noisy ? msgc : msgc_mute; }

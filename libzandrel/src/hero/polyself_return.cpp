@@ -7,7 +7,6 @@
 #include "encumbrance.h"
 #include "end.h"
 #include "gamestate.h"
-#include "light.h"
 #include "messages.h"
 #include "mondata.h"
 #include "monst_types.h"
@@ -41,6 +40,7 @@ void polyman(const char *fmt, const char *arg)
 {
     using namespace polyself_detail;
     const old_form before = remember_form();
+    const int old_mndx = u.umonnum;
     if (polymorphed()) {
         u.umonnum = u.umonster;
         u.acurr = u.macurr;
@@ -48,6 +48,7 @@ void polyman(const char *fmt, const char *arg)
         u.ufemale = u.mfemale;
     }
     set_uasmon();
+    follow_form_light(old_mndx);
     u.mh = u.mhmax = 0;
     u.uundetected = 0;
     u.mtimedone = 0;
@@ -88,8 +89,6 @@ void rehumanize(int how, const char *killer)
             done(how, killer);
     }
     turnstate.force_more_pending_until_done = false;
-    if (form_light_radius(u.umonnum))
-        del_light_source(level, LS_MONSTER, &youmonst);
     polyman("You return to %s form!", urace.adj);
     if (u.uhp <= 0) {
         pline(msgc_fatal, "Your old form was not healthy enough to survive.");

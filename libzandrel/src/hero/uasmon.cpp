@@ -10,6 +10,7 @@
 #include "display.h"
 #include "end.h"
 #include "gamestate.h"
+#include "light.h"
 #include "messages.h"
 #include "mondata.h"
 #include "monst_types.h"
@@ -53,6 +54,17 @@ int form_light_radius(int mndx)
     if (mndx == PM_YELLOW_LIGHT)
         return 4;
     return mndx == PM_FIRE_ELEMENTAL ? 2 : 0;
+}
+
+void follow_form_light(int old_mndx)
+{
+    const int old_radius = form_light_radius(old_mndx), radius = form_light_radius(u.umonnum);
+    if (radius == old_radius)
+        return;
+    if (old_radius)
+        del_light_source(level, LS_MONSTER, &youmonst);
+    if (radius)
+        new_light_source(level, u.ux, u.uy, radius, LS_MONSTER, &youmonst);
 }
 
 bool polymorphed() { return u.umonnum != u.umonster; }

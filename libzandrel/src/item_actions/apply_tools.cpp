@@ -314,7 +314,6 @@ int use_cream_pie(obj *pie)
         verbalize(msgc_unpaid, "You used it, you bought it!");
         bill_dummy_object(pie);
     }
-    obj_extract_self(pie);
-    delobj(pie);
+    useupall(pie);  // a wielded pie leaves the hand first
     return 1;
 }

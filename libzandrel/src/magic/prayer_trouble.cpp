@@ -273,9 +273,12 @@ void fix_hands()
     }
     if (hero_is_polymorphed() && form_handless()) {
         if (hero_has(UNCHANGING)) {
+            // Freed of its curse the amulet comes off: the hands wait for that.
             obj *amulet = worn_in(os_amul);
-            if (amulet && amulet->otyp == AMULET_OF_UNCHANGING && amulet->cursed)
+            if (amulet && amulet->otyp == AMULET_OF_UNCHANGING && amulet->cursed) {
                 decurse(amulet);
+                return;
+            }
         } else {
             pline(msgc_statusheal, "Your shape becomes uncertain.");
             rehumanize(DIED, nullptr);

@@ -146,8 +146,8 @@ obj *light_oil(obj *o)
         return o;
     }
     obj *one = splitobj(o, 1);
+    begin_burn(one, false);  // lit while carried: a free object has no place for its light
     obj_extract_self(one);
-    begin_burn(one, false);
     return hold_another_object(one, "You drop %s!", doname(one), nullptr);
 }
 
@@ -266,7 +266,7 @@ void destroy_units(obj *o, int kind, int32_t destroyed)
         useupf(o, destroyed);
         return;
     }
-    if (o->owornmask)
+    if (o->owornmask & worn_item_mask)  // a quivered or wielded stack has no worn slot
         setunequip(o);
     for (int32_t i = 0; i < destroyed; i++)
         useup(o);

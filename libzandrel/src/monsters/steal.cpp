@@ -285,7 +285,7 @@ int steal(monst *thief, const char **objnambuf)
     }
     action_interrupted();
     bool seduced = false, slow = false;
-    if (otmp->owornmask) {
+    if (worn_or_chained(otmp)) {
         if (const int stays = take_off(thief, otmp, &seduced, &slow); stays >= 0)
             return stays;
     }

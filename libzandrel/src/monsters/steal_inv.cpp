@@ -46,6 +46,12 @@ bool hero_sees_square(const monst *mon, int x, int y)
 // The full name, for naming an object seen from afar.
 const char *full_name(const obj *otmp) { return doname(const_cast<obj *>(otmp)); }
 
+// The ball and chain bear no worn bits, yet the hero is bound to them like to a worn item.
+bool is_ball_or_chain(const obj *otmp)
+{
+    return otmp == u.utracked[tos_ball] || otmp == u.utracked[tos_chain];
+}
+
 }  // namespace
 
 void mon_unwear(monst *mon, obj *otmp)
@@ -127,9 +133,14 @@ void mdrop_special_objs(monst *mon)
     }
 }
 
+bool worn_or_chained(const obj *otmp)
+{
+    return otmp->owornmask || is_ball_or_chain(otmp);
+}
+
 void remove_worn_item(obj *otmp, bool unchain_ball)
 {
-    if (!otmp->owornmask)
+    if (!worn_or_chained(otmp))
         return;
     unwield_silently(otmp);
     if (otmp->owornmask & worn_item_mask) {
@@ -137,8 +148,7 @@ void remove_worn_item(obj *otmp, bool unchain_ball)
             impossible("Removing embedded scales?");
         setunequip(otmp);
     }
-    const bool punishment = otmp == u.utracked[tos_ball] || otmp == u.utracked[tos_chain];
-    if (punishment && unchain_ball)
+    if (is_ball_or_chain(otmp) && unchain_ball)
         unpunish();
     if (otmp->owornmask)
         setnotworn(otmp);

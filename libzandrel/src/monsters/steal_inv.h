@@ -13,6 +13,8 @@ void mdrop_obj(monst *mon, obj *otmp, bool verbosely);
 void relobj(monst *mtmp, bool show, bool is_pet);
 // Drops the objects that never leave play.
 void mdrop_special_objs(monst *mon);
+// Whether the hero's object is worn, wielded or the iron ball or chain.
+bool worn_or_chained(const obj *otmp);
 // Takes one of the hero's objects off (its iron ball too with unchain_ball).
 void remove_worn_item(obj *otmp, bool unchain_ball);
 // The plain word for a worn piece of armour: "shirt", "boots", "helmet", ...

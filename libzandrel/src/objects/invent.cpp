@@ -288,12 +288,13 @@ int merged(obj **potmp, obj **pobj)
         otmp->owt = uint32_t(std::min<int64_t>(int64_t(otmp->owt) + o->owt, INT32_MAX));
     if (!otmp->onamelth && o->onamelth)
         *potmp = otmp = oname(otmp, obj_name(o));
+    // The slots move first: a wielded stack that left the inventory would lose its slot.
+    if (o->owornmask && otmp->where == OBJ_INVENT)
+        merge_worn_masks(otmp, o);
     obj_extract_self(o);
     if (o->lamplit)
         obj_merge_light_sources(o, otmp);
     obj_stop_timers(o);
-    if (o->owornmask && otmp->where == OBJ_INVENT)
-        merge_worn_masks(otmp, o);
     obfree(o, otmp);
     *pobj = nullptr;
     return 1;

@@ -169,8 +169,12 @@ int log_recover_core(int64_t offset, zd_bool canreturn, const char *message, con
             return choice_continue;
         end_call(ERR_RECOVER_REFUSED);
     }
-    if (program_state.followmode != FM_PLAY && message)
+    if (program_state.followmode != FM_PLAY && message) {
+        // Play went on from an error it could continue from, so the replay of it does too.
+        if (canreturn)
+            return choice_continue;
         offer_reload_to_onlooker(message, file, line);
+    }
     int64_t size = checked_cut_size(offset);
     int choice = message ? offer_recovery(offset, size, canreturn, message, file, line)
                          : int(choice_recover);

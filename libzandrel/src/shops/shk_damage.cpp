@@ -434,8 +434,10 @@ void shopdig(int fall)
     constexpr int32_t spare_slots = (1 << os_swapwep) | (1 << os_quiver);
     for (obj *o = invent, *next; o; o = next) {
         next = o->nobj;
+        // The iron ball stays chained to the hero like anything worn.
         if ((o->owornmask & ~spare_slots) || ((o->owornmask & (1 << os_swapwep)) && u.twoweap) ||
-            (o->otyp == LEASH && o->leashmon) || o == turnstate.tracked[ttos_wand])
+            (o->otyp == LEASH && o->leashmon) || o == turnstate.tracked[ttos_wand] ||
+            o == u.utracked[tos_ball])
             continue;
         if (o->owornmask)
             remove_worn_item(o, true);

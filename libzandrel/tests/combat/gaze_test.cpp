@@ -90,6 +90,16 @@ TEST_F(Gaze, AHarmlessMedusaSaysWhy)
     }
 }
 
+TEST_F(Gaze, AGolemHeroMeetingMedusasGazeLivesOnAsAStoneGolem)
+{
+    take_form(PM_FLESH_GOLEM);
+    monst *medusa = monster_at(PM_MEDUSA, u.ux + 2, u.uy, 50);
+    EXPECT_EQ(gazemu(medusa, gaze_of(medusa)), 0);
+    EXPECT_TRUE(told("You meet Medusa's gaze."));
+    EXPECT_EQ(u.umonnum, PM_STONE_GOLEM);
+    EXPECT_FALSE(turnstate.force_more_pending_until_done) << "no death is pending any more";
+}
+
 TEST_F(Gaze, StunningGazesRestButFieryOnesDoNot)
 {
     monst *baalzebub = monster_at(PM_BAALZEBUB, u.ux + 2, u.uy, 500);

@@ -9,9 +9,11 @@
 #include "equip_fixture.h"
 #include "invent.h"
 #include "level.h"
+#include "light.h"
 #include "move.h"
 #include "polyself.h"
 #include "prop.h"
+#include "were.h"
 #include "terrain.h"
 
 namespace {
@@ -304,6 +306,44 @@ TEST_F(PolyselfControlled, ANewManMadeFromAMonsterFormLooksAroundAnew)
     polyself(false);
     ASSERT_EQ(u.umonnum, u.umonster);
     EXPECT_TRUE(turnstate.vision_full_recalc);
+}
+
+}  // namespace
+
+namespace {
+
+int hero_lights()
+{
+    int n = 0;
+    for (const light_source *ls = level->lev_lights; ls; ls = ls->next)
+        n += ls->type == LS_MONSTER && ls->id == &youmonst;
+    return n;
+}
+
+// However the hero comes to a shining form and leaves it, the light comes and goes with it.
+TEST_F(PolyselfControlled, AShiningFormsLightComesAndGoesWithTheForm)
+{
+    auto returns_dark = [this] {
+        rehumanize(0, nullptr);
+        EXPECT_EQ(u.umonnum, u.umonster);
+        EXPECT_EQ(hero_lights(), 0);
+        EXPECT_THAT(client.messages_on(msgc_impossible), IsEmpty());
+    };
+
+    ASSERT_EQ(polymon(PM_YELLOW_LIGHT, true), 1);
+    EXPECT_EQ(hero_lights(), 1) << "taken outside a polymorph, the form still shines";
+    returns_dark();
+
+    client.line("fire elemental");
+    polyself(true);
+    ASSERT_EQ(u.umonnum, PM_FIRE_ELEMENTAL);
+    EXPECT_EQ(hero_lights(), 1);
+    u.ulycn = PM_WEREWOLF;
+    client.yes_no('y');
+    you_were();  // as unholy vapours bring it on
+    ASSERT_EQ(u.umonnum, PM_WEREWOLF);
+    EXPECT_EQ(hero_lights(), 0) << "the wolf gives no light";
+    returns_dark();
 }
 
 }  // namespace

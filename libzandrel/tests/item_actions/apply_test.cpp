@@ -420,6 +420,15 @@ TEST_F(Apply, CreamPieGoesOnTheFace)
     EXPECT_FALSE(tools_conduct_broken());
 }
 
+TEST_F(Apply, AWieldedCreamPieLeavesTheHandAsItGoesOnTheFace)
+{
+    setuwep(carry(CREAM_PIE, 'a'));
+    EXPECT_EQ(apply('a'), 1);
+    EXPECT_EQ(invent, nullptr);
+    EXPECT_EQ(which_armor(&youmonst, os_wep), nullptr);
+    EXPECT_THAT(client.messages_on(msgc_impossible), ::testing::IsEmpty());
+}
+
 TEST_F(Apply, TinningKitTurnsAFloorCorpseIntoATin)
 {
     obj *kit = carry(TINNING_KIT, 'a');

@@ -8,6 +8,7 @@
 #include "do_wear.h"
 #include "mkobj.h"
 #include "objchain.h"
+#include "polyself.h"
 #include "trap.h"
 #include "wield.h"
 
@@ -181,6 +182,18 @@ TEST_F(PrayerTrouble, AWornAmuletOfStrangulationVanishes)
     EXPECT_TRUE(said("You can breathe again."));
     EXPECT_EQ(carried_count(AMULET_OF_STRANGULATION), 0);
     EXPECT_EQ(u.uintrinsic[STRANGLED], 0u);
+}
+
+TEST_F(PrayerTrouble, AHandlessFormKeptByACursedAmuletHasTheAmuletFreed)
+{
+    ASSERT_TRUE(polymon(PM_JACKAL, false));
+    u.mh = u.mhmax = 50;
+    obj *amulet = cursed_worn(AMULET_OF_UNCHANGING, os_amul);
+    ASSERT_EQ(in_trouble(), ptr_hands);
+    fix_worst_trouble(ptr_hands);
+    EXPECT_FALSE(amulet->cursed);
+    EXPECT_EQ(u.umonnum, PM_JACKAL) << "the amulet still keeps the form";
+    EXPECT_THAT(client.messages_on(msgc_impossible), ::testing::IsEmpty());
 }
 
 TEST_F(PrayerTrouble, UnknownTroubleIsAnInternalError)

@@ -11,6 +11,7 @@
 #include "objchain.h"
 #include "permonst.h"
 #include "rng.h"
+#include "worn.h"
 #include "zap.h"
 #include "zap_fixture.h"
 
@@ -146,6 +147,30 @@ TEST_F(Destroy, UnprotectedScrollsBurn)
     EXPECT_GT(destroy_item(OCLASS_SCROLL, AdFire), 0);
     EXPECT_LT(carried_quan(SCR_LIGHT), 30);
     EXPECT_THAT(client.messages(), Contains(HasSubstr("catch fire and burn!")));
+}
+
+TEST_F(Destroy, AQuiveredOrWieldedStackBurnsOutOfItsSlot)
+{
+    for (const objslot slot : {os_quiver, os_wep}) {
+        SCOPED_TRACE(slot);
+        while (invent)
+            useupall(invent);
+        obj *scrolls = stack_of(SCR_LIGHT, 30);
+        setworn(scrolls, slot_bit(slot));
+        u.uhp = u.uhpmax = 200;
+        EXPECT_GT(destroy_item(OCLASS_SCROLL, AdFire), 0);
+        EXPECT_LT(carried_quan(SCR_LIGHT), 30);
+        EXPECT_EQ(which_armor(&youmonst, slot), scrolls) << "the rest of the stack stays in use";
+    }
+}
+
+TEST_F(Destroy, APotionOfOilSplitOffByFireShinesInTheHand)
+{
+    stack_of(POT_OIL, 2)->age = 400;  // a full flask
+    u.uhp = u.uhpmax = 200;
+    destroy_item(OCLASS_POTION, AdFire);
+    EXPECT_THAT(client.messages_on(msgc_impossible), ::testing::IsEmpty())
+        << "the potion split off is lit where it has a place";
 }
 
 TEST_F(Destroy, AMonstersPotionsFreezeAndCount)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "ball.h"
 #include "combat_fixture.h"
 #include "encumbrance.h"
 #include "invent.h"
@@ -13,6 +14,7 @@
 #include "mon_death.h"
 #include "objchain.h"
 #include "permonst.h"
+#include "read.h"
 #include "rng.h"
 #include "steal.h"
 #include "turnloop.h"
@@ -111,6 +113,19 @@ TEST_F(Theft, ANymphStealsAnItemAndTeleportsAway)
     EXPECT_TRUE(carries(nymph, DAGGER));
     EXPECT_FALSE(nymph->mx == u.ux + 1 && nymph->my == u.uy);
     EXPECT_EQ(level->monsters[nymph->mx][nymph->my], nymph);
+}
+
+TEST_F(Theft, ANymphTakingTheCarriedIronBallEndsThePunishment)
+{
+    punish(nullptr);
+    obj *ball = u.utracked[tos_ball];
+    obj_extract_self(ball);
+    addinv(ball);
+    monst *nymph = monster_east(PM_WATER_NYMPH);
+    EXPECT_EQ(steal(nymph, nullptr), 1);
+    EXPECT_TRUE(carries(nymph, HEAVY_IRON_BALL));
+    EXPECT_FALSE(is_punished());
+    EXPECT_EQ(u.utracked[tos_chain], nullptr);
 }
 
 TEST_F(Theft, NothingToStealLetsTheThiefLeave)

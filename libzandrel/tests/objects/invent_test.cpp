@@ -14,6 +14,7 @@
 #include "objchain.h"
 #include "objclass.h"
 #include "object_fixture.h"
+#include "wield.h"
 #include "worn.h"
 
 namespace {
@@ -290,6 +291,24 @@ TEST_F(InventDisplay, AdjustSwapsAndMerges)
     EXPECT_EQ(rock->quan, 2) << "adjusting to its own letter merges like stacks";
     EXPECT_EQ(letters(), "ab");
     EXPECT_THAT(client.messages_on(msgc_info).back(), ::testing::StartsWith("Merging: a - "));
+}
+
+TEST_F(InventDisplay, AdjustMergingTheWieldedStackKeepsItWielded)
+{
+    obj *wielded = carry(DAGGER, 'a', 3);
+    obj *split = carry(DAGGER, 'b', 2);
+    split->dknown = wielded->dknown;
+    setuwep(wielded);
+    zd_cmd_arg arg{};
+    arg.argtype = ARG_OBJ;
+    arg.invlet = 'b';
+    client.key('b');
+    doorganize(&arg);
+    EXPECT_THAT(client.messages_on(msgc_impossible), ::testing::IsEmpty());
+    EXPECT_EQ(letters(), "b");
+    EXPECT_EQ(split->quan, 5);
+    EXPECT_EQ(split->owornmask, slot_bit(os_wep));
+    EXPECT_EQ(which_armor(&youmonst, os_wep), split);
 }
 
 }  // namespace

@@ -56,8 +56,9 @@ struct played_and_replayed {
 };
 
 // Plays a debug-mode game from script, then replays its log in the same process, as a viewer
-// would, one recorded command at a time.
-played_and_replayed play_then_replay(const char *seed, const std::function<void(script_client &)> &script)
+// would, one recorded command at a time. Both trouble logs hold the expected error, or nothing.
+played_and_replayed play_then_replay(const char *seed, const std::function<void(script_client &)> &script,
+                                     const char *expected_error = nullptr)
 {
     script_client player;
     game_file file{player};
@@ -81,7 +82,11 @@ played_and_replayed play_then_replay(const char *seed, const std::function<void(
 
     for (const script_client *client : {&player, &viewer}) {
         std::ifstream panics(client->folder() + "paniclog");
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(panics), {}), "");
+        const std::string text(std::istreambuf_iterator<char>(panics), {});
+        if (expected_error)
+            EXPECT_NE(text.find(expected_error), std::string::npos) << text;
+        else
+            EXPECT_EQ(text, "");
     }
     return {player.messages(), viewer.messages()};
 }
@@ -134,6 +139,29 @@ void use_wished_object(script_client &client, const char *wish, int otyp, const 
 
 // How often the last noise is told depends on the noise before it, which the replay must
 // know as play did, though play ended with a noise heard long after the replay's first.
+// Play was told of the error and went on; its replay goes on as well, to the end.
+TEST(ReplayMessages, ReplayGoesOnPastAnErrorThatPlayContinuedFrom)
+{
+    const played_and_replayed game = play_then_replay(
+        "ReplayErrorAAAAA",
+        [](script_client &client) {
+            for (int i = 0; i < 3; i++)
+                client.command("search");
+            client.menu({3});  // attempt to continue
+            client.command("impossible");
+            script_game(client);
+        },
+        "Testing impossible().");
+    // The recovery menu is no part of the game: only play shows it.
+    std::vector<std::string> played = game.played;
+    const auto menu = std::find(played.begin(), played.end(),
+                                "<The following error has occurred: Attempt to continue>");
+    ASSERT_NE(menu, played.end());
+    played.erase(menu);
+    EXPECT_GT(played.size(), 100u) << "the game goes on after the error";
+    EXPECT_EQ(game.replayed, played);
+}
+
 TEST(ReplayMessages, ReplayHearsTheUnseenFightsThatPlayHeard)
 {
     const played_and_replayed game = play_then_replay("ReplayNoisesAAAA", [](script_client &client) {

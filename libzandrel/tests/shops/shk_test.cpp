@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "ball.h"
 #include "do_drop.h"
+#include "objchain.h"
 #include "pickup.h"
+#include "read.h"
 #include "shk_internal.h"
 
 namespace {
@@ -362,6 +365,22 @@ TEST_F(shk_shopping, FallingThroughTheFloorOwingCostsThePack)
     EXPECT_EQ(invent, nullptr);
     EXPECT_EQ(sword->where, OBJ_MINVENT);
     EXPECT_FALSE(sword->unpaid);
+}
+
+TEST_F(shk_shopping, AKeeperGrabbingThePackLeavesTheChainedBall)
+{
+    enter_shop();
+    step_to(post_x + 1, post_y);
+    punish(nullptr);
+    obj *ball = u.utracked[tos_ball];
+    obj_extract_self(ball);
+    addinv(ball);
+    pickup_object(on_shop_floor(priced(LONG_SWORD, 15), u.ux, u.uy), 1, false);
+    shopdig(1);
+    EXPECT_THAT(client.messages(), Contains(HasSubstr(" your backpack!")));
+    EXPECT_EQ(invent, ball);
+    EXPECT_EQ(ball->nobj, nullptr);
+    EXPECT_TRUE(is_punished());
 }
 
 TEST_F(shk_shopping, AngerSurchargeComesAndGoesOnce)
