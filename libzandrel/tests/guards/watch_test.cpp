@@ -21,7 +21,6 @@
 #include "objclass.h"
 #include "permonst.h"
 #include "role.h"
-#include "role_names.h"
 #include "script_client.h"
 #include "teleport.h"
 #include "terrain.h"
@@ -79,8 +78,8 @@ protected:
     void start(const char *role, const char *gender)
     {
         zd_lib_init(&script_client::procs(), client.paths());
-        game_options opts = tester_options(str2role(role), str2race("human"), gender_row(gender),
-                                           align_row("neutral"), seed);
+        game_options opts = tester_options(str2role(role), str2race("human"), str2gend(gender),
+                                           str2align("neutral"), seed);
         ASSERT_EQ(zd_create_game(file.fd(), opts.get()), ZDCREATE_OK);
     }
 

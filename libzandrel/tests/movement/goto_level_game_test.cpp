@@ -88,7 +88,7 @@ std::vector<newcomer> newcomers_of_a_new_level(bool by_stairs)
     game_file file{client};
     zd_lib_init(&script_client::procs(), client.paths());
     game_options opts = tester_options(str2role("Valkyrie"), str2race("human"),
-                                       gender_row("female"), align_row("neutral"), seed);
+                                       str2gend("female"), str2align("neutral"), seed);
     EXPECT_EQ(zd_create_game(file.fd(), opts.get()), ZDCREATE_OK);
     std::vector<newcomer> seen;
     client.on_command_request([&seen, by_stairs] {
