@@ -506,11 +506,8 @@ int m_move(monst *mon, int after)
                        mon->mx, mon->my);
         return mm_stayed;
     }
-    // A special mover that answered "ordinary" may have moved the creature already (a
-    // warning vault guard steps beside the hero): the ordinary step leaves from there.
-    const int stepx = mon->mx, stepy = mon->my;
     bool stepped = false;
     const int r = ordinary_step(mon, a, &may_pick_up, &stepped);
-    return stepped ? postmove(mon, r, stepx, stepy, may_pick_up, a) : r;
+    return stepped ? postmove(mon, r, oldx, oldy, may_pick_up, a) : r;
 }
 

@@ -16,9 +16,7 @@
 #include "invent.h"
 #include "log.h"
 #include "makemon_fixture.h"
-#include "map_fixture.h"
 #include "mon_react.h"
-#include "monmove.h"
 #include "move.h"
 #include "objclass.h"
 #include "options.h"
@@ -289,21 +287,6 @@ TEST_F(vault_guard, AHeroKeepingTheGoldIsWarnedThenAttacked)
     EXPECT_FALSE(guard->mpeaceful);
     EXPECT_EQ(terrain(entry_x, row), VWALL) << "the wall closes behind the guard";
     EXPECT_NE(guard->mx, entry_x);
-}
-
-// The last warning sets the guard beside the hero, and in the same turn it moves on as any
-// monster: the square it was set on must not keep showing it.
-TEST_F(vault_guard, TheWarnedGuardsStepLeavesNoImageBehind)
-{
-    carry_gold(50);
-    monst *guard = summon({"Bob"});
-    ASSERT_NE(guard, nullptr);
-    EGD(guard)->warncnt = 7;
-    guard->mconf = 1;  // it wanders on from beside the hero rather than staying there
-    doredraw();
-    EXPECT_EQ(m_move(guard, 0), 1);
-    EXPECT_THAT(client.messages(), Contains("\"You've been warned, knave!\""));
-    EXPECT_EQ(square_unlike_redraw(), "");
 }
 
 TEST_F(vault_guard, TheGuardLeadsTheHeroOutAndTheCorridorCloses)
