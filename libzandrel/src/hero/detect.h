@@ -49,7 +49,9 @@ int findit(int radius);
 // The number of things opened within radius 12, or -1 when the hero was expelled from an
 // engulfer.
 int openit();
-void cvt_sdoor_to_door(rm *loc, const d_level *dlev);
+// The secret door at (x, y) of lev becomes a real one; on the Rogue level a doorless doorway,
+// which no longer blocks sight.
+void cvt_sdoor_to_door(struct level *lev, int x, int y);
 void find_trap(trap *trap);
 // Whether a monster the hero did not know of was revealed at (x, y).
 bool reveal_monster_at(int x, int y, bool unhide);

@@ -91,7 +91,7 @@ void findone(int x, int y, void *arg)
     rm &loc = level->locations[x][y];
     if (loc.typ == SDOOR || loc.typ == SCORR) {
         if (loc.typ == SDOOR)
-            cvt_sdoor_to_door(&loc, &level->z);
+            cvt_sdoor_to_door(level, x, y);
         else
             open_secret_corridor(loc, x, y);
         magic_map_background(x, y, false);
@@ -134,7 +134,7 @@ bool open_door(rm &loc, int x, int y)
 {
     const bool secret = loc.typ == SDOOR;
     if (secret)
-        cvt_sdoor_to_door(&loc, &level->z);
+        cvt_sdoor_to_door(level, x, y);
     if (loc.typ != DOOR)
         return false;
     const bool shut = loc.flags & (D_CLOSED | D_LOCKED);
@@ -239,16 +239,19 @@ void sokoban_detect(struct level *lev)
 
 // ---- Finding and opening
 
-void cvt_sdoor_to_door(rm *loc, const d_level *dlev)
+void cvt_sdoor_to_door(struct level *lev, int x, int y)
 {
+    rm &loc = lev->locations[x][y];
     unsigned state = D_NODOOR;
-    if (!on_level(dlev, &gamestate.topology.d_rogue_level)) {
-        state = loc->flags & (D_LOCKED | D_TRAPPED);
+    if (!on_level(&lev->z, &gamestate.topology.d_rogue_level)) {
+        state = loc.flags & (D_LOCKED | D_TRAPPED);
         if (!(state & D_LOCKED))
             state |= D_CLOSED;
     }
-    loc->typ = DOOR;
-    loc->flags = state;
+    loc.typ = DOOR;
+    loc.flags = state;
+    if (lev == level)
+        recheck_sight_block(x, y);
 }
 
 int findit(int radius)

@@ -98,7 +98,7 @@ int dosearch0(int aflag)
                 if (rnl(7 - fund))
                     continue;
                 if (loc.typ == SDOOR) {
-                    cvt_sdoor_to_door(&loc, &level->z);
+                    cvt_sdoor_to_door(level, x, y);
                 } else {
                     loc.typ = CORR;
                     unblock_point(x, y);

@@ -217,7 +217,9 @@ void movement_lines(report &r)
     else if (has(FLYING))
         r.you_can("fly");
     if (has(WWALKING)) {
-        identify_ww_source();
+        // The explore-mode look at the attributes takes no time and so changes nothing.
+        if (!program_state.in_zero_time_command)
+            identify_ww_source();
         r.you_can("walk on water");
     }
     if (has(SWIMMING)) r.you_can("swim");

@@ -88,7 +88,7 @@ int listen_at(int x, int y, int used)
         You_hear(msgc_youdiscover, "a hollow sound.  This must be a secret %s!",
                  door ? "door" : "passage");
         if (door) {
-            cvt_sdoor_to_door(&loc, &u.uz);
+            cvt_sdoor_to_door(level, x, y);
         } else {
             loc.typ = CORR;
             unblock_point(x, y);

@@ -234,7 +234,7 @@ bool break_through(obj *tool, int x, int y, dug_through &out)
         return true;
     }
     if (loc.typ == SDOOR) {
-        cvt_sdoor_to_door(&loc, &u.uz);
+        cvt_sdoor_to_door(level, x, y);
         if (!(loc.flags & D_TRAPPED))
             loc.flags = D_BROKEN;
         out.message = "You break through a secret door!";

@@ -104,7 +104,7 @@ int kick_secret_door(int x, int y)
     rm &loc = level->locations[x][y];
     if (kick_hero_has(LEVITATION) || rn2(15) >= kick_attribute())
         return kick_hollow_wall();
-    cvt_sdoor_to_door(&loc, &u.uz);
+    cvt_sdoor_to_door(level, x, y);
     const unsigned state = loc.flags & D_STATE_MASK;
     const bool trapped = loc.flags & D_TRAPPED;
     pline(msgc_youdiscover, "Crash!  %s a secret door!",

@@ -77,7 +77,7 @@ bool mdig_tunnel(monst *mtmp)
     const int x = mtmp->mx, y = mtmp->my;
     rm &loc = level->locations[x][y];
     if (loc.typ == SDOOR)
-        cvt_sdoor_to_door(&loc, &u.uz);
+        cvt_sdoor_to_door(level, x, y);
     if (loc.typ == DOOR) {
         if (loc.flags & (D_CLOSED | D_LOCKED))
             return break_door(mtmp, loc, x, y);

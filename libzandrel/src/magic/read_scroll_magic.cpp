@@ -327,7 +327,7 @@ int scroll_magic_mapping(obj *sobj, bool *known)
         for (int x = 0; x < map_cols; x++)
             for (int y = 0; y < map_rows; y++)
                 if (level->locations[x][y].typ == SDOOR)
-                    cvt_sdoor_to_door(&level->locations[x][y], &u.uz);
+                    cvt_sdoor_to_door(level, x, y);
     *known = true;
     map_the_level(sobj, true);
     return 0;

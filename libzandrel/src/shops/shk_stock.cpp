@@ -175,7 +175,7 @@ void prepare_door(struct level *lev, const mkroom &room, coord door)
             newsym(door.x, door.y);
     }
     if (loc.typ == SDOOR) {
-        cvt_sdoor_to_door(&loc, &lev->z);
+        cvt_sdoor_to_door(lev, door.x, door.y);
         if (here)
             newsym(door.x, door.y);
     }

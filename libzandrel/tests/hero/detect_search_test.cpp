@@ -8,6 +8,7 @@
 #include "invent.h"
 #include "objclass.h"
 #include "terrain_query.h"
+#include "vision.h"
 #include "worn.h"
 #include "zandrel.h"
 
@@ -82,14 +83,29 @@ TEST_F(Search, SecretDoorKeepsItsLockAndTrapAndOpensOnTheRogueLevel)
     };
     for (const door_case &c : cases) {
         SCOPED_TRACE(c.before);
-        rm loc{};
+        rm &loc = lev_->locations[21][7];
         loc.typ = SDOOR;
         loc.flags = c.before;
         gamestate.topology.d_rogue_level = c.rogue ? lev_->z : d_level{};
-        cvt_sdoor_to_door(&loc, &lev_->z);
+        cvt_sdoor_to_door(lev_, 21, 7);
         EXPECT_EQ(loc.typ, DOOR);
         EXPECT_EQ(loc.flags, c.after);
     }
+    gamestate.topology.d_rogue_level = d_level{};
+}
+
+// The sight table follows at once, as the one built afresh at a load has it: monsters and a
+// blind hero look through the doorway in the turn it was found.
+TEST_F(Search, ADoorwayFoundOnTheRogueLevelIsSeenThrough)
+{
+    put(21, 7, SDOOR);
+    put(22, 7, CORR);
+    put(23, 7, CORR);
+    hero_at(20, 7);
+    gamestate.topology.d_rogue_level = lev_->z;
+    ASSERT_LE(searches_to_find(21, 7, SDOOR, 200), 200);
+    EXPECT_EQ(lev_->locations[21][7].flags, D_NODOOR);
+    EXPECT_TRUE(clear_path(20, 7, 23, 7, nullptr));
     gamestate.topology.d_rogue_level = d_level{};
 }
 

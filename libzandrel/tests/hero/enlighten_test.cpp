@@ -9,6 +9,10 @@
 #include "flag.h"
 #include "gamestate.h"
 #include "hero_fixture.h"
+#include "invent.h"
+#include "mkobj.h"
+#include "objclass.h"
+#include "worn.h"
 
 using ::testing::Contains;
 using ::testing::Not;
@@ -65,6 +69,23 @@ TEST_F(Reports, LookingAtYourselfLeavesNoPrayerBehind)
     EXPECT_EQ(turnstate.pray.align, A_NONE);
     EXPECT_EQ(turnstate.pray.trouble, 0);
     EXPECT_EQ(turnstate.pray.type, 0);
+}
+
+// Enlightenment that takes time (a potion, a wand) makes the water walking boots known; the
+// look from the attributes command, which takes none, must leave the game as it was.
+TEST_F(Reports, OnlyATimedEnlightenmentMakesTheWaterWalkingBootsKnown)
+{
+    obj *boots = mksobj(lev_, WATER_WALKING_BOOTS, false, false, rng_main);
+    addinv(boots);
+    setworn(boots, slot_bit(os_armf));
+    for (const bool zero_time : {true, false}) {
+        SCOPED_TRACE(zero_time);
+        program_state.in_zero_time_command = zero_time;
+        enlightenment(0);
+        program_state.in_zero_time_command = false;
+        EXPECT_THAT(shown(), Contains("You can walk on water."));
+        EXPECT_EQ(bool(objects[WATER_WALKING_BOOTS].oc_name_known), !zero_time);
+    }
 }
 
 TEST_F(Reports, IntrinsicsListOnlyWhatTheHeroHasOfItsOwn)

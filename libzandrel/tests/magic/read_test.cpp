@@ -11,6 +11,7 @@
 #include "rng.h"
 #include "terrain.h"
 #include "trap.h"
+#include "vision.h"
 
 namespace {
 
@@ -312,6 +313,19 @@ TEST_F(Read, FloodingASquareFollowsItsTrapAndTerrain)
             EXPECT_TRUE(said(c.message));
         }
     }
+}
+
+// Water that fills a secret door is seen through at once, as the sight table built afresh at a
+// load has it.
+TEST_F(Read, AFloodedSecretDoorStopsBlockingSight)
+{
+    constexpr int x = 7, y = 12;
+    level->locations[x][y].typ = SDOOR;
+    block_point(x, y);
+    do_scroll_water(x, y, 0, POOL);
+    EXPECT_TRUE(said("Water flows into a space you didn't see before."));
+    EXPECT_EQ(level->locations[x][y].typ, POOL);
+    EXPECT_TRUE(clear_path(x - 1, y, x + 1, y, nullptr));
 }
 
 TEST_F(Read, FloodNearTheCornerStaysOnTheMap)
