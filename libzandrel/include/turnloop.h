@@ -51,6 +51,8 @@ void action_incomplete(const char *reason, occupation ocode);
 void action_completed();
 // Stops the action, telling the player when it was still going on.
 void action_interrupted();
+// The same, telling the player what stopped it: "You stop <action>; <cause>."
+void action_interrupted_because(const char *cause);
 // The same for a threat the hero sees coming into view, which the stop names.
 void action_interrupted_by(const monst *mon);
 // Runs one turn of a multi-turn action; callback returns non-zero while the action goes on.

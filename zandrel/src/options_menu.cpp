@@ -18,6 +18,7 @@
 #include "getline.h"
 #include "keymap_menus.h"
 #include "menulist.h"
+#include "messages.h"
 #include "option_table.h"
 #include "options.h"
 #include "tiles.h"
@@ -48,10 +49,24 @@ std::string cut(const char *text, int width)
     return std::string(text, strnlen(text, static_cast<size_t>(std::max(width, 0))));
 }
 
+// The room the name and value columns of the full style leave a description: the menu's
+// text width less the indent, the letter, the widest name and value, and the scroll bar.
+int description_room(const zd_option_desc *game)
+{
+    size_t name = strlen(keymap_option.name), value = 0;
+    for (const zd_option_desc *list : {game, static_cast<const zd_option_desc *>(curses_options)})
+        for (int i = 0; list && list[i].name; i++) {
+            name = std::max(name, strlen(list[i].name));
+            value = std::max(value, value_text(&list[i]).size());
+        }
+    const int columns = static_cast<int>(2 + 4 + name + 1 + value + 2 + 1);
+    return std::max(widest_popup_text() - 1 - columns, 1);
+}
+
 // The options of one class sorted by group and name, under a row per group, indented, and
-// closed by an empty row.
+// closed by an empty row. A description that does not fit goes on in the rows below.
 void add_option_class(zd_menulist *menu, const std::vector<option_ref> &opts, int list,
-                      bool selectable)
+                      bool selectable, int room)
 {
     std::vector<option_ref> sorted = opts;
     std::sort(sorted.begin(), sorted.end(), [](const option_ref &a, const option_ref &b) {
@@ -64,12 +79,16 @@ void add_option_class(zd_menulist *menu, const std::vector<option_ref> &opts, in
             group = ref.opt->group;
             add_menu_txt(menu, group, MI_TEXT);
         }
-        const std::string caption = option_row_caption(ref.opt, COLS);
+        const std::vector<std::string> rows = option_rows(ref.opt, COLS, room);
         if (selectable)
-            add_menu_item(menu, list * option_list_stride + ref.position, caption.c_str(), 0, 0);
+            add_menu_item(menu, list * option_list_stride + ref.position, rows[0].c_str(), 0, 0);
         else
-            add_menu_txt(menu, caption.c_str(), MI_TEXT);
+            add_menu_txt(menu, rows[0].c_str(), MI_TEXT);
         menu->items[menu->icount - 1].level = 1;
+        for (size_t r = 1; r < rows.size(); r++) {
+            add_menu_txt(menu, rows[r].c_str(), MI_TEXT);
+            menu->items[menu->icount - 1].level = 1;
+        }
     }
     add_menu_txt(menu, "", MI_TEXT);
 }
@@ -85,23 +104,24 @@ std::vector<option_ref> options_of_class(const zd_option_desc *list, zd_optbirth
 
 void build_options_menu(zd_menulist *menu, const zd_option_desc *game, bool change_birth_opt)
 {
+    const int room = description_room(game);
     if (change_birth_opt) {
         add_menu_txt(menu, "Birth options:", MI_HEADING);
-        add_option_class(menu, options_of_class(game, zd_birth_lasting), OPTLIST_BIRTH, true);
+        add_option_class(menu, options_of_class(game, zd_birth_lasting), OPTLIST_BIRTH, true, room);
         add_menu_txt(menu, "Game creation options:", MI_HEADING);
-        add_option_class(menu, options_of_class(game, zd_birth_creation), OPTLIST_CREATION, true);
+        add_option_class(menu, options_of_class(game, zd_birth_creation), OPTLIST_CREATION, true, room);
         add_menu_txt(menu, "Game options:", MI_HEADING);
-        add_option_class(menu, options_of_class(game, zd_birth_ingame), OPTLIST_GAME, true);
+        add_option_class(menu, options_of_class(game, zd_birth_ingame), OPTLIST_GAME, true, room);
     } else {
         add_menu_txt(menu, "Game options:", MI_HEADING);
-        add_option_class(menu, options_of_class(game, zd_birth_ingame), OPTLIST_GAME, true);
+        add_option_class(menu, options_of_class(game, zd_birth_ingame), OPTLIST_GAME, true, room);
         add_menu_txt(menu, "Birth options for this game:", MI_HEADING);
-        add_option_class(menu, options_of_class(game, zd_birth_lasting), OPTLIST_BIRTH, false);
+        add_option_class(menu, options_of_class(game, zd_birth_lasting), OPTLIST_BIRTH, false, room);
     }
     add_menu_txt(menu, "Interface options:", MI_HEADING);
     std::vector<option_ref> ui = options_of_class(curses_options, zd_birth_ingame);
     ui.push_back({&keymap_option, keymap_position});
-    add_option_class(menu, ui, OPTLIST_INTERFACE, true);
+    add_option_class(menu, ui, OPTLIST_INTERFACE, true, room);
 }
 
 // A pick-one menu of rows under the help text; the chosen row's number from 1, or 0.
@@ -224,7 +244,8 @@ bool query_new_value(win_menu *menu, int index)
     if (changed) {
         game = curses_get_zd_opts();
         if ((opt = option_for_id(row.id, interface ? curses_options : game)))
-            set_menuitem(&row, row.id, MI_NORMAL, option_row_caption(opt, COLS).c_str(), row.accel, 0);
+            set_menuitem(&row, row.id, MI_NORMAL,
+                         option_rows(opt, COLS, description_room(game))[0].c_str(), row.accel, 0);
         row.level = 1;
         curses_free_zd_opts(game);
         keep_open = interface && game_is_running && !menu_shape_option(name.c_str()) &&
@@ -235,17 +256,22 @@ bool query_new_value(win_menu *menu, int index)
 
 } // namespace
 
-std::string option_row_caption(const zd_option_desc *opt, int cols)
+std::vector<std::string> option_rows(const zd_option_desc *opt, int cols, int description_room)
 {
     const std::string value = value_text(opt);
     const char *help = opt->helptxt && strlen(opt->helptxt) >= 2 ? opt->helptxt : opt->name;
     switch (settings.optstyle) {
     case OPTSTYLE_NAME:
-        return cut(opt->name, cols - 21) + "\t[" + value + "]";
-    case OPTSTYLE_FULL:
-        return std::string(opt->name) + "\t[" + value + "]\t" + cut(opt->helptxt ? opt->helptxt : "", cols - 42);
+        return {cut(opt->name, cols - 21) + "\t[" + value + "]"};
+    case OPTSTYLE_FULL: {
+        std::vector<std::string> rows = wrap_text(description_room, opt->helptxt ? opt->helptxt : "");
+        rows[0] = std::string(opt->name) + "\t[" + value + "]\t" + rows[0];
+        for (size_t r = 1; r < rows.size(); r++)
+            rows[r] = "\t\t" + rows[r];
+        return rows;
+    }
     default:
-        return cut(help, cols - 21) + "\t[" + value + "]";
+        return {cut(help, cols - 21) + "\t[" + value + "]"};
     }
 }
 

@@ -3,6 +3,7 @@
 // option asked for its new value.
 
 #include <string>
+#include <vector>
 
 #include "menu.h"
 #include "zandrel_types.h"
@@ -16,9 +17,10 @@ void display_options(bool change_birth_opt);
 // A menu "Available options:" of every option's name and help text.
 void print_options();
 
-// The row caption of an option in the style the optstyle option names, for a screen of
-// cols columns.
-std::string option_row_caption(const zd_option_desc *opt, int cols);
+// The rows of an option in the style the optstyle option names, for a screen of cols
+// columns: one row, or in the full style the description wrapped to description_room with
+// its further lines in the description column of the rows below.
+std::vector<std::string> option_rows(const zd_option_desc *opt, int cols, int description_room);
 // Reads a number in decimal, in hexadecimal after 0x, or in octal after 0; false for text
 // that is no number or lies outside min..max.
 bool parse_option_number(const std::string &text, int min, int max, int *value);

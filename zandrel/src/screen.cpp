@@ -75,7 +75,13 @@ void show_too_small(int cols, int rows)
     printw("Your terminal is too small for Zandrel 4.\n");
     printw("Current size: (%d, %d)\n", COLS, LINES);
     printw("Minimum size: (%d, %d)\n", cols, rows);
-    printw("Size your terminal larger, or press 'q' to quit.\n");
+    if (!ui_flags.ingame) {
+        printw("Size your terminal larger, or press 'q' to quit.\n");
+        return;
+    }
+    // In a game q only cancels the prompt that is waiting for room; nothing is lost by it.
+    printw("Size your terminal larger, or press 'q' to cancel.\n");
+    printw("The game goes on, saved at every turn.\n");
 }
 
 void init_curses_ui(const char *dataprefix)

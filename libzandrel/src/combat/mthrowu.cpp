@@ -92,6 +92,12 @@ int volley_size(const monst *mtmp, const obj *missile)
     return rn2(count) + 1;
 }
 
+// One missile named with its article: "the" for a named one.
+const char *one_missile(obj *missile)
+{
+    return obj_is_pname(missile) ? the(singular(missile, xname)) : an(singular(missile, xname));
+}
+
 // The to-hit level of a monster's missile at the hero, with its damage.
 int missile_tlev(const monst *mon, const obj *otmp, int &dam)
 {
@@ -119,8 +125,7 @@ void polearm_thrust(monst *mtmp, obj *weapon, int xdef, int ydef)
         return;
     const bool seen = hero_perceives(mtmp);
     if (seen)
-        pline(msgc_monneutral, "%s thrusts %s.", Monnam(mtmp),
-              obj_is_pname(weapon) ? the(singular(weapon, xname)) : an(singular(weapon, xname)));
+        pline(msgc_monneutral, "%s thrusts %s.", Monnam(mtmp), one_missile(weapon));
     if (at_hero) {
         int dam = 0;
         const int tlev = missile_tlev(mtmp, weapon, dam);
@@ -142,9 +147,7 @@ void tell_volley(monst *mtmp, obj *missile, int size, bool shooting)
         return;
     }
     m_shot.o = missile->otyp;
-    const char *what = size > 1 ? msgprintf("%d %s", size, xname(missile))
-                       : obj_is_pname(missile) ? the(singular(missile, xname))
-                                               : an(singular(missile, xname));
+    const char *what = size > 1 ? msgprintf("%d %s", size, xname(missile)) : one_missile(missile);
     pline(msgc_monneutral, "%s %s %s!", Monnam(mtmp), shooting ? "shoots" : "throws", what);
 }
 
@@ -360,7 +363,9 @@ void missile_hits_hero(obj *otmp)
 // The missile reaches the hero's square; true when the flight ends.
 bool reaches_hero(monst *mon, obj *otmp, int range)
 {
-    action_interrupted();
+    // An archer out of sight gives no warning: the stop names what came.
+    action_interrupted_because(
+        msgprintf("%s flies at you", hero_has(BLINDED) ? "something" : one_missile(otmp)));
     if (otmp->oclass == OCLASS_POTION) {
         if (!hero_has(BLINDED))
             otmp->dknown = 1;

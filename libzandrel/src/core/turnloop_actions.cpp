@@ -198,18 +198,22 @@ void action_completed()
     flags.occupation = occ_none;
 }
 
-void action_interrupted()
+void action_interrupted() { action_interrupted_because(nullptr); }
+
+void action_interrupted_because(const char *cause)
 {
-    if (flags.incomplete && !flags.interrupted)
-        pline(msgc_interrupted, "You stop %s.", u.uwhybusy);
+    if (flags.incomplete && !flags.interrupted) {
+        if (cause)
+            pline(msgc_interrupted, "You stop %s; %s.", u.uwhybusy, cause);
+        else
+            pline(msgc_interrupted, "You stop %s.", u.uwhybusy);
+    }
     flags.interrupted = true;
 }
 
 void action_interrupted_by(const monst *mon)
 {
-    if (flags.incomplete && !flags.interrupted)
-        pline(msgc_interrupted, "You stop %s; %s comes into view.", u.uwhybusy, a_monnam(mon));
-    flags.interrupted = true;
+    action_interrupted_because(msgprintf("%s comes into view", a_monnam(mon)));
 }
 
 void one_occupation_turn(int (*callback)(), const char *gerund, occupation ocode)

@@ -431,6 +431,6 @@ int dochugw(monst *mon)
     const bool noticed = (senses & seen_senses) ||
                          ((senses & remote_senses) && couldsee(mon->mx, mon->my));
     if (noticed && mon->mcanmove && !noattacks(mon->data) && !onscary(u.ux, u.uy, mon))
-        action_interrupted();
+        action_interrupted_by(mon);
     return r;
 }

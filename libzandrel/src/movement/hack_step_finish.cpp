@@ -11,6 +11,7 @@
 #include "encumbrance.h"
 #include "gamestate.h"
 #include "invent.h"
+#include "invent_look.h"
 #include "leash.h"
 #include "level.h"
 #include "messages.h"
@@ -130,8 +131,14 @@ int step_stop_where_due(step_state &s)
     const int typ = level->locations[u.ux][u.uy].typ;
     if (s.thismove == occ_move && (typ == DOOR || typ <= SCORR || is_furniture_terrain(typ)))
         action_completed();
-    if (s.thismove == occ_autoexplore && (in_narrow_place() || first_visit_to_landmark()))
+    if (s.thismove == occ_autoexplore && first_visit_to_landmark()) {
+        // The hero covers the landmark on the map, so the stop says what it is.
+        if (const char *feature_line = feature_here_line())
+            pline(msgc_info, "%s", feature_line);
         action_completed();
+    } else if (s.thismove == occ_autoexplore && in_narrow_place()) {
+        action_completed();
+    }
     return step_goes_on;
 }
 

@@ -269,9 +269,8 @@ void update_location(bool all_objects)
     } else {
         if (const trap *t = t_at(level, u.ux, u.uy); t && t->tseen)
             add_text(&list, msgprintf("There is %s here.", an(trap_name(t->ttyp))));
-        const char *feature = dfeature_at(u.ux, u.uy);
-        if (feature && !water_seen_from_inside(feature))
-            add_text(&list, msgprintf("There is %s here.", an(feature)));
+        if (const char *feature_line = feature_here_line())
+            add_text(&list, feature_line);
         if (!objects_hidden_here())
             chain = level->objects[u.ux][u.uy];
     }
@@ -290,6 +289,13 @@ void update_location(bool all_objects)
     win_list_items(&list, false);
 }
 
+const char *feature_here_line()
+{
+    const char *feature = dfeature_at(u.ux, u.uy);
+    return feature && !water_seen_from_inside(feature) ? msgprintf("There is %s here.", an(feature))
+                                                       : nullptr;
+}
+
 int look_here(int obj_cnt, bool picked_some, bool show_weight, bool feeling)
 {
     const char *verb = feeling ? "feel" : "see";
@@ -304,10 +310,7 @@ int look_here(int obj_cnt, bool picked_some, bool show_weight, bool feeling)
         pline(msgc_info, "There is %s here.", an(trap_name(t->ttyp)));
     if (feeling && !begin_groping())
         return 0;
-    const char *feature = dfeature_at(u.ux, u.uy);
-    const char *feature_line =
-        feature && !water_seen_from_inside(feature) ? msgprintf("There is %s here.", an(feature))
-                                                    : nullptr;
+    const char *feature_line = feature_here_line();
     obj *first = level->objects[u.ux][u.uy];
     if (!first || objects_hidden_here()) {
         if (feature_line)

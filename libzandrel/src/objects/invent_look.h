@@ -19,6 +19,8 @@ int look_here(int obj_cnt, bool picked_some, bool show_weight, bool feeling);
 void update_location(bool all_objects);
 // The terrain feature at (x, y) of the current level ("fountain", "open door"), or null.
 const char *dfeature_at(int x, int y);
+// "There is <feature> here." for the terrain under the hero, or null for none.
+const char *feature_here_line();
 
 // Bits of display_minventory's dflags.
 inline constexpr int MINV_NOLET = 1;  // show only, choose nothing

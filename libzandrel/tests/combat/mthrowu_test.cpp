@@ -14,7 +14,9 @@
 #include "mthrowu.h"
 #include "objchain.h"
 #include "permonst.h"
+#include "prop.h"
 #include "terrain.h"
+#include "turnloop.h"
 #include "weapon_mon.h"
 
 namespace {
@@ -61,6 +63,28 @@ TEST_F(MonsterMissiles, ALinedUpMonsterThrowsAtTheHero)
     EXPECT_EQ(daggers_of(orc), 2);
     EXPECT_TRUE(said("throws a dagger!"));
     EXPECT_TRUE(said("You are hit by a dagger") || said("You are almost hit by a dagger."));
+}
+
+// An archer the hero cannot see gives no warning of its volley, so the stop of the hero's
+// multi-turn action says what came at it; a blind hero does not see what it was.
+TEST_F(MonsterMissiles, AMissileFromAnUnseenArcherSaysWhatStoppedTheHero)
+{
+    for (const bool blind : {false, true}) {
+        SCOPED_TRACE(blind);
+        client.forget_calls();
+        monst *orc = archer_at(u.ux + 11, u.uy, 1);
+        orc->minvis = orc->perminvis = 1;
+        if (blind)
+            u.uintrinsic[BLINDED] |= reason_bit(os_outside);
+        flags.interrupted = false;
+        action_incomplete("exploring", occ_autoexplore);
+        thrwmq(orc, u.ux, u.uy);
+        EXPECT_FALSE(said("throws"));
+        EXPECT_TRUE(said(blind ? "You stop exploring; something flies at you."
+                               : "You stop exploring; a dagger flies at you."));
+        u.uintrinsic[BLINDED] = 0;
+        mongone(orc);
+    }
 }
 
 TEST_F(MonsterMissiles, AMonsterOutOfLineHoldsItsFire)

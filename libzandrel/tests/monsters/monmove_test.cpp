@@ -8,6 +8,7 @@
 #include "mon_goal.h"
 #include "monmove_fixture.h"
 #include "prop_internal.h"
+#include "turnloop.h"
 #include "vision.h"
 #include "vision_internal.h"
 
@@ -100,6 +101,26 @@ TEST_F(MonTurn, ScaredMonsterTurnsToFleeAndMovesAway)
     act(jackal);
     EXPECT_GE(distance_to_hero(jackal), fled_to);
     EXPECT_EQ(attacks_by(jackal), 0);
+}
+
+// A hostile monster coming into the hero's range of notice stops the hero's multi-turn action
+// and the stop names it; one already in range stops nothing.
+TEST_F(MonTurn, AHostileComingIntoViewStopsTheHerosActionAndIsNamed)
+{
+    room(10, 5, 40, 10, true);
+    hero_at(u.ux, u.uy);
+    // 13 columns and a row away: just out of range, one step in.
+    monst *jackal = spawn(PM_JACKAL, u.ux + 13, u.uy + 1);
+    action_incomplete("exploring", occ_autoexplore);
+    EXPECT_EQ(act(jackal), 0);
+    EXPECT_TRUE(flags.interrupted);
+    EXPECT_THAT(client.messages(), Contains("You stop exploring; a jackal comes into view."));
+    client.forget_calls();
+    flags.interrupted = false;
+    action_incomplete("searching", occ_search);
+    EXPECT_EQ(act(jackal), 0);
+    EXPECT_FALSE(flags.interrupted);
+    EXPECT_THAT(client.messages(), testing::Not(Contains(HasSubstr("You stop"))));
 }
 
 // A corridor leading east from a door in the room's east wall.

@@ -292,6 +292,26 @@ TEST_F(TravelGame, AutoexploreLeavesASeenTrapTheHeroStandsOn)
     play();
 }
 
+TEST_F(TravelGame, AutoexploreStoppedOnStairsInTheDarkSaysSo)
+{
+    // A dark room never seen, with the down stairs two squares east: the hero covers them
+    // on the map when autoexplore stops there, so the stop names them.
+    command_after(
+        std::nullopt,
+        [this] {
+            for (int dx = 1; dx <= 4; dx++)
+                carve({dx, 0}, dx == 2 ? STAIRS : ROOM, false);
+            level->dnstair.sx = xchar(hx_ + 2);
+            level->dnstair.sy = xchar(hy_);
+        },
+        [this](const std::vector<std::string> &said) {
+            EXPECT_TRUE(hero_at({2, 0}));
+            EXPECT_THAT(said, Contains("There is a staircase down here."));
+            EXPECT_THAT(said, Not(Contains(nowhere)));
+        });
+    play();
+}
+
 TEST_F(TravelGame, APeacefulCreatureOnTheWayCostsAutoexploreATurn)
 {
     // A peaceful puppy that cannot move stands on the nearest square worth exploring, room

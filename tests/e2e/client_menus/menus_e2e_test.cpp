@@ -269,6 +269,21 @@ TEST_F(Menus, ExtendedCommandsByMenuLetterByLetter)
 }
 
 #ifdef ZDOSKEL_PROGRAM
+// The environment with the client's data folder.
+std::vector<std::string> with_client_data(std::vector<std::string> environment)
+{
+    environment.push_back("ZANDRELDIR=" ZDOSKEL_DATADIR);
+    return environment;
+}
+
+// Opens the options menu from the client's main menu.
+void open_options_menu(terminal_session &t)
+{
+    ASSERT_TRUE(t.wait_for("set options")) << t.screen();
+    t.type("o");
+    ASSERT_TRUE(t.wait_for("Set what options?")) << t.screen();
+}
+
 // Searches the options menu for the row: from its letter on, or empty.
 std::string find_option_row(terminal_session &t, const std::string &caption)
 {
@@ -288,12 +303,10 @@ std::string find_option_row(terminal_session &t, const std::string &caption)
 
 TEST_F(Menus, OptionsMenuChangesAValueAndKeepsItInTheFile)
 {
-    std::vector<std::string> environment = env();
-    environment.push_back("ZANDRELDIR=" ZDOSKEL_DATADIR);
-    terminal_session t(24, 80, {ZDOSKEL_PROGRAM}, environment);
-    ASSERT_TRUE(t.wait_for("set options")) << t.screen();
-    t.type("o");
-    ASSERT_TRUE(t.wait_for("Set what options?")) << t.screen();
+    terminal_session t(24, 80, {ZDOSKEL_PROGRAM}, with_client_data(env()));
+    open_options_menu(t);
+    if (HasFatalFailure())
+        return;
     const std::string before = find_option_row(t, "msgheight");
     ASSERT_NE(before.find("[8]"), std::string::npos) << t.screen();
     t.type(before.substr(0, 1));
@@ -310,14 +323,35 @@ TEST_F(Menus, OptionsMenuChangesAValueAndKeepsItInTheFile)
     EXPECT_EQ(file.rfind("# note: this file is rewritten whenever options are\n", 0), 0u) << file;
     EXPECT_NE(file.find("\nmsgheight=12\n"), std::string::npos) << file;
 }
+
+// On the smallest screen a description too long for its column goes on in the row below.
+TEST_F(Menus, OptionsMenuShowsLongDescriptionsWhole)
+{
+    terminal_session t(24, 80, {ZDOSKEL_PROGRAM}, with_client_data(env()));
+    open_options_menu(t);
+    if (HasFatalFailure())
+        return;
+    const std::string seed = find_option_row(t, "seed");
+    ASSERT_NE(seed.find("seed: blank; or 16 letters to"), std::string::npos) << t.screen();
+    int row = -1;
+    for (int y = 0; y < t.rows(); y++)
+        if (t.row(y).find(" - seed ") != std::string::npos)
+            row = y;
+    ASSERT_GE(row, 0);
+    const size_t column = t.row(row).find("seed: blank");
+    EXPECT_EQ(t.row(row + 1).find("play a set non-scoring dungeon"), column) << t.screen();
+    t.type("\x1b");
+    ASSERT_TRUE(t.wait_for("show score list")) << t.screen();
+    t.type("q");
+    EXPECT_EQ(t.wait_exit(), 0);
+}
+
 TEST_F(Menus, TilesetKeyMapAndAutopickupRowsOpenTheirOwnMenus)
 {
-    std::vector<std::string> environment = env();
-    environment.push_back("ZANDRELDIR=" ZDOSKEL_DATADIR);
-    terminal_session t(24, 80, {ZDOSKEL_PROGRAM}, environment);
-    ASSERT_TRUE(t.wait_for("set options")) << t.screen();
-    t.type("o");
-    ASSERT_TRUE(t.wait_for("Set what options?")) << t.screen();
+    terminal_session t(24, 80, {ZDOSKEL_PROGRAM}, with_client_data(env()));
+    open_options_menu(t);
+    if (HasFatalFailure())
+        return;
     // The tilesets of the data folder, by name and kind.
     std::string row = find_option_row(t, "tileset");
     ASSERT_FALSE(row.empty()) << t.screen();

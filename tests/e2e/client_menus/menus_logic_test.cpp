@@ -342,20 +342,26 @@ TEST(OptionValues, NumbersInThreeBasesWithinTheRange)
 
 TEST(OptionValues, RowCaptionFollowsTheStyle)
 {
+    using rows = std::vector<std::string>;
     const zd_option_desc opt = {.name = "msgheight", .group = "Screen Layout",
-                                .helptxt = "message window height", .birth_option = zd_birth_ingame,
-                                .type = OPTTYPE_INT, .value = {.i = 8}, .i = {.max = 40, .min = 1}};
+                                .helptxt = "number of message lines viewable at once",
+                                .birth_option = zd_birth_ingame, .type = OPTTYPE_INT,
+                                .value = {.i = 8}, .i = {.max = 40, .min = 1}};
     settings.optstyle = OPTSTYLE_DESC;
-    EXPECT_EQ(option_row_caption(&opt, 80), "message window height\t[8]");
-    EXPECT_EQ(option_row_caption(&opt, 30), "message w\t[8]") << "cut to the width less 21";
+    EXPECT_EQ(option_rows(&opt, 80, 30), rows{"number of message lines viewable at once\t[8]"});
+    EXPECT_EQ(option_rows(&opt, 30, 30), rows{"number of\t[8]"}) << "cut to the width less 21";
     settings.optstyle = OPTSTYLE_NAME;
-    EXPECT_EQ(option_row_caption(&opt, 80), "msgheight\t[8]");
+    EXPECT_EQ(option_rows(&opt, 80, 30), rows{"msgheight\t[8]"});
     settings.optstyle = OPTSTYLE_FULL;
-    EXPECT_EQ(option_row_caption(&opt, 52), "msgheight\t[8]\tmessage wi");
+    EXPECT_EQ(option_rows(&opt, 80, 40), rows{"msgheight\t[8]\tnumber of message lines viewable at once"});
+    EXPECT_EQ(option_rows(&opt, 80, 30),
+              (rows{"msgheight\t[8]\tnumber of message lines", "\t\tviewable at once"}))
+        << "a description wider than its room goes on in the row below";
     const zd_option_desc terse = {.name = "x", .group = "g", .helptxt = "", .birth_option = zd_birth_ingame,
                                   .type = OPTTYPE_BOOL, .value = {.b = 1}, .i = {}};
+    EXPECT_EQ(option_rows(&terse, 80, 30), rows{"x\t[true]\t"});
     settings.optstyle = OPTSTYLE_DESC;
-    EXPECT_EQ(option_row_caption(&terse, 80), "x\t[true]") << "the name stands for a missing help text";
+    EXPECT_EQ(option_rows(&terse, 80, 30), rows{"x\t[true]"}) << "the name stands for a missing help text";
 }
 
 } // namespace

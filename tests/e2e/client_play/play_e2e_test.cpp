@@ -586,4 +586,30 @@ TEST_F(LocalGame, CommandListShowsWholeKeyListsOnANarrowScreen)
     save_and_leave(t);
 }
 
+// In a game the size message does not offer to quit: q cancels the prompt and play goes on.
+TEST_F(LocalGame, TooSmallScreenInAGameCancelsThePromptAndPlayGoesOn)
+{
+    terminal_session t = start_barbarian();
+    new_game(t);
+    if (HasFatalFailure())
+        return;
+    read_past_more(t);
+    t.resize(18, 60);
+    t.settle();
+    t.type("i");
+    ASSERT_TRUE(t.wait_for("Current size: (60, 18)")) << t.screen();
+    EXPECT_NE(t.screen().find("Size your terminal larger, or press 'q' to cancel."),
+              std::string::npos)
+        << t.screen();
+    EXPECT_NE(t.screen().find("The game goes on, saved at every turn."), std::string::npos)
+        << t.screen();
+    EXPECT_EQ(t.screen().find("to quit"), std::string::npos) << t.screen();
+    t.type("q");
+    t.settle();
+    t.resize(24, 80);
+    ASSERT_TRUE(t.wait_for("T:")) << t.screen();
+    EXPECT_EQ(t.screen().find("too small"), std::string::npos) << t.screen();
+    save_and_leave(t);
+}
+
 } // namespace
