@@ -175,6 +175,7 @@ void jerked_back(bc_plan &p)
         const xchar ox = u.ux, oy = u.uy;
         u.ux = cx, u.uy = cy;
         newsym(ox, oy);
+        turnstate.vision_full_recalc = true;  // the view follows the hero to the new square
     }
     action_interrupted();
     p.control = BC_BALL;

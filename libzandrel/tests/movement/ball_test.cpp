@@ -124,6 +124,21 @@ TEST_F(Ball, ChainOverAPitJerksTheHeroBack)
     EXPECT_NE(hero_at_now(), (square{14, 7})) << "the step is refused";
 }
 
+TEST_F(Ball, TheHeroJerkedBackSeesFromTheChainsSquare)
+{
+    const xchar saved_sokoban = gamestate.topology.d_sokoban_dnum;
+    gamestate.topology.d_sokoban_dnum = xchar(u.uz.dnum + 1);  // no air currents into the pit
+    youmonst.data = &mons[PM_CAVE_SPIDER];  // clings, so it always escapes the seen pit
+    put(12, 6, HWALL);
+    layout(13, 7, 11, 7, 12, 7);
+    seetrap(maketrap(lev_, 12, 7, PIT, rng_main));
+    EXPECT_EQ(step(DIR_E), 1);
+    gamestate.topology.d_sokoban_dnum = saved_sokoban;
+    ASSERT_TRUE(said("You are jerked back by the iron ball!"));
+    ASSERT_EQ(hero_at_now(), (square{12, 7}));
+    EXPECT_FALSE(cansee(12, 5)) << "the wall above the hero hides the square beyond it";
+}
+
 TEST_F(Ball, TeleportFarAwayBringsBallAndChainAlong)
 {
     teleds(19, 10, false);
