@@ -10,6 +10,7 @@
 #include "checkpoint.h"
 #include "cmd.h"
 #include "detect.h"
+#include "display.h"
 #include "dungeon.h"
 #include "encumbrance.h"
 #include "exper.h"
@@ -170,6 +171,9 @@ int wiz_map(const zd_cmd_arg *)
     do_mapping(true);
     u.uintrinsic[CONFUSION] = confusion;
     u.uintrinsic[HALLUC] = hallucination;
+    // The map was drawn with clear sight: the dream comes back over the monsters in view.
+    if (hallucination)
+        see_monsters(false);
     return 0;
 }
 

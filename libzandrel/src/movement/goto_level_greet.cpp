@@ -6,6 +6,7 @@
 
 #include "calendar.h"
 #include "checkpoint.h"
+#include "display.h"
 #include "dungeon.h"
 #include "gamestate.h"
 #include "history.h"
@@ -104,6 +105,7 @@ void arm_guardian_angel(monst *angel, int bonus)
 {
     angel->mtame = 10;
     angel->mpeaceful = 1;
+    newsym(angel->mx, angel->my);  // it was drawn as a peaceful stranger
     const int lev = 15 + bonus;
     int hp = lev;
     for (int i = 0; i < lev; i++)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "attrib.h"
+#include "debugcmd.h"
 #include "detect_fixture.h"
 #include "display_effects.h"
 #include "end.h"
@@ -117,6 +118,24 @@ TEST_F(DisplayMonsters, AFormThatBeginsOrEndsAHallucinationRedrawsTheEngulfer)
     ASSERT_FALSE(hero_has(HALLUC));
     EXPECT_EQ(shown(14, 6).effect, true_look);
     EXPECT_EQ(square_unlike_redraw(), "");
+}
+
+// The debug map is drawn with clear sight, which must not stay on the monsters in view.
+TEST_F(DisplayMonsters, TheDebugMapLeavesAHallucinatingHeroNoTellOfItsPet)
+{
+    hero_at(15, 7);
+    lev_->locations[16][7].typ = CORR;  // the map draws anew all but room floor
+    monst *dog = add_monster(PM_LARGE_DOG, 16, 7);
+    dog->mtame = 10;
+    dog->mpeaceful = 1;
+    u.uintrinsic[HALLUC] = 50;
+    newsym(dog->mx, dog->my);
+    ASSERT_NE(shown(16, 7).mon, 0);
+    ASSERT_EQ(shown(16, 7).monflags, 0);
+
+    wiz_map(nullptr);
+    EXPECT_NE(shown(16, 7).mon, 0);
+    EXPECT_EQ(shown(16, 7).monflags, 0);
 }
 
 TEST_F(DisplayMonsters, AnUnseenMonsterMarkedWhileEngulfedWaitsInMemory)

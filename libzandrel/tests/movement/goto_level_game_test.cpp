@@ -21,6 +21,7 @@
 #include "history.h"
 #include "invent.h"
 #include "makemon.h"
+#include "map_fixture.h"
 #include "mkobj.h"
 #include "mon_cham.h"
 #include "mplayer.h"
@@ -30,6 +31,7 @@
 #include "permonst.h"
 #include "prop.h"
 #include "read.h"
+#include "role_names.h"
 #include "teleport_pos.h"
 #include "trap.h"
 #include "wield.h"
@@ -316,6 +318,7 @@ TEST_F(ArrivalGame, TheAstralPlaneGathersItsCrowdAndAnAngelAnswersTheWorthy)
         ASSERT_NE(angel, nullptr);
         EXPECT_GE(angel->m_lev, 15);
         EXPECT_GE(angel->mhpmax, 15 + 31);
+        EXPECT_EQ(square_unlike_redraw(), "");  // drawn tame, not as the stranger it was made
 
         // Every arrival gathers a crowd and calls on the god, not only the first.
         arrive(gamestate.topology.d_earth_level);
