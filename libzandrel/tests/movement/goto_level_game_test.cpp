@@ -31,7 +31,6 @@
 #include "permonst.h"
 #include "prop.h"
 #include "read.h"
-#include "role_names.h"
 #include "teleport_pos.h"
 #include "trap.h"
 #include "wield.h"
