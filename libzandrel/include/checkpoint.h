@@ -20,6 +20,9 @@ struct engine_unwind {
 // Frees all game data and closes the data archive; what terminate() does before it unwinds,
 // and what a creation that gives up without unwinding does itself.
 void release_game_data();
+// Whether release_game_data is freeing the game: an internal error found then is logged, and
+// the freeing goes on.
+bool releasing_game_data();
 
 // Fatal internal error at `line` of the source file `file`, its path in the source tree;
 // never returns.

@@ -21,6 +21,7 @@ namespace {
 struct checkpoint_state {
     int depth = 0;             // checkpointed calls now running
     int survivable_reads = 0;  // survivable_read_scope objects alive
+    bool releasing = false;    // release_game_data is freeing the game
 };
 checkpoint_state checkpoint;
 
@@ -38,9 +39,15 @@ bool in_survivable_read() { return checkpoint.survivable_reads > 0; }
 
 void release_game_data()
 {
+    struct releasing_scope {
+        releasing_scope() { checkpoint.releasing = true; }
+        ~releasing_scope() { checkpoint.releasing = false; }
+    } releasing;
     freedynamicdata();
     dlb_cleanup();
 }
+
+bool releasing_game_data() { return checkpoint.releasing; }
 
 void terminate(int status)
 {

@@ -221,6 +221,9 @@ void impossible_core(const char *file, int line, const char *fmt, ...)
         va_end(args);
         paniclog("impossible", message);
     }
+    // The call is ending already: ending it once more would free the same data again.
+    if (releasing_game_data())
+        return;
     log_recover_core(get_log_start_of_turn_offset(), 1, message, file, line);
 }
 

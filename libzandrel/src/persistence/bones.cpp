@@ -16,6 +16,7 @@
 #include "files.h"
 #include "gamestate.h"
 #include "level.h"
+#include "light.h"
 #include "log.h"
 #include "memfile.h"
 #include "messages.h"
@@ -134,8 +135,33 @@ bool read_stored_id(memfile *mf, char (&stored)[bones_id_size])
     return stored[length - 1] == '\0' && std::strlen(stored) == size_t(length - 1);
 }
 
+bool has_light_source(const struct level *lev, const obj *o)
+{
+    for (const light_source *ls = lev->lev_lights; ls; ls = ls->next)
+        if (ls->type == LS_OBJECT && ls->id == o)
+            return true;
+    return false;
+}
+
+// A lit object whose light the file does not hold is damage the record checks could not see.
+// It is put out first: freeing the refused level must not look for that light.
+void check_lit_objects(const struct level *lev, obj *chain)
+{
+    for (obj *o = chain; o; o = o->nobj) {
+        if (o->lamplit && !has_light_source(lev, o)) {
+            o->lamplit = 0;
+            damaged_record("lit object without its light", o->otyp);
+        }
+        check_lit_objects(lev, o->cobj);
+    }
+}
+
 void sanitise_loaded_level(struct level *lev)
 {
+    check_lit_objects(lev, lev->objlist);
+    check_lit_objects(lev, lev->buriedobjlist);
+    for (const struct monst *m = lev->monlist; m; m = m->nmon)
+        check_lit_objects(lev, m->minvent);
     for (struct monst *m = lev->monlist; m; m = m->nmon) {
         if (m->deadmonster)
             continue;

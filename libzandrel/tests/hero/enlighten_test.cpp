@@ -11,6 +11,7 @@
 #include "hero_fixture.h"
 #include "invent.h"
 #include "mkobj.h"
+#include "objchain.h"
 #include "objclass.h"
 #include "worn.h"
 
@@ -86,6 +87,9 @@ TEST_F(Reports, OnlyATimedEnlightenmentMakesTheWaterWalkingBootsKnown)
         EXPECT_THAT(shown(), Contains("You can walk on water."));
         EXPECT_EQ(bool(objects[WATER_WALKING_BOOTS].oc_name_known), !zero_time);
     }
+    setnotworn(boots);
+    extract_nobj(boots, &invent, &turnstate.floating_objects, OBJ_FREE);
+    dealloc_obj(boots);
 }
 
 TEST_F(Reports, IntrinsicsListOnlyWhatTheHeroHasOfItsOwn)

@@ -179,15 +179,14 @@ TEST_F(GameLevels, EveryLevelFileBuildsAtItsPlaceWithItsDuties)
     }
 }
 
-// The castle's maze is carved without a word, even in debug mode: the player hears only
-// the level's own message.
+// The castle's maze is carved without a word, even in debug mode: nothing of the level's
+// making reaches the player (its greeting waits for the hero's arrival).
 TEST_F(GameLevels, CarvingAMazeSaysNothing)
 {
     flags.debug = true;
     client.forget_calls();
     ASSERT_NE(build("castle.lev"), nullptr);
-    EXPECT_THAT(client.messages(),
-                ::testing::ElementsAre("Somewhere beyond the water, a heavy gate creaks on its chains."));
+    EXPECT_THAT(client.messages(), ::testing::IsEmpty());
 }
 
 // The special levels of the tree, each made by the level generator with its variant drawn
