@@ -7,7 +7,6 @@
 #include <bit>
 #include <cstring>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "bones.h"
@@ -192,15 +191,17 @@ constexpr int stairway_count = 5;
 // boulder, and once that boulder is taken away it lies above older ones.
 void save_pile_places(memfile *mf, const struct level *lev)
 {
-    std::unordered_map<const obj *, int32_t> place;
-    for (int x = 0; x < map_cols; x++)
-        for (int y = 0; y < map_rows; y++) {
-            int32_t depth = 0;
-            for (const obj *o = lev->objects[x][y]; o; o = o->nexthere)
-                place[o] = depth++;
-        }
-    for (const obj *o = lev->objlist; o; o = o->nobj)
-        mwrite32(mf, place.at(o));
+    // Piles are short, so each object's place is counted down its own pile: no table to
+    // build for every save of the turn boundary.
+    for (const obj *o = lev->objlist; o; o = o->nobj) {
+        int32_t depth = 0;
+        const obj *above = lev->objects[o->ox][o->oy];
+        for (; above && above != o; above = above->nexthere)
+            depth++;
+        if (!above)
+            panic("save_pile_places: a floor object is not in its pile");
+        mwrite32(mf, depth);
+    }
 }
 
 void save_object_chains(memfile *mf, struct level *lev)
