@@ -13,9 +13,8 @@ endif()
 # names a library with the program's own main in place of GoogleTest's. Its tests carry LABEL,
 # by default "e2e" for a program whose name ends in _e2e (it drives a real program) and "unit"
 # for the rest, so that `ctest -L unit` runs the fast loop alone; each may take TIMEOUT
-# seconds, 120 by default. A program of unit tests also runs once whole, as <name>_whole with
-# label "whole", so that a test leaving state behind fails the tests after it (end-to-end tests
-# each drive their own processes, and run whole would only repeat them at length). Test programs
+# seconds, 120 by default. Every program also runs once whole, as <name>_whole with label
+# "whole", so that a test leaving state behind fails the tests after it. Test programs
 # are named without '-' because the rendering library reads a back-end choice from a suffix of
 # the program name.
 function(zandrel_add_gtest name)
@@ -39,8 +38,8 @@ function(zandrel_add_gtest name)
   # folder gigabytes smaller without losing the line numbers of a sanitizer report.
   target_link_options(${name} PRIVATE -Wl,--compress-debug-sections=zlib)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS ${ARG_LABEL})
-  if(ARG_LABEL STREQUAL "unit")
-    add_test(NAME ${name}_whole COMMAND ${name})
-    set_tests_properties(${name}_whole PROPERTIES TIMEOUT 600 LABELS whole)
-  endif()
+  # Run whole, the slowest programs take many minutes: they start first, as their tests' own
+  # time limit says.
+  add_test(NAME ${name}_whole COMMAND ${name})
+  set_tests_properties(${name}_whole PROPERTIES TIMEOUT 1800 COST ${ARG_TIMEOUT} LABELS whole)
 endfunction()

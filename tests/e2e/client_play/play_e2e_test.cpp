@@ -251,6 +251,8 @@ TEST_F(LocalGame, TheHerosQuestGuardianIsDrawnInBothTextTilesets)
         SCOPED_TRACE(tileset);
         std::ofstream(config_ + "ZDOUI.conf")
             << "tileset=\"" << tileset << "\"\nnetworkmotd=\"off\"\n";
+        // A fixed game, so that the new guardian always has a free square in view.
+        std::ofstream(config_ + "ZDOskel.conf") << "seed=\"QUJDREVGR0hJSktM\"\n";
         terminal_session t = start({"-D", "-p", "Val", "-r", "hum"});
         new_game(t, game_mode::debug);
         if (HasFatalFailure())
