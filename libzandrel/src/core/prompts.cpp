@@ -139,20 +139,32 @@ const char *ask_line(const char *query)
     }
 }
 
+// With no answer list any key answers.
+bool answer_allowed(char answer, const char *resp)
+{
+    return !resp || (answer && std::strchr(resp, answer));
+}
+
+// Recover-and-quit answers every question with 'q', listed or not.
+constexpr char recover_quit_answer = 'q';
+
 char ask_yes_no(const char *query, const char *resp, char def)
 {
     for (;;) {
         if (log_want_replay('Y')) {
             char answer;
-            if (!log_replay_input(1, "Y%c", &answer))
+            if (!log_replay_input(1, "Y%c", &answer) ||
+                (!answer_allowed(answer, resp) && answer != recover_quit_answer))
                 log_replay_no_more_options();
             return answer;
         }
         if (program_state.followmode == FM_RECOVERQUIT)
-            return 'q';
+            return recover_quit_answer;
         char answer = windowprocs.win_yn_function(query, resp, def);
-        if (!prompt_answer_discarded() && answer != ask_again_char)
-            return answer;
+        if (prompt_answer_discarded() || answer == ask_again_char)
+            continue;
+        // The callers act on the listed answers alone: anything else is the default.
+        return answer_allowed(answer, resp) ? answer : def;
     }
 }
 

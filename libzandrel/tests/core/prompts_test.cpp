@@ -269,16 +269,23 @@ TEST_F(Prompts, ClientAnswersOutsideTheirRangeAreNotTaken)
     const int *ids;
     ASSERT_EQ(display_menu(&menu, "Pick", PICK_ANY, PLHINT_ANYWHERE, &ids), 1);
     EXPECT_EQ(ids[0], 1);
-    EXPECT_THAT(answer_lines(), ElementsAre("P6,2.", "D-1", "O5,3:6,0", "M5"));
+
+    // A yes/no answer not in the list is the default; with no list any key is taken.
+    client.yes_no('Y').yes_no('\033').yes_no('x');
+    EXPECT_EQ(yn_function("Sell it?", "ynaq", 'y'), 'y');
+    EXPECT_EQ(yn_function("Really?", "yn", 'n'), 'n');
+    EXPECT_EQ(yn_function("Any key", nullptr, 0), 'x');
+    EXPECT_THAT(answer_lines(), ElementsAre("P6,2.", "D-1", "O5,3:6,0", "M5", "Yy", "Yn", "Yx"));
 }
 
 TEST_F(Prompts, AnswerThatDoesNotFitTheLogEndsTheCall)
 {
     struct bad_line {
         const char *line;
-        bool position;  // asked by getpos, else by getdir
+        char prompt;  // the record letter of the prompt that reads it
     };
-    constexpr bad_line cases[] = {{"P5,7\n", true}, {"P80,1.\n", true}, {"D11\n", false}};
+    constexpr bad_line cases[] = {
+        {"P5,7\n", 'P'}, {"P80,1.\n", 'P'}, {"D11\n", 'D'}, {"Yx\n", 'Y'}};
     for (bad_line c : cases) {
         SCOPED_TRACE(c.line);
         log_newgame(0);
@@ -288,15 +295,18 @@ TEST_F(Prompts, AnswerThatDoesNotFitTheLogEndsTheCall)
             [&] {
                 coord cc = {0, 0};
                 schar dx, dy, dz;
-                if (c.position)
+                if (c.prompt == 'P')
                     getpos(&cc, false, "a spot", false);
-                else
+                else if (c.prompt == 'D')
                     getdir(nullptr, &dx, &dy, &dz, false);
+                else
+                    yn_function("Sell it?", "ynaq", 'y');
                 return -1;
             },
             [](int unwound) { return unwound; });
         EXPECT_EQ(status, ERR_RECOVER_REFUSED);
         EXPECT_THAT(client.calls_to(slot::getpos), IsEmpty());
+        EXPECT_THAT(client.calls_to(slot::yn_function), IsEmpty());
     }
 }
 

@@ -255,6 +255,19 @@ TEST_F(shk_shopping, RefusingASaleMarksTheItemAsTheHeros)
     EXPECT_EQ(shop_item_cost(sword), 0);
 }
 
+// A client's answer that the question does not list is its default, a sale.
+TEST_F(shk_shopping, AnUnlistedAnswerToTheOfferSells)
+{
+    enter_shop();
+    carry(priced(LONG_SWORD, 20), 'a');
+    client.yes_no('Y');
+    sellobj_state(1);
+    drop(invent);
+    sellobj_state(0);
+    EXPECT_EQ(money_cnt(invent), 10);
+    EXPECT_EQ(trouble_log(), "");
+}
+
 TEST_F(shk_shopping, AKeeperWithoutGoldGivesCredit)
 {
     enter_shop();
