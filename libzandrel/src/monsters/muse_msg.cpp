@@ -155,16 +155,16 @@ constexpr explosion_row elemental_explosions[] = {
 constexpr schar around_x[] = {-1, -1, 0, 1, 1, 1, 0, -1, 0};
 constexpr schar around_y[] = {0, -1, -1, -1, 0, 1, 1, 1, 0};
 
-bool digs_here(monst *mon, obj *wand, int x, int y)
+// Digging only digs: where the ground refuses, no one standing there is touched by it.
+void dig_here(monst *mon, obj *wand, int x, int y)
 {
     if (!dig_check(mon, msgc_noconsequence, x, y))
-        return false;
+        return;
     const schar typ = level->locations[x][y].typ;
     if ((is_wall_terrain(typ) || typ == DOOR) && inside_shop(level, xchar(x), xchar(y)))
         add_damage(xchar(x), xchar(y), 0);
     const bool hole = wand->spe > 0 && rn2(wand->spe) > 2 && can_dig_down(level);
     digactualhole(x, y, mon, hole ? HOLE : PIT);
-    return true;
 }
 
 // The other wands work on whoever stands on the square, and some on the objects there.
@@ -222,9 +222,9 @@ int wand_explodes(monst *mon, obj *wand, musable &m, bool vis)
             const int x = cx + around_x[i], y = cy + around_y[i];
             if (!isok_position(x, y))
                 continue;
-            if (wand->otyp == WAN_DIGGING && digs_here(mon, wand, x, y))
-                continue;
-            if (wand->otyp == WAN_CREATE_MONSTER)
+            if (wand->otyp == WAN_DIGGING)
+                dig_here(mon, wand, x, y);
+            else if (wand->otyp == WAN_CREATE_MONSTER)
                 makemon(nullptr, level, cx, cy, MKMON_CREATE_EFFECT | MKMON_RNG_ALL_LEVEL);
             else
                 wand_bursts_on(mon, wand, x, y);

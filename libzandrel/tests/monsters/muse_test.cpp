@@ -101,6 +101,30 @@ TEST_F(MonsterItemUse, AWandTheUserCannotHandleExplodes)
     }
 }
 
+TEST_F(MonsterItemUse, ABurstWandOfDiggingDigsWhereItCanAndTouchesNoOneElse)
+{
+    monst *orc = user_at(PM_HILL_ORC, u.ux + 3, u.uy);
+    // the stairs cannot be dug, and the monster standing on them outlasts the blast
+    const int sx = orc->mx + 1, sy = orc->my;
+    level->locations[sx][sy].typ = STAIRS;
+    level->dnstair.sx = xchar(sx);
+    level->dnstair.sy = xchar(sy);
+    monst *neighbour = monster_at(PM_HILL_ORC, sx, sy, 100);
+    obj *wand = give(orc, WAN_DIGGING, 2);  // too few charges for a hole
+    wand->cursed = 1;
+    musable m;
+    m.defensive = wand;
+    m.has_defense = MUSE_WAN_DIGGING;
+    EXPECT_EQ(use_defensive(orc, m), 2);
+    EXPECT_TRUE(said("which suddenly explodes!"));
+    EXPECT_THAT(client.messages_on(msgc_impossible), ::testing::IsEmpty());
+    EXPECT_EQ(level->monsters[sx][sy], neighbour);
+    EXPECT_EQ(t_at(level, sx, sy), nullptr);
+    const trap *pit = t_at(level, orc->mx - 1, orc->my);
+    ASSERT_NE(pit, nullptr);
+    EXPECT_EQ(pit->ttyp, PIT);
+}
+
 TEST_F(MonsterItemUse, TheBestAttackItemWinsAndTheFirstOfAKind)
 {
     monst *orc = user_at(PM_HILL_ORC, u.ux + 3, u.uy);
