@@ -233,6 +233,8 @@ void wipe_to_water(struct level *lev, int x, int y)
     loc.typ = WATER;
     loc.flags = loc.horizontal = loc.lit = loc.waslit = loc.roomno = loc.edge = 0;
     block_point(x, y);
+    // The square may lie out of sight after the move, where nothing else redraws it.
+    newsym(x, y);
 }
 
 void take_off_map(struct level *lev, monst *mon, int x, int y)

@@ -386,7 +386,7 @@ void pacify_shk(monst *shk)
         impossible("pacifying shkp with inactive bill");
         return;
     }
-    shk->mpeaceful = 1;
+    msethostility(shk, false, false);
     if (e.surcharge) {
         e.surcharge = 0;
         reprice_bill(e, false);
@@ -400,7 +400,7 @@ void rile_shk(monst *shk)
         impossible("riling shkp with inactive bill");
         return;
     }
-    shk->mpeaceful = 0;
+    msethostility(shk, true, false);
     if (!e.surcharge) {
         e.surcharge = 1;
         reprice_bill(e, true);

@@ -12,6 +12,7 @@
 #include "game_free.h"
 #include "gamestate.h"
 #include "level.h"
+#include "map_fixture.h"
 #include "memfile.h"
 #include "memfile_fixture.h"
 #include "mkobj.h"
@@ -90,6 +91,7 @@ protected:
         u.ux = 3, u.uy = 20;
         vision_init();
         vision_reset();
+        cls();  // nothing of an earlier test's screen
     }
 
     // Replaces the bubbles with the given ones through the save record.
@@ -211,6 +213,30 @@ TEST_F(Water, ABubbleCarriesTheHeroObjectsAndTraps)
     EXPECT_EQ(board->tx, before.x + 2 + dx);
     EXPECT_EQ(board->ty, before.y + 1 + dy);
     expect_consistent_map();
+}
+
+// A square a bubble leaves behind, out of the hero's sight after the move, shows the plain
+// water a redraw shows, not the lit air it was seen as.
+TEST_F(Water, ASquareLeftBehindOutOfSightIsRedrawnAsWater)
+{
+    // A row of lit air from a small bubble at its west end to the hero at its east end; the
+    // bubble moves south-east (a step east and south is certain), and its old west square
+    // then lies behind the water of its old east square.
+    for (int x = 34; x <= 40; x++) {
+        level->locations[x][10].typ = AIR;
+        level->locations[x][10].lit = 1;
+        unblock_point(x, 10);
+    }
+    restore({{34, 10, 1, 1, 0}});
+    u.ux = 40, u.uy = 10;
+    vision_recalc(0);
+    ASSERT_TRUE(level->locations[34][10].waslit);
+
+    movebubbles();
+    vision_recalc(0);
+    ASSERT_EQ(bubbles().at(0).x, 35);
+    ASSERT_FALSE(couldsee(34, 10));
+    EXPECT_EQ(square_unlike_redraw(), "");
 }
 
 TEST_F(Water, TheSaveRecordSurvivesARoundTrip)

@@ -10,6 +10,7 @@
 
 #include "ball.h"
 #include "do_drop.h"
+#include "map_fixture.h"
 #include "objchain.h"
 #include "pickup.h"
 #include "read.h"
@@ -405,6 +406,18 @@ TEST_F(shk_shopping, AngerSurchargeComesAndGoesOnce)
     EXPECT_EQ(bill().bill[0].price, 134);
     pacify_shk(shk);
     EXPECT_EQ(bill().bill[0].price, 100);
+}
+
+// The keeper's temper is part of its look: a change shows at once, as a redraw shows it.
+TEST_F(shk_shopping, TheKeepersTemperShowsAtOnce)
+{
+    enter_shop();
+    doredraw();  // the screen as a load draws it, the keeper peaceful
+    ASSERT_TRUE(cansee(shk->mx, shk->my));
+    rile_shk(shk);
+    EXPECT_EQ(square_unlike_redraw(), "");
+    pacify_shk(shk);
+    EXPECT_EQ(square_unlike_redraw(), "");
 }
 
 TEST_F(shk_shopping, AngryWithCreditAboveEverythingOwedKeepsNoGrudge)
