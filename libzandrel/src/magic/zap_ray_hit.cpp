@@ -42,6 +42,7 @@
 #include "worn.h"
 #include "zap_internal.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -101,7 +102,10 @@ int death_on_monster(monst *mon, int type, obj **item, int raylevel)
             if (sensed)
                 pline(weaker_channel(mon, type), "%s suddenly seems weaker!", Monnam(mon));
             int damage = dice(2, 6);
-            mon->mhpmax -= damage;
+            // The weak ray's cap may spare the monster: it keeps a maximum of at least 1 and
+            // no more hit points than its maximum, or its next healing would leave it none.
+            mon->mhpmax = std::max(1, mon->mhpmax - damage);
+            mon->mhp = std::min(mon->mhp, mon->mhpmax);
             if (mon->m_lev == 0)
                 damage = mon->mhp;
             else

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "migrate.h"
 #include "prop.h"
 #include "rng.h"
 #include "save_roundtrip.h"
@@ -98,6 +99,36 @@ TEST_F(Ray, ADisintegratedMonsterHoldsNoWeaponThatIsGone)
     EXPECT_THAT(client.messages(), Contains("The hill orc is disintegrated!"));
     EXPECT_TRUE(orc->deadmonster);
     EXPECT_EQ(trouble_log(), "");
+}
+
+// A monster's weak wand of death drains what it hits, and its cap spares the monster. A
+// survivor keeps a maximum of at least 1 and no more hit points than that maximum, so the
+// healing of the turns it spends away from the hero leaves it alive.
+TEST_F(Ray, AMonsterSparedByAWeakDeathRayStaysAlive)
+{
+    constexpr int monster_wand_of_death = -34;
+    constexpr int weak = 1;
+    struct hit_points {
+        int hp;
+        int hpmax;
+    };
+    constexpr hit_points cases[] = {{2, 2}, {10, 12}};
+    u.uintrinsic[ANTIMAGIC] = reason_bit(os_role);  // a ray coming back is harmless
+    monst *orc = monster_at(PM_HILL_ORC, u.ux + 2, u.uy);
+    for (const hit_points &c : cases) {
+        SCOPED_TRACE(c.hp * 100 + c.hpmax);
+        for (int i = 0; i < 20; i++) {
+            orc->m_lev = 5;
+            orc->mhp = c.hp;
+            orc->mhpmax = c.hpmax;
+            buzz(monster_wand_of_death, 3, u.ux, u.uy, 1, 0, weak);
+            ASSERT_FALSE(orc->deadmonster);
+            EXPECT_GE(orc->mhpmax, 1);
+            EXPECT_LE(orc->mhp, orc->mhpmax);
+            mon_catchup_elapsed_time(orc, 100);
+            EXPECT_GT(orc->mhp, 0);
+        }
+    }
 }
 
 struct freeze_case {
