@@ -270,6 +270,13 @@ void map_background(int x, int y, bool show)
         dbuf_set(x, y, mem.mem_bg, 0, 0, 0, false, 0, 0, 0, dbuf_branding(level, x, y));
 }
 
+void map_background_under_memory(int x, int y)
+{
+    map_background(x, y, false);
+    if (!hidden_by_view(x, y))
+        show_remembered(x, y);
+}
+
 void magic_map_background(int x, int y, bool show)
 {
     map_background(x, y, false);

@@ -56,21 +56,19 @@ void for_block(int cx, int cy, Fn fn)
                 fn(x, y);
 }
 
-// What a levitating hero can reach: the top of rock and closed doors, else a boulder.
+// What a levitating hero can reach: the top of rock and closed doors, else a boulder. The
+// floor is out of reach, so what is remembered on it stays, and stays drawn.
 void feel_from_above(int x, int y)
 {
     const rm &loc = level->locations[x][y];
     const bool closed_door = loc.typ == DOOR && (loc.flags & (door_closed | door_locked));
-    if (loc.typ < POOL || closed_door) {
-        map_background(x, y, true);
-        return;
-    }
-    for (obj *o = level->objects[x][y]; o; o = o->nexthere)
-        if (o->otyp == BOULDER) {
-            map_object(o, true, true);
-            return;
-        }
-    map_background(x, y, true);
+    if (loc.typ >= POOL && !closed_door)
+        for (obj *o = level->objects[x][y]; o; o = o->nexthere)
+            if (o->otyp == BOULDER) {
+                map_object(o, true, true);
+                return;
+            }
+    map_background_under_memory(x, y);
 }
 
 // The ball and chain the hero drags are noted as felt where the hero touched them. The note

@@ -257,6 +257,9 @@ void transfer_lights(struct level *oldlev, struct level *newlev, uint32_t obj_id
         *link = ls->next;
         ls->next = newlev->lev_lights;
         newlev->lev_lights = ls;
+        // A light leaving or reaching the hero's level changes what the hero sees.
+        if (oldlev == level || newlev == level)
+            turnstate.vision_full_recalc = true;
     }
 }
 

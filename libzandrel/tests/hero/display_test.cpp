@@ -39,6 +39,17 @@ protected:
         return recorded_flushes().back().cells[y][x];
     }
 
+    // Lays o, made an object of type otyp, alone on (x, y); the test takes it off again.
+    void lay(obj &o, int otyp, int x, int y)
+    {
+        o = zeroobj;
+        o.otyp = int16_t(otyp);
+        o.ox = xchar(x);
+        o.oy = xchar(y);
+        o.where = OBJ_FLOOR;
+        lev_->objects[x][y] = &o;
+    }
+
     // The hero under water amid a 3 x 3 pool in a lit room, with the water view drawn.
     void hero_under_water()
     {
@@ -66,12 +77,8 @@ TEST_F(Display, UnidentifiedLookAlikesShareTheirAppearance)
 TEST_F(Display, CellsNeverCarryTheTypeOfAnUnidentifiedObject)
 {
     room(10, 5, 20, 10, true);
-    obj lamp = zeroobj;
-    lamp.otyp = MAGIC_LAMP;
-    lamp.ox = 12;
-    lamp.oy = 6;
-    lamp.where = OBJ_FLOOR;
-    lev_->objects[12][6] = &lamp;
+    obj lamp;
+    lay(lamp, MAGIC_LAMP, 12, 6);
     hero_at(15, 7);
     EXPECT_EQ(lev_->locations[12][6].mem_obj, MAGIC_LAMP + 1);  // the memory is the engine's
     EXPECT_EQ(cell(12, 6).obj, obfuscate_object(OIL_LAMP + 1));
@@ -285,13 +292,9 @@ TEST_F(Display, AMappedStatueKeepsItsSpeciesWhenRedrawnWhileHallucinating)
 {
     room(10, 5, 20, 10, true);
     put(17, 7, CORR);  // mapping passes over room floor
-    obj statue = zeroobj;
-    statue.otyp = STATUE;
+    obj statue;
+    lay(statue, STATUE, 17, 7);
     statue.corpsenm = PM_JACKAL;
-    statue.ox = 17;
-    statue.oy = 7;
-    statue.where = OBJ_FLOOR;
-    lev_->objects[17][7] = &statue;
     u.uintrinsic[HALLUC] = 50;
     hero_at(15, 7);
     wiz_map(nullptr);
@@ -299,6 +302,25 @@ TEST_F(Display, AMappedStatueKeepsItsSpeciesWhenRedrawnWhileHallucinating)
     EXPECT_EQ(square_unlike_redraw(), "");
     u.uintrinsic[HALLUC] = 0;
     lev_->objects[17][7] = nullptr;
+}
+
+// A blind, levitating hero feeling a square reaches only its top: the object remembered on
+// the floor stays remembered and drawn, as a redraw draws it.
+TEST_F(Display, FeelingFromAboveKeepsTheRememberedFloorDrawn)
+{
+    room(10, 5, 20, 10, true);
+    obj rock;
+    lay(rock, ROCK, 16, 7);
+    hero_at(15, 7);
+    ASSERT_EQ(lev_->locations[16][7].mem_obj, ROCK + 1);
+    u.uintrinsic[BLINDED] = 50;
+    u.uintrinsic[LEVITATION] = 50;
+    vision_recalc(0);
+    feel_location(16, 7);
+    EXPECT_EQ(cell(16, 7).obj, ROCK + 1);
+    EXPECT_EQ(square_unlike_redraw(), "");
+    u.uintrinsic[BLINDED] = u.uintrinsic[LEVITATION] = 0;
+    lev_->objects[16][7] = nullptr;
 }
 
 TEST_F(Display, RedrawRebuildsTheSameBufferFromMemory)

@@ -217,6 +217,29 @@ TEST_F(LampVision, ChangingTheCurseStateOfABurningLampAsksForRecalculation)
     release_all();
 }
 
+// A burning lamp that falls to another level takes its light along: the squares it lit, and
+// those it lights where it arrives, must be worked out again.
+TEST_F(LampVision, ALampChangingLevelsAsksForRecalculation)
+{
+    hero_at(12, 8);
+    obj *o = floor_lamp(14, 8);
+    vision_recalc(0);
+    ASSERT_TRUE(bits(16, 8) & TEMP_LIT);
+    const d_level below{0, 2};
+    struct level *other = alloc_level(&below);
+    for (struct level *to : {other, lev_}) {
+        SCOPED_TRACE(to == lev_ ? "arriving" : "leaving");
+        remove_object(o);
+        turnstate.vision_full_recalc = false;
+        place_object(o, to, 14, 8);
+        EXPECT_TRUE(turnstate.vision_full_recalc);
+        vision_recalc(0);
+        EXPECT_EQ((bits(16, 8) & TEMP_LIT) != 0, to == lev_);
+    }
+    release_all();
+    delete other;
+}
+
 TEST_F(LampVision, IllegalRangeIsRefused)
 {
     obj *o = lamp(OIL_LAMP);
