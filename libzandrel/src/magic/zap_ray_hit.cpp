@@ -34,6 +34,7 @@
 #include "prop.h"
 #include "rng.h"
 #include "role.h"
+#include "shk.h"
 #include "sleep_mon.h"
 #include "steal_inv.h"
 #include "timeout_effects.h"
@@ -239,7 +240,7 @@ void disintegrate_monster(monst *mon, int type)
             mwepgone(mon);  // a survivor chooses again; nothing may hold what is gone
         mon_unwear(mon, o);
         obj_extract_self(o);
-        dealloc_obj(o);
+        obfree(o, nullptr);  // lets go of every reference to it, the hero's meal among them
     }
     if (type < 0)
         monkilled(nullptr, mon, nullptr, -242);

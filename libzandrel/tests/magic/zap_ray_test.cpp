@@ -9,6 +9,7 @@
 
 #include "migrate.h"
 #include "prop.h"
+#include "objchain.h"
 #include "rng.h"
 #include "save_roundtrip.h"
 #include "steal_inv.h"
@@ -129,6 +130,34 @@ TEST_F(Ray, AMonsterSparedByAWeakDeathRayStaysAlive)
             EXPECT_GT(orc->mhp, 0);
         }
     }
+}
+
+// The hero's half-eaten meal and half-opened tin in the packs of creatures the breath
+// disintegrates, one loose and one in a sack: the hero lets go of both, and the game saves
+// and loads again.
+TEST_F(Ray, DisintegratingACreatureLetsGoOfTheHerosMealAndTinItCarried)
+{
+    u.uintrinsic[DISINT_RES] = reason_bit(os_outside);
+    monst *orc = monster_at(PM_HILL_ORC, u.ux + 2, u.uy, 20);
+    obj *meal = save_roundtrip::new_object(FOOD_RATION);
+    meal->oeaten = 400;
+    mpickobj(orc, meal);
+    monst *gnome = monster_at(PM_GNOME, u.ux + 3, u.uy, 20);
+    obj *sack = save_roundtrip::new_object(SACK);
+    obj *tin = add_to_container(sack, save_roundtrip::new_object(TIN));
+    mpickobj(gnome, sack);
+    u.utracked[tos_food] = meal;
+    u.utracked[tos_tin] = tin;
+
+    buzz(-24, 6, u.ux, u.uy, 1, 0);
+    ASSERT_TRUE(orc->deadmonster);
+    ASSERT_TRUE(gnome->deadmonster);
+    EXPECT_EQ(u.utracked[tos_food], nullptr);
+    EXPECT_EQ(u.utracked[tos_tin], nullptr);
+    bool restored = false;
+    EXPECT_FALSE(panics([&] { restored = save_roundtrip::restore_bytes(save_roundtrip::save_bytes()); }))
+        << trouble_log();
+    EXPECT_TRUE(restored);
 }
 
 struct freeze_case {

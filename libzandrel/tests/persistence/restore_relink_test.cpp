@@ -296,6 +296,52 @@ TEST_F(RestoreRelink, SteedEngulferBallAndChainAreFoundAgain)
     EXPECT_EQ(u.utracked[tos_chain], level->objects[u.ux][u.uy]);
 }
 
+// The objects that multi-turn actions go on with may lie anywhere the hero left them: in a
+// sack on the floor, in a creature's pack, buried, or on another level and in the pack of a
+// creature there or of one between levels. Each is found again by its identity.
+TEST_F(RestoreRelink, TrackedObjectsInEveryChainAndOnOtherLevelsAreFoundAgain)
+{
+    struct level *away = levels[2];
+    obj *sack = save_roundtrip::new_object(SACK);
+    place_object(sack, level, u.ux, u.uy);
+    u.utracked[tos_tin] = add_to_container(sack, save_roundtrip::new_object(TIN));
+    monst *gnome = creature(PM_GNOME, level, u.ux + 1, u.uy);
+    u.utracked[tos_book] = carried_by(gnome, save_roundtrip::new_object(SPE_SLEEP));
+    obj *trap = save_roundtrip::new_object(LAND_MINE);
+    trap->olev = level;
+    trap->ox = trap->oy = 5;
+    add_to_buried(trap);
+    u.utracked[tos_trap] = trap;
+    monst *dwarf = creature(PM_DWARF, away, 9, 9);
+    u.utracked[tos_food] = carried_by(dwarf, save_roundtrip::new_object(FOOD_RATION));
+    obj *box = save_roundtrip::new_object(LARGE_BOX);
+    place_object(box, away, 4, 4);
+    u.utracked[tos_lock] = box;
+    monst *traveller = creature(PM_DOG, level, 11, 11);
+    u.utracked[tos_dig] = carried_by(traveller, save_roundtrip::new_object(PICK_AXE));
+    migrate_to_level(traveller, 3, 0, nullptr);
+    u.uoccupation_progress[tos_food] = 4;
+    uint32_t ids[num_tracked_objects] = {};
+    for (int slot = 0; slot < num_tracked_objects; slot++)
+        ids[slot] = u.utracked[slot] ? u.utracked[slot]->o_id : 0;
+
+    round_trip();
+    for (int slot = 0; slot < num_tracked_objects; slot++) {
+        SCOPED_TRACE(slot);
+        if (!ids[slot]) {
+            EXPECT_EQ(u.utracked[slot], nullptr);
+            continue;
+        }
+        ASSERT_NE(u.utracked[slot], nullptr);
+        EXPECT_EQ(u.utracked[slot]->o_id, ids[slot]);
+        EXPECT_EQ(find_oid(ids[slot]), u.utracked[slot]);
+    }
+    EXPECT_EQ(u.utracked[tos_lock]->olev, levels[2]);
+    EXPECT_EQ(u.utracked[tos_food]->ocarry->dlevel, levels[2]);
+    EXPECT_EQ(u.utracked[tos_dig]->ocarry, migrating_mons);
+    EXPECT_EQ(u.uoccupation_progress[tos_food], 4);
+}
+
 // The steed is never put on the monster map, not even by a record that stands it on another
 // creature's square: that creature keeps its place.
 TEST_F(RestoreRelink, ASteedRecordOnAnotherCreaturesSquareLeavesItThere)
