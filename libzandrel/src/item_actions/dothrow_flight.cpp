@@ -90,16 +90,6 @@ void rewield_returned(obj *otmp, bool twoweap)
     u.twoweap = twoweap;
 }
 
-// The object drops out of the throw: into the engulfer or at the hero's feet.
-void drop_from_throw(obj *otmp)
-{
-    if (u.uswallow) {
-        mpickobj(u.ustuck, otmp);
-        return;
-    }
-    hitfloor(otmp);
-}
-
 // Step 2: whether a cursed or greased object slipped; dx, dy may change.
 bool slips(obj *otmp, schar &dx, schar &dy, schar dz, bool &impaired)
 {
@@ -377,6 +367,29 @@ void into_engulfer(obj *otmp)
     drop_ball(u.ux, u.uy, 0, 0);
 }
 
+// Steps 4 and 9 inside an engulfer: whatever leaves the hand, thrown or dropped, hits it.
+void hit_engulfer(obj *otmp, obj *appraisestack)
+{
+    thrownobj = otmp;
+    bhitpos = coord{u.ustuck->mx, u.ustuck->my};
+    if (hits_monster(u.ustuck, otmp, appraisestack))
+        return;
+    // The hit may have cost the hero its place inside (a death survived expels it).
+    if (u.uswallow)
+        into_engulfer(otmp);
+    else
+        land(otmp, 0, 0);
+}
+
+// The object drops out of the throw: onto the engulfer, or at the hero's feet.
+void drop_from_throw(obj *otmp, obj *appraisestack)
+{
+    if (u.uswallow)
+        hit_engulfer(otmp, appraisestack);
+    else
+        hitfloor(otmp);
+}
+
 // Step 7: a sideways throw.
 void throw_sideways(obj *otmp, schar dx, schar dy, bool impaired, bool twoweap,
                     int32_t wep_mask, obj *appraisestack)
@@ -451,28 +464,21 @@ void throwit(obj *otmp, int32_t wep_mask, bool twoweap, schar dx, schar dy, scha
     bool impaired = throw_impaired();
     otmp->was_thrown = 1;
     if (slips(otmp, dx, dy, dz, impaired) && !dx && !dy) {
-        drop_from_throw(otmp);
+        drop_from_throw(otmp, appraisestack);
         return;
     }
     if (dz <= 0 && too_weak(otmp)) {
         pline(msgc_substitute, "You have so little stamina, %s drops from your grasp.",
               the(xname(otmp)));
         exercise(A_CON, false);
-        drop_from_throw(otmp);
+        drop_from_throw(otmp, appraisestack);
+        return;
+    }
+    if (u.uswallow) {
+        hit_engulfer(otmp, appraisestack);
         return;
     }
     thrownobj = otmp;
-    if (u.uswallow) {
-        bhitpos = coord{u.ustuck->mx, u.ustuck->my};
-        if (hits_monster(u.ustuck, otmp, appraisestack))
-            return;
-        // The hit may have cost the hero its place inside (a death survived expels it).
-        if (u.uswallow)
-            into_engulfer(otmp);
-        else
-            land(otmp, 0, 0);
-        return;
-    }
     if (dz > 0)
         hitfloor(otmp);
     else if (dz < 0)

@@ -5,6 +5,7 @@
 
 #include "mon_death.h"
 
+#include "ball.h"
 #include "checkpoint.h"
 #include "combat_msg.h"
 #include "display.h"
@@ -285,6 +286,12 @@ void unstuck(monst *mtmp)
         u_on_newpos(mtmp->mx, mtmp->my);
         u.uswldtim = 0;
         u.uswallow = 0;
+        // Lay ball and chain down afresh at the hero: the ball may be in flight, thrown at
+        // the engulfer that this release ends.
+        if (is_punished()) {
+            unplacebc();
+            placebc();
+        }
         turnstate.vision_full_recalc = 1;
         doredraw();
     }

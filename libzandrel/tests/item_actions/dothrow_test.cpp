@@ -360,26 +360,51 @@ TEST_F(Throwing, AScrollThrownInsideAFogCloudVanishesIntoItsCurrents)
     u.ustuck = nullptr;
 }
 
-// The engulfer keeps nothing chained to the hero: the ball drops back to the hero's square.
-TEST_F(Throwing, TheBallThrownInsideAnEngulferFallsBackUnderTheHero)
+struct engulfed_ball_case {
+    const char *name;
+    int engulfer_hp;  // 1: the ball's hit kills the engulfer and frees the hero
+    bool too_heavy;   // the ball drops from a weak hero's grasp instead of flying
+};
+constexpr engulfed_ball_case engulfed_ball_cases[] = {
+    {"the engulfer survives the ball", 500, false},
+    {"the ball kills the engulfer", 1, false},
+    {"the ball drops from the grasp", 500, true},
+};
+
+// The engulfer keeps nothing chained to the hero, whether the ball hits it, kills it or only
+// drops from the hand: the ball lies on the hero's square with its chain.
+TEST_F(Throwing, TheBallThrownInsideAnEngulferEndsUnderTheHero)
 {
-    monst *cloud = monster_at(PM_FOG_CLOUD, u.ux, u.uy, 500);
-    punish(nullptr);
-    obj *ball = u.utracked[tos_ball];
-    unplacebc();
-    obj_extract_self(ball);
-    ball = addinv(ball);
-    placebc();
-    u.uswallow = 1;
-    u.ustuck = cloud;
-    const zd_cmd_arg arg = aimed(DIR_E, ball);
-    EXPECT_EQ(dothrow(&arg), 1);
-    EXPECT_EQ(ball->where, OBJ_FLOOR);
-    EXPECT_EQ(count_at(HEAVY_IRON_BALL, u.ux, u.uy), 1);
-    EXPECT_EQ(m_carrying(cloud, HEAVY_IRON_BALL), nullptr);
-    u.uswallow = 0;
-    u.ustuck = nullptr;
-    unpunish();
+    for (const engulfed_ball_case &c : engulfed_ball_cases) {
+        SCOPED_TRACE(c.name);
+        monst *cloud = monster_at(PM_FOG_CLOUD, u.ux, u.uy, c.engulfer_hp);
+        punish(nullptr);
+        obj *ball = u.utracked[tos_ball];
+        unplacebc();
+        obj_extract_self(ball);
+        ball = addinv(ball);
+        placebc();
+        u.uswallow = 1;
+        u.ustuck = cloud;
+        if (c.too_heavy) {
+            ball->owt = 1000;
+            u.uhp = 1;
+        }
+        const zd_cmd_arg arg = aimed(DIR_E, ball);
+        EXPECT_EQ(dothrow(&arg), 1);
+        EXPECT_EQ(said("drops from your grasp"), c.too_heavy);
+        EXPECT_EQ(ball->where, OBJ_FLOOR);
+        EXPECT_EQ(count_at(HEAVY_IRON_BALL, u.ux, u.uy), 1);
+        EXPECT_EQ(u.utracked[tos_chain]->where, OBJ_FLOOR);
+        EXPECT_EQ(bool(u.uswallow), c.engulfer_hp > 1);
+        EXPECT_EQ(m_carrying(cloud, HEAVY_IRON_BALL), nullptr);
+        unstuck(cloud);
+        if (!cloud->deadmonster)
+            mongone(cloud);
+        unpunish();
+        delobj(ball);
+        u.uhp = u.uhpmax;
+    }
 }
 
 struct break_case {
