@@ -363,7 +363,7 @@ void map_location(int x, int y, bool show, bool reroll)
     else
         mem.mem_trap = 0;
     map_background(x, y, false);
-    if (show)
+    if (show && !hidden_by_view(x, y))
         show_remembered(x, y);
 }
 
