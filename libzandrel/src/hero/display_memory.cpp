@@ -370,7 +370,7 @@ void map_location(int x, int y, bool show, bool reroll)
     else
         mem.mem_trap = 0;
     map_background(x, y, false);
-    if (show)
+    if (show && !hidden_by_view(x, y))
         show_remembered(x, y);
 }
 
@@ -381,8 +381,12 @@ void display_monster(int x, int y, monst *mon, int sightflags, bool reroll, bool
         const bool sees_through = u_have_property(PROT_FROM_SHAPE_CHANGERS, any_reason, false) ||
                                   (msensem(&youmonst, mon) & (ordinary_senses & ~visual_senses));
         if (!sees_through) {
+            // Out of sight, a disguise shows nothing of its own: the square shows its memory,
+            // as every redraw shows it, and never what the cell held before.
             if (sightflags == 1)
                 show_disguise(x, y, mon);
+            else
+                show_remembered(x, y);
             return;
         }
         if (sightflags == 1)

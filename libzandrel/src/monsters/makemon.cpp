@@ -390,9 +390,11 @@ void bribing_prince_setup(monst *mtmp)
     }
 }
 
-void long_worm_setup(monst *mtmp, struct level *lev, int x, int y, rng stats)
+// Step 17, for the species asked for: a shape-changer that took a long worm's form grew
+// its body in the change, and a second one would leave the first on the level unowned.
+void long_worm_setup(monst *mtmp, int mndx, struct level *lev, int x, int y, rng stats)
 {
-    if (monsndx(mtmp->data) != PM_LONG_WORM)
+    if (mndx != PM_LONG_WORM)
         return;
     mtmp->wormno = uint8_t(get_wormno(lev));
     if (mtmp->wormno) {
@@ -516,7 +518,7 @@ monst *makemon(const permonst *ptr, struct level *lev, int x, int y, int mmflags
         set_apparxy(mtmp);
     }
     bribing_prince_setup(mtmp);
-    long_worm_setup(mtmp, lev, cc.x, cc.y, streams.stats);
+    long_worm_setup(mtmp, mndx, lev, cc.x, cc.y, streams.stats);
     set_malign(mtmp);
     if (random_species_asked)
         group_setup(mtmp, lev, cc.x, cc.y, mmflags, streams.stats);

@@ -9,6 +9,7 @@
 #include "display_effects.h"
 #include "end.h"
 #include "polyself.h"
+#include "prop_internal.h"
 #include "teleport.h"
 #include "turnloop.h"
 
@@ -99,6 +100,24 @@ TEST_F(DisplayMonsters, ASylphThatGainsInfravisionSeesWarmMonstersInTheDarkAtOnc
     u.ulevel = 5;
     adjabil(4, 5);
     EXPECT_EQ(dbuf_get_mon(18, 7), PM_LEOCROTTA + 1);
+    EXPECT_EQ(square_unlike_redraw(), "");
+}
+
+// Sensed out of sight, a disguise shows nothing of its own, and the square shows its memory
+// rather than the disguise seen a moment ago.
+TEST_F(DisplayMonsters, ADisguiseLeavingSightLeavesTheMapAsARedrawDrawsIt)
+{
+    u.uintrinsic[INFRAVISION] = 1;  // senses the disguised human in the dark
+    hero_at(15, 7);
+    monst *human = add_monster(PM_HUMAN, 16, 7);
+    human->m_ap_type = M_AP_MONSTER;
+    human->mappearance = PM_JACKAL;
+    newsym(human->mx, human->my);
+    ASSERT_EQ(dbuf_get_mon(16, 7), PM_JACKAL + 1);
+
+    step_to(13, 7);
+    ASSERT_FALSE(cansee(16, 7));
+    EXPECT_EQ(dbuf_get_mon(16, 7), 0);
     EXPECT_EQ(square_unlike_redraw(), "");
 }
 

@@ -253,6 +253,7 @@ TEST_F(Display, WhatIsMappedWhileEngulfedStaysOffTheView)
     map_object(&rock, true, false);
     magic_map_background(18, 9, true);
     map_invisible(11, 9);
+    feel_location(14, 7);  // as closing a door beside the engulfer does
     EXPECT_EQ(lev_->locations[12][6].mem_trap, PIT);
     EXPECT_EQ(lev_->locations[13][6].mem_obj, ROCK + 1);
     EXPECT_EQ(square_unlike_redraw(), "");

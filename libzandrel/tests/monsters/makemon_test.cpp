@@ -17,6 +17,7 @@
 #include "mklev_fixture.h"
 #include "teleport_pos.h"
 #include "wield.h"
+#include "worm.h"
 #include "worn.h"
 
 namespace {
@@ -175,6 +176,34 @@ TEST_F(Makemon, AGenocidedSpeciesIsNotCreated)
     mvitals[PM_JACKAL].mvflags |= MV_GENOCIDED;
     EXPECT_EQ(make(PM_JACKAL, 12, 6), nullptr);
     EXPECT_EQ(level->monsters[12][6], nullptr);
+}
+
+// A shape-changer that takes a long worm's form grows its body in the change and no other:
+// a second would stay on the level, owned by no worm, and vanish at the next load.
+TEST_F(Makemon, AShapeChangerInALongWormsFormGrowsOneBody)
+{
+    // The only form left to draw; a doppelganger can still be made, never drawn.
+    for (int pm = 0; pm < num_species; pm++)
+        if (pm != PM_LONG_WORM)
+            mvitals[pm].mvflags |= pm == PM_DOPPELGANGER ? MV_EXTINCT : MV_GENOCIDED;
+    u.ulevel = 20;  // strong enough to meet long worms
+    // A draw may find no form at all, and the doppelganger stays itself: another is made.
+    monst *mon = nullptr;
+    for (int tries = 0; tries < 20 && !(mon && mon->data == &mons[PM_LONG_WORM]); tries++) {
+        if (mon)
+            mongone(mon);
+        mon = make(PM_DOPPELGANGER, 12, 6);
+        ASSERT_NE(mon, nullptr);
+    }
+    ASSERT_EQ(mon->data, &mons[PM_LONG_WORM]);
+    ASSERT_NE(mon->wormno, 0);
+    for (int wnum = 1; wnum < max_worms; wnum++)
+        EXPECT_EQ(level->wheads[wnum] != nullptr, wnum == mon->wormno) << "worm " << wnum;
+    int squares = 0;
+    for (int x = 0; x < map_cols; x++)
+        for (int y = 0; y < map_rows; y++)
+            squares += level->monsters[x][y] == mon;
+    EXPECT_EQ(squares, 1 + count_wsegs(mon));
 }
 
 // ---- The record
