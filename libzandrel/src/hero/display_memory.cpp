@@ -385,7 +385,7 @@ void display_monster(int x, int y, monst *mon, int sightflags, bool reroll, bool
             // as every redraw shows it, and never what the cell held before.
             if (sightflags == 1)
                 show_disguise(x, y, mon);
-            else
+            else if (!hidden_by_view(x, y))
                 show_remembered(x, y);
             return;
         }
