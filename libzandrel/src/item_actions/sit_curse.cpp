@@ -49,12 +49,16 @@ obj *nth_non_coin(obj *chain, int k)
 }
 
 // picks random non-coin objects of the chain are cursed, or unblessed when blessed; an
-// intelligent artifact often resists. The number of objects that changed.
-int curse_random_objects(obj *chain, int picks, msg_channel resist_msgc)
+// intelligent artifact often resists. The objects are counted for each pick: a cursed off-hand
+// weapon slips out of the chain, and may have been its head. The number of objects that
+// changed.
+int curse_random_objects(obj *const &chain, int picks, msg_channel resist_msgc)
 {
-    const int m = count_non_coins(chain);
     int changed = 0;
-    for (int i = 0; m > 0 && i < picks; i++) {
+    for (int i = 0; i < picks; i++) {
+        const int m = count_non_coins(chain);
+        if (!m)
+            break;
         obj *otmp = nth_non_coin(chain, rn2(m) + 1);
         if (otmp->cursed)
             continue;

@@ -290,6 +290,25 @@ TEST_F(RandomCurse, MagicbaneUsuallyAbsorbsIt)
     EXPECT_FALSE(blade->cursed);
 }
 
+// Cursing the off-hand weapon of a hero fighting with two drops it: six picks, the first of
+// them the off-hand weapon at the head of the pack. The picks after it choose among what is
+// still carried.
+TEST_F(RandomCurse, PicksAfterTheOffHandWeaponSlipsChooseAmongWhatIsLeft)
+{
+    obj *offhand = carry(SHORT_SWORD);
+    obj *sword = carry(LONG_SWORD);
+    ASSERT_EQ(invent, offhand);
+    setworn(sword, slot_bit(os_wep));
+    setworn(offhand, slot_bit(os_swapwep));
+    u.twoweap = true;
+    seed_draws({{rng_rndcurse, 6, 5}, {rng_rndcurse, 4, 1}, {rng_main, 2, 0}});
+    rndcurse();
+    EXPECT_TRUE(offhand->cursed);
+    EXPECT_EQ(offhand->where, OBJ_FLOOR);
+    EXPECT_TRUE(sword->cursed);
+    EXPECT_EQ(invent, sword);
+}
+
 TEST_F(RandomCurse, MonsterPossessionsAreCursedButNotItsGold)
 {
     monst *orc = monster_east(PM_HILL_ORC);
