@@ -237,6 +237,7 @@ bool steed_accepts(monst *mon, bool force)
         return false;
     }
     if (!force && !hero_is_knight() && !--mon->mtame) {
+        newsym(mon->mx, mon->my);  // no longer drawn as a pet
         const bool leashed = mon->mleashed;
         pline(msgc_petfatal, "%s resists%s!", Monnam(mon),
               leashed ? " and its leash comes off" : "");

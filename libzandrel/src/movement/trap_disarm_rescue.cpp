@@ -7,10 +7,10 @@
 #include "encumbrance.h"
 #include "gamestate.h"
 #include "level_types.h"
-#include "makemon.h"
 #include "messagechannel.h"
 #include "messages.h"
 #include "mon_names.h"
+#include "mon_react.h"
 #include "mondata.h"
 #include "monst_types.h"
 #include "obj_types.h"
@@ -35,12 +35,6 @@ bool can_warm_to_hero(const monst *mon)
     return !mon->mpeaceful && !is_mindless(mon) && mon->data->mlet != McHuman;
 }
 
-void become_peaceful(monst *mon)
-{
-    mon->mpeaceful = 1;
-    set_malign(mon);
-}
-
 void wake_up(monst *mon)
 {
     mon->msleeping = 0;
@@ -56,7 +50,7 @@ bool try_lift(monst *mon, const trap *ttmp, int32_t wt, bool stuff)
     pline(msgc_failcurse, "%s is %s for you to lift.", Monnam(mon),
           stuff ? "carrying too much" : "too heavy");
     if (!ttmp->madeby_u && mon->mcanmove && can_warm_to_hero(mon) && rnl(10) < 3) {
-        become_peaceful(mon);
+        msethostility(mon, false, true);
         pline(msgc_npcvoice, "%s thinks it was nice of you to try.", Monnam(mon));
     }
     return false;
@@ -140,7 +134,7 @@ void reward_untrap(const trap *ttmp, monst *mon)
     if (ttmp->madeby_u)
         return;
     if (rnl(10) < 8 && can_warm_to_hero(mon) && !mon->msleeping && mon->mcanmove) {
-        become_peaceful(mon);
+        msethostility(mon, false, true);
         pline(msgc_npcvoice, "%s is grateful.", Monnam(mon));
     }
     if (u.ualign.type == A_LAWFUL) {

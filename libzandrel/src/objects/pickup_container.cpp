@@ -27,6 +27,7 @@
 #include "mkobj.h"
 #include "mkroom.h"
 #include "mon_names.h"
+#include "mon_react.h"
 #include "monst_types.h"
 #include "move.h"
 #include "o_init.h"
@@ -514,7 +515,7 @@ void observe_quantum_cat(obj *box)
     get_obj_location(box, &ox, &oy, 0);
     monst *cat = rn2(2) ? makemon(&mons[PM_HOUSECAT], level, ox, oy, 0) : nullptr;
     if (cat) {
-        cat->mpeaceful = 1;
+        msethostility(cat, false, true);
         if (msensem(&youmonst, cat))
             pline(msgc_monneutral, "%s inside the box is still alive!", Monnam(cat));
         else

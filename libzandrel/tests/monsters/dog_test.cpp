@@ -2,10 +2,12 @@
 // eating, starvation, wariness and abuse.
 
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "dog.h"
 #include "gamestate.h"
+#include "mon_react.h"
 #include "objchain.h"
 #include "objclass.h"
 #include "options.h"
@@ -147,6 +149,71 @@ TEST_F(Pets, SomeMonstersRefuseTamingButAreCalmedFirst)
     monst *medusa = spawn(PM_MEDUSA, 18, 8);
     EXPECT_EQ(tamedog(medusa, nullptr), nullptr);
     EXPECT_FALSE(medusa->mpeaceful) << "Medusa refuses before anything changes";
+}
+
+// A pet, a peaceful and a hostile monster look different; whatever changes the temper draws
+// the monster at once as a redraw would.
+TEST_F(Pets, ATemperChangeIsDrawnAtOnce)
+{
+    enum look { hostile, peaceful, tame };
+    auto look_of = [](const monst *mon) {
+        return mon->mtame ? tame : mon->mpeaceful ? peaceful : hostile;
+    };
+    auto tame_it = [](monst *mon) {
+        monst *tamed = tamedog(mon, nullptr);
+        return tamed ? tamed : mon;
+    };
+    struct temper_case {
+        const char *what;
+        std::function<monst *()> start;
+        std::function<monst *(monst *)> change;
+        look after;
+    };
+    const temper_case cases[] = {
+        {"a stranger tamed", [&] { return spawn(PM_JACKAL, 16, 7); }, tame_it, tame},
+        {"a human refuses taming but makes peace", [&] { return spawn(PM_WATCHMAN, 16, 7); },
+         tame_it, peaceful},
+        {"a pet abused until it goes wild",
+         [&] {
+             monst *dog = pet(PM_PUPPY, 16, 7);
+             dog->mtame = 1;
+             return dog;
+         },
+         [](monst *dog) {
+             abuse_dog(dog);
+             return dog;
+         },
+         peaceful},
+        {"a pet turning on the hero who killed it",
+         [&] {
+             monst *dog = pet(PM_PUPPY, 16, 7);
+             EDOG(dog)->killed_by_u = 1;
+             EDOG(dog)->abuse = 10;
+             return dog;
+         },
+         [](monst *dog) {
+             wary_dog(dog, false);
+             return dog;
+         },
+         hostile},
+        {"a peaceful angered", [&] { return spawn(PM_GNOME, 16, 7, true); },
+         [](monst *gnome) {
+             setmangry(gnome);
+             return gnome;
+         },
+         hostile},
+    };
+    for (const temper_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        monst *mon = c.start();
+        doredraw();
+        const look before = look_of(mon);
+        mon = c.change(mon);
+        ASSERT_NE(look_of(mon), before);
+        EXPECT_EQ(look_of(mon), c.after);
+        EXPECT_EQ(square_unlike_redraw(), "");
+        discard(mon);
+    }
 }
 
 TEST_F(Pets, ATamePetCatchesTreatsAnytimeAndOtherFoodOnlyWhenHungry)

@@ -161,6 +161,22 @@ TEST_F(Riding, MountingRefusalsTakeNoTime)
     discard(jackal);
 }
 
+// Mounting costs anyone but a Knight a point of tameness; the last one lost, the pet resists
+// and is drawn at once as the stranger it has become.
+TEST_F(Riding, APetThatResistsItsRiderIsDrawnUntameAtOnce)
+{
+    monst *pony = saddled_pony();
+    become("Valkyrie", "human");
+    pony->mtame = 1;
+    doredraw();
+    client.forget_calls();
+    EXPECT_EQ(ride(DIR_E), 0);
+    EXPECT_EQ(u.usteed, nullptr);
+    EXPECT_EQ(pony->mtame, 0);
+    EXPECT_THAT(client.messages(), Contains("The saddled pony resists!"));
+    EXPECT_EQ(square_unlike_redraw(), "");
+}
+
 TEST_F(Riding, SaddlingRefusalsTakeNoTime)
 {
     obj *s = carried(SADDLE);

@@ -271,6 +271,36 @@ TEST_F(Disarming, AFreedMonsterMayBeGratefulAndALawfulHeroDidRight)
     EXPECT_THAT(client.messages(), Contains("You feel that you did the right thing."));
 }
 
+// Warming to the hero changes how the monster is drawn, at once as a redraw would show it:
+// whether pulled out of the pit or too heavy to lift.
+TEST_F(Disarming, AMonsterWarmedByTheHelpIsDrawnPeacefulAtOnce)
+{
+    struct warm_case {
+        int pm;
+        zd_direction dir;
+        int x;
+        const char *thanks;
+    };
+    const warm_case cases[] = {
+        {PM_GNOME, DIR_E, east_x, "The gnome is grateful."},
+        {PM_TITANOTHERE, DIR_W, east_x - 2, "The titanothere thinks it was nice of you to try."}};
+    u.uluck = 10;
+    for (const warm_case &c : cases) {
+        SCOPED_TRACE(c.thanks);
+        known_trap(PIT, c.x, east_y);
+        monst *mon = spawn(c.pm, c.x, east_y);
+        doredraw();
+        client.forget_calls();
+        for (int i = 0; i < 100 && !mon->mpeaceful; i++) {
+            mon->mtrapped = 1;
+            untrap_toward(c.dir);
+        }
+        ASSERT_TRUE(mon->mpeaceful);
+        EXPECT_THAT(client.messages(), Contains(c.thanks));
+        EXPECT_EQ(square_unlike_redraw(), "");
+    }
+}
+
 TEST_F(Disarming, AHeroPullsAGnomeOutOfAPitAndFillsItWithTheBoulderThere)
 {
     known_trap(PIT, east_x, east_y);

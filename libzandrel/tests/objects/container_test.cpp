@@ -4,6 +4,7 @@
 #include <string>
 
 #include "level_types.h"
+#include "map_fixture.h"
 #include "obj_types.h"
 #include "objclass.h"
 #include "permonst.h"
@@ -164,6 +165,26 @@ TEST_F(Container, IceBoxKeepsTheCorpsesAge)
     ASSERT_EQ(corpse->where, OBJ_INVENT);
     EXPECT_EQ(corpse->age, 4950) << "out again it is as old as when it went in";
     EXPECT_NE(report_timer(corpse->olev, ROT_CORPSE, corpse), 0);
+}
+
+// The cat that lives is made hostile like any monster and then calmed: it is drawn peaceful at
+// once, as a redraw draws it.
+TEST_F(Container, TheQuantumCatThatLivesIsDrawnPeacefulAtOnce)
+{
+    obj *box = on_floor(LARGE_BOX);
+    doredraw();
+    const monst *cat = nullptr;
+    for (int i = 0; i < 20 && !cat; i++) {
+        box->spe = 1;
+        observe_quantum_cat(box);
+        for (const monst *mon = level->monlist; mon; mon = mon->nmon)
+            if (mon->data == &mons[PM_HOUSECAT])
+                cat = mon;
+    }
+    ASSERT_NE(cat, nullptr);
+    EXPECT_TRUE(said("The housecat inside the box is still alive!"));
+    EXPECT_TRUE(cat->mpeaceful);
+    EXPECT_EQ(square_unlike_redraw(), "");
 }
 
 TEST_F(Container, LockedAndBitingContainersWhenLooting)
