@@ -156,6 +156,9 @@ struct sinfo {
     int32_t emergency_recover_location;
     boolean input_was_just_replayed;
     boolean ok_to_diff;
+    // Set while a game loaded in play mode replays the input recorded after its snapshot:
+    // an unfinished action, whose lines the player saw before leaving.
+    boolean catching_up;
 };
 
 // ---- Other per-game records reset with these

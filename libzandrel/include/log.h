@@ -56,6 +56,8 @@ void log_game_state();
 
 // ---- Reading records (log_replay.cpp)
 
+// Whether a recorded line follows the current place in the log.
+bool log_input_pending();
 // True when the next line exists and starts with firstchar (never during a zero-time
 // command). At the end of the file a replay ends with REPLAY_FINISHED.
 bool log_want_replay(char firstchar);

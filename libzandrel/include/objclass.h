@@ -233,3 +233,8 @@ static_assert(TIN + 1 == POT_GAIN_ABILITY && POT_WATER + 1 == SCR_ENCHANT_ARMOR)
 static_assert(SCR_WISHING + 1 == SCR_SPARE_FIRST && SCR_BLANK_PAPER + 1 == SPE_DIG);
 static_assert(SPE_BOOK_OF_THE_DEAD + 1 == WAN_LIGHT && WAN_LIGHTNING + 1 == WAN_SPARE_FIRST);
 static_assert(ROCK + 1 == BOULDER && ACID_VENOM + 1 == num_object_types);
+
+// The wand and the spell of each kind of magic that works on locks and doors.
+constexpr bool is_opening_magic(int otyp) { return otyp == WAN_OPENING || otyp == SPE_KNOCK; }
+constexpr bool is_locking_magic(int otyp) { return otyp == WAN_LOCKING || otyp == SPE_WIZARD_LOCK; }
+constexpr bool is_striking_magic(int otyp) { return otyp == WAN_STRIKING || otyp == SPE_FORCE_BOLT; }

@@ -115,7 +115,9 @@ void vpline(msg_channel msgc, bool norepeat, const char *line, va_list args)
     remember_line(text);
     if (!program_state.in_zero_time_command)
         std::snprintf(pline_state.line_to_repeat, message_history_width, "%s", text);
-    windowprocs.win_print_message(static_cast<msg_channel>(channel), text);
+    // Kept in the history as before, but the player has read it already.
+    if (!program_state.catching_up)
+        windowprocs.win_print_message(static_cast<msg_channel>(channel), text);
 }
 
 // Frees a private owner chain however the scope is left.

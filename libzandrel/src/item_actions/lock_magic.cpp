@@ -22,10 +22,6 @@
 
 namespace {
 
-bool is_opening_magic(int otyp) { return otyp == WAN_OPENING || otyp == SPE_KNOCK; }
-bool is_locking_magic(int otyp) { return otyp == WAN_LOCKING || otyp == SPE_WIZARD_LOCK; }
-bool is_striking_magic(int otyp) { return otyp == WAN_STRIKING || otyp == SPE_FORCE_BOLT; }
-
 // A message about the door that the hero sees; seeing it also teaches its lock.
 void seen_door_message(int x, int y, const char *text)
 {

@@ -268,14 +268,14 @@ bool zap_updown(obj *wand, int dz)
         }
         return true;
     }
-    if (is_opening(otyp))
+    if (is_opening_magic(otyp))
         known = open_updown(otyp, dz);
-    else if ((is_striking_type(otyp) || is_locking(otyp)) &&
+    else if ((is_striking_magic(otyp) || is_locking_magic(otyp)) &&
              zap_drawbridge(x, y, otyp, drawbridge_zap::updown))
         known = true;
-    else if (is_striking_type(otyp) && dz < 0)
+    else if (is_striking_magic(otyp) && dz < 0)
         dislodge_rock();
-    else if (is_locking(otyp) && dz > 0 && t && t->ttyp == TRAPDOOR)
+    else if (is_locking_magic(otyp) && dz > 0 && t && t->ttyp == TRAPDOOR)
         known = seal_trap_door(t);
     else if (otyp == SPE_STONE_TO_FLESH)
         flesh_updown(dz);

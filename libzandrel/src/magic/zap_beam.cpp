@@ -98,8 +98,7 @@ void beam_over_iceblock(int x, int y, int otyp)
 
 bool opens_or_locks_doors(int otyp)
 {
-    return otyp == SPE_KNOCK || otyp == SPE_FORCE_BOLT || otyp == SPE_WIZARD_LOCK ||
-           otyp == WAN_STRIKING || otyp == WAN_OPENING || otyp == WAN_LOCKING;
+    return is_opening_magic(otyp) || is_locking_magic(otyp) || is_striking_magic(otyp);
 }
 
 // The creature met by the beam; whether the beam stops there (with *stopper set).
@@ -204,17 +203,17 @@ bool zap_drawbridge(int x, int y, int otyp, drawbridge_zap how)
         return false;
     const bool beam = how == drawbridge_zap::beam;
     const bool seen = cansee(x, y) || cansee(sx, sy);
-    if (is_striking_type(otyp)) {
+    if (is_striking_magic(otyp)) {
         if (!beam || level->locations[x][y].typ != DRAWBRIDGE_UP)
             destroy_drawbridge(sx, sy);
         return true;
     }
-    if (is_locking(otyp)) {
+    if (is_locking_magic(otyp)) {
         const bool lowered = level->locations[sx][sy].typ == DRAWBRIDGE_DOWN;
         close_drawbridge(sx, sy);
         return !beam || (lowered && seen);
     }
-    if (is_opening(otyp) && is_db_wall(x, y)) {
+    if (is_opening_magic(otyp) && is_db_wall(x, y)) {
         open_drawbridge(sx, sy);
         return !beam || seen;
     }

@@ -44,9 +44,6 @@ bool zap_hit_u(int type, int nd, const char *name, int raylevel, int &dx, int &d
 
 // Golems, undead, vortices, manes and demons: the forms a death ray cannot kill.
 bool deathless_form(const permonst *ptr);
-inline bool is_striking_type(int otyp) { return otyp == WAN_STRIKING || otyp == SPE_FORCE_BOLT; }
-inline bool is_locking(int otyp) { return otyp == WAN_LOCKING || otyp == SPE_WIZARD_LOCK; }
-inline bool is_opening(int otyp) { return otyp == WAN_OPENING || otyp == SPE_KNOCK; }
 
 // How a zap meets a drawbridge: a beam crossing its span or wall, or a zap up or down at the
 // hero's own square.

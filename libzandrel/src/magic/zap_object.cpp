@@ -190,7 +190,7 @@ bool weapon_like(const obj *o)
 
 int bhitpile(obj *otmp, beam_object_fn fhito, int tx, int ty)
 {
-    if (is_striking_type(otmp->otyp)) {
+    if (is_striking_magic(otmp->otyp)) {
         trap *t = t_at(level, tx, ty);
         if (t && t->ttyp == STATUE_TRAP) {
             activate_statue_trap(t, xchar(tx), xchar(ty), true);
@@ -220,7 +220,7 @@ int bhito(obj *o, obj *otmp)
     if (o == u.utracked[tos_ball])
         return 0;
     if (o == u.utracked[tos_chain]) {
-        if (otmp->otyp == WAN_OPENING || otmp->otyp == SPE_KNOCK) {
+        if (is_opening_magic(otmp->otyp)) {
             unpunish();
             zap_discover(otmp->otyp);
         }

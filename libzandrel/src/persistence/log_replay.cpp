@@ -26,6 +26,13 @@ constexpr size_t max_text_payload = 1 << 20;
 
 bool is_lower(char c) { return c >= 'a' && c <= 'z'; }
 
+// The end of the recorded input: whatever the game does from here on is new to the player.
+bool at_end_of_input()
+{
+    program_state.catching_up = false;
+    return false;
+}
+
 void mark_replayed()
 {
     if (program_state.input_was_just_replayed)
@@ -131,7 +138,7 @@ bool peek_next_line(std::string &line, int64_t &next)
     // A backup still being compressed is the last line processed, and this process, the
     // writer, has appended nothing after it: the file ends there.
     if (backup_line_pending())
-        return false;
+        return at_end_of_input();
     log_lock_scope lock(LT_READ, read_lock_failure);
     int64_t start = program_state.end_of_gamestate_location;
     next = start;
@@ -139,7 +146,7 @@ bool peek_next_line(std::string &line, int64_t &next)
     case line_read::ok:
         return true;
     case line_read::end_of_file:
-        return false;
+        return at_end_of_input();
     case line_read::partial:
         break;
     }
@@ -190,6 +197,13 @@ void log_desync(char found, char expected)
         terminate(RESTART_PLAY);
     log_recover_noreturn(get_log_start_of_turn_offset(), "Could not find a point to restore to",
                          __FILE__, __LINE__);
+}
+
+bool log_input_pending()
+{
+    std::string line;
+    int64_t next;
+    return peek_next_line(line, next);
 }
 
 bool log_want_replay(char firstchar)
