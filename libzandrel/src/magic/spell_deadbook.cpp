@@ -57,10 +57,13 @@ void raise_dead()
 }
 
 // A blessed book read away from the invocation: the undead in view make peace, and those of
-// the hero's alignment close by join the hero; the rest flee.
+// the hero's alignment close by join the hero; the rest flee. Taming replaces a monster's
+// record, so the next one is taken before it.
 void calm_the_dead()
 {
-    for (monst *mon = level->monlist; mon; mon = mon->nmon) {
+    monst *next;
+    for (monst *mon = level->monlist; mon; mon = next) {
+        next = mon->nmon;
         if (mon->deadmonster || !(mon->data->mflags2 & FlUndead) || !cansee(mon->mx, mon->my))
             continue;
         msethostility(mon, false, false);

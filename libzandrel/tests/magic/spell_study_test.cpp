@@ -6,7 +6,10 @@
 
 #include "spell_fixture.h"
 
+#include "beside_hero.h"
+#include "makemon.h"
 #include "monst_types.h"
+#include "vision.h"
 
 namespace {
 
@@ -240,6 +243,24 @@ TEST_F(spell_study, TheBookOfTheDeadAwayFromTheVibratingSquare)
             EXPECT_FALSE(mon->mpeaceful);
         }
     EXPECT_GE(liches, 1);
+}
+
+TEST_F(spell_study, TheBlessedBookOfTheDeadTamesEveryUndeadOfTheHerosSideBesideTheHero)
+{
+    // Taming replaces a monster's record, so the walk over the level's monsters must not go
+    // on from the one just tamed. Zombies are chaotic, as the hero is made here.
+    u.ualign.type = A_CHAOTIC;
+    for (int pm : {PM_KOBOLD_ZOMBIE, PM_GNOME_ZOMBIE}) {
+        int x, y;
+        ASSERT_TRUE(free_floor_beside_hero(x, y));
+        ASSERT_NE(makemon(&mons[pm], level, x, y, MKMON_NO_WAIT), nullptr);
+    }
+    vision_recalc(0);
+    deadbook(carry_known(SPE_BOOK_OF_THE_DEAD, 'a', 1), false);
+    int tame = 0;
+    for (const monst *mon = level->monlist; mon; mon = mon->nmon)
+        tame += mon->mtame > 0 && (mon->data->mflags2 & FlUndead);
+    EXPECT_EQ(tame, 2);
 }
 
 }  // namespace
