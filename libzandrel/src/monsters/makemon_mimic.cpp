@@ -80,16 +80,6 @@ void disguise_as(monst *mtmp, uint8_t kind, uint32_t appearance)
     mtmp->mappearance = appearance;
 }
 
-// A disguise that hides the square from view, unless the hero sees the invisible mimic.
-void block_sight_through(monst *mtmp, struct level *lev)
-{
-    if (lev != level)
-        return;
-    if (mtmp->minvis && !u_have_property(SEE_INVIS, any_reason, false))
-        return;
-    block_point(mtmp->mx, mtmp->my);
-}
-
 // Step 10: the disguise an entry of the class list gives.
 void disguise_from_entries(monst *mtmp, struct level *lev, bool trapped, int first, rng stream)
 {
@@ -161,16 +151,18 @@ void set_mimic_sym(monst *mtmp, struct level *lev, enum rng stream)
             disguise_as(mtmp, ap_furniture, S_hcdoor);
         else
             disguise_as(mtmp, ap_furniture, S_vcdoor);
-        block_sight_through(mtmp, lev);
     } else if (lev->flags.is_maze_lev && !trapped && rn2_on_rng(2, stream)) {
         disguise_as(mtmp, ap_object, STATUE);
     } else if (roomno < room_number_base && !trapped) {
         disguise_as(mtmp, ap_object, BOULDER);
-        block_sight_through(mtmp, lev);
     } else if (roomno < room_number_base ||
                !room_disguise(mtmp, lev, roomno, trapped, stream)) {
         disguise_from_entries(mtmp, lev, trapped, 0, stream);
     }
+    // A closed door or a boulder hides the square, whichever step chose it (a sample of the
+    // rock class can be a boulder), just as the sight tables built at a load have it.
+    if (lev == level)
+        recheck_sight_block(x, y);
 }
 
 bool create_critters(int cnt, const permonst *mptr)

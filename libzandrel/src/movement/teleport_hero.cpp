@@ -205,8 +205,13 @@ void teleds(int nux, int nuy, bool allow_drag)
         u.uswallow = 0;
         doredraw();
     }
-    if (ball_active && (ball_in_range || allow_drag))
+    if (ball_active && (ball_in_range || allow_drag)) {
         drag_ball_to(xchar(nux), xchar(nuy), allow_drag);
+        // A ball that jerked the hero back moved it (and what it fell into may have moved it
+        // again): the square left is the one it stands on now.
+        u.ux0 = u.ux;
+        u.uy0 = u.uy;
+    }
     u_on_newpos(nux, nuy);
     fill_pit(level, u.ux0, u.uy0);
     if (ball_active && !ball_in_range && !allow_drag)

@@ -524,6 +524,25 @@ TEST_F(Makemon, AMimicTakesTheLookOfWhatItStandsOnOrNextTo)
     EXPECT_EQ(in_door->mappearance, uint32_t(S_vcdoor));
 }
 
+TEST_F(Makemon, AMimicPosingAsARandomBoulderBlocksSightAsALoadWould)
+{
+    level->locations[17][7].roomno = 3;  // the first room's number: an ordinary room
+    monst *mimic = make(PM_SMALL_MIMIC, 17, 7);
+    // A sample of the rock class is now and then a boulder.
+    for (int tries = 0; tries < 2000 && mimic->mappearance != BOULDER; tries++)
+        set_mimic_sym(mimic, level, rng_main);
+    ASSERT_EQ(mimic->m_ap_type, 2);
+    ASSERT_EQ(mimic->mappearance, uint32_t(BOULDER));
+    vision_recalc(0);
+    EXPECT_FALSE(couldsee(19, 7)) << "the square behind the boulder is hidden";
+
+    // Another look opens the square again.
+    while (mimic->mappearance == BOULDER)
+        set_mimic_sym(mimic, level, rng_main);
+    vision_recalc(0);
+    EXPECT_TRUE(couldsee(19, 7));
+}
+
 TEST_F(Makemon, AnEmptyBagOfTricksSaysSoDifferentlyOnceKnown)
 {
     obj *bag = save_roundtrip::new_object(BAG_OF_TRICKS);

@@ -139,6 +139,21 @@ TEST_F(Ball, TheHeroJerkedBackSeesFromTheChainsSquare)
     EXPECT_FALSE(cansee(12, 5)) << "the wall above the hero hides the square beyond it";
 }
 
+TEST_F(Ball, ATeleportJerkedBackLeavesNoHeroOnTheChainsSquare)
+{
+    const xchar saved_sokoban = gamestate.topology.d_sokoban_dnum;
+    gamestate.topology.d_sokoban_dnum = xchar(u.uz.dnum + 1);  // no air currents into the pit
+    youmonst.data = &mons[PM_CAVE_SPIDER];  // clings, so it always escapes the seen pit
+    layout(13, 7, 11, 7, 12, 7);
+    seetrap(maketrap(lev_, 12, 7, PIT, rng_main));
+    flush_screen();
+    teleds(14, 7, true);
+    gamestate.topology.d_sokoban_dnum = saved_sokoban;
+    ASSERT_TRUE(said("You are jerked back by the iron ball!"));
+    EXPECT_EQ(hero_at_now(), (square{14, 7}));
+    EXPECT_EQ(square_unlike_redraw(), "");
+}
+
 TEST_F(Ball, TeleportFarAwayBringsBallAndChainAlong)
 {
     teleds(19, 10, false);
