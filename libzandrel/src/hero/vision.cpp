@@ -348,8 +348,9 @@ void unblock_point(int x, int y)
         return;
     vision_state.clear[y][x] = 1;
     rebuild_row_runs(y);
-    if (viz_array && viz_array[y][x])
-        turnstate.vision_full_recalc = true;
+    // Out of sight too: opening a square widens the clear run of its row, which the scan
+    // follows past it, so squares beyond can come into view; a reload computes the view afresh.
+    turnstate.vision_full_recalc = true;
 }
 
 void recheck_sight_block(int x, int y)

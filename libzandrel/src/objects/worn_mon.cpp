@@ -418,6 +418,8 @@ void mon_set_minvis(monst *mon)
     mon->minvis = 1;
     mon->perminvis = 1;
     if (mon->dlevel == level) {
+        // An unseen mimic disguised as a boulder or a closed door no longer hides what is past it.
+        recheck_sight_block(mon->mx, mon->my);
         newsym(mon->mx, mon->my);
         if (mon->data == &mons[PM_LONG_WORM])
             see_wsegs(mon);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 
 #include "map_fixture.h"
 #include "mkobj.h"
@@ -206,6 +207,38 @@ TEST_F(Vision, BlockAndUnblockLeaveTheSameStateAsARebuild)
         SCOPED_TRACE(testing::Message() << "after the change at " << c.x << "," << c.y);
         expect_same(incremental, snapshot());
     }
+}
+
+// The scan follows a row's clear run past the squares it stops at: opening rock the hero
+// cannot see (a secret corridor found by mapping) brings squares past it into view.
+TEST_F(Vision, OpeningRockOutOfSightShowsWhatARebuildShows)
+{
+    const char *const rows[] = {
+        "###########",
+        "#.#.....###",
+        "#.....#...#",
+        "##.#......#",
+        "###.#.##..#",
+        "#..#.##...#",
+        "#...#...#.#",
+        "##O.......#",
+        "###########",
+    };
+    for (int dy = 0; dy < int(std::size(rows)); dy++)
+        for (int dx = 0; rows[dy][dx]; dx++) {
+            put(31 + dx, 5 + dy, rows[dy][dx] == '.' ? ROOM : STONE);
+            lev_->locations[31 + dx][5 + dy].lit = 1;
+        }
+    hero_at(36, 9);
+    ASSERT_FALSE(bits(33, 12));
+    put(33, 12, ROOM);
+    unblock_point(33, 12);
+    if (turnstate.vision_full_recalc)  // as the turn loop does before the hero acts
+        vision_recalc(0);
+    const vision_snapshot incremental = snapshot();
+    vision_reset();
+    vision_recalc(0);
+    expect_same(incremental, snapshot());
 }
 
 // A load and a replay's stop rebuild the tables: the creatures on the level must see then

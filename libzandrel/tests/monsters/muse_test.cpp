@@ -1,6 +1,6 @@
 // Monsters using their items on a lit open level: zapping wands at the hero, healing,
-// escaping by wand and by stairs, curing stoning, the choice among several items, and the
-// odds of the items a new monster is given.
+// escaping by wand and by stairs, curing stoning, a wand of make invisible at a disguised
+// mimic, the choice among several items, and the odds of the items a new monster is given.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -18,11 +18,14 @@
 #include "muse.h"
 #include "objchain.h"
 #include "permonst.h"
+#include "prop_internal.h"
 #include "reflect.h"
 #include "steal_inv.h"
 #include "rng.h"
 #include "terrain.h"
 #include "trap.h"
+#include "vision.h"
+#include "vision_internal.h"
 
 namespace {
 
@@ -161,6 +164,29 @@ TEST_F(MonsterItemUse, ABeamStopsBeforeAWall)
     mbhit(orc, 10, wand);
     EXPECT_EQ(bhitpos.x, orc->mx - 1);
     EXPECT_EQ(bhitpos.y, orc->my);
+}
+
+// The mimic's boulder hid the squares past it; made invisible to a hero who cannot see the
+// invisible, it hides nothing, as the tables a reload rebuilds find.
+TEST_F(MonsterItemUse, MakingADisguisedMimicInvisibleOpensTheViewPastIt)
+{
+    monst *mimic = monster_at(PM_LARGE_MIMIC, u.ux + 4, u.uy);
+    mimic->m_ap_type = M_AP_OBJECT;
+    mimic->mappearance = BOULDER;
+    recheck_sight_block(mimic->mx, mimic->my);
+    vision_recalc(0);
+    ASSERT_FALSE(cansee(u.ux + 6, u.uy));
+    monst *orc = user_at(PM_HILL_ORC, mimic->mx, mimic->my + 3);
+    obj *wand = give(orc, WAN_MAKE_INVISIBLE, 3);
+    tbx = 0;
+    tby = -1;
+    mbhit(orc, 10, wand);
+    ASSERT_TRUE(mimic->minvis);
+    EXPECT_EQ(bool(vision_state.clear[mimic->my][mimic->mx]),
+              !does_block(level, mimic->mx, mimic->my));
+    if (turnstate.vision_full_recalc)  // as the turn loop does before the hero acts
+        vision_recalc(0);
+    EXPECT_TRUE(cansee(u.ux + 6, u.uy));
 }
 
 TEST_F(MonsterItemUse, AWoundedMonsterQuaffsHealing)
