@@ -129,13 +129,16 @@ int ceiling_ambush(monst *mtmp)
         newsym(u.ux, u.uy);
         return mtmp->deadmonster || mtmp->mhp <= 0 ? 1 : 0;
     }
-    level->monsters[mtmp->mx][mtmp->my] = nullptr;
+    const int from_x = mtmp->mx, from_y = mtmp->my;
+    level->monsters[from_x][from_y] = nullptr;
     place_monster(mtmp, u.ux, u.uy);
     if (mtmp->wormno)
         worm_move(mtmp);
     teleds(cc.x, cc.y, true);
     set_apparxy(mtmp);
     newsym(u.ux, u.uy);
+    // The square the attacker left may still show it, sensed out of sight.
+    newsym(from_x, from_y);
     const int pm = u.umonnum;
     if (pm != PM_ROCK_PIERCER && pm != PM_IRON_PIERCER && pm != PM_GLASS_PIERCER)
         return 0;

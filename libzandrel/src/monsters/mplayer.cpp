@@ -8,6 +8,7 @@
 
 #include "botl.h"
 #include "checkpoint.h"
+#include "display.h"
 #include "do_name.h"
 #include "gamestate.h"
 #include "level.h"
@@ -216,6 +217,9 @@ monst *mk_mplayer(const permonst *ptr, struct level *lev, xchar x, xchar y, bool
     msethostility(mon, true, true);
     role_gear(monsndx(ptr), gear, stream);
     equip_mplayer(mon, lev, gear, special, stream);
+    // Its gear, a cloak of invisibility say, may hide it from a hero who saw it arrive.
+    if (lev == level)
+        newsym(mon->mx, mon->my);
     return mon;
 }
 

@@ -1,7 +1,7 @@
 // Monster attacks on the hero: damage types against a hero with and without the matching
 // resistance, magic cancellation from worn armour, the repeated-disease rule, the unseen
 // blinding explosion too weak to draw, attacks on a square where the hero is not, and the
-// lizard corpse that slows stoning at new moon.
+// lizard corpse that slows stoning at new moon, and a piercer dropping from the ceiling.
 
 #include <algorithm>
 #include <string>
@@ -10,12 +10,15 @@
 #include <gtest/gtest.h>
 
 #include "combat_fixture.h"
+#include "display.h"
+#include "map_fixture.h"
 #include "mhitu.h"
 #include "mkobj.h"
 #include "mon_death.h"
 #include "objchain.h"
 #include "objclass.h"
 #include "prop.h"
+#include "teleport.h"
 
 namespace {
 
@@ -219,6 +222,34 @@ TEST_F(MonsterAttack, ACarriedLizardCorpseSlowsStoningAtNewMoon)
         else
             EXPECT_EQ(stonings, hisses);
     }
+}
+
+TEST_F(MonsterAttack, APiercerDroppingOnItsAttackerLeavesNoImageWhereTheAttackerStood)
+{
+    u.umonnum = PM_IRON_PIERCER;
+    youmonst.data = &mons[PM_IRON_PIERCER];
+    u.mh = u.mhmax = 500;
+    // Blind and warned, as the hero who sensed its attacker only by the warning.
+    grant(BLINDED);
+    grant(WARNING);
+    vision_recalc(0);
+    const int home_x = u.ux, home_y = u.uy;
+    // From every side: the hero lands on a free square beside it, often not the one left.
+    for (int dx = -1; dx <= 1; dx++)
+        for (int dy = -1; dy <= 1; dy++) {
+            if (!dx && !dy)
+                continue;
+            SCOPED_TRACE("attacker at " + std::to_string(dx) + "," + std::to_string(dy));
+            monst *mon = monster_at(PM_SOLDIER_ANT, home_x + dx, home_y + dy, 100);
+            newsym(mon->mx, mon->my);
+            u.uundetected = 1;
+            client.forget_calls();
+            EXPECT_EQ(mattacku(mon), 0);
+            ASSERT_THAT(client.messages(), Contains("You fall from the ceiling!"));
+            EXPECT_EQ(square_unlike_redraw(), "");
+            mongone(mon);
+            teleds(home_x, home_y, false);
+        }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "botl.h"
+#include "map_fixture.h"
 #include "wizard_fixture.h"
 #include "mplayer.h"
 #include "objclass.h"
@@ -136,6 +137,19 @@ TEST_F(Mplayer, AChampionIsNamedArmouredAndStrong)
         EXPECT_GE(largest_stack(mon, {FAKE_AMULET_OF_ZADUZI}), 1);
     }
     EXPECT_EQ(first_names.size(), 6u) << "no two champions on a level share a name";
+}
+
+TEST_F(Mplayer, AChampionHiddenByWhatItWearsIsNotShownWhereItWasMade)
+{
+    int hidden = 0;
+    for (int i = 0; i < 200 && !hidden; i++) {
+        monst *mon = mk_mplayer(&mons[PM_ROGUE], level, 12, 6, true, rng_main);
+        ASSERT_TRUE(mon);
+        hidden += m_has_property(mon, INVIS, any_reason, false) != 0;
+        ASSERT_EQ(square_unlike_redraw(), "");
+        clear_monsters();
+    }
+    EXPECT_GT(hidden, 0) << "no champion wore invisibility";
 }
 
 TEST_F(Mplayer, AFemaleRolesChampionHasAWomansName)
