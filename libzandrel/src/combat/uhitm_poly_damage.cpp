@@ -287,6 +287,9 @@ void steal_it(monst *mdef, const attack *mattk)
         obj *held = hold_another_object(otmp, "You snatched but dropped %s.", doname(otmp),
                                         "You steal: ");
         if (!held || held->where != OBJ_INVENT) {
+            // Inside the target, what slips from the hero's grasp lands in its pack again.
+            if (u.uswallow && u.ustuck == mdef)
+                return;
             continue;
         }
         if (petrifies) {

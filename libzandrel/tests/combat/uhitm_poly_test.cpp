@@ -12,6 +12,7 @@
 #include "mon_death.h"
 #include "objchain.h"
 #include "prop.h"
+#include "steal_inv.h"
 #include "trap.h"
 #include "uhitm_poly.h"
 
@@ -185,6 +186,24 @@ TEST_F(PolyAttack, AFlashBlindsByDistanceEvenFromTheTargetsOwnSquare)
         obj_extract_self(lamp);
         dealloc_obj(lamp);
     }
+}
+
+// A nymph engulfed by the creature it robs: what slips from its grasp lands in the engulfer's
+// pack again, and the theft ends there.
+TEST_F(PolyAttack, ATheftFromTheEngulferEndsWhenWhatSlipsFallsBackIntoIt)
+{
+    take_form(PM_WATER_NYMPH);
+    u.uintrinsic[FUMBLING] = reason_bit(os_outside);
+    monst *cloud = monster_at(PM_FOG_CLOUD, u.ux, u.uy, 300);
+    obj *gem = mksobj(level, RUBY, false, false, rng_main);
+    mpickobj(cloud, gem);
+    u.uswallow = 1;
+    u.ustuck = cloud;
+    hmonas(cloud, sure, 0, 0);
+    EXPECT_EQ(gem->where, OBJ_MINVENT);
+    EXPECT_THAT(client.messages(), Contains("You snatched but dropped a red gem."));
+    u.uswallow = 0;
+    u.ustuck = nullptr;
 }
 
 }  // namespace
