@@ -186,6 +186,7 @@ void mclone(memfile *to, const memfile *from)
     copy.mon_coord_hint = from->mon_coord_hint;
     copy.tags = from->tags;
     copy.tag_list = from->tag_list;
+    copy.crc_runs = from->crc_runs;
     *to = std::move(copy);
 }
 
