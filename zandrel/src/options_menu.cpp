@@ -44,14 +44,19 @@ std::string value_text(const zd_option_desc *opt)
     return text ? text.get() : "";
 }
 
+const char *help_text(const zd_option_desc *opt) { return opt->helptxt ? opt->helptxt : ""; }
+
 std::string cut(const char *text, int width)
 {
     return std::string(text, strnlen(text, static_cast<size_t>(std::max(width, 0))));
 }
 
-// The room the name and value columns of the full style leave a description: the menu's
-// text width less the indent, the letter, the widest name and value, and the scroll bar.
-int description_room(const zd_option_desc *game)
+// The widest name and value of every option, the key-map row's included.
+struct option_widths {
+    int name, value;
+};
+
+option_widths widest_option_columns(const zd_option_desc *game)
 {
     size_t name = strlen(keymap_option.name), value = 0;
     for (const zd_option_desc *list : {game, static_cast<const zd_option_desc *>(curses_options)})
@@ -59,12 +64,22 @@ int description_room(const zd_option_desc *game)
             name = std::max(name, strlen(list[i].name));
             value = std::max(value, value_text(&list[i]).size());
         }
-    const int columns = static_cast<int>(2 + 4 + name + 1 + value + 2 + 1);
-    return std::max(widest_popup_text() - 1 - columns, 1);
+    return {static_cast<int>(name), static_cast<int>(value)};
+}
+
+// The room the other columns of a row leave its description: the menu's text width less the
+// indent, the letter, the widest name in the full style and the widest value in brackets.
+int description_room(const zd_option_desc *game)
+{
+    const option_widths widest = widest_option_columns(game);
+    const int name_column = settings.optstyle == OPTSTYLE_FULL ? widest.name + 1 : 0;
+    const int columns = 2 + 4 + name_column + 1 + widest.value + 2;
+    return std::max(widest_popup_text() - columns, 1);
 }
 
 // The options of one class sorted by group and name, under a row per group, indented, and
-// closed by an empty row. A description that does not fit goes on in the rows below.
+// closed by an empty row. A description that does not fit goes on in the rows below, under
+// the text of its first row.
 void add_option_class(zd_menulist *menu, const std::vector<option_ref> &opts, int list,
                       bool selectable, int room)
 {
@@ -73,6 +88,7 @@ void add_option_class(zd_menulist *menu, const std::vector<option_ref> &opts, in
         const int by_group = strcmp(a.opt->group, b.opt->group);
         return by_group ? by_group < 0 : strcmp(a.opt->name, b.opt->name) < 0;
     });
+    const std::string past_letter = selectable ? "    " : "";
     const char *group = nullptr;
     for (const option_ref &ref : sorted) {
         if (!group || strcmp(group, ref.opt->group) != 0) {
@@ -86,7 +102,7 @@ void add_option_class(zd_menulist *menu, const std::vector<option_ref> &opts, in
             add_menu_txt(menu, rows[0].c_str(), MI_TEXT);
         menu->items[menu->icount - 1].level = 1;
         for (size_t r = 1; r < rows.size(); r++) {
-            add_menu_txt(menu, rows[r].c_str(), MI_TEXT);
+            add_menu_txt(menu, (past_letter + rows[r]).c_str(), MI_TEXT);
             menu->items[menu->icount - 1].level = 1;
         }
     }
@@ -258,20 +274,23 @@ bool query_new_value(win_menu *menu, int index)
 
 std::vector<std::string> option_rows(const zd_option_desc *opt, int cols, int description_room)
 {
-    const std::string value = value_text(opt);
-    const char *help = opt->helptxt && strlen(opt->helptxt) >= 2 ? opt->helptxt : opt->name;
+    const std::string value = "[" + value_text(opt) + "]";
     switch (settings.optstyle) {
     case OPTSTYLE_NAME:
-        return {cut(opt->name, cols - 21) + "\t[" + value + "]"};
+        return {cut(opt->name, cols - 21) + "\t" + value};
     case OPTSTYLE_FULL: {
-        std::vector<std::string> rows = wrap_text(description_room, opt->helptxt ? opt->helptxt : "");
-        rows[0] = std::string(opt->name) + "\t[" + value + "]\t" + rows[0];
+        std::vector<std::string> rows = wrap_text(description_room, help_text(opt));
+        rows[0] = std::string(opt->name) + "\t" + value + "\t" + rows[0];
         for (size_t r = 1; r < rows.size(); r++)
             rows[r] = "\t\t" + rows[r];
         return rows;
     }
-    default:
-        return {cut(help, cols - 21) + "\t[" + value + "]"};
+    default: {
+        const char *help = strlen(help_text(opt)) >= 2 ? opt->helptxt : opt->name;
+        std::vector<std::string> rows = wrap_text(description_room, help);
+        rows[0] += "\t" + value;
+        return rows;
+    }
     }
 }
 
@@ -312,6 +331,8 @@ void print_options()
     zd_menulist menu;
     init_menulist(&menu);
     zd_option_desc *game = curses_get_zd_opts();
+    // A help text too long for a screen-wide list goes on in the rows below.
+    const int help_room = widest_popup_text() - widest_option_columns(game).name - 1;
     const struct {
         const char *heading;
         const zd_option_desc *list;
@@ -328,8 +349,10 @@ void print_options()
         if (sections[s].list == curses_options)
             opts.push_back({&keymap_option, keymap_position});
         for (const option_ref &ref : opts) {
-            const std::string row = std::string(ref.opt->name) + "\t" + ref.opt->helptxt;
-            add_menu_txt(&menu, row.c_str(), MI_TEXT);
+            const std::vector<std::string> lines = wrap_text(help_room, help_text(ref.opt));
+            add_menu_txt(&menu, (std::string(ref.opt->name) + "\t" + lines[0]).c_str(), MI_TEXT);
+            for (size_t i = 1; i < lines.size(); i++)
+                add_menu_txt(&menu, ("\t" + lines[i]).c_str(), MI_TEXT);
         }
     }
     curses_free_zd_opts(game);

@@ -18,8 +18,9 @@ void display_options(bool change_birth_opt);
 void print_options();
 
 // The rows of an option in the style the optstyle option names, for a screen of cols
-// columns: one row, or in the full style the description wrapped to description_room with
-// its further lines in the description column of the rows below.
+// columns: one row, or in the styles that show it the description wrapped to
+// description_room with its further lines on the rows below, in the full style in the
+// description column.
 std::vector<std::string> option_rows(const zd_option_desc *opt, int cols, int description_room);
 // Reads a number in decimal, in hexadecimal after 0x, or in octal after 0; false for text
 // that is no number or lies outside min..max.

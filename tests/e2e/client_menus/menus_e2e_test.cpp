@@ -324,26 +324,39 @@ TEST_F(Menus, OptionsMenuChangesAValueAndKeepsItInTheFile)
     EXPECT_NE(file.find("\nmsgheight=12\n"), std::string::npos) << file;
 }
 
-// On the smallest screen a description too long for its column goes on in the row below.
+// On the smallest screen a description too long for its column goes on in the row below, in
+// either style that shows descriptions.
 TEST_F(Menus, OptionsMenuShowsLongDescriptionsWhole)
 {
-    terminal_session t(24, 80, {ZDOSKEL_PROGRAM}, with_client_data(env()));
-    open_options_menu(t);
-    if (HasFatalFailure())
-        return;
-    const std::string seed = find_option_row(t, "seed");
-    ASSERT_NE(seed.find("seed: blank; or 16 letters to"), std::string::npos) << t.screen();
-    int row = -1;
-    for (int y = 0; y < t.rows(); y++)
-        if (t.row(y).find(" - seed ") != std::string::npos)
-            row = y;
-    ASSERT_GE(row, 0);
-    const size_t column = t.row(row).find("seed: blank");
-    EXPECT_EQ(t.row(row + 1).find("play a set non-scoring dungeon"), column) << t.screen();
-    t.type("\x1b");
-    ASSERT_TRUE(t.wait_for("show score list")) << t.screen();
-    t.type("q");
-    EXPECT_EQ(t.wait_exit(), 0);
+    struct style_case {
+        const char *optstyle, *first_row, *next_row;
+    };
+    constexpr style_case cases[] = {
+        {"name + description", "seed: blank; or 16 letters to", "play a set non-scoring dungeon"},
+        {"description only", "seed: blank; or 16 letters to play a set", "non-scoring dungeon"},
+    };
+    for (const style_case &c : cases) {
+        SCOPED_TRACE(c.optstyle);
+        std::ofstream(home_ + "/config/ZandrelOskel/ZDOUI.conf")
+            << "networkmotd=\"off\"\noptstyle=\"" << c.optstyle << "\"\n";
+        terminal_session t(24, 80, {ZDOSKEL_PROGRAM}, with_client_data(env()));
+        open_options_menu(t);
+        if (HasFatalFailure())
+            return;
+        ASSERT_FALSE(find_option_row(t, "seed").empty()) << t.screen();
+        int row = -1;
+        for (int y = 0; y < t.rows(); y++)
+            if (t.row(y).find(" - seed") != std::string::npos)
+                row = y;
+        ASSERT_GE(row, 0);
+        const size_t column = t.row(row).find(c.first_row);
+        ASSERT_NE(column, std::string::npos) << t.screen();
+        EXPECT_EQ(t.row(row + 1).find(c.next_row), column) << t.screen();
+        t.type("\x1b");
+        ASSERT_TRUE(t.wait_for("show score list")) << t.screen();
+        t.type("q");
+        EXPECT_EQ(t.wait_exit(), 0);
+    }
 }
 
 TEST_F(Menus, TilesetKeyMapAndAutopickupRowsOpenTheirOwnMenus)

@@ -348,8 +348,9 @@ TEST(OptionValues, RowCaptionFollowsTheStyle)
                                 .birth_option = zd_birth_ingame, .type = OPTTYPE_INT,
                                 .value = {.i = 8}, .i = {.max = 40, .min = 1}};
     settings.optstyle = OPTSTYLE_DESC;
-    EXPECT_EQ(option_rows(&opt, 80, 30), rows{"number of message lines viewable at once\t[8]"});
-    EXPECT_EQ(option_rows(&opt, 30, 30), rows{"number of\t[8]"}) << "cut to the width less 21";
+    EXPECT_EQ(option_rows(&opt, 80, 40), rows{"number of message lines viewable at once\t[8]"});
+    EXPECT_EQ(option_rows(&opt, 80, 30), (rows{"number of message lines\t[8]", "viewable at once"}))
+        << "a description wider than its room goes on in the row below";
     settings.optstyle = OPTSTYLE_NAME;
     EXPECT_EQ(option_rows(&opt, 80, 30), rows{"msgheight\t[8]"});
     settings.optstyle = OPTSTYLE_FULL;
