@@ -565,9 +565,10 @@ TEST_F(LocalGame, QuittingShowsTheEndSummaryThenTheScoreList)
     EXPECT_TRUE(t.wait_for("new game")) << t.screen();
 }
 
-// At 80 columns the list of commands has no room for every description in full: the
-// descriptions give way, and the keys show whole.
-TEST_F(LocalGame, CommandListShowsWholeKeyListsOnANarrowScreen)
+// At 80 columns the help's lists of commands and of options have no room for every
+// description on one row: a long description goes on in the row below, under its first part,
+// and the keys show whole.
+TEST_F(LocalGame, HelpListsShowWholeDescriptionsAndKeysOnANarrowScreen)
 {
     terminal_session t = start_barbarian();
     new_game(t);
@@ -578,11 +579,38 @@ TEST_F(LocalGame, CommandListShowsWholeKeyListsOnANarrowScreen)
     ASSERT_TRUE(t.wait_for("Rebind keys: All commands")) << t.screen();
     ASSERT_TRUE(t.wait_for("#adjust")) << t.screen();
     t.settle();
-    for (int y = 0; y < t.rows(); y++) {
-        if (t.row(y).find("#adjust") != std::string::npos) {
-            EXPECT_NE(t.row(y).find("Meta-a Alt-a"), std::string::npos) << t.screen();
+    struct row_case {
+        const char *command, *first_row, *next_row, *keys;
+    };
+    constexpr row_case cases[] = {
+        {"(nothing)", "bind keys to this command to suppress", "\"Bad command\"", "Ctrl-M Space"},
+        {"repeatcount", "enter a number of turns to perform a", "command", "1 2 3 4 5 6 7 8 9"},
+        {"#adjust", "adjust inventory letters", nullptr, "Meta-a Alt-a"},
+    };
+    for (const row_case &c : cases) {
+        SCOPED_TRACE(c.command);
+        int y = 0;
+        while (y + 1 < t.rows() && t.row(y).find(std::string(c.command) + " ") == std::string::npos)
+            y++;
+        const size_t column = t.row(y).find(c.first_row);
+        ASSERT_NE(column, std::string::npos) << t.screen();
+        EXPECT_NE(t.row(y).find(c.keys), std::string::npos) << t.screen();
+        if (c.next_row) {
+            EXPECT_EQ(t.row(y + 1).find(c.next_row), column) << t.screen();
         }
     }
+    t.type("\x1b");
+    t.settle();
+
+    t.type("?c");
+    ASSERT_TRUE(t.wait_for("Available options:")) << t.screen();
+    t.settle();
+    int y = 0;
+    while (y + 1 < t.rows() && t.row(y).find("seed: blank;") == std::string::npos)
+        y++;
+    const size_t column = t.row(y).find("seed: blank;");
+    ASSERT_NE(column, std::string::npos) << t.screen();
+    EXPECT_EQ(t.row(y + 1).find("dungeon"), column) << t.screen();
     t.type("\x1b");
     t.settle();
     save_and_leave(t);
