@@ -7,10 +7,12 @@ cmake_path(ABSOLUTE_PATH ZANDREL_STATEDIR BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX
   OUTPUT_VARIABLE state)
 set(state "$ENV{DESTDIR}${state}")
 execute_process(COMMAND chgrp "${ZANDREL_GAMES_GROUP}" "${state}/save" "${state}/lock"
-  RESULT_VARIABLE given ERROR_QUIET)
+  RESULT_VARIABLE given ERROR_VARIABLE refusal ERROR_STRIP_TRAILING_WHITESPACE)
 if(NOT given EQUAL 0)
-  message(STATUS "The state folder ${state} keeps the installer's group: only the owner or "
-    "root can give it to the group \"${ZANDREL_GAMES_GROUP}\"")
+  string(REPLACE "\n" "; " refusal "${refusal}")
+  message(STATUS "The state folder ${state} keeps the installer's group: only root, or an "
+    "owner who belongs to the group \"${ZANDREL_GAMES_GROUP}\", can give it to that group "
+    "(${refusal})")
 endif()
 # After the group: a change of group by a non-root owner drops the set-group-ID bit.
 execute_process(COMMAND chmod 2775 "${state}/save" COMMAND_ERROR_IS_FATAL ANY)

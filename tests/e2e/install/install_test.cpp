@@ -3,6 +3,8 @@
 // main menu with nothing in its environment pointing back at the build.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -19,6 +21,21 @@ bool exists(const std::string &path)
 {
     struct stat st;
     return stat(path.c_str(), &st) == 0;
+}
+
+// Where the symbolic link path points, empty when it is no link.
+std::string link_target(const std::string &path)
+{
+    char target[PATH_MAX];
+    const ssize_t length = readlink(path.c_str(), target, sizeof target);
+    return length < 0 ? std::string() : std::string(target, size_t(length));
+}
+
+// The dynamic section of an ELF file as readelf lists it, empty when it cannot be read.
+std::string dynamic_section(const std::string &path)
+{
+    const auto [listing, status] = run_command("readelf -d '" + path + "'");
+    return status == 0 ? listing : std::string();
 }
 
 class Install : public testing::Test {
@@ -131,6 +148,8 @@ TEST_F(Install, TwoPlayersShareTheScoreFiles)
         t.type(" ");
         ASSERT_TRUE(t.wait_for("Top scores:")) << t.screen();
         EXPECT_TRUE(t.wait_for(std::string(name) + " Bar-Hum-")) << t.screen();
+        // The second player reads the record the first one wrote.
+        EXPECT_TRUE(t.wait_for("Alice Bar-Hum-")) << t.screen();
         t.type(" ");
         ASSERT_TRUE(t.wait_for("new game")) << t.screen();
         t.type("q");
@@ -140,9 +159,14 @@ TEST_F(Install, TwoPlayersShareTheScoreFiles)
     const std::string record = run_command("cat '" + save + "record'").first;
     EXPECT_NE(record.find("Alice"), std::string::npos) << record;
     EXPECT_NE(record.find("Bob"), std::string::npos) << record;
-    EXPECT_EQ(run_command("wc -l < '" + save + "logfile'").first, "2\n");
-    EXPECT_FALSE(exists(save + "paniclog")) << "no trouble to report";
-    for (const char *file : {"record", "logfile"}) {
+    for (const char *log : {"logfile", "xlogfile"}) {
+        const std::string lines = run_command("cat '" + save + log + "'").first;
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 2) << log << ":\n" << lines;
+        EXPECT_NE(lines.find("Alice"), std::string::npos) << log;
+        EXPECT_NE(lines.find("Bob"), std::string::npos) << log;
+    }
+    EXPECT_FALSE(exists(save + "paniclog")) << run_command("cat '" + save + "paniclog'").first;
+    for (const char *file : {"record", "logfile", "xlogfile"}) {
         struct stat st;
         ASSERT_EQ(stat((save + file).c_str(), &st), 0) << file;
         EXPECT_EQ(st.st_mode & 0777, 0660u) << file;
@@ -150,22 +174,54 @@ TEST_F(Install, TwoPlayersShareTheScoreFiles)
     }
 }
 
-// Each library is installed under its versioned name with the SONAME programs record, and
-// the installed client asks for the versioned names, never the development links.
+// An installer outside the players' group still gets the state folders with their bits, in
+// the installer's own group, and is told why the players' group was not given them.
+TEST_F(Install, InstallerOutsideTheGroupIsToldTheFoldersKeepItsGroup)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "installing as another user needs root";
+    if (!INSTALLED_STATEDIR[0])
+        GTEST_SKIP() << "this build installs no state folder";
+    ASSERT_EQ(chmod(prefix.c_str(), 0755), 0);
+    constexpr gid_t installer = 60103;
+    const std::string stage = prefix + "/stage", id = std::to_string(installer);
+    ASSERT_EQ(run_command("mkdir -p '" + stage + "/state/save' '" + stage + "/state/lock' && "
+                          "chown -R " + id + ":" + id + " '" + stage + "'").second, 0);
+    const auto [output, status] = run_command(
+        "/usr/bin/setpriv --reuid=" + id + " --regid=" + id + " --clear-groups -- '"
+        CMAKE_PROGRAM "' -DCMAKE_INSTALL_PREFIX='" + stage + "' -DZANDREL_STATEDIR=state "
+        "-DZANDREL_GAMES_GROUP=" GAMES_GROUP " -P '" STATE_FOLDER_SCRIPT "'");
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("keeps the installer's group"), std::string::npos) << output;
+    EXPECT_NE(output.find("chgrp: "), std::string::npos) << "the refusal itself: " << output;
+    for (const auto &[folder, bits] : {std::pair{"save", 02775u}, std::pair{"lock", 03775u}}) {
+        struct stat st;
+        ASSERT_EQ(stat((stage + "/state/" + folder).c_str(), &st), 0) << folder;
+        EXPECT_EQ(st.st_mode & 07777, bits) << folder;
+        EXPECT_EQ(st.st_gid, installer) << folder;
+    }
+}
+
+// Each library is installed under its full version, with the SONAME link that programs
+// record and the development link beside it; the installed client and the plug-in ask for
+// the SONAMEs, never the development links. The plug-in, loaded by its file name, has none.
 TEST_F(Install, LibrariesCarryVersionedSonames)
 {
-    const auto [needed, listed] =
-        run_command("readelf -d '" + prefix + "/" INSTALLED_BINDIR "/zdoskel' | grep NEEDED");
-    ASSERT_EQ(listed, 0) << needed;
-    EXPECT_NE(needed.find("[libscrivet.so." LIBRARY_SOVERSION "]"), std::string::npos) << needed;
+    const std::string plugin = libdir() + "/zandrel/libscrivet_sdl.so";
+    const std::string plugin_dynamic = dynamic_section(plugin);
+    const std::string needed =
+        dynamic_section(prefix + "/" INSTALLED_BINDIR "/zdoskel") + plugin_dynamic;
+    EXPECT_EQ(plugin_dynamic.find("(SONAME)"), std::string::npos) << plugin_dynamic;
+    EXPECT_NE(plugin_dynamic.find("[libscrivet.so." LIBRARY_SOVERSION "]"), std::string::npos)
+        << plugin_dynamic;
     for (const std::string library : {"libzandrel", "libzandrel_client", "libscrivet"}) {
         const std::string soname = library + ".so." LIBRARY_SOVERSION;
-        EXPECT_TRUE(exists(libdir() + "/" + soname)) << soname;
-        const auto [dynamic, status] =
-            run_command("readelf -d '" + libdir() + "/" + library + ".so'");
-        ASSERT_EQ(status, 0) << dynamic;
-        EXPECT_NE(dynamic.find("Library soname: [" + soname + "]"), std::string::npos)
-            << dynamic;
+        const std::string file = library + ".so." LIBRARY_VERSION;
+        EXPECT_EQ(link_target(libdir() + "/" + library + ".so"), soname);
+        EXPECT_EQ(link_target(libdir() + "/" + soname), file);
+        EXPECT_NE(dynamic_section(libdir() + "/" + file).find("Library soname: [" + soname + "]"),
+                  std::string::npos) << file;
+        EXPECT_NE(needed.find("[" + soname + "]"), std::string::npos) << needed;
         EXPECT_EQ(needed.find("[" + library + ".so]"), std::string::npos) << needed;
     }
 }
