@@ -588,29 +588,38 @@ TEST_F(LocalGame, CommandListShowsWholeKeyListsOnANarrowScreen)
     save_and_leave(t);
 }
 
-// In a game the size message does not offer to quit: q cancels the prompt and play goes on.
-TEST_F(LocalGame, TooSmallScreenInAGameCancelsThePromptAndPlayGoesOn)
+// A screen shorter than the game's keeps the status lines and cuts the map. The size message
+// of a prompt says that q quits and that the game stays saved: q closes it, and it loads again
+// as it was.
+TEST_F(LocalGame, ShortScreenKeepsTheStatusAndQuittingAtItsSizeMessageKeepsTheGame)
 {
-    terminal_session t = start_barbarian();
-    new_game(t);
+    terminal_session t = start_seeded_barbarian();
+    new_game(t, game_mode::seeded);
     if (HasFatalFailure())
         return;
-    read_past_more(t);
+    walk(t, 1);
+    const int turn_walked = turn(t);
     t.resize(18, 60);
     t.settle();
+    EXPECT_NE(t.row(16).find("HP:["), std::string::npos) << t.screen();
+    EXPECT_EQ(turn(t), turn_walked) << t.screen();
     t.type("i");
     ASSERT_TRUE(t.wait_for("Current size: (60, 18)")) << t.screen();
-    EXPECT_NE(t.screen().find("Size your terminal larger, or press 'q' to cancel."),
-              std::string::npos)
-        << t.screen();
-    EXPECT_NE(t.screen().find("The game goes on, saved at every turn."), std::string::npos)
-        << t.screen();
-    EXPECT_EQ(t.screen().find("to quit"), std::string::npos) << t.screen();
+    for (const char *line : {"Size your terminal larger, or press 'q' to quit.",
+                             "Your save file will remain stored on disk, and",
+                             "you can resume the game later."})
+        EXPECT_NE(t.screen().find(line), std::string::npos) << line << "\n" << t.screen();
     t.type("q");
     t.settle();
     t.resize(24, 80);
-    ASSERT_TRUE(t.wait_for("T:")) << t.screen();
-    EXPECT_EQ(t.screen().find("too small"), std::string::npos) << t.screen();
+    ASSERT_TRUE(t.wait_for("new game")) << t.screen();
+    ASSERT_EQ(saved_games().size(), 1u);
+    t.type("l");
+    ASSERT_TRUE(t.wait_for("a - Tester")) << t.screen();
+    t.type("a");
+    ASSERT_TRUE(t.wait_for("welcome back to Zandrel!")) << t.screen();
+    t.settle();
+    EXPECT_EQ(turn(t), turn_walked) << t.screen();
     save_and_leave(t);
 }
 
