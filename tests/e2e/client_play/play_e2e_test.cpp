@@ -492,6 +492,54 @@ TEST_F(LocalGame, ActionChosenForAnInventoryItemIsTheNextCommand)
     EXPECT_NE(log.find("\ndrop Ia\n"), std::string::npos) << "the item's letter goes with it";
 }
 
+// A container's menu belongs over the sidebar, but one wider than the sidebar reaches out of
+// it whole instead of losing its right-hand columns.
+TEST_F(LocalGame, ContainerMenuWiderThanTheSidebarShowsWhole)
+{
+    std::ofstream(config_ + "ZDOskel.conf") << "seed=\"QUJDREVGR0hJSktM\"\n";
+    terminal_session t = start({"-D", "-p", "Val", "-r", "hum"}, 30, 100);
+    new_game(t, game_mode::debug);
+    if (HasFatalFailure())
+        return;
+    read_past_more(t);
+    // The inventory letter of what a wish just gave, from the message "x - a ... <last word>."
+    // (a wand shows by its appearance).
+    auto wish = [&t](const std::string &what, const std::string &last_word) {
+        t.type("\x17");
+        EXPECT_TRUE(t.wait_for("For what do you wish?")) << t.screen();
+        t.type(what + "\r");
+        EXPECT_TRUE(t.wait_for(" " + last_word + ".")) << t.screen();
+        for (int y = t.rows() - 1; y >= 0; y--) {
+            const std::string messages = t.row(y).substr(0, 79);
+            const size_t at = messages.find(" - a ");
+            if (at != std::string::npos && at > 0 && messages.find(last_word + ".", at) != std::string::npos)
+                return messages[at - 1];
+        }
+        ADD_FAILURE() << "no letter for " << what << "\n" << t.screen();
+        return '?';
+    };
+    const char chest = wish("chest", "chest");
+    t.type(std::string("d") + chest);
+    ASSERT_TRUE(t.wait_for("You drop a chest.")) << t.screen();
+    read_past_more(t);
+    // It may be locked: the wand opens it where it lies.
+    const char wand = wish("wand of opening", "wand");
+    t.type(std::string("z") + wand + ">");
+    t.settle();
+    read_past_more(t);
+    t.type("#loot\r");
+    ASSERT_TRUE(t.wait_for("You carefully open the chest...")) << t.screen();
+    t.settle();
+    read_past_more(t);
+    ASSERT_TRUE(t.wait_for("Do what?")) << t.screen();
+    for (const char *row : {"o - Take something out of the chest",
+                            "i - Put something into the chest", "b - Both of the above"})
+        EXPECT_NE(t.screen().find(row), std::string::npos) << row << "\n" << t.screen();
+    t.type("\x1b");
+    t.settle();
+    save_and_leave(t);
+}
+
 TEST_F(LocalGame, AbandonedGameMovesToTheLogFolderAndReplays)
 {
     terminal_session t = start_barbarian();
