@@ -492,6 +492,39 @@ TEST_F(LocalGame, ActionChosenForAnInventoryItemIsTheNextCommand)
     EXPECT_NE(log.find("\ndrop Ia\n"), std::string::npos) << "the item's letter goes with it";
 }
 
+// The direction prompt takes the keys of "wait" and "search" for the hero's own square, and the
+// run and go keys for their direction, as well as the plain ones.
+TEST_F(LocalGame, DirectionPromptAnswersTheWaitSearchRunAndGoKeys)
+{
+    terminal_session t = start_seeded_barbarian();
+    new_game(t, game_mode::seeded);
+    if (HasFatalFailure())
+        return;
+    read_past_more(t);
+    struct answer {
+        const char *key, *name;
+        bool self;
+    };
+    for (const answer &a : {answer{".", "full stop", true}, answer{"s", "s", true},
+                            answer{"L", "L", false}, answer{"\x0c", "Ctrl-L", false}}) {
+        SCOPED_TRACE(a.name);
+        t.type("\x04"); // kick
+        ASSERT_TRUE(t.wait_for("| In what direction?")) << t.screen();
+        t.type(a.key);
+        t.settle();
+        if (a.self) {
+            EXPECT_NE(t.row(0).find("<In what direction?: self>"), std::string::npos) << t.screen();
+        }
+        if (t.screen().find("| In what direction?") != std::string::npos) {
+            ADD_FAILURE() << "the prompt still waits\n" << t.screen();
+            t.type("\x1b");
+            t.settle();
+        }
+        read_past_more(t);
+    }
+    save_and_leave(t);
+}
+
 // A container's menu belongs over the sidebar, but one wider than the sidebar reaches out of
 // it whole instead of losing its right-hand columns.
 TEST_F(LocalGame, ContainerMenuWiderThanTheSidebarShowsWhole)
