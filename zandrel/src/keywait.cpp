@@ -176,8 +176,11 @@ bool wait_for_screen_room(int cols, int rows)
             hang_up();
             return false;
         }
-        if (key == 'q')
+        if (key == 'q') {
+            if (ui_flags.ingame)
+                zdnet_exit_game(EXIT_SAVE);
             return false;
+        }
         if (key == KEY_RESIZE)
             handle_resize();
     }

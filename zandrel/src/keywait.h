@@ -10,6 +10,6 @@
 int zd_wgetch(WINDOW *win, keyreq_context context);
 
 // While the screen is smaller than cols by rows, says so and waits for a resize, q or a
-// hang-up (which, in a game, saves it and ends the client). True once the screen is large
-// enough, with everything laid out again; false when the player gave up.
+// hang-up. In a game q saves and closes it, and a hang-up also ends the client. True once
+// the screen is large enough, with everything laid out again; false when the player gave up.
 bool wait_for_screen_room(int cols, int rows);

@@ -31,7 +31,10 @@ void divide_rows(screen_layout &l, int rows, int tile_rows, const layout_options
         return got;
     };
     l.msgheight = take(1);
-    l.mapheight = take(map_rows);
+    // A short screen cuts the map before the status lines: a clipped map still plays, but
+    // hidden hit points do not. Under the message row, a map needs a row of its own first.
+    const int status_rows = left > 2 ? 2 : 0;
+    l.mapheight = take(std::min(map_rows, left - status_rows));
     l.statusheight = take(2);
     l.mapheight += take(std::max(tile_rows, map_rows) - l.mapheight);
     l.msgheight += take(o.msgheight >= l.msgheight + 2 ? 2 : o.msgheight - l.msgheight);

@@ -75,13 +75,12 @@ void show_too_small(int cols, int rows)
     printw("Your terminal is too small for Zandrel 4.\n");
     printw("Current size: (%d, %d)\n", COLS, LINES);
     printw("Minimum size: (%d, %d)\n", cols, rows);
-    if (!ui_flags.ingame) {
-        printw("Size your terminal larger, or press 'q' to quit.\n");
-        return;
+    printw("Size your terminal larger, or press 'q' to quit.\n");
+    // In a game q closes it as the save menu does, and says so in that menu's words.
+    if (ui_flags.ingame && ui_flags.current_followmode == FM_PLAY) {
+        printw("Your save file will remain stored on disk, and\n");
+        printw("you can resume the game later.\n");
     }
-    // In a game q only cancels the prompt that is waiting for room; nothing is lost by it.
-    printw("Size your terminal larger, or press 'q' to cancel.\n");
-    printw("The game goes on, saved at every turn.\n");
 }
 
 void init_curses_ui(const char *dataprefix)

@@ -9,8 +9,8 @@
 // up on a screen that stays too small. Resets ui_flags.playmode.
 void init_curses_ui(const char *dataprefix);
 void exit_curses_ui();
-// Tells the player on the whole screen that it is smaller than cols by rows, and what q does:
-// quits outside a game, cancels the waiting prompt in one.
+// Tells the player on the whole screen that it is smaller than cols by rows, and that q
+// quits: the client outside a game, the game (saved) in one.
 void show_too_small(int cols, int rows);
 
 // Sets the palette the `palette` option names; PALETTE_NONE restores the terminal's own.

@@ -39,6 +39,10 @@ const layout_case cases[] = {
                                                                {24, 21, 3,  0,  80,   0,   0,   true,  false, false}},
     {"big tiles grow the map",   50, 200,  30, 120, defaults,  {8,  30, 3,  4,  120,  77,  0,   true,  true,  true}},
     {"one row",                   1,  80,  21, 79,  defaults,  {1,  1,  0,  0,  80,   0,   0,   false, false, false}},
+    {"short: status before map",  18,  60,  21, 79,  defaults,  {1,  15, 2,  0,  60,   0,   0,   false, false, false}},
+    {"one row short of 24",       23,  80,  21, 79,  defaults,  {1,  20, 2,  0,  80,   0,   0,   false, false, false}},
+    {"three rows: map first",      3,  80,  21, 79,  defaults,  {1,  2,  0,  0,  80,   0,   0,   false, false, false}},
+    {"four rows: map keeps one",   4,  80,  21, 79,  defaults,  {1,  1,  2,  0,  80,   0,   0,   false, false, false}},
 };
 // clang-format on
 

@@ -492,6 +492,87 @@ TEST_F(LocalGame, ActionChosenForAnInventoryItemIsTheNextCommand)
     EXPECT_NE(log.find("\ndrop Ia\n"), std::string::npos) << "the item's letter goes with it";
 }
 
+// The direction prompt takes the keys of "wait" and "search" for the hero's own square, and the
+// run and go keys for their direction, as well as the plain ones.
+TEST_F(LocalGame, DirectionPromptAnswersTheWaitSearchRunAndGoKeys)
+{
+    terminal_session t = start_seeded_barbarian();
+    new_game(t, game_mode::seeded);
+    if (HasFatalFailure())
+        return;
+    read_past_more(t);
+    struct answer {
+        const char *key, *name;
+        bool self;
+    };
+    for (const answer &a : {answer{".", "full stop", true}, answer{"s", "s", true},
+                            answer{"L", "L", false}, answer{"\x0c", "Ctrl-L", false}}) {
+        SCOPED_TRACE(a.name);
+        t.type("\x04"); // kick
+        ASSERT_TRUE(t.wait_for("| In what direction?")) << t.screen();
+        t.type(a.key);
+        t.settle();
+        if (a.self) {
+            EXPECT_NE(t.row(0).find("<In what direction?: self>"), std::string::npos) << t.screen();
+        }
+        if (t.screen().find("| In what direction?") != std::string::npos) {
+            ADD_FAILURE() << "the prompt still waits\n" << t.screen();
+            t.type("\x1b");
+            t.settle();
+        }
+        read_past_more(t);
+    }
+    save_and_leave(t);
+}
+
+// A container's menu belongs over the sidebar, but one wider than the sidebar reaches out of
+// it whole instead of losing its right-hand columns.
+TEST_F(LocalGame, ContainerMenuWiderThanTheSidebarShowsWhole)
+{
+    std::ofstream(config_ + "ZDOskel.conf") << "seed=\"QUJDREVGR0hJSktM\"\n";
+    terminal_session t = start({"-D", "-p", "Val", "-r", "hum"}, 30, 100);
+    new_game(t, game_mode::debug);
+    if (HasFatalFailure())
+        return;
+    read_past_more(t);
+    // The inventory letter of what a wish just gave, from the message "x - a ... <last word>."
+    // (a wand shows by its appearance).
+    auto wish = [&t](const std::string &what, const std::string &last_word) {
+        t.type("\x17");
+        EXPECT_TRUE(t.wait_for("For what do you wish?")) << t.screen();
+        t.type(what + "\r");
+        EXPECT_TRUE(t.wait_for(" " + last_word + ".")) << t.screen();
+        for (int y = t.rows() - 1; y >= 0; y--) {
+            const std::string messages = t.row(y).substr(0, 79);
+            const size_t at = messages.find(" - a ");
+            if (at != std::string::npos && at > 0 && messages.find(last_word + ".", at) != std::string::npos)
+                return messages[at - 1];
+        }
+        ADD_FAILURE() << "no letter for " << what << "\n" << t.screen();
+        return '?';
+    };
+    const char chest = wish("chest", "chest");
+    t.type(std::string("d") + chest);
+    ASSERT_TRUE(t.wait_for("You drop a chest.")) << t.screen();
+    read_past_more(t);
+    // It may be locked: the wand opens it where it lies.
+    const char wand = wish("wand of opening", "wand");
+    t.type(std::string("z") + wand + ">");
+    t.settle();
+    read_past_more(t);
+    t.type("#loot\r");
+    ASSERT_TRUE(t.wait_for("You carefully open the chest...")) << t.screen();
+    t.settle();
+    read_past_more(t);
+    ASSERT_TRUE(t.wait_for("Do what?")) << t.screen();
+    for (const char *row : {"o - Take something out of the chest",
+                            "i - Put something into the chest", "b - Both of the above"})
+        EXPECT_NE(t.screen().find(row), std::string::npos) << row << "\n" << t.screen();
+    t.type("\x1b");
+    t.settle();
+    save_and_leave(t);
+}
+
 TEST_F(LocalGame, AbandonedGameMovesToTheLogFolderAndReplays)
 {
     terminal_session t = start_barbarian();
@@ -616,29 +697,38 @@ TEST_F(LocalGame, HelpListsShowWholeDescriptionsAndKeysOnANarrowScreen)
     save_and_leave(t);
 }
 
-// In a game the size message does not offer to quit: q cancels the prompt and play goes on.
-TEST_F(LocalGame, TooSmallScreenInAGameCancelsThePromptAndPlayGoesOn)
+// A screen shorter than the game's keeps the status lines and cuts the map. The size message
+// of a prompt says that q quits and that the game stays saved: q closes it, and it loads again
+// as it was.
+TEST_F(LocalGame, ShortScreenKeepsTheStatusAndQuittingAtItsSizeMessageKeepsTheGame)
 {
-    terminal_session t = start_barbarian();
-    new_game(t);
+    terminal_session t = start_seeded_barbarian();
+    new_game(t, game_mode::seeded);
     if (HasFatalFailure())
         return;
-    read_past_more(t);
+    walk(t, 1);
+    const int turn_walked = turn(t);
     t.resize(18, 60);
     t.settle();
+    EXPECT_NE(t.row(16).find("HP:["), std::string::npos) << t.screen();
+    EXPECT_EQ(turn(t), turn_walked) << t.screen();
     t.type("i");
     ASSERT_TRUE(t.wait_for("Current size: (60, 18)")) << t.screen();
-    EXPECT_NE(t.screen().find("Size your terminal larger, or press 'q' to cancel."),
-              std::string::npos)
-        << t.screen();
-    EXPECT_NE(t.screen().find("The game goes on, saved at every turn."), std::string::npos)
-        << t.screen();
-    EXPECT_EQ(t.screen().find("to quit"), std::string::npos) << t.screen();
+    for (const char *line : {"Size your terminal larger, or press 'q' to quit.",
+                             "Your save file will remain stored on disk, and",
+                             "you can resume the game later."})
+        EXPECT_NE(t.screen().find(line), std::string::npos) << line << "\n" << t.screen();
     t.type("q");
     t.settle();
     t.resize(24, 80);
-    ASSERT_TRUE(t.wait_for("T:")) << t.screen();
-    EXPECT_EQ(t.screen().find("too small"), std::string::npos) << t.screen();
+    ASSERT_TRUE(t.wait_for("new game")) << t.screen();
+    ASSERT_EQ(saved_games().size(), 1u);
+    t.type("l");
+    ASSERT_TRUE(t.wait_for("a - Tester")) << t.screen();
+    t.type("a");
+    ASSERT_TRUE(t.wait_for("welcome back to Zandrel!")) << t.screen();
+    t.settle();
+    EXPECT_EQ(turn(t), turn_walked) << t.screen();
     save_and_leave(t);
 }
 
