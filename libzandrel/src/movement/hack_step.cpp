@@ -78,8 +78,10 @@ int step_plan_exploration(step_state &s)
         }
         u.tx = u.ux;
         u.ty = u.uy;
-        if (!findtravelpath(unexplored))
+        if (!findtravelpath(unexplored)) {
             pline(msgc_cancelled, "Nowhere else around here can be automatically explored.");
+            tell_landmark_underfoot();
+        }
     } else if (s.thismove == occ_travel) {
         if (!findtravelpath(nullptr))
             findtravelpath(couldsee_func);

@@ -1,7 +1,8 @@
 // Travel and autoexplore in whole games, on small walled-in layouts carved around the hero:
 // the only way on through a diagonal squeeze that the load forbids; a creature that will not
-// make way, a pool or a door known to be locked on the way, walked round or named; and
-// autoexplore giving up on a locked door. The client repeats an unfinished action as a
+// make way, a pool or a door known to be locked on the way, walked round or named, or costing
+// the press a turn; autoexplore giving up on a locked door, leaving a trap underfoot and
+// saying what landmark the hero covers. The client repeats an unfinished action as a
 // player's does.
 
 #include <gmock/gmock.h>
@@ -309,6 +310,31 @@ TEST_F(TravelGame, AutoexploreStoppedOnStairsInTheDarkSaysSo)
             EXPECT_THAT(said, Contains("There is a staircase down here."));
             EXPECT_THAT(said, Not(Contains(nowhere)));
         });
+    play();
+}
+
+TEST_F(TravelGame, AutoexploreWithNothingLeftSaysWhatTheHeroStandsOn)
+{
+    // Walled in on a square he has stood on, the hero has nothing left to explore; he covers
+    // the stairs under him on the map, but not the floor.
+    for (const schar typ : {STAIRS, ROOM})
+        command_after(
+            std::nullopt,
+            [this, typ] {
+                carve({0, 0}, typ, true);
+                if (typ == STAIRS) {
+                    level->dnstair.sx = xchar(hx_);
+                    level->dnstair.sy = xchar(hy_);
+                }
+            },
+            [this, typ](const std::vector<std::string> &said) {
+                SCOPED_TRACE(typ);
+                EXPECT_THAT(said, Contains(nowhere));
+                if (typ == STAIRS)
+                    EXPECT_THAT(said, Contains("There is a staircase down here."));
+                else
+                    EXPECT_THAT(said, Not(Contains(HasSubstr("There is"))));
+            });
     play();
 }
 
