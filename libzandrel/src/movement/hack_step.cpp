@@ -11,6 +11,7 @@
 #include "engrave.h"
 #include "gamestate.h"
 #include "golevel.h"
+#include "level.h"
 #include "lock.h"
 #include "messages.h"
 #include "prop.h"
@@ -77,8 +78,10 @@ int step_plan_exploration(step_state &s)
         }
         u.tx = u.ux;
         u.ty = u.uy;
-        if (!findtravelpath(unexplored))
+        if (!findtravelpath(unexplored)) {
             pline(msgc_cancelled, "Nowhere else around here can be automatically explored.");
+            tell_landmark_underfoot();
+        }
     } else if (s.thismove == occ_travel) {
         if (!findtravelpath(nullptr))
             findtravelpath(couldsee_func);
@@ -96,6 +99,19 @@ int step_no_direction(step_state &)
         return step_goes_on;
     action_completed();
     return 0;
+}
+
+// Travel and autoexplore would plan the same halted step at once: a creature in the way gets
+// a turn to move off, or no press would ever get past it. Terrain that halts travel stays.
+bool planner_waits_out(const step_state &s)
+{
+    if (s.thismove == occ_autoexplore)
+        return true;
+    const int x = u.ux + turnstate.intended_dx, y = u.uy + turnstate.intended_dy;
+    if (s.thismove != occ_travel || !isok_position(x, y))
+        return false;
+    const monst *mon = level->monsters[x][y];
+    return mon && !mon->mburied;
 }
 
 // What the step becomes, judged on the square the player asked for.
@@ -119,9 +135,7 @@ int step_carry_out_decision(step_state &s)
     case uia_chat: return dotalk(&s.newarg);
     case uia_search: return dosearch(&s.newarg);
     case uia_halt:
-        // Autoexplore would plan the same step at once: a creature in the way gets a turn
-        // to move off, or no press would ever get past it.
-        if (s.thismove != occ_autoexplore)
+        if (!planner_waits_out(s))
             return 0;
         action_completed();
         return 1;

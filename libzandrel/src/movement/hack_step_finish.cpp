@@ -45,17 +45,6 @@ bool in_narrow_place()
     return score > 2;
 }
 
-// Stairs, ladders, altars, benches, thrones, sinks and fountains reached for the first time.
-bool first_visit_to_landmark()
-{
-    const rm &loc = level->locations[u.ux][u.uy];
-    if (loc.mem_stepped)
-        return false;
-    const int bg = loc.mem_bg;
-    return (bg >= S_upstair && bg <= S_dnsstair) || bg == S_altar ||
-           (bg >= S_bench && bg <= S_fountain);
-}
-
 bool digs_when_blocked(const step_state &s)
 {
     return flags.autodig && s.uim != uim_nointeraction && s.thismove != occ_autoexplore &&
@@ -131,15 +120,22 @@ int step_stop_where_due(step_state &s)
     const int typ = level->locations[u.ux][u.uy].typ;
     if (s.thismove == occ_move && (typ == DOOR || typ <= SCORR || is_furniture_terrain(typ)))
         action_completed();
-    if (s.thismove == occ_autoexplore && first_visit_to_landmark()) {
-        // The hero covers the landmark on the map, so the stop says what it is.
-        if (const char *feature_line = feature_here_line())
-            pline(msgc_info, "%s", feature_line);
+    const bool first_visit = !level->locations[u.ux][u.uy].mem_stepped;
+    if (s.thismove == occ_autoexplore &&
+        ((first_visit && tell_landmark_underfoot()) || in_narrow_place()))
         action_completed();
-    } else if (s.thismove == occ_autoexplore && in_narrow_place()) {
-        action_completed();
-    }
     return step_goes_on;
+}
+
+bool tell_landmark_underfoot()
+{
+    const int bg = level->locations[u.ux][u.uy].mem_bg;
+    if (!((bg >= S_upstair && bg <= S_dnsstair) || bg == S_altar ||
+          (bg >= S_bench && bg <= S_fountain)))
+        return false;
+    if (const char *feature_line = feature_here_line())
+        pline(msgc_info, "%s", feature_line);
+    return true;
 }
 
 int step_hiding(step_state &)

@@ -56,5 +56,8 @@ int step_test_square(step_state &s);
 int step_drag_and_regions(step_state &s);
 int step_move_hero(step_state &s);
 int step_stop_where_due(step_state &s);
+// Stairs, a ladder, an altar, a bench, a throne, a sink or a fountain that the hero remembers
+// under itself, which it covers on the map: says what it is; false when there is none.
+bool tell_landmark_underfoot();
 int step_hiding(step_state &s);
 int step_arrive(step_state &s);

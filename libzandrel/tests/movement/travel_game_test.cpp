@@ -1,7 +1,8 @@
 // Travel and autoexplore in whole games, on small walled-in layouts carved around the hero:
 // the only way on through a diagonal squeeze that the load forbids; a creature that will not
-// make way, a pool or a door known to be locked on the way, walked round or named; and
-// autoexplore giving up on a locked door. The client repeats an unfinished action as a
+// make way, a pool or a door known to be locked on the way, walked round or named, or costing
+// the press a turn; autoexplore giving up on a locked door, leaving a trap underfoot and
+// saying what landmark the hero covers. The client repeats an unfinished action as a
 // player's does.
 
 #include <gmock/gmock.h>
@@ -312,31 +313,66 @@ TEST_F(TravelGame, AutoexploreStoppedOnStairsInTheDarkSaysSo)
     play();
 }
 
-TEST_F(TravelGame, APeacefulCreatureOnTheWayCostsAutoexploreATurn)
+TEST_F(TravelGame, AutoexploreWithNothingLeftSaysWhatTheHeroStandsOn)
 {
-    // A peaceful puppy that cannot move stands on the nearest square worth exploring, room
-    // on both sides of it: the press that bumps into it lets time pass for it to move off.
-    uint32_t turn_before = 0;
-    command_after(
-        std::nullopt,
-        [this, &turn_before] {
-            for (int dy = -1; dy <= 1; dy++) {
-                carve({1, dy}, ROOM, true);
-                carve({2, dy}, ROOM, false);
-            }
-            monst *puppy = makemon(&mons[PM_PUPPY], level, hx_ + 1, hy_, 0);
-            ASSERT_NE(puppy, nullptr);
-            puppy->mpeaceful = 1;
-            puppy->mcanmove = 0;
-            puppy->mfrozen = 100;
-            turn_before = moves;
-        },
-        [this, &turn_before](const std::vector<std::string> &said) {
-            EXPECT_THAT(said, Contains("A puppy blocks your way."));
-            EXPECT_EQ(moves, turn_before + 1) << "one turn for one press";
-            if (monst *puppy = level->monsters[hx_ + 1][hy_])
-                mongone(puppy);
-        });
+    // Walled in on a square he has stood on, the hero has nothing left to explore; he covers
+    // the stairs under him on the map, but not the floor.
+    for (const schar typ : {STAIRS, ROOM})
+        command_after(
+            std::nullopt,
+            [this, typ] {
+                carve({0, 0}, typ, true);
+                if (typ == STAIRS) {
+                    level->dnstair.sx = xchar(hx_);
+                    level->dnstair.sy = xchar(hy_);
+                }
+            },
+            [this, typ](const std::vector<std::string> &said) {
+                SCOPED_TRACE(typ);
+                EXPECT_THAT(said, Contains(nowhere));
+                if (typ == STAIRS)
+                    EXPECT_THAT(said, Contains("There is a staircase down here."));
+                else
+                    EXPECT_THAT(said, Not(Contains(HasSubstr("There is"))));
+            });
+    play();
+}
+
+TEST_F(TravelGame, APeacefulCreatureOnTheWayCostsATurn)
+{
+    // A peaceful puppy that cannot move stands east of the hero: for autoexplore on the
+    // nearest square worth exploring, room on both sides of it; for travel in a passage that
+    // leads to the target and nowhere else. The press that bumps into it lets time pass for
+    // it to move off, as the next press would plan the same step.
+    for (const bool travelling : {false, true}) {
+        uint32_t turn_before = 0;
+        command_after(
+            travelling ? std::optional<offset>({2, 0}) : std::nullopt,
+            [this, travelling, &turn_before] {
+                if (travelling) {
+                    carve({1, 0}, ROOM, true);
+                    carve({2, 0}, ROOM, true);
+                } else {
+                    for (int dy = -1; dy <= 1; dy++) {
+                        carve({1, dy}, ROOM, true);
+                        carve({2, dy}, ROOM, false);
+                    }
+                }
+                monst *puppy = makemon(&mons[PM_PUPPY], level, hx_ + 1, hy_, 0);
+                ASSERT_NE(puppy, nullptr);
+                puppy->mpeaceful = 1;
+                puppy->mcanmove = 0;
+                puppy->mfrozen = 100;
+                turn_before = moves;
+            },
+            [this, travelling, &turn_before](const std::vector<std::string> &said) {
+                SCOPED_TRACE(travelling ? "travel" : "autoexplore");
+                EXPECT_THAT(said, Contains("A puppy blocks your way."));
+                EXPECT_EQ(moves, turn_before + 1) << "one turn for one press";
+                if (monst *puppy = level->monsters[hx_ + 1][hy_])
+                    mongone(puppy);
+            });
+    }
     play();
 }
 
