@@ -30,6 +30,9 @@ void handle_internal_cmd(const zd_cmd_desc **cmd, zd_cmd_arg *arg, bool include_
 const zd_cmd_desc *show_mainmenu(bool inside_another_command, bool include_debug);
 // "Do you want to stop playing?": leaves the game when the player says so.
 void save_menu();
+// What closing a game leaves behind, in the save menu's words.
+inline constexpr const char *save_kept_rows[] = {"Your save file will remain stored on disk, and",
+                                                 "you can resume the game later."};
 // A command key pressed while a prompt waits: the save and main menus can run meanwhile.
 void handle_nested_key(int key);
 // "What command?": names the command bound to the next key.

@@ -213,8 +213,8 @@ void save_menu()
     }
     static const char *const stop_rows[] = {
         "[y]Close the game.",
-        "Your save file will remain stored on disk, and",
-        "you can resume the game later.",
+        save_kept_rows[0],
+        save_kept_rows[1],
         "",
         "[!]Abandon the game.",
         "You will see your statistics, as if you had died;",

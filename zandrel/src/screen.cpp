@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "clientstate.h"
+#include "cmdinput.h"
 #include "layout.h"
 #include "options.h"
 #include "sidebar.h"
@@ -78,8 +79,8 @@ void show_too_small(int cols, int rows)
     printw("Size your terminal larger, or press 'q' to quit.\n");
     // In a game q closes it as the save menu does, and says so in that menu's words.
     if (ui_flags.ingame && ui_flags.current_followmode == FM_PLAY) {
-        printw("Your save file will remain stored on disk, and\n");
-        printw("you can resume the game later.\n");
+        for (const char *row : save_kept_rows)
+            printw("%s\n", row);
     }
 }
 
