@@ -130,8 +130,12 @@ bool restart_connection()
     const std::string host = net.saved_hostname, user = net.saved_username,
                       pass = net.saved_password;
     if (do_connect(host.c_str(), net.saved_port, user.c_str(), pass.c_str(), nullptr, false) !=
-        AUTH_SUCCESS_NEW)
+        AUTH_SUCCESS_NEW) {
+        // The login is lost for good. Marked broken, the calls fail at once and never turn
+        // local: a server's game id in the caller's hands names no local game log.
+        net.conn_err = true;
         return false;
+    }
     if (!transport.playgame_valid)
         return true;
     transport.recent_response.reset(json_pack("{s:i}", "return", RESTART_PLAY));

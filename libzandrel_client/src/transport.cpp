@@ -264,8 +264,12 @@ json_t *send_receive_msg(const char *msgtype, json_t *msg)
     json_unique owned(msg);
     if (net.conn_err && net.depth > 0)
         throw connection_lost{};
-    if ((transport.sockfd == -1 || plat_peer_gone(transport.sockfd)) && !restart_connection())
+    if ((transport.sockfd == -1 || plat_peer_gone(transport.sockfd)) && !restart_connection()) {
+        // A login that could not be re-established ends the request as a failed exchange does.
+        if (net.conn_err)
+            give_up_connection();
         return nullptr;
+    }
     if (!owned)
         return nullptr;
     exchange ex(msgtype, std::move(owned));

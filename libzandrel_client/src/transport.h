@@ -32,8 +32,9 @@ json_unique receive_json_msg();
 int do_connect(const char *host, int port, const char *user, const char *pass, const char *email,
                bool reg_user);
 
-// Logs in again with the saved login: true on success. When a "play_game" exchange waits it
-// does not return on success but ends that exchange with the reply {"return": 3}.
+// Logs in again with the saved login: true on success; a failed attempt marks the connection
+// broken. When a "play_game" exchange waits it does not return on success but ends that
+// exchange with the reply {"return": 3}.
 bool restart_connection();
 
 // Closes the socket and marks the connection broken; throws connection_lost when a remote call

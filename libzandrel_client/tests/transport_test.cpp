@@ -4,9 +4,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <poll.h>
 
 namespace {
 
@@ -344,6 +348,31 @@ TEST_F(Reconnect, TheFourthFailureBreaksTheConnection)
     free(options);
     EXPECT_FALSE(zdnet_set_option("autodig", zd_optvalue{.b = 1}));
     EXPECT_EQ(server.connections(), 4);
+}
+
+// A server gone between two games: the login cannot be re-established, and the server's game
+// id the client plays again with is never handed to the local engine as a game log.
+TEST_F(Reconnect, ALoginLostBeforeARequestIsGivenUp)
+{
+    login_then([](test_server &s) {
+        s.expect("play_game");
+        s.send(play_reply);
+        s.accept();
+        s.login(AUTH_FAILED_BAD_PASSWORD);
+    });
+    // An open file that is no game log, whose descriptor is the server's game id.
+    std::unique_ptr<FILE, decltype(&fclose)> file(tmpfile(), fclose);
+    ASSERT_TRUE(file && fputs("no game log\n", file.get()) >= 0 && fflush(file.get()) == 0);
+    const int gameid = fileno(file.get());
+    EXPECT_EQ(zdnet_play_game(gameid, FM_PLAY), 1);
+    pollfd closed = {.fd = zdnet_get_socket_fd(), .events = POLLIN, .revents = 0};
+    ASSERT_EQ(poll(&closed, 1, 10000), 1) << "the server closed the connection";
+
+    for (int attempt = 0; attempt < 3; attempt++)
+        EXPECT_EQ(zdnet_play_game(gameid, FM_PLAY), ERR_NETWORK_ERROR) << attempt;
+    EXPECT_EQ(server.connections(), 2) << "one attempt to log in again";
+    EXPECT_FALSE(zdnet_connected());
+    EXPECT_FALSE(printed("Incorrect return object in zdnet_play_game"));
 }
 
 TEST_F(Reconnect, WhatAGivenUpConnectionLeftUnreadIsNeverRead)

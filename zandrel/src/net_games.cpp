@@ -87,6 +87,10 @@ void net_replay()
     for (;;) {
         int count = 0;
         const zdnet_game *games = zdnet_list_games(completed, show_all, &count);
+        // A connection lost in the game just left, or in this fetch, ends the browsing rather
+        // than showing the lists as empty.
+        if (!zdnet_connected())
+            return;
         const browse_view &view = view_of(completed, show_all);
         zd_menulist menu;
         init_menulist(&menu);

@@ -92,6 +92,11 @@ void NetworkClient::log_in(terminal_session &t)
 {
     ASSERT_TRUE(t.wait_for("connect to server")) << t.screen();
     t.type("c");
+    choose_first_server(t);
+}
+
+void NetworkClient::choose_first_server(terminal_session &t)
+{
     ASSERT_TRUE(t.wait_for("Connect to which server?")) << t.screen();
     t.type("a");
     ASSERT_TRUE(t.wait_for("Server version: 4.3.0.4")) << t.screen();
@@ -110,6 +115,15 @@ void NetworkClient::new_game(terminal_session &t)
     ASSERT_TRUE(t.wait_for("welcome to Zandrel!")) << t.screen();
     t.settle();
     read_past_more(t);
+}
+
+void NetworkClient::watch_first_game(terminal_session &t)
+{
+    t.type("v");
+    ASSERT_TRUE(t.wait_for("Pick a current game to watch")) << t.screen();
+    ASSERT_TRUE(t.wait_for("Tester")) << t.screen();
+    t.type("a");
+    ASSERT_TRUE(t.wait_for("Tester, ")) << t.screen();
 }
 
 void NetworkClient::load_game(terminal_session &t)

@@ -4,6 +4,7 @@
 #include "client_fixture.h"
 #include "game_server.h"
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -54,8 +55,7 @@ TEST_P(ServerFault, TheGameGoesOnFromWhatTheServerSaved)
         before_saving_ = game_screen(t);
         ASSERT_NO_FATAL_FAILURE(save_game(t));
     } else {
-        ASSERT_TRUE(t.wait_for("connect to server")) << t.screen();
-        ASSERT_NO_FATAL_FAILURE(log_in(t));
+        ASSERT_NO_FATAL_FAILURE(choose_first_server(t));
     }
 
     // The game as the server saved it.
@@ -84,37 +84,65 @@ INSTANTIATE_TEST_SUITE_P(
                                {"Error: Could not re-establish connection to server."}, false}),
     [](const testing::TestParamInfo<fault_case> &info) { return std::string(info.param.name); });
 
-// A server killed mid-game cannot be reached again: after its attempts the client says so and
-// goes back to its list of servers. The server's game id is never taken for a local game log.
-TEST_F(NetworkClient, AKilledServerEndsTheGameWithTheConnectionNotice)
+// Closes the notice boxes until the server menu shows; returns every screen on the way.
+std::string screens_up_to_server_menu(terminal_session &t)
 {
-    game_server server;
-    write_game_options(seeded_character);
-    terminal_session t = start();
-    ASSERT_NO_FATAL_FAILURE(add_server(t, server.port(), "zed", "s3cret", true));
-    ASSERT_NO_FATAL_FAILURE(new_game(t));
-    play(t, "ss");
-    server.kill();
-    t.type("s");
-    // Each failed attempt to reach it again is reported in a box of its own, closed by a key.
-    const std::string notice = "Error: Could not re-establish connection to server.";
     std::string shown;
-    for (int box = 0; box < 20 && shown.find(notice) == std::string::npos; box++) {
+    for (int box = 0; box < 20; box++) {
         t.settle();
         const std::string screen = t.screen();
         shown += screen;
-        if (screen.find("connect to server") != std::string::npos)
+        if (screen.find("Connect to which server?") != std::string::npos)
             break;
         if (screen.find("| ") != std::string::npos)
             t.type("\r");
     }
-    EXPECT_NE(shown.find(notice), std::string::npos) << shown;
-    EXPECT_EQ(shown.find("does not look like"), std::string::npos) << shown;
-    if (t.screen().find("connect to server") == std::string::npos)
-        t.type("\r");
-    ASSERT_TRUE(t.wait_for("connect to server")) << t.screen();
-    t.type("q");
-    EXPECT_EQ(t.wait_exit(), 0);
+    return shown;
+}
+
+// The regular files below folder.
+std::vector<std::string> files_below(const std::string &folder)
+{
+    std::vector<std::string> found;
+    for (const auto &entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            found.push_back(entry.path());
+    return found;
+}
+
+// A server killed mid-game cannot be reached again: the player and a watcher are told so
+// after their attempts to reach it, each at their next command, and are back at the server
+// menu to choose it again. The server's game id is never taken for a local game log: no file
+// appears in the players' state folder.
+TEST_F(NetworkClient, AKilledServerLeadsPlayerAndWatcherBackToTheServerMenu)
+{
+    game_server server;
+    write_game_options(seeded_character);
+    terminal_session player = start();
+    ASSERT_NO_FATAL_FAILURE(add_server(player, server.port(), "zed", "s3cret", true));
+    ASSERT_NO_FATAL_FAILURE(new_game(player));
+    play(player, "ss");
+    terminal_session watcher = start();
+    ASSERT_NO_FATAL_FAILURE(add_server(watcher, server.port(), "amy", "pw", true));
+    ASSERT_NO_FATAL_FAILURE(watch_first_game(watcher));
+
+    server.kill();
+    player.type("s");
+    watcher.type(":");
+    for (terminal_session *t : {&player, &watcher}) {
+        const std::string shown = screens_up_to_server_menu(*t);
+        EXPECT_NE(shown.find("Error: Could not re-establish connection to server."),
+                  std::string::npos)
+            << shown;
+        EXPECT_EQ(shown.find("does not look like"), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("(No games in this list)"), std::string::npos) << shown;
+        ASSERT_TRUE(t->wait_for("Connect to which server?")) << t->screen();
+        t->type("\x1b");
+        ASSERT_TRUE(t->wait_for("connect to server")) << t->screen();
+        t->type("q");
+        EXPECT_EQ(t->wait_exit(), 0);
+    }
+    EXPECT_EQ(files_below(home_ + "/data"), std::vector<std::string>());
 }
 
 } // namespace

@@ -51,11 +51,7 @@ TEST_F(ServerGame, AGameIsWatchedWhileAnotherConnectionPlaysIt)
 
     terminal_session watcher = start();
     ASSERT_NO_FATAL_FAILURE(add_server(watcher, server.port(), "amy", "pw", true));
-    watcher.type("v");
-    ASSERT_TRUE(watcher.wait_for("Pick a current game to watch")) << watcher.screen();
-    ASSERT_TRUE(watcher.wait_for("Tester")) << watcher.screen();
-    watcher.type("a");
-    ASSERT_TRUE(watcher.wait_for("Tester, ")) << watcher.screen();
+    ASSERT_NO_FATAL_FAILURE(watch_first_game(watcher));
     watcher.settle();
     EXPECT_EQ(map_rows(watcher), map_rows(player)) << watcher.screen() << player.screen();
 
