@@ -267,9 +267,8 @@ void account_menu(server_info &server)
     }
 }
 
-// The network menu while the connection is open: true when it ended because the connection
-// was lost, false when the player disconnected.
-bool network_menu(server_info &server, const char *const versions[2])
+// The network menu while the connection is open.
+void network_menu(server_info &server, const char *const versions[2])
 {
     const char *const *banner = zd_get_copyright_banner();
     while (zdnet_connected()) {
@@ -315,27 +314,25 @@ bool network_menu(server_info &server, const char *const versions[2])
             account_menu(server);
             break;
         default:
-            return false;
+            return;
         }
     }
-    return true;
 }
 
-// Steps 5 to 8 of the visit, once logged in: true when the connection was lost in the network
-// menu or a game.
-bool logged_in(server_info &server, std::vector<server_info> *servers)
+// Steps 5 to 8 of the visit, once logged in.
+void logged_in(server_info &server, std::vector<server_info> *servers)
 {
     ui_flags.username = server.username;
     if (!read_zd_config()) {
         zdnet_disconnect();
         notify("The connection to the server was lost.");
-        return false;
+        return;
     }
     const int fd = zdnet_get_socket_fd();
     if (fd == -1) {
         notify("The connection to the server was lost.");
         zdnet_disconnect();
-        return false;
+        return;
     }
     ui_flags.connected_to_server = true;
     scrivet_watch_fd(fd);
@@ -352,14 +349,13 @@ bool logged_in(server_info &server, std::vector<server_info> *servers)
         read_zd_config();
     }
     const char *const versions[2] = {client_version, server_version};
-    const bool lost = network_menu(server, versions);
+    network_menu(server, versions);
     if (servers)
         write_server_list(*servers);
     scrivet_unwatch_fd(fd);
     ui_flags.connected_to_server = false;
     zdnet_disconnect();
     free_keymap();
-    return lost;
 }
 
 } // namespace
@@ -394,16 +390,9 @@ void netgame()
             logged_in(local, nullptr);
     } else {
         std::vector<server_info> servers = read_server_list();
-        // A server lost during the visit leads back to the server menu, to try it again or
-        // choose another.
-        for (;;) {
-            const int chosen = server_menu(servers);
-            if (chosen < 0)
-                break;
-            server_info &server = servers[static_cast<size_t>(chosen)];
-            if (!login(server) || !logged_in(server, &servers))
-                break;
-        }
+        const int chosen = server_menu(servers);
+        if (chosen >= 0 && login(servers[static_cast<size_t>(chosen)]))
+            logged_in(servers[static_cast<size_t>(chosen)], &servers);
     }
     zdnet_lib_exit();
     free_displaychars();

@@ -92,11 +92,6 @@ void NetworkClient::log_in(terminal_session &t)
 {
     ASSERT_TRUE(t.wait_for("connect to server")) << t.screen();
     t.type("c");
-    choose_first_server(t);
-}
-
-void NetworkClient::choose_first_server(terminal_session &t)
-{
     ASSERT_TRUE(t.wait_for("Connect to which server?")) << t.screen();
     t.type("a");
     ASSERT_TRUE(t.wait_for("Server version: 4.3.0.4")) << t.screen();

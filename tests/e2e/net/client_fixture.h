@@ -34,8 +34,6 @@ protected:
                            const std::string &password, bool new_account);
     // From the main menu: logs in to the first server of the list, up to the network menu.
     static void log_in(terminal_session &t);
-    // From the server menu: logs in to the first server of the list, up to the network menu.
-    static void choose_first_server(terminal_session &t);
     // From the main menu or the network menu: a new game of the character of the game
     // options, named Tester, up to its first screen.
     static void new_game(terminal_session &t);

@@ -55,7 +55,8 @@ TEST_P(ServerFault, TheGameGoesOnFromWhatTheServerSaved)
         before_saving_ = game_screen(t);
         ASSERT_NO_FATAL_FAILURE(save_game(t));
     } else {
-        ASSERT_NO_FATAL_FAILURE(choose_first_server(t));
+        ASSERT_TRUE(t.wait_for("connect to server")) << t.screen();
+        ASSERT_NO_FATAL_FAILURE(log_in(t));
     }
 
     // The game as the server saved it.
@@ -84,15 +85,15 @@ INSTANTIATE_TEST_SUITE_P(
                                {"Error: Could not re-establish connection to server."}, false}),
     [](const testing::TestParamInfo<fault_case> &info) { return std::string(info.param.name); });
 
-// Closes the notice boxes until the server menu shows; returns every screen on the way.
-std::string screens_up_to_server_menu(terminal_session &t)
+// Closes the notice boxes until the main menu shows; returns every screen on the way.
+std::string screens_up_to_main_menu(terminal_session &t)
 {
     std::string shown;
     for (int box = 0; box < 20; box++) {
         t.settle();
         const std::string screen = t.screen();
         shown += screen;
-        if (screen.find("Connect to which server?") != std::string::npos)
+        if (screen.find("connect to server") != std::string::npos)
             break;
         if (screen.find("| ") != std::string::npos)
             t.type("\r");
@@ -111,10 +112,11 @@ std::vector<std::string> files_below(const std::string &folder)
 }
 
 // A server killed mid-game cannot be reached again: the player and a watcher are told so
-// after their attempts to reach it, each at their next command, and are back at the server
-// menu to choose it again. The server's game id is never taken for a local game log: no file
-// appears in the players' state folder.
-TEST_F(NetworkClient, AKilledServerLeadsPlayerAndWatcherBackToTheServerMenu)
+// after their attempts to reach it, each at their next command, and the visit ends: both are
+// back at the main menu, the watcher without a stop in the dead server's empty game lists.
+// The server's game id is never taken for a local game log: no file appears in the players'
+// state folder.
+TEST_F(NetworkClient, AKilledServerEndsTheVisitOfPlayerAndWatcher)
 {
     game_server server;
     write_game_options(seeded_character);
@@ -130,14 +132,12 @@ TEST_F(NetworkClient, AKilledServerLeadsPlayerAndWatcherBackToTheServerMenu)
     player.type("s");
     watcher.type(":");
     for (terminal_session *t : {&player, &watcher}) {
-        const std::string shown = screens_up_to_server_menu(*t);
+        const std::string shown = screens_up_to_main_menu(*t);
         EXPECT_NE(shown.find("Error: Could not re-establish connection to server."),
                   std::string::npos)
             << shown;
         EXPECT_EQ(shown.find("does not look like"), std::string::npos) << shown;
         EXPECT_EQ(shown.find("(No games in this list)"), std::string::npos) << shown;
-        ASSERT_TRUE(t->wait_for("Connect to which server?")) << t->screen();
-        t->type("\x1b");
         ASSERT_TRUE(t->wait_for("connect to server")) << t->screen();
         t->type("q");
         EXPECT_EQ(t->wait_exit(), 0);
