@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include "level.h"
@@ -43,17 +42,45 @@ enum class judged : uint8_t { not_yet, blocked, open, queued, taken };
 
 struct square_state {
     judged state;
+    bool asked;  // one of the squares whose distance is wanted
     int16_t steps;
 };
 
-struct queue_entry {
-    coord at;
-    int steps;
+// The map with a border of blocked squares round it, so a neighbour needs no bounds check.
+constexpr int grid_rows = map_rows + 2;
+constexpr int grid_size = (map_cols + 2) * grid_rows;
+
+constexpr int grid_index(int x, int y) { return (x + 1) * grid_rows + y + 1; }
+int grid_x(int index) { return index / grid_rows - 1; }
+int grid_y(int index) { return index % grid_rows - 1; }
+
+struct neighbour {
+    int dx, dy, offset;  // offset: the change of grid index
 };
+
+// clang-format off
+constexpr neighbour neighbours[] = {
+    {-1, -1, -grid_rows - 1}, {-1, 0, -grid_rows}, {-1, 1, -grid_rows + 1}, {0, -1, -1},
+    {0, 1, 1}, {1, -1, grid_rows - 1}, {1, 0, grid_rows}, {1, 1, grid_rows + 1},
+};
+// clang-format on
 
 // A step adds one to the distance and changes the steps left by at most one, so the key of a
 // square joining the queue is the current key or one of the next two.
 constexpr int key_spread = 3;
+
+// Each bucket holds squares by their grid index. A square queued again with fewer steps has
+// a smaller key than its earlier entry, so it is taken first and the earlier entry, found
+// taken, is passed over.
+struct key_ring {
+    std::vector<int16_t> bucket[key_spread];
+
+    key_ring()
+    {
+        for (std::vector<int16_t> &b : bucket)
+            b.reserve(64);
+    }
+};
 
 }  // namespace
 
@@ -64,15 +91,19 @@ void distances_to(int x1, int y1, monst *mtmp, const coord *to, int count, int *
         return;
     struct level *lev = mtmp->dlevel;
     const unsigned flags = distmap_flags(mtmp);
-    square_state squares[map_cols][map_rows];
-    std::memset(squares, 0, sizeof squares);
-    auto judge = [&](int x, int y) {
-        judged &state = squares[x][y].state;
+    square_state squares[grid_size] = {};
+    for (int x = -1; x <= map_cols; x++)
+        squares[grid_index(x, -1)].state = squares[grid_index(x, map_rows)].state = judged::blocked;
+    for (int y = 0; y < map_rows; y++)
+        squares[grid_index(-1, y)].state = squares[grid_index(map_cols, y)].state = judged::blocked;
+    auto judge = [&](int index, int x, int y) {
+        judged &state = squares[index].state;
         if (state == judged::not_yet)
             state = goodpos(lev, x, y, mtmp, flags) ? judged::open : judged::blocked;
         return state;
     };
-    squares[x1][y1] = {judged::queued, 0};
+    const int origin = grid_index(x1, y1);
+    squares[origin] = {judged::queued, false, 0};
     // A square the monster cannot stand on is out of reach, as the flood finds; only the
     // others are waited for.
     target_box box;
@@ -81,45 +112,50 @@ void distances_to(int x1, int y1, monst *mtmp, const coord *to, int count, int *
         const coord t = to[i];
         if (!isok_position(t.x, t.y))
             continue;
-        if (judge(t.x, t.y) != judged::blocked) {
+        const int index = grid_index(t.x, t.y);
+        if (judge(index, t.x, t.y) != judged::blocked) {
+            squares[index].asked = true;
             box.add(t);
             waiting++;
         }
     }
-    std::vector<queue_entry> ring[key_spread];
+    key_ring ring;
     int key = box.fewest_steps(x1, y1), in_queue = 1;
-    ring[key % key_spread].push_back({{xchar(x1), xchar(y1)}, 0});
+    ring.bucket[key % key_spread].push_back(int16_t(origin));
     while (waiting > 0 && in_queue > 0) {
-        std::vector<queue_entry> &bucket = ring[key % key_spread];
+        std::vector<int16_t> &bucket = ring.bucket[key % key_spread];
         if (bucket.empty()) {
             key++;
             continue;
         }
-        const queue_entry q = bucket.back();
+        const int index = bucket.back();
         bucket.pop_back();
         in_queue--;
-        const int x = q.at.x, y = q.at.y;
-        square_state &here = squares[x][y];
-        if (here.state == judged::taken || q.steps != here.steps)
+        square_state &here = squares[index];
+        if (here.state == judged::taken)
             continue;
         here.state = judged::taken;
-        for (int i = 0; i < count; i++)
-            if (to[i].x == x && to[i].y == y) {
-                steps[i] = q.steps;
-                waiting--;
-            }
-        const int next = q.steps + 1;
-        for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, map_cols - 1); nx++)
-            for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, map_rows - 1); ny++) {
-                const judged state = judge(nx, ny);
-                square_state &there = squares[nx][ny];
-                if (state == judged::blocked || state == judged::taken ||
-                    (state == judged::queued && there.steps <= next))
-                    continue;
-                there = {judged::queued, int16_t(next)};
-                const int next_key = next + box.fewest_steps(nx, ny);
-                ring[next_key % key_spread].push_back({{xchar(nx), xchar(ny)}, next});
-                in_queue++;
-            }
+        const int x = grid_x(index), y = grid_y(index);
+        if (here.asked) {
+            for (int i = 0; i < count; i++)
+                if (to[i].x == x && to[i].y == y) {
+                    steps[i] = here.steps;
+                    waiting--;
+                }
+        }
+        const int next = here.steps + 1;
+        for (const neighbour &n : neighbours) {
+            const int beside = index + n.offset, nx = x + n.dx, ny = y + n.dy;
+            const judged state = judge(beside, nx, ny);
+            square_state &there = squares[beside];
+            if (state == judged::blocked || state == judged::taken ||
+                (state == judged::queued && there.steps <= next))
+                continue;
+            there.state = judged::queued;
+            there.steps = int16_t(next);
+            const int next_key = next + box.fewest_steps(nx, ny);
+            ring.bucket[next_key % key_spread].push_back(int16_t(beside));
+            in_queue++;
+        }
     }
 }
