@@ -142,7 +142,7 @@ worn_extrinsics mworn_extrinsics(const monst *mon, int property)
         return scan;
     bool carries_ordinary = false;  // an item that blocks only what any carried item blocks
     for (obj *o = carried_chain(mon); o; o = o->nobj) {
-        if (!grants_no_extrinsic(o)) {
+        if (may_provide_extrinsic(o, property)) {
             int32_t warntype = 0;
             const uint32_t granted = item_provides_extrinsic(o, property, &warntype);
             scan.reasons |= granted;
