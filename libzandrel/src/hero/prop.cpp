@@ -233,7 +233,8 @@ unsigned m_has_property(const monst *mon, youprop property, unsigned reasons,
 {
     if (property <= 0 || property > LAST_PROP)
         return 0;
-    const worn_extrinsics worn = mworn_extrinsics(mon, property);
+    worn_extrinsics worn;
+    mworn_extrinsics(mon, property, worn);
     unsigned rv = worn.reasons;
     const bool ask_form =
         is_hero(mon) ? hero_own_reasons(property, rv) : monster_own_reasons(mon, property, rv);
