@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <vector>
 
 #include "level.h"
 #include "monst_types.h"
@@ -43,7 +42,6 @@ enum class judged : uint8_t { not_yet, blocked, open, queued, taken };
 struct square_state {
     judged state;
     bool asked;  // one of the squares whose distance is wanted
-    int16_t steps;
 };
 
 // The map with a border of blocked squares round it, so a neighbour needs no bounds check.
@@ -69,17 +67,44 @@ constexpr neighbour neighbours[] = {
 // square joining the queue is the current key or one of the next two.
 constexpr int key_spread = 3;
 
-// Each bucket holds squares by their grid index. A square queued again with fewer steps has
-// a smaller key than its earlier entry, so it is taken first and the earlier entry, found
-// taken, is passed over.
-struct key_ring {
-    std::vector<int16_t> bucket[key_spread];
-
+// The queue: for each key in play a list of squares, the newest first, linked through the
+// squares themselves, so that the search needs no allocation and a square whose steps fall
+// simply moves to the list of its new key. Each list is a ring through a head of its own.
+class key_ring {
+public:
     key_ring()
     {
-        for (std::vector<int16_t> &b : bucket)
-            b.reserve(64);
+        for (int16_t head = grid_size; head < grid_size + key_spread; head++)
+            next_[head] = prev_[head] = head;
     }
+    void push(int key, int index)
+    {
+        const int head = head_of(key);
+        next_[index] = next_[head];
+        prev_[index] = int16_t(head);
+        prev_[next_[head]] = int16_t(index);
+        next_[head] = int16_t(index);
+    }
+    void remove(int index)
+    {
+        next_[prev_[index]] = next_[index];
+        prev_[next_[index]] = prev_[index];
+    }
+    // The newest square of the key's list, taken out of it; -1 when the list is empty.
+    int pop(int key)
+    {
+        const int index = next_[head_of(key)];
+        if (index == head_of(key))
+            return -1;
+        remove(index);
+        return index;
+    }
+
+private:
+    static int head_of(int key) { return grid_size + key % key_spread; }
+
+    // Written as squares join the queue; a square's links are read only while it is in it.
+    int16_t next_[grid_size + key_spread], prev_[grid_size + key_spread];
 };
 
 }  // namespace
@@ -92,6 +117,7 @@ void distances_to(int x1, int y1, monst *mtmp, const coord *to, int count, int *
     struct level *lev = mtmp->dlevel;
     const unsigned flags = distmap_flags(mtmp);
     square_state squares[grid_size] = {};
+    int16_t square_steps[grid_size];  // set as a square joins the queue
     for (int x = -1; x <= map_cols; x++)
         squares[grid_index(x, -1)].state = squares[grid_index(x, map_rows)].state = judged::blocked;
     for (int y = 0; y < map_rows; y++)
@@ -103,7 +129,8 @@ void distances_to(int x1, int y1, monst *mtmp, const coord *to, int count, int *
         return state;
     };
     const int origin = grid_index(x1, y1);
-    squares[origin] = {judged::queued, false, 0};
+    squares[origin].state = judged::queued;
+    square_steps[origin] = 0;
     // A square the monster cannot stand on is out of reach, as the flood finds; only the
     // others are waited for.
     target_box box;
@@ -121,40 +148,39 @@ void distances_to(int x1, int y1, monst *mtmp, const coord *to, int count, int *
     }
     key_ring ring;
     int key = box.fewest_steps(x1, y1), in_queue = 1;
-    ring.bucket[key % key_spread].push_back(int16_t(origin));
+    ring.push(key, origin);
     while (waiting > 0 && in_queue > 0) {
-        std::vector<int16_t> &bucket = ring.bucket[key % key_spread];
-        if (bucket.empty()) {
+        const int index = ring.pop(key);
+        if (index < 0) {
             key++;
             continue;
         }
-        const int index = bucket.back();
-        bucket.pop_back();
         in_queue--;
         square_state &here = squares[index];
-        if (here.state == judged::taken)
-            continue;
         here.state = judged::taken;
         const int x = grid_x(index), y = grid_y(index);
         if (here.asked) {
             for (int i = 0; i < count; i++)
                 if (to[i].x == x && to[i].y == y) {
-                    steps[i] = here.steps;
+                    steps[i] = square_steps[index];
                     waiting--;
                 }
         }
-        const int next = here.steps + 1;
+        const int next = square_steps[index] + 1;
         for (const neighbour &n : neighbours) {
             const int beside = index + n.offset, nx = x + n.dx, ny = y + n.dy;
             const judged state = judge(beside, nx, ny);
-            square_state &there = squares[beside];
-            if (state == judged::blocked || state == judged::taken ||
-                (state == judged::queued && there.steps <= next))
+            if (state == judged::blocked || state == judged::taken)
                 continue;
-            there.state = judged::queued;
-            there.steps = int16_t(next);
-            const int next_key = next + box.fewest_steps(nx, ny);
-            ring.bucket[next_key % key_spread].push_back(int16_t(beside));
+            if (state == judged::queued) {
+                if (square_steps[beside] <= next)
+                    continue;
+                ring.remove(beside);
+                in_queue--;
+            }
+            squares[beside].state = judged::queued;
+            square_steps[beside] = int16_t(next);
+            ring.push(next + box.fewest_steps(nx, ny), beside);
             in_queue++;
         }
     }
