@@ -31,13 +31,15 @@ void setnotworn(obj *otmp);
 
 // The creature's items' part in one property, from one walk of what it carries: the reasons
 // (slot and reason bits) for which they grant it, none when one of them blocks it; whether
-// one does; and for the monster-warning property the warning type.
+// one does; and for the monster-warning property the warning type. Filled in place, not
+// returned: the compiler packs a returned record of this shape through the stack, and reading
+// it back stalls the processor, in a question asked thousands of times a turn.
 struct worn_extrinsics {
     uint32_t reasons = 0;
     uint32_t warntype = 0;
     bool blocked = false;
 };
-worn_extrinsics mworn_extrinsics(const monst *mon, int property);
+void mworn_extrinsics(const monst *mon, int property, worn_extrinsics &scan);
 // Its parts alone.
 uint32_t mworn_extrinsic(const monst *mon, int property);
 bool mworn_blocked(const monst *mon, int property);

@@ -3,6 +3,7 @@
 
 #include "prop.h"
 
+#include <array>
 #include <cstring>
 
 #include "artifact.h"
@@ -31,14 +32,16 @@ constexpr youprop intrinsic_resistances[] = {
 // clang-format on
 static_assert(std::size(intrinsic_resistances) == 8);
 
-// The bit of mintrinsics for a resistance property, or 0 for any other property.
-unsigned intrinsic_resistance_bit(youprop property)
-{
+// The bit of mintrinsics for each resistance property, 0 for any other property: a lookup,
+// since every sense and step asks.
+constexpr auto intrinsic_resistance_bits = [] {
+    std::array<uint8_t, num_property_slots> bits{};
     for (unsigned bit = 0; bit < std::size(intrinsic_resistances); bit++)
-        if (intrinsic_resistances[bit] == property)
-            return 1u << bit;
-    return 0;
-}
+        bits[intrinsic_resistances[bit]] = uint8_t(1u << bit);
+    return bits;
+}();
+
+unsigned intrinsic_resistance_bit(youprop property) { return intrinsic_resistance_bits[property]; }
 
 // The species flag that alone gives a property, with the word it lives in.
 struct species_flag_reason {
@@ -65,6 +68,15 @@ constexpr species_flag_reason species_flag_reasons[] = {
 // clang-format on
 static_assert(std::size(species_flag_reasons) == 11);
 
+// The row of species_flag_reasons for each property, -1 for none.
+constexpr auto species_flag_rows = [] {
+    std::array<int8_t, num_property_slots> rows{};
+    rows.fill(-1);
+    for (unsigned row = 0; row < std::size(species_flag_reasons); row++)
+        rows[species_flag_reasons[row].property] = int8_t(row);
+    return rows;
+}();
+
 bool has_hallucinating_attack(const permonst *form)
 {
     for (const attack &a : form->mattk)
@@ -78,9 +90,10 @@ bool form_gives(const monst *mon, youprop property)
 {
     const permonst *form = creature_form(mon);
     const int pm = int(form - mons);
-    for (const species_flag_reason &row : species_flag_reasons)
-        if (row.property == property)
-            return ((row.word == 1 ? form->mflags1 : form->mflags3) & row.flag) != 0;
+    if (const int index = species_flag_rows[property]; index >= 0) {
+        const species_flag_reason &row = species_flag_reasons[index];
+        return ((row.word == 1 ? form->mflags1 : form->mflags3) & row.flag) != 0;
+    }
     if (unsigned bit = intrinsic_resistance_bit(property); bit && property != SLEEP_RES)
         return (mon->mintrinsics & bit) != 0;
     switch (property) {
@@ -220,7 +233,8 @@ unsigned m_has_property(const monst *mon, youprop property, unsigned reasons,
 {
     if (property <= 0 || property > LAST_PROP)
         return 0;
-    const worn_extrinsics worn = mworn_extrinsics(mon, property);
+    worn_extrinsics worn;
+    mworn_extrinsics(mon, property, worn);
     unsigned rv = worn.reasons;
     const bool ask_form =
         is_hero(mon) ? hero_own_reasons(property, rv) : monster_own_reasons(mon, property, rv);

@@ -9,6 +9,7 @@
 #include "obj_types.h"
 #include "objclass.h"
 #include "permonst.h"
+#include "prop.h"
 #include "you.h"
 #include "zandrel_types.h"
 
@@ -148,6 +149,23 @@ uint32_t item_provides_extrinsic(const obj *otmp, int property, int32_t *warntyp
 inline bool grants_no_extrinsic(const obj *otmp)
 {
     return !otmp->owornmask && !otmp->oartifact && otmp->otyp != AMULET_OF_ZADUZI;
+}
+// Whether the object's type gives the property when worn or wielded.
+inline bool type_grants(const obj *otmp, int property)
+{
+    return (objects[otmp->otyp].oc_oprop == property && property != WARN_OF_MON) ||
+           (otmp->otyp == ALCHEMY_SMOCK && property == ACID_RES);
+}
+inline bool amulet_gives_sight(const obj *otmp, int property)
+{
+    return otmp->otyp == AMULET_OF_ZADUZI && property == CLAIRVOYANT;
+}
+// Whether item_provides_extrinsic may find the property on the object at all. Inline, since
+// every property question asks it of each thing the creature carries.
+inline bool may_provide_extrinsic(const obj *otmp, int property)
+{
+    return property && !grants_no_extrinsic(otmp) &&
+           (otmp->oartifact || type_grants(otmp, property) || amulet_gives_sight(otmp, property));
 }
 bool confers_luck(const obj *otmp);
 bool arti_reflects(const obj *otmp);

@@ -318,14 +318,10 @@ bool protects(int adtyp, const obj *otmp)
 
 uint32_t item_provides_extrinsic(const obj *otmp, int property, int32_t *warntype)
 {
-    if (!property || grants_no_extrinsic(otmp))
+    if (!may_provide_extrinsic(otmp, property))
         return 0;
-    const int own = objects[otmp->otyp].oc_oprop;
-    const bool by_type = (own == property && property != WARN_OF_MON) ||
-                         (otmp->otyp == ALCHEMY_SMOCK && property == ACID_RES);
-    const bool amulet_sight = otmp->otyp == AMULET_OF_ZADUZI && property == CLAIRVOYANT;
-    if (!by_type && !amulet_sight && !otmp->oartifact)
-        return 0;
+    const bool by_type = type_grants(otmp, property);
+    const bool amulet_sight = amulet_gives_sight(otmp, property);
     const bool weaponlike = otmp->oclass == OCLASS_WEAPON || is_weptool(otmp);
     const uint32_t slots = uint32_t(otmp->owornmask) & (weaponlike ? 0x10fffu : 0x107ffu);
     const uint32_t worn = slots & ~invoked_bit;

@@ -168,6 +168,10 @@ bool choose_object(monst *mon, distmap_state *dm)
     for (obj *otmp = level->objlist; otmp; otmp = otmp->nobj) {
         if (otmp->otyp == ROCK || !isok_position(otmp->ox, otmp->oy))
             continue;
+        // No way there is shorter than the straight line: the flood need not reach the many
+        // objects that lie farther off.
+        if (distmin(mon->mx, mon->my, otmp->ox, otmp->oy) > range)
+            continue;
         const int d = distmap_within(dm, otmp->ox, otmp->oy, range);
         if (d > range || !occupant_allows(level->monsters[otmp->ox][otmp->oy]))
             continue;

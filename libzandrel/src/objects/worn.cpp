@@ -135,14 +135,14 @@ void setnotworn(obj *otmp)
     hero_slots_changed();
 }
 
-worn_extrinsics mworn_extrinsics(const monst *mon, int property)
+void mworn_extrinsics(const monst *mon, int property, worn_extrinsics &scan)
 {
-    worn_extrinsics scan;
+    scan = {};
     if (program_state.restoring_binary_save)
-        return scan;
+        return;
     bool carries_ordinary = false;  // an item that blocks only what any carried item blocks
     for (obj *o = carried_chain(mon); o; o = o->nobj) {
-        if (!grants_no_extrinsic(o)) {
+        if (may_provide_extrinsic(o, property)) {
             int32_t warntype = 0;
             const uint32_t granted = item_provides_extrinsic(o, property, &warntype);
             scan.reasons |= granted;
@@ -157,19 +157,26 @@ worn_extrinsics mworn_extrinsics(const monst *mon, int property)
         scan.blocked = blocks_whatever_carried(property);
     if (scan.blocked)
         scan.reasons = 0;
-    return scan;
 }
 
 uint32_t mworn_extrinsic(const monst *mon, int property)
 {
-    return mworn_extrinsics(mon, property).reasons;
+    worn_extrinsics scan;
+    mworn_extrinsics(mon, property, scan);
+    return scan.reasons;
 }
 
-bool mworn_blocked(const monst *mon, int property) { return mworn_extrinsics(mon, property).blocked; }
+bool mworn_blocked(const monst *mon, int property)
+{
+    worn_extrinsics scan;
+    mworn_extrinsics(mon, property, scan);
+    return scan.blocked;
+}
 
 uint32_t mworn_warntype(const monst *mon)
 {
-    const worn_extrinsics scan = mworn_extrinsics(mon, WARN_OF_MON);
+    worn_extrinsics scan;
+    mworn_extrinsics(mon, WARN_OF_MON, scan);
     return scan.reasons ? scan.warntype : 0;
 }
 

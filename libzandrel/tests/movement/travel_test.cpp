@@ -54,6 +54,16 @@ protected:
         hero_at(u.ux, u.uy);
     }
 
+    // The square (x, y) and the eight round it, as a monster's step asks their distances.
+    static int block_around(int x, int y, coord (&block)[9])
+    {
+        int count = 0;
+        for (int dx = -1; dx <= 1; dx++)
+            for (int dy = -1; dy <= 1; dy++)
+                block[count++] = {xchar(x + dx), xchar(y + dy)};
+        return count;
+    }
+
     // A jackal on the level, for distance maps, with a wall at x 20 that cuts the room's east
     // part off.
     monst *walker_west_of_wall()
@@ -257,10 +267,7 @@ TEST_F(Travel, DirectedDistancesAreTheDistanceMaps)
         for (int x = 8; x <= 32; x++)
             for (int y = 3; y <= 14; y++) {
                 coord block[9];
-                int count = 0;
-                for (int dx = -1; dx <= 1; dx++)
-                    for (int dy = -1; dy <= 1; dy++)
-                        block[count++] = {xchar(x + dx), xchar(y + dy)};
+                const int count = block_around(x, y, block);
                 int steps[9];
                 distances_to(c.x, c.y, mon, block, count, steps);
                 for (int i = 0; i < count; i++)
@@ -270,6 +277,41 @@ TEST_F(Travel, DirectedDistancesAreTheDistanceMaps)
             }
         dealloc_monst(mon);
     }
+}
+
+// At the map's edges too: floor in two corners of the map, and every square of each asked
+// with the block round it, whose squares past the edge are out of reach.
+TEST_F(Travel, DirectedDistancesReachTheMapEdges)
+{
+    struct corner {
+        int left, top;  // the corner's floor is 6 by 5 squares from here
+    };
+    monst *mon = walker_west_of_wall();
+    for (const corner c : {corner{1, 0}, corner{map_cols - 6, map_rows - 5}}) {
+        for (int x = c.left; x < c.left + 6; x++)
+            for (int y = c.top; y < c.top + 5; y++)
+                put(x, y, ROOM);
+        put(c.left + 2, c.top + 2, STONE);  // a pillar, so that the ways bend
+        const int from_x = c.left + 4, from_y = c.top + 1;
+        distmap_state ds;
+        distmap_init(&ds, from_x, from_y, mon);
+        for (int x = c.left; x < c.left + 6; x++)
+            for (int y = c.top; y < c.top + 5; y++) {
+                coord block[9];
+                const int count = block_around(x, y, block);
+                int steps[9];
+                distances_to(from_x, from_y, mon, block, count, steps);
+                for (int i = 0; i < count; i++) {
+                    const int bx = block[i].x, by = block[i].y;
+                    const int expected = isok_position(bx, by) ? distmap(&ds, bx, by)
+                                                               : distmap_unreachable;
+                    ASSERT_EQ(steps[i], expected)
+                        << "from (" << from_x << ", " << from_y << ") to (" << bx << ", " << by
+                        << ")";
+                }
+            }
+    }
+    dealloc_monst(mon);
 }
 
 }  // namespace
