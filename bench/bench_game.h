@@ -2,19 +2,24 @@
 // A fresh game of a human Barbarian in its own log file, played through the scripted test
 // client, for the benchmarks that time whole commands or engine calls inside a real game.
 
+#include <cstring>
 #include <functional>
 
+#include "flag.h"
 #include "script_client.h"
 #include "zandrel.h"
 
 struct bench_game {
+    // seed: the game's 16 letters. The engine leaves out a longer seed and plays a random
+    // game, which no two runs would time alike, so such a game counts as not created.
     explicit bench_game(const char *seed)
     {
         zd_lib_init(&script_client::procs(), client.paths());
         game_options opts;
         opts.set_string("name", "Bench").set_enum("role", 1).set_enum("race", 0);
         opts.set_enum("gender", 0).set_enum("align", 0).set_string("seed", seed);
-        created = zd_create_game(file.fd(), opts.get()) == ZDCREATE_OK;
+        created = std::strlen(seed) == seed_text_length &&
+                  zd_create_game(file.fd(), opts.get()) == ZDCREATE_OK;
     }
     ~bench_game() { zd_lib_exit(); }
     bench_game(const bench_game &) = delete;

@@ -17,7 +17,7 @@ constexpr int waits = 300;
 // range(0): the monsters the level is filled up to (0: as it was made).
 void BM_TurnLoopWait(benchmark::State &state)
 {
-    bench_game game("BenchSeedTurnLoop");
+    bench_game game("BenchSeedWaiting");
     if (!game.created) {
         state.SkipWithError("could not create the game");
         return;
