@@ -23,6 +23,8 @@ const char *singular(const obj *o, object_namer func);
 const char *distant_name(const obj *o, object_namer func);
 // The full description: count, curse state, erosion, enchantment, charges, slots, price.
 const char *doname(obj *o);
+// doname as an object namer for singular and distant_name; naming never changes the object.
+const char *full_name(const obj *o);
 const char *Doname2(obj *o);
 // doname with shop prices; may identify the type by its price.
 const char *doname_price(obj *o);

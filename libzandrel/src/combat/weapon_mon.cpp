@@ -68,9 +68,6 @@ bool can_handle(const monst *m, int otyp)
            (objects[otyp].oc_material != MAT_SILVER || !hates_silver(m->data));
 }
 
-// doname for the namers that take a const object; naming never changes the object.
-const char *full_name(const obj *o) { return doname(const_cast<obj *>(o)); }
-
 bool hero_sees(const monst *mon) { return msensem(&youmonst, mon) & visual_senses; }
 
 bool petrifying(const obj *o) { return o->corpsenm == PM_COCKATRICE || o->corpsenm == PM_CHICKATRICE; }

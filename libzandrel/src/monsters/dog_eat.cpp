@@ -63,8 +63,6 @@ meal_effect effect_of(const obj *o)
     return o->corpsenm == PM_NURSE ? meal_effect::heal : meal_effect::none;
 }
 
-const char *full_name(const obj *o) { return doname(const_cast<obj *>(o)); }
-
 void announce_meal(monst *mtmp, obj *otmp, int x, int y, bool devour, bool was_starving)
 {
     if (is_pool(level, x, y) && !u.uinwater)

@@ -32,8 +32,6 @@ struct corpse_effect {
     bool poly = false, grow = false, heal = false;
 };
 
-const char *full_name(const obj *o) { return doname(const_cast<obj *>(o)); }
-
 bool is_corpse_of(const obj *o, int pm) { return o->otyp == CORPSE && o->corpsenm == pm; }
 
 bool is_rider_corpse(const obj *o)

@@ -118,8 +118,6 @@ bool takes_corpse(const monst *mon, const obj *otmp)
            (pm >= 0 && pm < num_species && (mons[pm].mflags1 & FlAcid));
 }
 
-const char *full_name(const obj *otmp) { return doname(const_cast<obj *>(otmp)); }
-
 void announce_pickup(monst *mon, obj *otmp)
 {
     if (!cansee(mon->mx, mon->my) || !flags.verbose)

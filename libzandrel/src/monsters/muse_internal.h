@@ -49,8 +49,6 @@ msg_channel neutral_channel(const monst *mon);
 void seen_use(const monst *mon, int otyp);
 // The impossible report for a use value that the use operation does not handle.
 int unknown_use(const monst *mon, int use);
-// doname as an object_namer, for singular and distant_name.
-const char *full_name(const obj *otmp);
 // Values of monst::mspeed.
 inline constexpr unsigned mspeed_slow = 1, mspeed_fast = 2;
 // Moves the monster onto (x, y) by its own step, its tail following.

@@ -239,8 +239,6 @@ int wand_explodes(monst *mon, obj *wand, musable &m, bool vis)
 
 }  // namespace
 
-const char *full_name(const obj *otmp) { return doname(const_cast<obj *>(otmp)); }
-
 bool hero_believed_near(const monst *mon, int maxdist)
 {
     return isok_position(mon->mux, mon->muy) &&

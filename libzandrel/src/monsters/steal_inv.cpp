@@ -43,9 +43,6 @@ bool hero_sees_square(const monst *mon, int x, int y)
     return mon->dlevel == level && isok_position(x, y) && cansee(x, y);
 }
 
-// The full name, for naming an object seen from afar.
-const char *full_name(const obj *otmp) { return doname(const_cast<obj *>(otmp)); }
-
 // The ball and chain bear no worn bits, yet the hero is bound to them like to a worn item.
 bool is_ball_or_chain(const obj *otmp)
 {

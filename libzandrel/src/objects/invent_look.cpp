@@ -184,9 +184,6 @@ class_inventory_state typeinv_state;
 
 bool this_type_only(const obj *o) { return o->oclass == typeinv_state.this_type; }
 
-// doname as a namer for distant_name; the object is named, not changed.
-const char *full_name(const obj *o) { return doname(const_cast<obj *>(o)); }
-
 obj *only_unpaid_object()
 {
     obj *last = nullptr;

@@ -375,6 +375,8 @@ struct type_knowledge_guard {
 
 const char *doname(obj *o) { return doname_base(o, false); }
 
+const char *full_name(const obj *o) { return doname(const_cast<obj *>(o)); }
+
 const char *Doname2(obj *o) { return msgupcasefirst(doname(o)); }
 
 const char *doname_price(obj *o) { return doname_base(o, true); }

@@ -41,8 +41,6 @@
 
 namespace {
 
-const char *full_name(const obj *o) { return doname(const_cast<obj *>(o)); }
-
 bool perceives(const monst *mon) { return msensem(&youmonst, mon) & seen_senses; }
 
 // The rate now, without using up the slowness and boost that mcalcmove spends.
