@@ -112,6 +112,8 @@ void migrate_to_level(monst *mtmp, xchar tolev, xchar xyloc, const coord *cc)
         mtmp->mtame--;
         m_unleash(mtmp, true);
     }
+    // A holder or engulfer that leaves lets the hero go here, where he stays.
+    unstuck(mtmp);
     detach_from_level(mtmp);
     mtmp->nmon = migrating_mons;
     migrating_mons = mtmp;

@@ -293,6 +293,33 @@ TEST_F(MonsterItemUse, AMonsterOnTheTopStairsLeavesTheDungeon)
     EXPECT_EQ(level->monsters[x][y], nullptr);
 }
 
+// The hero, in a form that holds what it hits, holds a monster that reads itself away to
+// another level: the hero is free of it, and the game saves and loads with the monster
+// between levels.
+TEST_F(MonsterItemUse, AHeldMonsterThatLeavesTheLevelLetsTheHeroGo)
+{
+    youmonst.data = &mons[PM_SALAMANDER];
+    monst *orc = user_at(PM_HILL_ORC, u.ux + 1, u.uy, 40);
+    orc->mhp = 2;
+    u.ustuck = orc;
+    give(orc, SCR_TELEPORTATION)->cursed = 1;
+    musable m;
+    ASSERT_TRUE(find_defensive(orc, m));
+    ASSERT_EQ(m.has_defense, MUSE_SCR_TELEPORTATION);
+    EXPECT_EQ(use_defensive(orc, m), 2);
+    ASSERT_EQ(migrating_mons, orc);
+    EXPECT_EQ(u.ustuck, nullptr);
+
+    const uint32_t orc_id = orc->m_id;
+    bool restored = false;
+    const std::vector<uint8_t> saved = save_roundtrip::save_bytes();
+    EXPECT_FALSE(panics([&] { restored = save_roundtrip::restore_bytes(saved); })) << trouble_log();
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(u.ustuck, nullptr);
+    ASSERT_NE(migrating_mons, nullptr);
+    EXPECT_EQ(migrating_mons->m_id, orc_id);
+}
+
 TEST_F(MonsterItemUse, AStoningMonsterEatsALizardCorpse)
 {
     monst *orc = user_at(PM_HILL_ORC, u.ux + 3, u.uy);
