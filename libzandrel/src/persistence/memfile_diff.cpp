@@ -214,20 +214,27 @@ const memfile_crc_run *known_run(const memfile &mf, int32_t begin, int32_t end)
 uint32_t mdiff_crc(const memfile *mf)
 {
     const uint8_t *bytes = mf->buf.get();
-    auto crc_between = [bytes](int32_t from, int32_t to) {
-        return to > from ? crc32_of(bytes + from, size_t(to - from)) : 0;
-    };
     uint32_t crc = 0;
     int32_t at = 0;
+    // Runs mostly follow one another with nothing between: an empty part is not joined, for
+    // each join costs as much as the checksum of a few hundred bytes.
+    auto join = [&crc, &at](uint32_t part_crc, int32_t part_end) {
+        if (part_end > at)
+            crc = at == 0 ? part_crc : crc32_joined(crc, part_crc, size_t(part_end - at));
+        at = part_end;
+    };
+    auto join_bytes = [&join, &at, bytes](int32_t to) {
+        if (to > at)
+            join(crc32_of(bytes + at, size_t(to - at)), to);
+    };
     for (const memfile_crc_run &run : mf->crc_runs) {
         if (run.end > mf->pos)
             break;
-        crc = crc32_joined(crc, crc_between(at, run.begin), size_t(run.begin - at));
-        crc = crc32_joined(crc, run.crc, size_t(run.end - run.begin));
-        at = run.end;
+        join_bytes(run.begin);
+        join(run.crc, run.end);
     }
-    crc = crc32_joined(crc, crc_between(at, mf->pos), size_t(mf->pos - at));
-    if (check_known_crcs && !mf->crc_runs.empty() && crc != crc_between(0, mf->pos))
+    join_bytes(mf->pos);
+    if (check_known_crcs && !mf->crc_runs.empty() && crc != crc32_of(bytes, size_t(mf->pos)))
         panic("memory file checksum from its known runs is wrong");
     return crc;
 }
