@@ -134,6 +134,7 @@ struct memfile_crc_run {
     int32_t begin;
     int32_t end;
     uint32_t crc;
+    uint32_t join_operator;  // joins crc to the checksum of the bytes before (crc32_joined_by)
 };
 
 struct memfile_byte_free {
