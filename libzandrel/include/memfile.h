@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 // ---- Save tags: what a tagged position holds. The writer of the record picks the tag data.
@@ -133,6 +134,7 @@ struct memfile_crc_run {
     int32_t begin;
     int32_t end;
     uint32_t crc;
+    uint32_t join_operator;  // joins crc to the checksum of the bytes before (crc32_joined_by)
 };
 
 struct memfile_byte_free {
@@ -169,6 +171,13 @@ struct memfile {
     // Head of each bucket's chain of tags (indexes into tag_list), newest first; -1 is empty.
     std::array<int32_t, memfile_bucket_count> tags = memfile_empty_buckets();
     std::vector<memfile_tag> tag_list;  // every tag in the order set; the last is the newest
+    // Whether no two tags share their type and data, so that each is the newest of its kind
+    // and a run of them copied into the next snapshot needs no look-up to show it makes the
+    // diff seek nowhere. Known for a snapshot of a turn boundary; entering a tag forgets it.
+    bool distinct_tag_keys = false;
+    // The tag_list entries [first, end) copied in runs against the base (mtag_copied_run),
+    // each of them the newest of its kind in the base.
+    std::vector<std::pair<int32_t, int32_t>> copied_tag_runs;
     // Runs of written bytes whose CRC-32 is known, in order and apart: a snapshot made mostly
     // of records copied from the last one takes its checksum from theirs.
     std::vector<memfile_crc_run> crc_runs;
@@ -262,7 +271,18 @@ void mtag(memfile *mf, int32_t tagdata, memfile_tagtype tagtype);
 // returns false with nothing entered when one of them would make the diff seek.
 bool mtag_copied_run(memfile *mf, const memfile &from, size_t first, size_t end, int32_t shift);
 // The bucket of a tag: (tagtype + 619 * tagdata) mod 1009 in 32-bit arithmetic, never negative.
-int32_t mtag_bucket(int32_t tagdata, memfile_tagtype tagtype);
+// Inline: every tag of every snapshot is entered in its bucket.
+inline int32_t mtag_bucket(int32_t tagdata, memfile_tagtype tagtype)
+{
+    // The product wraps in 32 bits, as the stored diffs of earlier saves expect.
+    auto sum = int32_t(uint32_t(tagtype) + 619u * uint32_t(tagdata));
+    int32_t bucket = sum % memfile_bucket_count;
+    return bucket < 0 ? bucket + memfile_bucket_count : bucket;
+}
+// Sets distinct_tag_keys of mf, written against its base and complete, by looking up only the
+// tags not copied in runs: the copied ones are the newest of their kinds in the base, so they
+// share no kind among themselves.
+void mtag_note_distinct_keys(memfile *mf);
 
 // Writes a record's magic, preceded by four zero bytes when pos is below 4.
 void mfmagic_set(memfile *mf, uint32_t magic);

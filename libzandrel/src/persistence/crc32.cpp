@@ -88,6 +88,16 @@ uint32_t crc32_joined(uint32_t first, uint32_t second, size_t second_len)
     return uint32_t(crc32_combine(first, second, z_off_t(second_len)));
 }
 
+uint32_t crc32_join_operator(size_t second_len)
+{
+    return uint32_t(crc32_combine_gen(z_off_t(second_len)));
+}
+
+uint32_t crc32_joined_by(uint32_t first, uint32_t second, uint32_t join_operator)
+{
+    return uint32_t(crc32_combine_op(first, second, join_operator));
+}
+
 uint32_t crc32_of(const uint8_t *buf, size_t len)
 {
 #if defined(__x86_64__)

@@ -70,6 +70,8 @@ std::string build_checked_diff(memfile &base, memfile &next, kept_levels &keep)
     alone.kept = levels_left_alone(alone.spans);
     mnew(&next, &base);
     savegame_keeping(&next, alone, kept_records::copied);
+    // The next boundary copies most of this snapshot's tags again, and need not look them up.
+    mtag_note_distinct_keys(&next);
     // Each level's checksum is kept for the next boundary, which copies most of them.
     keep.spans = find_level_spans(next);
     for (const level_span &span : keep.spans)

@@ -143,6 +143,8 @@ void mnew(memfile *mf, const memfile *relativeto)
     // reallocation every 4096 bytes.
     if (relativeto && mdiff_base_size(relativeto) > 0)
         grow(mf->buf, mf->len, mdiff_base_size(relativeto));
+    if (relativeto)
+        mf->tag_list.reserve(relativeto->tag_list.size());
     mf->mdiff_command_mru = mdiff_fresh_mru();
     memfile_reserve(mf->diffbuf, mf->difflen, sizeof mdiff_header);
     std::memcpy(mf->diffbuf.get(), mdiff_header, sizeof mdiff_header);
@@ -163,6 +165,8 @@ void mfree(memfile *mf)
     mf->tag_list.clear();
     mf->tag_list.shrink_to_fit();
     mf->crc_runs.clear();
+    mf->distinct_tag_keys = false;
+    mf->copied_tag_runs.clear();
 }
 
 void mclone(memfile *to, const memfile *from)
@@ -187,6 +191,8 @@ void mclone(memfile *to, const memfile *from)
     copy.tags = from->tags;
     copy.tag_list = from->tag_list;
     copy.crc_runs = from->crc_runs;
+    copy.distinct_tag_keys = from->distinct_tag_keys;
+    copy.copied_tag_runs = from->copied_tag_runs;
     *to = std::move(copy);
 }
 

@@ -214,20 +214,27 @@ const memfile_crc_run *known_run(const memfile &mf, int32_t begin, int32_t end)
 uint32_t mdiff_crc(const memfile *mf)
 {
     const uint8_t *bytes = mf->buf.get();
-    auto crc_between = [bytes](int32_t from, int32_t to) {
-        return to > from ? crc32_of(bytes + from, size_t(to - from)) : 0;
-    };
     uint32_t crc = 0;
     int32_t at = 0;
+    // Runs mostly follow one another with nothing between: an empty part is not joined, for
+    // each join by length costs as much as the checksum of a few hundred bytes.
+    auto join_bytes = [&crc, &at, bytes](int32_t to) {
+        if (to <= at)
+            return;
+        const uint32_t part = crc32_of(bytes + at, size_t(to - at));
+        crc = at == 0 ? part : crc32_joined(crc, part, size_t(to - at));
+        at = to;
+    };
     for (const memfile_crc_run &run : mf->crc_runs) {
         if (run.end > mf->pos)
             break;
-        crc = crc32_joined(crc, crc_between(at, run.begin), size_t(run.begin - at));
-        crc = crc32_joined(crc, run.crc, size_t(run.end - run.begin));
+        join_bytes(run.begin);
+        if (run.end > at)
+            crc = at == 0 ? run.crc : crc32_joined_by(crc, run.crc, run.join_operator);
         at = run.end;
     }
-    crc = crc32_joined(crc, crc_between(at, mf->pos), size_t(mf->pos - at));
-    if (check_known_crcs && !mf->crc_runs.empty() && crc != crc_between(0, mf->pos))
+    join_bytes(mf->pos);
+    if (check_known_crcs && !mf->crc_runs.empty() && crc != crc32_of(bytes, size_t(mf->pos)))
         panic("memory file checksum from its known runs is wrong");
     return crc;
 }
@@ -239,7 +246,9 @@ void mcrc_note_run(memfile *mf, int32_t begin, int32_t end)
     if (known_run(*mf, begin, end))
         return;
     auto after = std::lower_bound(mf->crc_runs.begin(), mf->crc_runs.end(), begin, run_before);
-    mf->crc_runs.insert(after, {begin, end, crc32_of(mf->buf.get() + begin, size_t(end - begin))});
+    const auto length = size_t(end - begin);
+    mf->crc_runs.insert(after, {begin, end, crc32_of(mf->buf.get() + begin, length),
+                                crc32_join_operator(length)});
 }
 
 void mcrc_copy_run(memfile *mf, int32_t at, const memfile &from, int32_t begin, int32_t end)
@@ -249,7 +258,7 @@ void mcrc_copy_run(memfile *mf, int32_t at, const memfile &from, int32_t begin, 
         return;
     if (!mf->crc_runs.empty() && mf->crc_runs.back().end > at)
         panic("checksum run at %d copied behind one that ends at %d", at, mf->crc_runs.back().end);
-    mf->crc_runs.push_back({at, at + (end - begin), run->crc});
+    mf->crc_runs.push_back({at, at + (end - begin), run->crc, run->join_operator});
 }
 
 int64_t mdiff_literal_count(const mdiff_command_instance &mdci)

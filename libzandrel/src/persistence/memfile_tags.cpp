@@ -66,15 +66,16 @@ int32_t compared_length(const memfile *mf)
 
 }  // namespace
 
-int32_t mtag_bucket(int32_t tagdata, memfile_tagtype tagtype)
-{
-    // The product wraps in 32 bits, as the stored diffs of earlier saves expect.
-    auto sum = int32_t(uint32_t(tagtype) + 619u * uint32_t(tagdata));
-    int32_t bucket = sum % memfile_bucket_count;
-    return bucket < 0 ? bucket + memfile_bucket_count : bucket;
-}
-
 namespace {
+
+// Whether a run copied from a file known to have distinct tag keys is looked up anyway and
+// found to make no seek. A run whose tag did seek would give a diff unlike the level's own
+// save, so the tests and the soak run with the check; the release build trusts the rule.
+#ifdef NDEBUG
+constexpr bool check_distinct_keys = false;
+#else
+constexpr bool check_distinct_keys = true;
+#endif
 
 void push_tag(memfile *mf, int32_t tagdata, memfile_tagtype tagtype, int32_t pos)
 {
@@ -82,6 +83,31 @@ void push_tag(memfile *mf, int32_t tagdata, memfile_tagtype tagtype, int32_t pos
     mf->tag_list.push_back(
         {.next = mf->tags[bucket], .tagdata = tagdata, .tagtype = tagtype, .pos = pos});
     mf->tags[bucket] = int32_t(mf->tag_list.size() - 1);
+    mf->distinct_tag_keys = false;
+}
+
+// Whether each of from's tags [first, end) is the newest of its kind there.
+bool newest_of_their_kinds(const memfile &from, size_t first, size_t end)
+{
+    for (size_t i = first; i < end; i++) {
+        const memfile_tag &tag = from.tag_list[i];
+        if (find_tag(&from, tag.tagdata, tag.tagtype)->pos != tag.pos)
+            return false;
+    }
+    return true;
+}
+
+// Whether tag_list entry i of mf is the only one of its kind.
+bool only_of_its_kind(const memfile &mf, int32_t i)
+{
+    const memfile_tag &tag = mf.tag_list[size_t(i)];
+    for (int32_t j = mf.tags[mtag_bucket(tag.tagdata, tag.tagtype)]; j >= 0;
+         j = mf.tag_list[size_t(j)].next) {
+        const memfile_tag &other = mf.tag_list[size_t(j)];
+        if (j != i && other.tagtype == tag.tagtype && other.tagdata == tag.tagdata)
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -108,17 +134,40 @@ bool mtag_copied_run(memfile *mf, const memfile &from, size_t first, size_t end,
     if (mf->relativeto) {
         if (mf->relativeto != &from)
             return false;
-        for (size_t i = first; i < end; i++) {
-            const memfile_tag &tag = from.tag_list[i];
-            if (find_tag(&from, tag.tagdata, tag.tagtype)->pos != tag.pos)
-                return false;
+        const bool looked_up = !from.distinct_tag_keys || check_distinct_keys;
+        if (looked_up && !newest_of_their_kinds(from, first, end)) {
+            if (from.distinct_tag_keys)
+                panic("tags copied from a file of distinct tag keys would seek");
+            return false;
         }
+        const auto begins_at = int32_t(mf->tag_list.size());
+        mf->copied_tag_runs.emplace_back(begins_at, begins_at + int32_t(end - first));
     }
     for (size_t i = first; i < end; i++) {
         const memfile_tag &tag = from.tag_list[i];
         push_tag(mf, tag.tagdata, tag.tagtype, tag.pos + shift);
     }
     return true;
+}
+
+void mtag_note_distinct_keys(memfile *mf)
+{
+    if (!mf->relativeto)
+        panic("distinct tag keys noted for a file without a base");
+    int32_t i = 0;
+    // The tags between the copied runs, and after the last.
+    auto singles_distinct = [mf, &i](int32_t up_to) {
+        for (; i < up_to; i++)
+            if (!only_of_its_kind(*mf, i))
+                return false;
+        return true;
+    };
+    for (const auto &[first, end] : mf->copied_tag_runs) {
+        if (!singles_distinct(first))
+            return;
+        i = end;
+    }
+    mf->distinct_tag_keys = singles_distinct(int32_t(mf->tag_list.size()));
 }
 
 bool mequal(const memfile *mf1, const memfile *mf2, const char **difference_reason)

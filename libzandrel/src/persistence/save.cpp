@@ -35,6 +35,8 @@
 namespace {
 
 constexpr int max_special_levels = 50;
+// Each spell of the book: what is left of its memory, its book and its level.
+constexpr size_t spell_book_bytes = std::size(spl_book) * (4 + 2 + 1);
 constexpr int32_t zeroobj_ident = -1;
 
 // What a restore carries from the section that reads an identifier to the step that finds
@@ -233,10 +235,11 @@ void save_species_counts(memfile *mf)
 }
 void rest_species_counts(memfile *mf, restore_links &)
 {
+    mrecord_in<3 * num_species> counts(mf);
     for (mvitals_entry &v : mvitals) {
-        v.born = uint8_t(mread8(mf));
-        v.died = uint8_t(mread8(mf));
-        v.mvflags = uint8_t(mread8(mf));
+        v.born = counts.get<uint8_t>();
+        v.died = counts.get<uint8_t>();
+        v.mvflags = counts.get<uint8_t>();
     }
 }
 
@@ -244,22 +247,25 @@ void save_spells(memfile *mf)
 {
     mtag(mf, 0, MTAG_SPELLBOOK);
     int32_t rel = -int32_t(moves);
-    for (const spell &sp : spl_book) {
-        mwrite32(mf, int32_t(save_encode_32(uint32_t(sp.sp_know), rel, rel)));
-        mwrite16(mf, sp.sp_id);
-        mwrite8(mf, sp.sp_lev);
-    }
+    // Saved at every turn boundary: one write for the whole book.
+    mrecord<spell_book_bytes> book;
+    for (const spell &sp : spl_book)
+        book.put(int32_t(save_encode_32(uint32_t(sp.sp_know), rel, rel)))
+            .put(sp.sp_id)
+            .put(int8_t(sp.sp_lev));
+    book.write(mf);
 }
 void rest_spells(memfile *mf, restore_links &)
 {
     int32_t rel = -int32_t(moves);
+    mrecord_in<spell_book_bytes> book(mf);
     for (spell &sp : spl_book) {
-        sp.sp_know = int32_t(save_decode_32(uint32_t(mread32(mf)), rel, rel));
-        sp.sp_id = mread16(mf);
+        sp.sp_know = int32_t(save_decode_32(uint32_t(book.get<int32_t>()), rel, rel));
+        sp.sp_id = book.get<int16_t>();
         if (sp.sp_id >= num_object_types || sp.sp_id < spid_monster ||
             (sp.sp_id > 0 && const_objects[sp.sp_id].oc_class != OCLASS_SPELLBOOK))
             damaged_record("spell", sp.sp_id);
-        sp.sp_lev = mread8(mf);
+        sp.sp_lev = book.get<int8_t>();
         // A learnt spell's level divides the chance to cast it.
         if (sp.sp_id > 0 && (sp.sp_lev < 1 || sp.sp_lev > 7))
             damaged_record("spell level", sp.sp_lev);

@@ -1,6 +1,7 @@
 // The CRC-32 that ends every diff: the standard check value, and zlib's value for lengths on
 // both sides of each step of the folding (below its minimum, whole blocks of 64 and 16 bytes
-// and every tail), from aligned and unaligned starts.
+// and every tail), from aligned and unaligned starts; and joining two checksums by a length
+// worked out beforehand.
 
 #include "crc32.h"
 
@@ -34,6 +35,16 @@ TEST(Crc32, MatchesZlibForEveryLengthAndStart)
             ASSERT_EQ(crc32_of(at, len), uint32_t(crc32(0, at, uInt(len))))
                 << "start " << start << ", " << len << " bytes";
         }
+}
+
+TEST(Crc32, JoiningByAnOperatorIsJoiningByLength)
+{
+    const uint32_t first = 0x12345678u, second = 0x9abcdef0u;
+    for (size_t len : {size_t{0}, size_t{1}, size_t{3}, size_t{64}, size_t{1000}, size_t{20480}}) {
+        SCOPED_TRACE(len);
+        EXPECT_EQ(crc32_joined_by(first, second, crc32_join_operator(len)),
+                  crc32_joined(first, second, len));
+    }
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "obj_fall.h"
 #include "objclass.h"
 #include "save.h"
+#include "save_reuse.h"
 #include "script_client.h"
 #include "timer.h"
 #include "turnloop.h"
@@ -229,6 +230,43 @@ TEST(KeptLevels, APathThatChangesAnotherLevelHasItSavedAgain)
             EXPECT_TRUE(program_state.ok_to_diff);
         });
     }
+}
+
+std::vector<uint8_t> diff_of(const memfile &mf)
+{
+    return {mf.diffbuf.get(), mf.diffbuf.get() + mf.diffpos};
+}
+
+// A boundary's snapshot knows that no two of its tags share a kind, so the next boundary copies
+// the tags of the levels it keeps without looking them up; its diff is still the diff of a
+// whole save against that snapshot.
+TEST(KeptLevels, KeptLevelsCopiedFromANotedSnapshotGiveTheDiffOfAWholeSave)
+{
+    play_inside([] {
+        make_visited_levels();
+        neutral_turnstate_tasks();
+        memfile base;
+        mclone(&base, &program_state.binary_save);
+        ASSERT_TRUE(base.distinct_tag_keys);
+        // A change on the hero's level, which the boundary saves again.
+        place_object(mksobj(level, ROCK, false, false, rng_main), level, u.ux, u.uy);
+
+        kept_levels alone;
+        alone.snapshot = &base;
+        alone.spans = find_level_spans(base);
+        alone.kept = levels_left_alone(alone.spans);
+        ASSERT_EQ(alone.kept.count(), 3u);
+        memfile copied, whole;
+        mnew(&copied, &base);
+        savegame_keeping(&copied, alone, kept_records::copied);
+        mnew(&whole, &base);
+        savegame(&whole);
+        for (memfile *mf : {&copied, &whole})
+            mdiffflush(mf, true);
+        EXPECT_EQ(copied.copied_tag_runs.size(), 3u);
+        EXPECT_EQ(bytes_of(copied), bytes_of(whole));
+        EXPECT_EQ(diff_of(copied), diff_of(whole));
+    });
 }
 
 // Every level record holds encoded numbers: a new encoding changes them all.

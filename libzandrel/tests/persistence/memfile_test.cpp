@@ -287,6 +287,89 @@ TEST_F(Memfile, CloneIsIndependentAndKeepsTagsAndDiffState)
     EXPECT_STREQ(reason, "desync at 100 (20:9 + 0 bytes), was 01 is 02");
 }
 
+// A base of three 4-byte records tagged as objects 1 to 3, and mf written against it: a tag
+// of its own, the base's three records copied as one run, and another tag of its own.
+class MemfileTagKinds : public Memfile {
+protected:
+    struct kind {
+        int32_t data;
+        memfile_tagtype type;
+    };
+
+    void SetUp() override
+    {
+        Memfile::SetUp();
+        mnew(&base, nullptr);
+        for (int32_t id = 1; id <= 3; id++) {
+            mtag(&base, id, MTAG_OBJ);
+            mwrite32(&base, id);
+        }
+    }
+
+    // The run is copied where the diff stands in the base: true when it was, as one run.
+    bool write_around_run(kind before, kind after)
+    {
+        mnew(&mf, &base);
+        mtag(&mf, before.data, before.type);
+        const int32_t shift = mf.pos;
+        const bool in_one_run = mtag_copied_run(&mf, base, 0, 3, shift);
+        mwrite_from_base(&mf, 0, size_t(base.pos));
+        mtag(&mf, after.data, after.type);
+        mwrite8(&mf, 0);
+        return in_one_run;
+    }
+
+    memfile base;
+};
+
+TEST_F(MemfileTagKinds, DistinctKeysAreNotedOnlyWhenNoTwoTagsShareAKind)
+{
+    struct distinct_case {
+        const char *name;
+        kind before, after;
+        bool distinct;
+    };
+    const distinct_case cases[] = {
+        {"all of their own kinds", {1, MTAG_MON}, {2, MTAG_MON}, true},
+        {"the same bucket, another kind", {2 + 1009, MTAG_OBJ}, {0, MTAG_YOU}, true},
+        {"the first tag of a copied kind", {2, MTAG_OBJ}, {0, MTAG_YOU}, false},
+        {"the last tag of a copied kind", {0, MTAG_YOU}, {3, MTAG_OBJ}, false},
+        {"two tags of their own of one kind", {5, MTAG_MON}, {5, MTAG_MON}, false},
+    };
+    for (const distinct_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(write_around_run(c.before, c.after));
+        mtag_note_distinct_keys(&mf);
+        EXPECT_EQ(mf.distinct_tag_keys, c.distinct);
+    }
+    // A tag entered afterwards may share a kind: the file no longer knows.
+    ASSERT_TRUE(write_around_run({1, MTAG_MON}, {2, MTAG_MON}));
+    mtag_note_distinct_keys(&mf);
+    mtag(&mf, 1, MTAG_MON);
+    EXPECT_FALSE(mf.distinct_tag_keys);
+}
+
+TEST_F(MemfileTagKinds, ARunWhoseTagHasANewerOfItsKindIsNotCopiedInOne)
+{
+    // Object 2 again, newer: a save of the run would seek there.
+    mtag(&base, 2, MTAG_OBJ);
+    mwrite32(&base, 2);
+    EXPECT_FALSE(write_around_run({1, MTAG_MON}, {2, MTAG_MON}));
+    EXPECT_EQ(mf.tag_list.size(), 2u);
+    EXPECT_TRUE(mf.copied_tag_runs.empty());
+}
+
+TEST_F(MemfileTagKinds, ABaseWronglyNotedDistinctStopsTheCopyInTheTestBuild)
+{
+#ifdef NDEBUG
+    GTEST_SKIP() << "the release build trusts the note";
+#endif
+    mtag(&base, 2, MTAG_OBJ);
+    base.distinct_tag_keys = true;
+    EXPECT_TRUE(panics_with([&] { write_around_run({1, MTAG_MON}, {2, MTAG_MON}); },
+                            "tags copied from a file of distinct tag keys would seek"));
+}
+
 TEST_F(Memfile, StoreWritesThePositionAndEmptiesTheFile)
 {
     int fds[2];
