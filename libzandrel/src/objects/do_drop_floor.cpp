@@ -134,6 +134,8 @@ void fill_with_boulder(int rx, int ry)
         loc.flags = (loc.flags & ~DB_UNDER) | DB_FLOOR;
     else
         loc.typ = ROOM;
+    // A moat seen from below blocks sight; the floor that replaces it does not.
+    recheck_sight_block(rx, ry);
     if (trap *t = t_at(level, rx, ry))
         deltrap(level, t);
     bury_objs(level, rx, ry);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "do_drop.h"
 #include "map_fixture.h"
 #include "mkobj.h"
 #include "move.h"
@@ -22,7 +23,18 @@
 
 namespace {
 
-class Vision : public map_fixture {};
+class Vision : public map_fixture {
+protected:
+    // A lit room crossed by a moat of three squares, the hero on its west end breathing water.
+    void hero_on_a_moat()
+    {
+        room(10, 5, 30, 10, true);
+        for (int x = 15; x <= 17; x++)
+            put(x, 8, MOAT);
+        hero_at(15, 8);
+        u.uintrinsic[MAGICAL_BREATHING] = reason_bit(os_outside);
+    }
+};
 
 TEST_F(Vision, LitRoomShowsTheWholeRoomWithItsWallsAndNothingBeyond)
 {
@@ -334,11 +346,7 @@ TEST_F(Vision, GasCloudAndDugOutDoorLeaveTheSameStateAsARebuild)
 // change the table as a rebuild after the turn's reload would find it.
 TEST_F(Vision, GoingUnderAMoatAndComingUpLeaveTheSameStateAsARebuild)
 {
-    room(10, 5, 30, 10, true);
-    for (int x = 15; x <= 17; x++)
-        put(x, 8, MOAT);
-    hero_at(15, 8);
-    u.uintrinsic[MAGICAL_BREATHING] = reason_bit(os_outside);
+    hero_on_a_moat();
     vision_recalc(0);
     ASSERT_TRUE(clear_path(12, 8, 20, 8, nullptr)) << "from above, moats let sight through";
     {
@@ -354,6 +362,33 @@ TEST_F(Vision, GoingUnderAMoatAndComingUpLeaveTheSameStateAsARebuild)
         spoteffects(false);
         ASSERT_FALSE(u.uinwater);
         EXPECT_TRUE(clear_path(12, 8, 20, 8, nullptr));
+        expect_rebuild_keeps_the_tables();
+    }
+}
+
+// A boulder that fills a moat while the hero is under water leaves floor, which lets sight
+// through at once, whether the moat is another or the hero's own.
+TEST_F(Vision, ABoulderFillingAMoatFromBelowLeavesTheSameStateAsARebuild)
+{
+    hero_on_a_moat();
+    EXPECT_FALSE(drown()) << "the hero breathes water";
+    ASSERT_TRUE(u.uinwater);
+    // Most boulders fill water; the few that sink are dropped again.
+    const auto fill = [this](int x, int y) {
+        for (int tries = 0; tries < 20 && lev_->locations[x][y].typ == MOAT; tries++)
+            boulder_hits_pool(mksobj(lev_, BOULDER, false, false, rng_main), x, y, false);
+        ASSERT_EQ(lev_->locations[x][y].typ, ROOM);
+    };
+    {
+        SCOPED_TRACE("another moat filled");
+        fill(17, 8);
+        ASSERT_TRUE(u.uinwater);
+        expect_rebuild_keeps_the_tables();
+    }
+    {
+        SCOPED_TRACE("the hero's moat filled");
+        fill(15, 8);
+        ASSERT_FALSE(u.uinwater);
         expect_rebuild_keeps_the_tables();
     }
 }
