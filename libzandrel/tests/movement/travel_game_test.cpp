@@ -327,7 +327,7 @@ TEST_F(TravelGame, AutoexploreWithNothingLeftSaysWhatTheHeroStandsOn)
                     level->dnstair.sy = xchar(hy_);
                 }
             },
-            [this, typ](const std::vector<std::string> &said) {
+            [typ](const std::vector<std::string> &said) {
                 SCOPED_TRACE(typ);
                 EXPECT_THAT(said, Contains(nowhere));
                 if (typ == STAIRS)
