@@ -106,16 +106,16 @@ void announce_hatching(obj *egg, int mnum, monst *mon, int hatched, bool yours, 
         learn_egg_type(mnum);
 }
 
-void remaining_eggs(obj *egg)
+void remaining_eggs(obj *egg, bool all_hatched)
 {
-    if (egg->quan > 0) {
+    if (!all_hatched) {
         attach_egg_hatch_timeout(egg);
         if (stop_timer(timer_level_of(egg), HATCH_EGG, egg))
             start_timer(timer_level_of(egg), rn2(12) + 1, TIMER_OBJECT, HATCH_EGG, egg);
         return;
     }
     if (egg->where == OBJ_INVENT) {
-        useup(egg);
+        useupall(egg);
     } else {
         obj_extract_self(egg);
         obfree(egg, nullptr);
@@ -156,13 +156,17 @@ void hatch_egg(void *arg, int32_t timeout)
     int hatched = hatch_monsters(egg, mnum, count, x, y, yours && on_time, &mon);
     if (!hatched)
         return;
-    egg->quan -= hatched;
+    // A stack that all hatched is used up whole: an unpaid one goes onto its shop's bill of
+    // used-up goods, which is saved, and keeps its count there.
+    const bool all_hatched = hatched == egg->quan;
+    if (!all_hatched)
+        egg->quan -= hatched;
     announce_hatching(egg, mnum, mon, hatched, yours, seen, x, y);
     if (egg->olev && egg->olev != level)
         impossible("Egg hatched off-level?");
     // Redrawn only once the eggs left are settled: the last egg leaves the square.
     const bool on_floor = egg->where == OBJ_FLOOR;
-    remaining_eggs(egg);
+    remaining_eggs(egg, all_hatched);
     if (on_floor)
         newsym(x, y);
 }

@@ -1,10 +1,12 @@
 // The bill's bookkeeping: the full bill, stacks used up in part, goods taken without
-// consent, gold picked up, usage fees, freeing billed objects and the used-up count.
+// consent, gold picked up, usage fees, freeing billed objects, unpaid eggs that hatch and the
+// used-up count.
 
 #include "shk_fixture.h"
 
 #include "pickup.h"
 #include "shk_internal.h"
+#include "timer.h"
 
 namespace {
 
@@ -147,6 +149,24 @@ TEST_F(shk_bill, FreeingABilledObjectKeepsItOnTheBill)
     EXPECT_EQ(dagger->where, OBJ_ONBILL);
     setpaid(shk);
     EXPECT_EQ(level->billobjs, nullptr);
+}
+
+TEST_F(shk_bill, UnpaidEggsThatAllHatchInThePackStayOnTheBillThroughASave)
+{
+    obj *egg = bought(EGG, 9);
+    egg->corpsenm = PM_GARTER_SNAKE;
+    const uint32_t egg_id = egg->o_id;
+    hatch_egg(egg, int32_t(moves));
+    ASSERT_TRUE(said("You see a garter snake slither out of your pack!"));
+    ASSERT_NE(level->billobjs, nullptr);
+    ASSERT_EQ(level->billobjs->quan, 1);
+    reload();
+    ASSERT_EQ(bill().billct, 1);
+    EXPECT_TRUE(bill().bill[0].useup);
+    EXPECT_EQ(bill().bill[0].bquan, 1);
+    ASSERT_NE(level->billobjs, nullptr);
+    EXPECT_EQ(level->billobjs->o_id, egg_id);
+    EXPECT_EQ(level->billobjs->quan, 1);
 }
 
 TEST_F(shk_bill, ListingUsedUpGoodsLeavesTheirPriceMarks)
