@@ -271,10 +271,10 @@ bool can_ooze(const monst *mon)
     for (const obj *otmp = chain; otmp; otmp = otmp->nobj) {
         if (otmp->oclass <= 0 || otmp->oclass >= OCLASS_COUNT)
             panic("illegal object class in can_ooze");
-        if (otmp->oclass == OCLASS_CHAIN || otmp->oclass == OCLASS_VENOM) {
-            impossible("illegal object in monster's inventory");
+        // A wish can put an iron chain, or in debug mode a venom, in a pack: they are carried
+        // like any object and do not stop the ooze.
+        if (otmp->oclass == OCLASS_CHAIN || otmp->oclass == OCLASS_VENOM)
             continue;
-        }
         if (!oozes_with(otmp))
             return false;
     }

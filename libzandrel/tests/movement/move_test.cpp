@@ -136,6 +136,21 @@ TEST_F(OozingMove, ABulkyBelongingKeepsTheOozeOut)
                          "through."));
 }
 
+// A wish can give an iron chain, or in debug mode a venom: carried, neither stops the ooze nor
+// counts as a fault.
+TEST_F(OozingMove, AWishedChainOrVenomIsPassedOverQuietly)
+{
+    for (const int otyp : {IRON_CHAIN, BLINDING_VENOM}) {
+        SCOPED_TRACE(otyp);
+        hero_at(12, 7);
+        lev_->locations[13][7].flags = D_CLOSED;
+        carry(mksobj_at(otyp, lev_, 1, 1, false, false, rng_main));
+        EXPECT_EQ(step(DIR_E, domovecmd_nopickup), 1);
+        EXPECT_EQ(u.ux, 13);
+        EXPECT_THAT(trouble_log(), ::testing::IsEmpty());
+    }
+}
+
 // Flowing past a door is no doorway step: an ooze takes a closed door diagonally, and travel
 // plans with that too.
 TEST_F(OozingMove, AnOozeTakesAClosedDoorDiagonallyInTravelAsInAStep)
