@@ -125,8 +125,11 @@ int swallow_hero(monst *mtmp)
     }
     if (petrifying_form() && !resists_stoning(mtmp)) {
         expels(mtmp, mtmp->data, false);
-        level->monsters[mtmp->mx][mtmp->my] = nullptr;
+        const xchar expelled_x = mtmp->mx, expelled_y = mtmp->my;
+        level->monsters[expelled_x][expelled_y] = nullptr;
         place_monster(mtmp, u.ux, u.uy);
+        // The expelling drew it beside the hero; it is stoned where it engulfed him.
+        newsym(expelled_x, expelled_y);
         if (punished)
             placebc();
         minstapetrify(mtmp, true);

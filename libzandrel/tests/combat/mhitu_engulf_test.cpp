@@ -1,13 +1,16 @@
 // Engulfing the hero: the engulfer takes the hero's square and the hero is inside, with the
-// iron ball and chain lifted and laid down again only when the hero is punished.
+// iron ball and chain lifted and laid down again only when the hero is punished, and an
+// engulfer stoned by a petrifying hero.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "ball.h"
 #include "combat_fixture.h"
+#include "display.h"
 #include "do_drop.h"
 #include "invent.h"
+#include "map_fixture.h"
 #include "mhitu.h"
 #include "objchain.h"
 #include "read.h"
@@ -62,6 +65,19 @@ TEST_F(Engulfing, ABallDroppedInsideLandsBesideItsChain)
     EXPECT_EQ(u.utracked[tos_ball]->where, OBJ_FLOOR);
     EXPECT_EQ(u.utracked[tos_chain]->where, OBJ_FLOOR);
     EXPECT_EQ(trouble_log(), "");
+}
+
+TEST_F(Engulfing, AnEngulferStonedByThePetrifyingHeroLeavesNoImageBesideHim)
+{
+    u.umonnum = PM_CHICKATRICE;
+    youmonst.data = &mons[PM_CHICKATRICE];
+    u.mh = u.mhmax = 200;
+    monst *lurker = monster_east(PM_LURKER_ABOVE, 30);
+    newsym(lurker->mx, lurker->my);
+    const attack engulf{AtEngulf, AdPhys, 1, 6};
+    EXPECT_EQ(gulpmu(lurker, &engulf), 2);
+    EXPECT_FALSE(u.uswallow);
+    EXPECT_EQ(square_unlike_redraw(), "");
 }
 
 }  // namespace
