@@ -2,6 +2,9 @@
 // The version stamp that heads every saved state, bones level and compiled data file, the
 // checks that refuse files of another build, and the "version" command.
 
+#include <optional>
+#include <string>
+
 #include "memfile.h"
 #include "version_info.h"
 #include "zandrel_types.h"
@@ -24,6 +27,15 @@ int check_version(const version_info *version_data, const char *filename, bool c
 // Reads a stamp at mf's position and checks it, complaining (under name) only when name is
 // given.
 bool uptodate(struct memfile *mf, const char *name);
+
+// The three words of a stamp at mf's position, read past.
+version_info read_stamp(struct memfile *mf);
+// The save layout of a save or bones file with this stamp when this build reads that layout:
+// its own, or an earlier one it still knows. Nothing for a stamp of any other build.
+std::optional<uint32_t> readable_layout(const version_info &stamp);
+// The version a stamp names, such as "3.0.4, save layout 1", for the message that refuses a
+// file of another version.
+std::string stamp_version_text(const version_info &stamp);
 
 // The mail check of every turn: this platform has no mail, so it does nothing.
 void checkformail();

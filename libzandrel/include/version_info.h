@@ -5,12 +5,23 @@
 
 // Three unsigned 32-bit words, in this order in every file (12 bytes).
 struct version_info {
-    uint32_t incarnation;  // the engine version 3.0.4, one byte per component, major first
+    uint32_t incarnation;  // the engine version 3.0.4 and the save layout, a byte each
     uint32_t feature_set;
     uint32_t entity_count; // a constant of this build's data tables
 };
 
-constexpr uint32_t version_incarnation = 0x03000400;
+// The layout of what a save and a bones file hold, carried as the incarnation's lowest byte.
+// Raise it with every change to what a saved record writes or reads (a field added, moved or
+// given another meaning), so that a file written before the change is recognised instead of
+// read as damage; teach the readers the old layout where that is cheap and raise
+// oldest_readable_layout where it is not.
+//   0: up to the floor objects' places in their piles and the warned doors of a level.
+//   1: those two added.
+constexpr uint32_t save_layout = 1;
+// The earliest layout this build still reads.
+constexpr uint32_t oldest_readable_layout = 0;
+
+constexpr uint32_t version_incarnation = 0x03000400 | save_layout;
 constexpr uint32_t version_feature_set = 0;
 constexpr uint32_t version_entity_count = 0x211B419D;
 

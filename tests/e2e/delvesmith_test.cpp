@@ -20,6 +20,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "version_info.h"
+
 extern char **environ;
 
 namespace {
@@ -202,7 +204,7 @@ struct compiled {
 compiled read_compiled(const std::string &b)
 {
     compiled c;
-    EXPECT_EQ(le32(b, 0), 0x03000400);
+    EXPECT_EQ(uint32_t(le32(b, 0)), version_incarnation);
     EXPECT_EQ(le32(b, 4), 0);
     EXPECT_EQ(le32(b, 8), 0x211b419d);
     int count = le32(b, 12);

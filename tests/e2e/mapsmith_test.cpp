@@ -12,6 +12,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "version_info.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -92,9 +94,16 @@ std::string bytes(std::initializer_list<int> values)
     return out;
 }
 
-// The stamp and the kind byte of a maze level.
-const std::string maze_head =
-    bytes({0x00, 0x04, 0x00, 0x03, 0, 0, 0, 0, 0x9d, 0x41, 0x1b, 0x21, 2});
+// The stamp's three words, little-endian, and the kind byte of a maze level.
+std::string maze_head_bytes()
+{
+    std::string out;
+    for (uint32_t word : {version_incarnation, version_feature_set, version_entity_count})
+        for (int i = 0; i < 4; i++)
+            out += static_cast<char>(word >> (8 * i));
+    return out + '\2';
+}
+const std::string maze_head = maze_head_bytes();
 
 TEST_F(MapsmithProgram, WritesUnderThePrefixAndAnnouncesIt)
 {

@@ -422,7 +422,7 @@ void savelev(memfile *mf, int levnum)
     save_regions(mf, lev);
 }
 
-struct level *getlev(memfile *mf, int levnum, bool ghostly, uint32_t steed_id)
+struct level *getlev(memfile *mf, int levnum, bool ghostly, uint32_t steed_id, uint32_t layout)
 {
     std::optional<bones_fruit_scope> bones_fruits;
     if (ghostly)
@@ -449,13 +449,16 @@ struct level *getlev(memfile *mf, int levnum, bool ghostly, uint32_t steed_id)
     rest_traps(mf, lev);
     restobjchn(mf, lev, ghostly, false, &lev->objlist, OBJ_FLOOR, &objects_by_id.table);
     put_floor_objects_back(lev);
-    rest_pile_places(mf, lev);
+    // Before its places were saved, a pile was the floor chain's order, as put back.
+    if (layout >= 1)
+        rest_pile_places(mf, lev);
     restobjchn(mf, lev, ghostly, false, &lev->buriedobjlist, OBJ_BURIED, &objects_by_id.table);
     restobjchn(mf, lev, ghostly, false, &lev->billobjs, OBJ_ONBILL, &objects_by_id.table);
     rest_engravings(mf, lev);
     put_monsters_back(lev, steed_id);
     rest_damage(mf, lev, ghostly);
-    rest_warned_doors(mf, lev, ghostly);
+    if (layout >= 1)
+        rest_warned_doors(mf, lev, ghostly);
     rest_regions(mf, lev, ghostly);
     if (ghostly) {
         bones_fruits.reset();

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include <unistd.h>
@@ -186,17 +187,20 @@ bones_outcome load_bones_level(memfile *mf, const char *id, const d_level *lev,
     char stored[bones_id_size] = {};
     try {
         survivable_read_scope survivable;
-        char *name = bones_filename(id);
-        const bool current = uptodate(mf, name);
-        std::free(name);
-        if (!current)
+        const version_info stamp = read_stamp(mf);
+        const std::optional<uint32_t> layout = readable_layout(stamp);
+        if (!layout) {
+            char *name = bones_filename(id);
+            check_version(&stamp, name, true);
+            std::free(name);
             return bones_outcome::unusable;
+        }
         if (flags.debug && yn_function("Get bones?", "yn", 'n') == 'n')
             return bones_outcome::declined;
         if (!read_stored_id(mf, stored))
             return bones_outcome::unusable;
         if (std::strcmp(stored, id) == 0) {
-            sanitise_loaded_level(getlev(mf, ledger, true, 0));
+            sanitise_loaded_level(getlev(mf, ledger, true, 0, *layout));
             clear_id_mapping();
             return bones_outcome::loaded;
         }

@@ -26,13 +26,27 @@ namespace {
 constexpr const char read_lock_failure[] = "Could not upgrade to read lock on logfile";
 constexpr int64_t progress_interval_us = 100'000;
 
-// The turn counter stored right after the version stamp of a snapshot.
-int64_t snapshot_turn(memfile *mf)
+// Fails loading unless this build reads the snapshot's save layout, naming the version that
+// wrote it: a file of another version is refused before anything is taken for damage.
+void check_snapshot_version(memfile *mf)
 {
     int32_t where = mf->pos;
     mf->pos = 0;
-    if (!uptodate(mf, nullptr))
-        error_reading_save("binary save is from the wrong version of Zandrel\n");
+    const version_info stamp = read_stamp(mf);
+    mf->pos = where;
+    if (!readable_layout(stamp))
+        error_reading_save(msgprintf("binary save is from the wrong version of Zandrel: it was "
+                                     "saved by version %s, and this is version %s.",
+                                     stamp_version_text(stamp).c_str(),
+                                     stamp_version_text(current_version).c_str()));
+}
+
+// The turn counter stored right after the version stamp of a snapshot.
+int64_t snapshot_turn(memfile *mf)
+{
+    check_snapshot_version(mf);
+    int32_t where = mf->pos;
+    mf->pos = version_info_size;
     int64_t turn = mread32(mf);
     mf->pos = where;
     return turn;
@@ -100,6 +114,7 @@ void load_first_snapshot()
         error_reading_save("fourth line of logfile is in the wrong format\n");
     bool newest_usable = newest > line4 && get_save_backup_offset(newest) >= 0;
     load_backup_at(newest_usable ? newest : line4);
+    check_snapshot_version(&program_state.binary_save);
 }
 
 // Steps back through the backups' fields until the snapshot is not beyond the target. Every
@@ -247,6 +262,7 @@ void reload_from_appended_snapshot(bool maybe_old_version, kept_levels keep)
     forget_level_marks();
 
     keep.snapshot = &program_state.binary_save;
+    check_snapshot_version(&program_state.binary_save);
     // The kept levels are out of reach while everything else is freed and set up afresh.
     std::array<struct level *, max_ledgers> held{};
     for (int ledger = 1; ledger < max_ledgers; ledger++)

@@ -5,6 +5,7 @@
 #include "save.h"
 
 #include <iterator>
+#include <optional>
 
 #include "botl.h"
 #include "checkpoint.h"
@@ -43,6 +44,7 @@ constexpr int32_t zeroobj_ident = -1;
 // what it names.
 struct restore_links {
     const kept_levels *keep = nullptr;  // levels already in memory, left as they are
+    uint32_t layout = save_layout;      // the save layout the snapshot was written in
     uint32_t ustuck_id = 0;
     uint32_t usteed_id = 0;
     uint32_t tracked_ids[num_tracked_objects] = {};
@@ -178,7 +180,7 @@ void rest_levels(memfile *mf, restore_links &links)
         const int ledger = uint8_t(mread8(mf));
         last_kept = links.keep && links.keep->kept[size_t(ledger)];
         if (!last_kept) {
-            last = getlev(mf, ledger, false, links.usteed_id);
+            last = getlev(mf, ledger, false, links.usteed_id, links.layout);
             continue;
         }
         const level_span &span = links.keep->spans[size_t(ledger)];
@@ -429,7 +431,8 @@ bool recover(memfile *mf, const kept_levels *keep)
 {
     int32_t where = mf->pos;
     mf->pos = 0;
-    if (!uptodate(mf, nullptr)) {
+    const std::optional<uint32_t> layout = readable_layout(read_stamp(mf));
+    if (!layout) {
         mf->pos = where;
         return false;
     }
@@ -437,6 +440,7 @@ bool recover(memfile *mf, const kept_levels *keep)
     level = nullptr;
     restore_links links;
     links.keep = keep;
+    links.layout = *layout;
     for (const snapshot_section &section : snapshot_sections)
         section.restore(mf, links);
     link_sections(links);

@@ -31,7 +31,9 @@ TEST_F(Version, StampIsTaggedAndWrittenLittleEndian)
 {
     store_version(&mf);
     ASSERT_EQ(mf.pos, 12);
-    const unsigned char expected[12] = {0x00, 0x04, 0x00, 0x03, 0, 0, 0, 0, 0x9d, 0x41, 0x1b, 0x21};
+    // The incarnation's lowest byte is the save layout.
+    const unsigned char expected[12] = {save_layout, 0x04, 0x00, 0x03, 0,    0,
+                                        0,           0,    0x9d, 0x41, 0x1b, 0x21};
     EXPECT_TRUE(std::equal(expected, expected + 12, mf.buf.get()));
     ASSERT_FALSE(mf.tag_list.empty());
     EXPECT_EQ(mf.tag_list.back().tagtype, MTAG_VERSION);
@@ -57,12 +59,14 @@ struct check_case {
 
 const check_case check_cases[] = {
     {current_version, true, 1, nullptr},
-    {{0x03000401, 0, 0x211B419D}, true, 0, "Version mismatch for file \"bones\"."},
-    {{0x03000401, 1, 0}, true, 0, "Version mismatch for file \"bones\"."},
-    {{0x03000400, 1, 0x211B419D}, true, 0, "Configuration incompatibility for file \"bones\"."},
-    {{0x03000400, 0, 0x211B419E}, true, 0, "Configuration incompatibility for file \"bones\"."},
-    {{0x03000400, 1, 0x211B419D}, false, 0, nullptr},
-    {{0x03000401, 0, 0x211B419D}, false, 0, nullptr},
+    {{version_incarnation + 1, 0, 0x211B419D}, true, 0, "Version mismatch for file \"bones\"."},
+    {{0x03000300, 1, 0}, true, 0, "Version mismatch for file \"bones\"."},
+    {{version_incarnation, 1, 0x211B419D}, true, 0,
+     "Configuration incompatibility for file \"bones\"."},
+    {{version_incarnation, 0, 0x211B419E}, true, 0,
+     "Configuration incompatibility for file \"bones\"."},
+    {{version_incarnation, 1, 0x211B419D}, false, 0, nullptr},
+    {{version_incarnation + 1, 0, 0x211B419D}, false, 0, nullptr},
 };
 
 TEST_F(Version, CheckNamesTheKindOfMismatch)
@@ -81,7 +85,7 @@ TEST_F(Version, CheckNamesTheKindOfMismatch)
 
 TEST_F(Version, UptodateWithoutANameIsSilent)
 {
-    mwrite32(&mf, 0x03000400);
+    mwrite32(&mf, int32_t(version_incarnation));
     mwrite32(&mf, 1);
     mwrite32(&mf, 0x211B419D);
     mf.pos = 0;
@@ -90,6 +94,31 @@ TEST_F(Version, UptodateWithoutANameIsSilent)
     EXPECT_FALSE(uptodate(&mf, "dungeon"));
     EXPECT_THAT(client.messages(),
                 ElementsAre("Configuration incompatibility for file \"dungeon\"."));
+}
+
+// A save or bones file of this build's layout or an earlier one it still reads gives that
+// layout; any other version, a later layout or another configuration gives none.
+TEST_F(Version, ReadableLayoutsAreThisBuildsAndTheEarlierOnesItKnows)
+{
+    const struct {
+        version_info stamp;
+        std::optional<uint32_t> layout;
+        const char *named;
+    } cases[] = {
+        {current_version, save_layout, "3.0.4, save layout 1"},
+        {{0x03000400, 0, 0x211B419D}, 0u, "3.0.4, save layout 0"},
+        {{version_incarnation + 1, 0, 0x211B419D}, std::nullopt, "3.0.4, save layout 2"},
+        {{0x03000501, 0, 0x211B419D}, std::nullopt, "3.0.5, save layout 1"},
+        {{0x04000401, 0, 0x211B419D}, std::nullopt, "4.0.4, save layout 1"},
+        {{version_incarnation, 1, 0x211B419D}, std::nullopt,
+         "3.0.4, save layout 1, another configuration"},
+        {{version_incarnation, 0, 0}, std::nullopt, "3.0.4, save layout 1, another configuration"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.named);
+        EXPECT_EQ(readable_layout(c.stamp), c.layout);
+        EXPECT_EQ(stamp_version_text(c.stamp), c.named);
+    }
 }
 
 TEST_F(Version, VersionCommandShowsTheFixedTextAndTakesNoTime)

@@ -24,6 +24,7 @@
 #include "rng.h"
 #include "role.h"
 #include "save.h"
+#include "version_info.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ class description {
 public:
     explicit description(int32_t count, uint32_t stamp_word = 0x211b419d)
     {
-        for (uint32_t w : {0x03000400u, 0u, stamp_word})
+        for (uint32_t w : {version_incarnation, version_feature_set, stamp_word})
             put32(static_cast<int32_t>(w));
         put32(count);
     }

@@ -555,6 +555,9 @@ TEST_F(Bones, DamagedFileIsDiscardedAndTheLevelMadeNormally)
     long_id[id_at] = char(200);
     std::string foreign = good;
     foreign[id_at - 1] ^= 0x5a;
+    // The incarnation's lowest byte, first in the file, is the save layout.
+    std::string later_layout = good;
+    later_layout[0] = char(save_layout + 1);
     // A record magic that does not match, two bytes changed: the file is refused like any
     // other damage, never the end of the game.
     std::string other_magic = good;
@@ -569,6 +572,7 @@ TEST_F(Bones, DamagedFileIsDiscardedAndTheLevelMadeNormally)
         {"cut inside the level", good.substr(0, good.size() - 300)},
         {"identifier longer than its buffer", long_id},
         {"another version's stamp", foreign},
+        {"a later save layout's stamp", later_layout},
         {"an object chain's magic changed", other_magic},
     };
     for (const damage_case &c : cases) {
@@ -621,7 +625,7 @@ TEST_F(Bones, RandomlyDamagedFilesAreLoadedOrRefusedAndReplay)
             mnew(&mf, nullptr);
             std::memcpy(mmmap(&mf, int32_t(bytes.size()), 0), bytes.data(), bytes.size());
             mf.pos = 0;
-            level = getlev(&mf, ledger, false, 0);
+            level = getlev(&mf, ledger, false, 0, save_layout);
             mfree(&mf);
         });
         EXPECT_EQ(made.replayed, made.played);

@@ -565,7 +565,7 @@ TEST_F(SaveRoundTrip, ForeignStampIsRefusedAndThePositionKept)
 {
     save_roundtrip::start_game();
     auto bytes = save_roundtrip::save_bytes();
-    bytes[0] ^= 1;  // the incarnation's low byte
+    bytes[0] = save_layout + 1;  // the incarnation's low byte: a later save layout
     memfile mf;
     mnew(&mf, nullptr);
     mwrite(&mf, bytes.data(), bytes.size());
@@ -685,7 +685,7 @@ TEST_F(SaveRoundTrip, RestoringIntoAFilledLedgerSlotPanics)
     mnew(&mf, nullptr);
     savelev(&mf, 2);
     mf.pos = 0;
-    EXPECT_TRUE(panics_with([&] { getlev(&mf, 2, false, 0); },
+    EXPECT_TRUE(panics_with([&] { getlev(&mf, 2, false, 0, save_layout); },
                             "Unsupported: trying to restore level 2 which already exists."));
 }
 

@@ -5,11 +5,14 @@
 #include <fstream>
 #include <iterator>
 
+#include "version_info.h"
+
 namespace level_test {
 
 namespace {
 
-constexpr uint32_t stamp_words[] = {0x03000400, 0, 0x211b419d};
+constexpr uint32_t stamp_words[] = {version_incarnation, version_feature_set,
+                                     version_entity_count};
 
 class byte_cursor {
 public:

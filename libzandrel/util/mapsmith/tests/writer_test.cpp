@@ -4,6 +4,7 @@
 
 #include "compile_support.h"
 #include "names.h"
+#include "version_info.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +25,21 @@ bytes cat(std::initializer_list<bytes> parts)
 
 bytes zeros(size_t n) { return bytes(n, 0); }
 
+// The version stamp's three words, little-endian.
+bytes stamp()
+{
+    bytes out;
+    for (uint32_t word : {version_incarnation, version_feature_set, version_entity_count})
+        for (int i = 0; i < 4; i++)
+            out.push_back(uint8_t(word >> (8 * i)));
+    return out;
+}
+
 // Stamp, kind, nine lev_init bytes, flags and two empty messages.
 bytes header(uint8_t kind, bytes init = zeros(9))
 {
-    return cat({{0x00, 0x04, 0x00, 0x03, 0, 0, 0, 0, 0x9d, 0x41, 0x1b, 0x21, kind},
+    return cat({stamp(),
+                {kind},
                 init,
                 zeros(4),
                 {0, 0}});

@@ -1,0 +1,138 @@
+// Game logs of another save layout: one of the layout before this build's, kept from that
+// build, loads, plays on under this build's layout and loads and replays again; one of a later
+// layout is refused before anything else happens to it, and stays as it was.
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "gamestate.h"
+#include "log_internal.h"
+#include "script_client.h"
+#include "version_info.h"
+#include "zandrel.h"
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::IsEmpty;
+
+// Written by the build before the floor objects' places and the warned doors were saved.
+constexpr const char layout0_log[] = ZANDREL_SAVES_DIR "/layout0_archeologist.dirura";
+
+std::string read_file(const char *path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void replace_contents(int fd, const std::string &text)
+{
+    ASSERT_EQ(ftruncate(fd, 0), 0);
+    ASSERT_EQ(pwrite(fd, text.data(), text.size(), 0), ssize_t(text.size()));
+}
+
+// The snapshot of the "*" line starting at `at`.
+std::vector<uint8_t> backup_snapshot(const std::string &log, size_t at)
+{
+    const size_t end = log.find('\n', at);
+    std::vector<uint8_t> snapshot;
+    EXPECT_EQ(decode_payload(std::string_view(log).substr(at + 10, end - at - 10), SIZE_MAX,
+                             snapshot),
+              payload_error::none);
+    return snapshot;
+}
+
+class GameLogVersion : public ::testing::Test {
+protected:
+    void SetUp() override { zd_lib_init(&script_client::procs(), client.paths()); }
+    void TearDown() override { zd_lib_exit(); }
+
+    // What the engine showed that only a fault shows: error menus and internal errors.
+    std::vector<std::string> faults() const
+    {
+        std::vector<std::string> shown = client.messages_on(msgc_impossible);
+        for (const std::string &title : client.texts_of(slot::display_menu))
+            if (title == "The following error has occurred:" ||
+                title == "Viewing interrupted...")
+                shown.push_back(title);
+        return shown;
+    }
+
+    script_client client;
+    game_file file{client};
+};
+
+TEST_F(GameLogVersion, EarlierLayoutLoadsPlaysOnAndLoadsAndReplaysAgain)
+{
+    const std::string old_log = read_file(layout0_log);
+    ASSERT_FALSE(old_log.empty()) << layout0_log;
+    ASSERT_EQ(backup_snapshot(old_log, old_log.find("\n*") + 1).at(0), 0);  // layout 0
+    replace_contents(file.fd(), old_log);
+
+    uint32_t played_to = 0;
+    client.command("search").command("search").on_command_request([&] { played_to = moves; });
+    EXPECT_EQ(zd_play_game(file.fd(), FM_PLAY), GAME_DETACHED);
+    EXPECT_THAT(faults(), IsEmpty());
+    EXPECT_THAT(client.texts_of(slot::raw_print), IsEmpty());
+    // What the old build wrote is kept, but for line 4's pointer to the newest backup; the
+    // game goes on in this build's layout.
+    const std::string log = file.contents();
+    const size_t after_pointer = old_log.find("\n*") + 10;
+    EXPECT_EQ(log.compare(after_pointer, old_log.size() - after_pointer, old_log, after_pointer),
+              0);
+    const size_t newest = log.rfind("\n*") + 1;
+    ASSERT_GT(newest, old_log.size());
+    EXPECT_EQ(backup_snapshot(log, newest).at(0), save_layout);
+
+    uint32_t loaded_at = 0;
+    client.forget_calls();
+    client.on_command_request([&] { loaded_at = moves; });
+    EXPECT_EQ(zd_play_game(file.fd(), FM_PLAY), GAME_DETACHED);
+    EXPECT_THAT(faults(), IsEmpty());
+    EXPECT_EQ(loaded_at, played_to);
+
+    // The replay goes through both layouts' snapshots to the end.
+    client.forget_calls();
+    client.command_dir("move", DIR_NW);
+    for (int i = 0; i < 100; i++)
+        client.command_dir("move", DIR_E);
+    EXPECT_EQ(zd_play_game(file.fd(), FM_REPLAY), REPLAY_FINISHED);
+    EXPECT_THAT(faults(), IsEmpty());
+}
+
+// A log whose snapshot says a later layout is refused with the two versions named, before
+// any recovery is offered, and neither a load nor a replay changes a byte of it.
+TEST_F(GameLogVersion, LaterLayoutIsRefusedAndLeftAsItWas)
+{
+    game_options opts = tester_options(1, 0, 0, 0, "LayoutSeedAAAAAA");
+    ASSERT_EQ(zd_create_game(file.fd(), opts.get()), ZDCREATE_OK);
+    std::string log = file.contents();
+    const size_t line4 = log.find("\n*") + 1, end = log.find('\n', line4);
+    std::vector<uint8_t> snapshot = backup_snapshot(log, line4);
+    ASSERT_EQ(snapshot.at(0), save_layout);
+    snapshot[0] = uint8_t(save_layout + 1);
+    log.replace(line4 + 10, end - line4 - 10, encode_payload(snapshot.data(), snapshot.size()));
+    replace_contents(file.fd(), log);
+
+    for (zd_followmode mode : {FM_PLAY, FM_REPLAY}) {
+        SCOPED_TRACE(mode);
+        client.forget_calls();
+        EXPECT_EQ(zd_play_game(file.fd(), mode), ERR_RESTORE_FAILED);
+        EXPECT_THAT(client.texts_of(slot::raw_print),
+                    Contains("binary save is from the wrong version of Zandrel: it was saved by "
+                             "version 3.0.4, save layout 2, and this is version 3.0.4, save "
+                             "layout 1."));
+        EXPECT_TRUE(client.calls_to(slot::display_menu).empty());
+        EXPECT_TRUE(file.contents() == log);
+    }
+}
+
+}  // namespace
