@@ -23,6 +23,9 @@ namespace {
 
 enum recovery_choice { choice_recover = 1, choice_refuse = 2, choice_continue = 3 };
 
+// The recovery offset of a fault in the file's first snapshot: there is nothing before it.
+constexpr int64_t no_earlier_snapshot = 0;
+
 // Ends the game call after a recovery decision. A panic that led here is over: the game
 // data is freed as on any other end of the call.
 [[noreturn]] void end_call(int status)
@@ -87,6 +90,14 @@ int offer_recovery(int64_t offset, int64_t size, bool canreturn, const char *mes
     end_call(ERR_RESTORE_FAILED);
 }
 
+// The fault is in the first snapshot: nothing is offered, and the file stays as it is.
+[[noreturn]] void nothing_to_recover_to(const char *message)
+{
+    if (message)
+        raw_printf("Error: %s", message);
+    recovery_failed("The save file has no earlier save to recover from; it is left as it was.");
+}
+
 // Cuts the log at offset under a new recovery count.
 void cut_log(int64_t offset)
 {
@@ -137,6 +148,21 @@ int64_t checked_cut_size(int64_t offset)
     return size;
 }
 
+// Just after the last snapshot line ("*" or "~") that starts before offset, or
+// no_earlier_snapshot.
+int64_t end_of_snapshot_before(int64_t offset)
+{
+    log_lock_scope lock(LT_READ, "Could not upgrade to read lock on logfile");
+    const int fd = program_state.logfile;
+    int64_t pos = read_log_header(fd).line3_end, end = no_earlier_snapshot;
+    std::string line;
+    // offset is a line start, so every line read here ends at or before it.
+    while (pos > 0 && pos < offset && lgetline(fd, pos, line) == line_read::ok)
+        if (!line.empty() && (line[0] == '*' || line[0] == '~'))
+            end = pos;
+    return end;
+}
+
 }  // namespace
 
 void add_error_lines(zd_menulist *menu, const char *message, const char *file, int line)
@@ -175,6 +201,8 @@ int log_recover_core(int64_t offset, zd_bool canreturn, const char *message, con
             return choice_continue;
         offer_reload_to_onlooker(message, file, line);
     }
+    if (offset == no_earlier_snapshot)
+        nothing_to_recover_to(message);
     int64_t size = checked_cut_size(offset);
     int choice = message ? offer_recovery(offset, size, canreturn, message, file, line)
                          : int(choice_recover);
@@ -198,6 +226,10 @@ int64_t get_log_start_of_turn_offset()
 {
     if (program_state.logfile < 0)
         return 0;
+    // A snapshot that does not restore is itself the damage: a cut after it would load it
+    // again. The turn that led to it goes with it, back to the snapshot before.
+    if (program_state.restoring_binary_save)
+        return end_of_snapshot_before(program_state.binary_save_location);
     int64_t start = program_state.emergency_recover_location
                         ? program_state.emergency_recover_location
                         : program_state.binary_save_location;

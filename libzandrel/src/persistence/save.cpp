@@ -436,15 +436,23 @@ bool recover(memfile *mf, const kept_levels *keep)
         mf->pos = where;
         return false;
     }
-    program_state.restoring_binary_save = true;
-    level = nullptr;
-    restore_links links;
-    links.keep = keep;
-    links.layout = *layout;
-    for (const snapshot_section &section : snapshot_sections)
-        section.restore(mf, links);
-    link_sections(links);
-    program_state.restoring_binary_save = false;
+    // Cleared however the restore ends: a damaged record's recovery asks whether it was here.
+    struct restoring_scope {
+        restoring_scope() { program_state.restoring_binary_save = true; }
+        ~restoring_scope() { program_state.restoring_binary_save = false; }
+        restoring_scope(const restoring_scope &) = delete;
+        restoring_scope &operator=(const restoring_scope &) = delete;
+    };
+    {
+        restoring_scope restoring;
+        level = nullptr;
+        restore_links links;
+        links.keep = keep;
+        links.layout = *layout;
+        for (const snapshot_section &section : snapshot_sections)
+            section.restore(mf, links);
+        link_sections(links);
+    }
     flags.desync = false;
     mf->pos = where;
     return true;

@@ -2,6 +2,7 @@
 // to the state it was left in, a log cut anywhere in its last record loses no earlier turn,
 // foreign and damaged files are refused, and another process is noticed.
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -16,6 +17,7 @@
 
 #include "gamestate.h"
 #include "log.h"
+#include "log_internal.h"
 #include "memfile.h"
 #include "plat.h"
 #include "save.h"
@@ -39,6 +41,21 @@ void replace_contents(int fd, const std::string &text)
 {
     ASSERT_EQ(ftruncate(fd, 0), 0);
     ASSERT_EQ(pwrite(fd, text.data(), text.size(), 0), ssize_t(text.size()));
+}
+
+// The log with the "*" line that starts at `at` holding a snapshot whose turn counter, the
+// first record after the version stamp, is 0: a damaged record.
+std::string with_damaged_backup(const std::string &log, size_t at)
+{
+    const size_t end = log.find('\n', at);
+    std::vector<uint8_t> snapshot;
+    EXPECT_EQ(decode_payload(std::string_view(log).substr(at + 10, end - at - 10), SIZE_MAX,
+                             snapshot),
+              payload_error::none);
+    EXPECT_GT(snapshot.size(), 16u);
+    std::fill_n(snapshot.begin() + 12, 4, 0);
+    return log.substr(0, at + 10) + encode_payload(snapshot.data(), snapshot.size()) +
+           log.substr(end);
 }
 
 class GameLogReplay : public ::testing::Test {
@@ -247,6 +264,58 @@ TEST_F(GameLogReplay, ReplayMovesToTurnOneAndForwardToTheEnd)
     EXPECT_EQ(turns[2], 2u);  // each step replays one recorded command
     EXPECT_EQ(turns[4], 4u);
     EXPECT_EQ(file.contents(), before);  // a replay writes nothing
+}
+
+// A snapshot that does not restore is the damage: recovering drops it with the turn that led
+// to it, and the game goes on from the snapshot before, once; the error is shown only once.
+TEST_F(GameLogReplay, RecoveryFromADamagedSnapshotGivesThePlayableGameBeforeIt)
+{
+    // Both waits end in a full backup; the second one is damaged.
+    client.on_command_request([] { program_state.ok_to_diff = false; }).command("wait");
+    int64_t first_backup = 0;
+    client.on_command_request([&] {
+        first_backup = program_state.binary_save_location;
+        program_state.ok_to_diff = false;
+    }).command("wait");
+    ASSERT_EQ(zd_play_game(file.fd(), FM_PLAY), GAME_DETACHED);
+    const std::string log = file.contents();
+    const size_t second_wait = log.find('\n', size_t(first_backup)) + 1;
+    const size_t newest = log.rfind("\n*") + 1;
+    ASSERT_GT(newest, second_wait);
+    replace_contents(file.fd(), with_damaged_backup(log, newest));
+
+    client.menu({1});  // "Automatically recover the save file"
+    uint32_t turn = 0;
+    EXPECT_EQ(load(file.fd(), &turn), GAME_DETACHED);
+    EXPECT_EQ(turn, 2u);  // the first wait's snapshot
+    const std::vector<std::string> titles = client.texts_of(slot::display_menu);
+    EXPECT_EQ(std::count(titles.begin(), titles.end(), "The following error has occurred:"), 1);
+    // Cut where the second wait began, under a new recovery count.
+    const std::string recovered = file.contents();
+    EXPECT_EQ(recovered.substr(12, 8), "00000002");
+    EXPECT_TRUE(recovered.substr(log_line3_offset) ==
+                log.substr(log_line3_offset, second_wait - size_t(log_line3_offset)))
+        << "cut at " << recovered.size() << ", the second wait began at " << second_wait;
+
+    // The recovered game plays on and loads again.
+    client.command("wait");
+    EXPECT_EQ(load(file.fd()), GAME_DETACHED);
+    EXPECT_EQ(load(file.fd(), &turn), GAME_DETACHED);
+    EXPECT_EQ(turn, 3u);
+}
+
+// With no snapshot before the damaged one there is nothing to recover to: the load says so,
+// offers nothing and leaves the file as it was.
+TEST_F(GameLogReplay, DamagedFirstSnapshotIsRefusedAndLeftAsItWas)
+{
+    const std::string log = with_damaged_backup(file.contents(), file.contents().find("\n*") + 1);
+    replace_contents(file.fd(), log);
+    client.forget_calls();
+    EXPECT_EQ(zd_play_game(file.fd(), FM_PLAY), ERR_RESTORE_FAILED);
+    EXPECT_THAT(client.texts_of(slot::raw_print),
+                Contains(HasSubstr("no earlier save to recover from")));
+    EXPECT_TRUE(client.calls_to(slot::display_menu).empty());
+    EXPECT_EQ(file.contents(), log);
 }
 
 TEST_F(GameLogReplay, RecoverQuitDropsTheFinalQuit)
