@@ -104,6 +104,15 @@ next_command choose_command()
     return ask_client(mode != FM_PLAY || !flags.incomplete);
 }
 
+// The table index of a command read back from the log: a name the table lacks is damage.
+int replayed_command_idx(const char *name)
+{
+    int idx = get_command_idx(name);
+    if (idx < 0)
+        panic("Invalid command '%s' replayed from save file", name);
+    return idx;
+}
+
 // Outside play mode the client only looks on: zero-time commands run, a direction moves a
 // replay, "grope" moves to a turn, and everything else is refused.
 void filter_onlooker_command(int idx, const zd_cmd_and_arg &cmd)
@@ -128,7 +137,7 @@ void filter_onlooker_command(int idx, const zd_cmd_and_arg &cmd)
     for (;;) {
         next_command next = choose_command();
         const char *name = next.cmd.cmd ? next.cmd.cmd : "";
-        int idx = get_command_idx(name);
+        int idx = next.from_client ? get_command_idx(name) : replayed_command_idx(name);
         if (idx < 0)
             pline(msgc_mispaste, "Unrecognised command '%s'", name);
         else if (next.from_client && program_state.followmode != FM_PLAY)
@@ -235,10 +244,7 @@ void replay_recorded_command()
     zd_cmd_and_arg cmd{};
     if (!log_replay_command(&cmd))
         return;
-    int idx = get_command_idx(cmd.cmd ? cmd.cmd : "");
-    if (idx < 0)
-        panic("Invalid command '%s' replayed from save file", cmd.cmd ? cmd.cmd : "");
-    execute_command(idx, cmd.arg, false);
+    execute_command(replayed_command_idx(cmd.cmd ? cmd.cmd : ""), cmd.arg, false);
 }
 
 extern "C" zd_play_status zd_play_game(int fd, zd_followmode followmode)

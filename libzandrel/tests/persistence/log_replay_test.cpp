@@ -318,6 +318,20 @@ TEST_F(GameLogReplay, DamagedFirstSnapshotIsRefusedAndLeftAsItWas)
     EXPECT_EQ(file.contents(), log);
 }
 
+// A recorded command the table lacks, here one that lost its line end, is damage reported as
+// such, also when another command line follows it.
+TEST_F(GameLogReplay, AnUnknownRecordedCommandIsReportedAsDamage)
+{
+    play_waits(1);
+    replace_contents(file.fd(), file.contents() + "wait+0\nwait\n+0\n");
+    client.menu({2});  // leave the save file
+    EXPECT_EQ(zd_play_game(file.fd(), FM_PLAY), ERR_RECOVER_REFUSED);
+    const std::vector<const callback_record *> menus = client.calls_to(slot::display_menu);
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_THAT(menus[0]->items,
+                Contains("Error: Invalid command 'wait+0' replayed from save file"));
+}
+
 TEST_F(GameLogReplay, RecoverQuitDropsTheFinalQuit)
 {
     play_waits(1);
