@@ -59,7 +59,8 @@ void log_game_state();
 // Whether a recorded line follows the current place in the log.
 bool log_input_pending();
 // True when the next line exists and starts with firstchar (never during a zero-time
-// command). At the end of the file a replay ends with REPLAY_FINISHED.
+// command); a next line of another kind is a desync. At the end of the file a replay ends
+// with REPLAY_FINISHED.
 bool log_want_replay(char firstchar);
 // Reads the next line when the whole line matches fmt and the scan fills exactly count
 // conversions; otherwise reads nothing and returns false.

@@ -219,7 +219,11 @@ bool log_want_replay(char firstchar)
             error_reading_save("allegedly finished game is missing prompts\n");
         return false;
     }
-    return !line.empty() && line[0] == firstchar;
+    // Recorded input of another kind where this answer belongs: asking the client instead
+    // would put a new answer amid the recorded ones.
+    if (line.empty() || line[0] != firstchar)
+        log_desync(line.empty() ? '?' : line[0], firstchar);
+    return true;
 }
 
 bool log_replay_input(int count, const char *fmt, ...)

@@ -332,6 +332,28 @@ TEST_F(GameLogReplay, AnUnknownRecordedCommandIsReportedAsDamage)
                 Contains("Error: Invalid command 'wait+0' replayed from save file"));
 }
 
+// Where the log holds an answer of another kind than the prompt asks for, the log is out of
+// step: the prompt does not ask the one who replays or loads the game instead.
+TEST_F(GameLogReplay, AnAnswerOfAnotherKindIsADesyncNotAQuestion)
+{
+    client.command("pray").yes_no('y');
+    ASSERT_EQ(zd_play_game(file.fd(), FM_PLAY), GAME_DETACHED);
+    std::string log = file.contents();
+    const size_t answer = log.find("\nYy\n");
+    ASSERT_NE(answer, std::string::npos);
+    log[answer + 1] = 'Z';
+    replace_contents(file.fd(), log);
+
+    client.forget_calls();
+    client.command_dir("move", DIR_NW);
+    for (int i = 0; i < 10; i++)
+        client.command_dir("move", DIR_E);
+    zd_play_game(file.fd(), FM_REPLAY);
+    EXPECT_TRUE(client.calls_to(slot::yn_function).empty());
+    EXPECT_THAT(client.texts_of(slot::raw_print),
+                Contains(HasSubstr("Desync in save file: found 'Z' expected 'Y'")));
+}
+
 TEST_F(GameLogReplay, RecoverQuitDropsTheFinalQuit)
 {
     play_waits(1);
