@@ -9,14 +9,15 @@
 #include <vector>
 
 #include "child_runner.h"
+#include "damaged_log.h"
 #include "summary.h"
 
 namespace {
 
 constexpr const char usage[] =
     "usage: zdsoak [--plain LIST] [--sturdy LIST] [--debug LIST] [--commands N]\n"
-    "              [--debug-commands N] [--damage N] [--jobs N] [--timeout SECONDS]\n"
-    "              [--keep FOLDER] [-v]\n"
+    "              [--debug-commands N] [--damage N] [--sweep STRIDE [--sweep-from BYTE]]\n"
+    "              [--jobs N] [--timeout SECONDS] [--keep FOLDER] [-v]\n"
     "LIST is game numbers such as 1-20,25; each flavour and number is one fixed game.\n";
 
 struct run_plan {
@@ -24,6 +25,8 @@ struct run_plan {
     int commands = 1000;
     int debug_commands = 500;
     int damaged_logs = 0;
+    int sweep_stride = 0;  // 0: no sweep
+    int sweep_first = 0;
     run_settings settings;
 };
 
@@ -62,6 +65,10 @@ int *number_option(run_plan &plan, std::string_view name)
         return &plan.debug_commands;
     if (name == "--damage")
         return &plan.damaged_logs;
+    if (name == "--sweep")
+        return &plan.sweep_stride;
+    if (name == "--sweep-from")
+        return &plan.sweep_first;
     if (name == "--jobs")
         return &plan.settings.jobs;
     if (name == "--timeout")
@@ -92,6 +99,9 @@ bool parse_arguments(int argc, char **argv, run_plan &plan)
             return false;
         }
     }
+    // The sweep takes the place of the random copies.
+    if (plan.sweep_stride > 0 && plan.damaged_logs > 0)
+        return false;
     return plan.settings.jobs >= 1 && plan.settings.timeout_seconds >= 1;
 }
 
@@ -103,6 +113,10 @@ int main(int argc, char **argv)
     if (!parse_arguments(argc, argv, plan)) {
         std::fputs(usage, stderr);
         return 2;
+    }
+    if (plan.sweep_stride > 0) {
+        set_damage_sweep(plan.sweep_stride, plan.sweep_first);
+        plan.damaged_logs = 1;  // each game's log goes through the damage mode once
     }
     std::vector<game_spec> games;
     for (int k = 0; k < 3; k++) {
