@@ -159,6 +159,7 @@ TEST_F(NetworkClient, ATerminalClosedAfterTheServerDiedEndsTheClient)
         ASSERT_NO_FATAL_FAILURE(add_server(t, server.port(), "zed", "s3cret", true));
         ASSERT_NO_FATAL_FAILURE(new_game(t));
         play(t, "sss");
+        ASSERT_NO_FATAL_FAILURE(finish_keys(t));
         last_saved = game_screen(t);
         server.kill();
         t.hang_up();
