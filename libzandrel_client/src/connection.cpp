@@ -15,15 +15,6 @@ constexpr int default_port = 53440;
 constexpr int connect_message_size = 120;
 constexpr int shown_message_size = 256;
 
-// Marks a login or goodbye exchange, in which no reconnection may start, however it ends.
-class connect_disconnect_scope {
-public:
-    connect_disconnect_scope() { transport.in_connect_disconnect = true; }
-    ~connect_disconnect_scope() { transport.in_connect_disconnect = false; }
-    connect_disconnect_scope(const connect_disconnect_scope &) = delete;
-    connect_disconnect_scope &operator=(const connect_disconnect_scope &) = delete;
-};
-
 void show_cut(const char *format, const char *text)
 {
     char line[shown_message_size];
@@ -102,7 +93,7 @@ int do_connect(const char *host, int port, const char *user, const char *pass, c
     transport.sockfd = fd;
     json_unique reply;
     {
-        connect_disconnect_scope scope;
+        raised_flag no_reconnection(transport.in_connect_disconnect);
         reply.reset(send_receive_msg(reg_user ? "register" : "auth",
                                      login_request(user, pass, email, reg_user)));
     }
@@ -127,6 +118,9 @@ bool restart_connection()
     // Without a login there is nothing to re-establish.
     if (transport.in_connect_disconnect || net.saved_hostname.empty())
         return false;
+    // The client may answer a message shown on the way with a remote call of its own (a box
+    // whose key wait meets a hang-up): it fails at once rather than reconnect again inside.
+    raised_flag under_way(net.reconnecting);
     const std::string host = net.saved_hostname, user = net.saved_username,
                       pass = net.saved_password;
     if (do_connect(host.c_str(), net.saved_port, user.c_str(), pass.c_str(), nullptr, false) !=
@@ -152,7 +146,7 @@ int zdnet_connect(const char *host, int port, const char *user, const char *pass
 void zdnet_disconnect(void)
 {
     if (transport.sockfd != -1) {
-        connect_disconnect_scope scope;
+        raised_flag no_reconnection(transport.in_connect_disconnect);
         try {
             json_decref(send_receive_msg("shutdown", json_object()));
         } catch (const connection_lost &) {

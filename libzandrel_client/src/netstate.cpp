@@ -8,7 +8,7 @@
 #include <cstdio>
 
 login_state net = {
-    .net_active = false, .conn_err = false, .depth = 0, .current_game = 0,
+    .net_active = false, .conn_err = false, .reconnecting = false, .depth = 0, .current_game = 0,
     .error_retry_ok = false, .saved_hostname = {}, .saved_username = {}, .saved_password = {},
     .saved_port = 0, .client_windowprocs = {}, .xm_blocklist = nullptr,
 };

@@ -14,6 +14,7 @@
 struct login_state {
     bool net_active;     // logged in: every call goes to the server
     bool conn_err;       // the connection is broken: remote calls fail at once
+    bool reconnecting;   // the connection is being re-established: remote calls fail at once
     int depth;           // remote calls in progress; the outermost holds the checkpoint
     int current_game;    // the server's game while zdnet_play_game waits, else 0
     bool error_retry_ok; // set by the server's error command
@@ -35,6 +36,18 @@ struct connection_lost {};
 void print_error(const char *msg);
 void print_errorf(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
+// Holds a flag raised for the life of the scope, however the scope ends.
+class raised_flag {
+public:
+    explicit raised_flag(bool &flag) : flag_(flag) { flag_ = true; }
+    ~raised_flag() { flag_ = false; }
+    raised_flag(const raised_flag &) = delete;
+    raised_flag &operator=(const raised_flag &) = delete;
+
+private:
+    bool &flag_;
+};
+
 // Counts a remote call in progress for as long as it lives, however the call ends.
 class remote_depth {
 public:
@@ -55,11 +68,12 @@ json_unique exchange_request(const char *request, json_t *args, bool free_result
 
 // The remote branch of a call: exchanges the request and hands the reply (null when there
 // was none) to decode, which shows the call's error text itself when the reply has the wrong
-// shape. Returns failure at once while the connection is broken, and when it fails.
+// shape. Returns failure at once while the connection is broken or being re-established (a
+// call from a callback that shows the re-establishment's messages), and when it fails.
 template <class T, class Decode>
 T remote_call(T failure, bool free_results, const char *request, json_t *args, Decode decode)
 {
-    if (net.conn_err) {
+    if (net.conn_err || net.reconnecting) {
         json_decref(args);
         return failure;
     }

@@ -375,6 +375,38 @@ TEST_F(Reconnect, ALoginLostBeforeARequestIsGivenUp)
     EXPECT_FALSE(printed("Incorrect return object in zdnet_play_game"));
 }
 
+// The client answers a message shown while the connection is re-established with a remote
+// call of its own, as a box whose key wait meets a hang-up does: that call fails at once,
+// without an attempt to reconnect inside the first, and the first fails as it would alone.
+TEST_F(Reconnect, ACallMadeWhileReconnectingFailsAtOnce)
+{
+    int nested_calls = 0;
+    bool nested_returned = false;
+    const zd_cmd_desc *nested_result = nullptr;
+    rec.on_raw_print = [&] {
+        if (nested_calls++ > 0)
+            return;
+        int count = 5;
+        nested_result = zdnet_get_commands(&count);
+        nested_returned = true;
+    };
+    login_then([](test_server &s) {
+        s.expect("get_commands");
+        s.refuse();
+        s.drop();
+    });
+    int count = 5;
+    EXPECT_EQ(zdnet_get_commands(&count), nullptr);
+    EXPECT_TRUE(nested_returned);
+    EXPECT_EQ(nested_result, nullptr);
+    // The two lines of the one attempt, for each address family.
+    EXPECT_EQ(rec.raw_prints.size(), 2u);
+    EXPECT_FALSE(zdnet_connected());
+    server.finish();
+    const std::vector<std::string> names = {"auth", "get_commands"};
+    EXPECT_EQ(server.received_names(), names);
+}
+
 TEST_F(Reconnect, WhatAGivenUpConnectionLeftUnreadIsNeverRead)
 {
     login_then([](test_server &s) {

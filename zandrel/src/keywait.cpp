@@ -80,11 +80,13 @@ void show_load_message()
 }
 
 // A hang-up saves and leaves a game; outside one it cancels the prompt, until so many came
-// that the terminal is surely gone.
+// that the terminal is surely gone. Only the first leaves the game: leaving may show a box
+// (the server may be gone too), whose key wait meets the hang-up again, and that one ends
+// the process rather than leave the game once more.
 int hang_up()
 {
-    zdnet_exit_game(EXIT_SAVE);
-    ui_flags.done_hup++;
+    if (ui_flags.done_hup++ == 0)
+        zdnet_exit_game(EXIT_SAVE);
     if (ui_flags.ingame || ui_flags.done_hup > hang_up_limit) {
         exit_curses_ui();
         zd_lib_exit();
@@ -92,6 +94,10 @@ int hang_up()
     }
     return KEY_ESCAPE;
 }
+
+// A key from the terminal. Once it is gone no key is waited for: every wait meets the
+// hang-up again.
+int read_terminal(WINDOW *win) { return ui_flags.done_hup > 0 ? KEY_HANGUP : wgetch(win); }
 
 void track_mouse(int key)
 {
@@ -140,7 +146,7 @@ int next_key(WINDOW *win)
     } else {
         ui_flags.queued_server_cancels = 0;
     }
-    const int key = wgetch(win);
+    const int key = read_terminal(win);
     if (key != KEY_SIGNAL)
         return key == KEY_HANGUP ? hang_up() : key;
     // A wake-up that is not passed on becomes key 0, which the wait reads past.
@@ -171,7 +177,7 @@ bool wait_for_screen_room(int cols, int rows)
     while (COLS < cols || LINES < rows) {
         show_too_small(cols, rows);
         // Waits for the key: a prompt that gave up at once would be asked again at once.
-        const int key = wgetch(stdscr);
+        const int key = read_terminal(stdscr);
         if (key == KEY_HANGUP) {
             hang_up();
             return false;

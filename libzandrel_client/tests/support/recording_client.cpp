@@ -95,6 +95,8 @@ void win_raw_print(const char *str)
 {
     rec.raw_prints.emplace_back(str);
     note(std::string("raw_print ") + str);
+    if (rec.on_raw_print)
+        rec.on_raw_print();
 }
 
 zd_query_key_result win_query_key(const char *query, zd_query_key_flags flags, zd_bool count)

@@ -29,6 +29,8 @@ struct recording_client {
 
     // Runs inside a callback, for nested calls (once, then cleared).
     std::function<void()> inside_callback;
+    // Runs at every raw print, for calls made while the library shows a message.
+    std::function<void()> on_raw_print;
 };
 
 extern recording_client rec;

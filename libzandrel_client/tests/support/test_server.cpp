@@ -191,6 +191,13 @@ void test_server::drop()
     pending_.clear();
 }
 
+void test_server::refuse()
+{
+    if (listener_ >= 0)
+        close(listener_);
+    listener_ = -1;
+}
+
 bool test_server::client_closes(int timeout_ms)
 {
     if (conn_ < 0 || !wait_readable(conn_, timeout_ms))

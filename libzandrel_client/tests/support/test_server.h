@@ -56,6 +56,8 @@ public:
     void send_raw(const std::string &bytes);
     // Closes the connection.
     void drop();
+    // Stops listening: every later attempt to connect is refused.
+    void refuse();
     // Whether the client closes the connection within timeout_ms.
     bool client_closes(int timeout_ms);
     // Every message name the client sent, in order.

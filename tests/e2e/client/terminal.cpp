@@ -87,8 +87,14 @@ void terminal_session::read_some(int timeout_ms)
 
 bool terminal_session::wait_for(const std::string &text, std::chrono::milliseconds limit)
 {
+    return wait_until([&] { return screen().find(text) != std::string::npos; }, limit);
+}
+
+bool terminal_session::wait_until(const std::function<bool()> &done,
+                                  std::chrono::milliseconds limit)
+{
     const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (screen().find(text) == std::string::npos) {
+    while (!done()) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;
         read_some(50);

@@ -3,6 +3,7 @@
 // VT terminal to follow what the console back end writes (cursor moves, colours, text).
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +24,9 @@ public:
     // Reads output until text shows on the screen; false after the time-out, which is generous
     // because a sanitizer build on a busy machine can take seconds to answer a key.
     bool wait_for(const std::string &text, std::chrono::milliseconds limit = std::chrono::seconds(30));
+    // Reads output until done() holds of what it shows; false after the time-out, as above.
+    bool wait_until(const std::function<bool()> &done,
+                    std::chrono::milliseconds limit = std::chrono::seconds(30));
     // Reads output until the program has been quiet for a while.
     void settle();
     void type(const std::string &keys);

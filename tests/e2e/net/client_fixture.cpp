@@ -12,10 +12,18 @@ namespace {
 // Rows of the screen that show the game: below the message row, the map and the two status
 // lines.
 constexpr int first_game_row = 1;
+// More --More-- prompts than any wait for a screen meets.
+constexpr int max_more_prompts = 10;
+constexpr const char *stop_question = "Do you want to stop playing?";
+
+bool shows_more(const terminal_session &t)
+{
+    return t.screen().find("--More--") != std::string::npos;
+}
 
 void read_past_more(terminal_session &t)
 {
-    for (int tries = 0; tries < 10 && t.screen().find("--More--") != std::string::npos; tries++) {
+    for (int tries = 0; tries < max_more_prompts && shows_more(t); tries++) {
         t.type("\x1b");
         t.settle();
     }
@@ -140,10 +148,37 @@ void NetworkClient::play(terminal_session &t, const std::string &keys)
     }
 }
 
+void NetworkClient::finish_keys(terminal_session &t)
+{
+    t.type("S");
+    ASSERT_TRUE(t.wait_for(stop_question)) << t.screen();
+    t.type("n");
+    ASSERT_TRUE(t.wait_until([&t] { return t.screen().find(stop_question) == std::string::npos; }))
+        << t.screen();
+    // The rest of the game's screen comes in the same write as the box's end.
+    t.settle();
+}
+
+bool NetworkClient::read_until(terminal_session &t, const std::function<bool()> &done)
+{
+    for (int prompts = 0; prompts <= max_more_prompts; prompts++) {
+        if (!t.wait_until([&] { return shows_more(t) || done(); }))
+            return false;
+        if (!shows_more(t))
+            return true;
+        // One key for each prompt: a second would go to whatever follows it.
+        const std::string prompt = t.screen();
+        t.type("\x1b");
+        if (!t.wait_until([&] { return t.screen() != prompt; }))
+            return false;
+    }
+    return false;
+}
+
 void NetworkClient::save_game(terminal_session &t)
 {
     t.type("S");
-    ASSERT_TRUE(t.wait_for("Do you want to stop playing?")) << t.screen();
+    ASSERT_TRUE(t.wait_for(stop_question)) << t.screen();
     t.type("y");
     ASSERT_TRUE(t.wait_for("new game")) << t.screen();
 }

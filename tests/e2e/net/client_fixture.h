@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,13 @@ protected:
     static void load_game(terminal_session &t);
     // Types each key and waits for the screen to settle, reading past any --More--.
     static void play(terminal_session &t, const std::string &keys);
+    // In a game played: waits until every key typed so far has been handled. The quiet that
+    // play() waits for proves nothing on a busy machine; the save question shows only after
+    // those keys, and closing it again leaves the game as it was.
+    static void finish_keys(terminal_session &t);
+    // Reads output until done() holds and no --More-- shows, reading past each --More--
+    // however late it comes; false after the time-out.
+    static bool read_until(terminal_session &t, const std::function<bool()> &done);
     // Leaves the game through the save menu, back at the menu it was started from.
     static void save_game(terminal_session &t);
     // Closes a game list, back at the network menu.

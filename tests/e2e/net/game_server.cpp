@@ -11,10 +11,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-game_server::game_server(const std::vector<std::string> &extra)
+game_server::game_server(const std::vector<std::string> &extra) : extra_(extra)
 {
     char tmpl[] = "/tmp/playserver_XXXXXX";
     scratch_ = mkdtemp(tmpl);
+    launch();
+}
+
+void game_server::launch()
+{
     int to_server[2], from_server[2];
     if (pipe2(to_server, O_CLOEXEC) != 0 || pipe2(from_server, O_CLOEXEC) != 0) {
         ADD_FAILURE() << "no pipes for the server";
@@ -26,7 +31,7 @@ game_server::game_server(const std::vector<std::string> &extra)
         dup2(to_server[0], STDIN_FILENO);
         dup2(from_server[1], STDOUT_FILENO);
         std::vector<std::string> args = {PLAYSERVER_PROGRAM, scratch_, ZDOSKEL_DATADIR};
-        args.insert(args.end(), extra.begin(), extra.end());
+        args.insert(args.end(), extra_.begin(), extra_.end());
         std::vector<char *> argv;
         for (std::string &a : args)
             argv.push_back(a.data());
@@ -49,6 +54,14 @@ void game_server::kill()
     ::kill(-pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
     pid_ = -1;
+}
+
+void game_server::restart()
+{
+    if (input_ >= 0)
+        close(input_);
+    input_ = -1;
+    launch();
 }
 
 game_server::~game_server()

@@ -145,4 +145,33 @@ TEST_F(NetworkClient, AKilledServerEndsTheVisitOfPlayerAndWatcher)
     EXPECT_EQ(files_below(home_ + "/data"), std::vector<std::string>());
 }
 
+// A terminal closed after the server died mid-game: the client's last attempt to save the
+// game finds no server, and the client ends at once as after any hang-up in a game, with no
+// box waiting for a key that can never come. The server, started again, has the game at the
+// turn it saved last.
+TEST_F(NetworkClient, ATerminalClosedAfterTheServerDiedEndsTheClient)
+{
+    game_server server;
+    write_game_options(seeded_character);
+    std::vector<std::string> last_saved;
+    {
+        terminal_session t = start();
+        ASSERT_NO_FATAL_FAILURE(add_server(t, server.port(), "zed", "s3cret", true));
+        ASSERT_NO_FATAL_FAILURE(new_game(t));
+        play(t, "sss");
+        ASSERT_NO_FATAL_FAILURE(finish_keys(t));
+        last_saved = game_screen(t);
+        server.kill();
+        t.hang_up();
+        EXPECT_EQ(t.wait_exit(std::chrono::seconds(5)), 1);
+    }
+    server.restart();
+    terminal_session t = start();
+    ASSERT_NO_FATAL_FAILURE(add_server(t, server.port(), "zed", "s3cret", false));
+    ASSERT_NO_FATAL_FAILURE(load_game(t));
+    EXPECT_EQ(game_screen(t), last_saved) << t.screen();
+    ASSERT_NO_FATAL_FAILURE(save_game(t));
+    leave(t);
+}
+
 } // namespace

@@ -48,21 +48,24 @@ TEST_F(ServerGame, AGameIsWatchedWhileAnotherConnectionPlaysIt)
     ASSERT_NO_FATAL_FAILURE(add_server(player, server.port(), "zed", "s3cret", true));
     ASSERT_NO_FATAL_FAILURE(new_game(player));
     play(player, "sss");
+    ASSERT_NO_FATAL_FAILURE(finish_keys(player));
 
     terminal_session watcher = start();
     ASSERT_NO_FATAL_FAILURE(add_server(watcher, server.port(), "amy", "pw", true));
     ASSERT_NO_FATAL_FAILURE(watch_first_game(watcher));
-    watcher.settle();
-    EXPECT_EQ(map_rows(watcher), map_rows(player)) << watcher.screen() << player.screen();
+    const std::function<bool()> shows_the_player = [&] {
+        return turn(watcher) == turn(player) && map_rows(watcher) == map_rows(player);
+    };
+    EXPECT_TRUE(read_until(watcher, shows_the_player)) << watcher.screen() << player.screen();
 
     // The console watches no socket while it waits for a key, so the server's notice that the
-    // game moved is read with the watcher's next command, which takes no time.
+    // game moved is read with the watcher's next command, which takes no time. The moves then
+    // show as the watcher's engine reads them, with a --More-- wherever their messages fill
+    // the message line: that prompt comes as late as the machine is busy.
     play(player, "hhhjjjlll");
-    const int now = turn(player);
-    play(watcher, ":");
-    ASSERT_TRUE(watcher.wait_for("T:" + std::to_string(now) + " ")) << watcher.screen();
-    watcher.settle();
-    EXPECT_EQ(map_rows(watcher), map_rows(player)) << watcher.screen() << player.screen();
+    ASSERT_NO_FATAL_FAILURE(finish_keys(player));
+    watcher.type(":");
+    EXPECT_TRUE(read_until(watcher, shows_the_player)) << watcher.screen() << player.screen();
 
     // Leaving the game goes back to the list it was chosen from.
     watcher.type("S");
