@@ -345,6 +345,43 @@ TEST_F(LocalGame, ACountLeavesNoEmptyRowInTheMessageWindow)
     save_and_leave(t);
 }
 
+// The message history holds what was said, with no empty row for a count typed before a
+// command or for an extended command's name: each dialog in the one-row message window
+// reuses the blank line that the one before it left.
+TEST_F(LocalGame, MessageHistoryHasNoEmptyRowForACountOrAnExtendedCommand)
+{
+    std::ofstream(config_ + "ZDOUI.conf", std::ios::app) << "msg_window=\"full\"\n";
+    terminal_session t = start_seeded_barbarian();
+    new_game(t, game_mode::seeded);
+    if (HasFatalFailure())
+        return;
+    read_past_more(t);
+    t.type("12s");
+    t.settle();
+    read_past_more(t);
+    t.type("#pray\r");
+    ASSERT_TRUE(t.wait_for("Are you sure you want to pray?")) << t.screen();
+    t.type("n");
+    t.settle();
+    read_past_more(t);
+    t.type(":");
+    t.settle();
+    t.type("\x10");
+    ASSERT_TRUE(t.wait_for("Previous messages")) << t.screen();
+    t.settle();
+    int y = 0;
+    while (y < t.rows() && t.row(y).find("Previous messages") == std::string::npos)
+        y++;
+    int rows = 0;
+    for (y++; y < t.rows() && t.row(y).rfind("|", 0) == 0; y++, rows++)
+        EXPECT_NE(t.row(y).find_first_not_of(" |"), std::string::npos)
+            << "row " << y << "\n" << t.screen();
+    EXPECT_GE(rows, 3) << t.screen();
+    t.type("\x1b");
+    t.settle();
+    save_and_leave(t);
+}
+
 TEST_F(LocalGame, ReplayStepsBackAndForthThroughTheTurnsWalked)
 {
     terminal_session t = start_seeded_barbarian();
