@@ -420,6 +420,42 @@ TEST_F(LocalGame, ReplayStepsBackAndForthThroughTheTurnsWalked)
     ASSERT_TRUE(t.wait_for("new game")) << t.screen();
 }
 
+// A jump in the replay shows in the sidebar what lies where the hero stands after it: back at
+// turn 1 on the up staircase where the game began.
+TEST_F(LocalGame, ReplayJumpShowsWhatIsHereInTheSidebar)
+{
+    terminal_session t = start_seeded_barbarian(30, 130);
+    new_game(t, game_mode::seeded);
+    if (HasFatalFailure())
+        return;
+    walk(t, 3);
+    if (HasFailure())
+        return;
+    save_and_leave(t);
+    t.type("v");
+    ASSERT_TRUE(t.wait_for("There are no completed games to replay.")) << t.screen();
+    t.type(" ");
+    ASSERT_TRUE(t.wait_for("a - Tester")) << t.screen();
+    t.type("a");
+    ASSERT_TRUE(t.wait_for("Inventory (")) << t.screen();
+    t.settle();
+    const auto sidebar_says = [&t](const std::string &text) {
+        for (int y = 0; y < t.rows(); y++)
+            if (t.row(y).find(text, 80) != std::string::npos)
+                return true;
+        return false;
+    };
+    ASSERT_FALSE(sidebar_says("staircase up here")) << t.screen();
+    t.type("y");
+    t.settle();
+    read_past_more(t);
+    EXPECT_EQ(turn(t), 1) << t.screen();
+    EXPECT_TRUE(sidebar_says("Things that are here:")) << t.screen();
+    EXPECT_TRUE(sidebar_says("staircase up here.")) << t.screen();
+    t.type("S");
+    ASSERT_TRUE(t.wait_for("new game")) << t.screen();
+}
+
 TEST_F(LocalGame, RandomCharactersStartOnTheirFirstLevel)
 {
     // Every role and race begins with a level to show; a few random picks in a row.
