@@ -212,6 +212,20 @@ protected:
         t.type("y");
         ASSERT_TRUE(t.wait_for("new game")) << t.screen();
     }
+    // Leaves the game saved and opens its replay from the main menu, once it shows.
+    void replay_saved_game(terminal_session &t, const char *shown)
+    {
+        save_and_leave(t);
+        if (HasFatalFailure())
+            return;
+        t.type("v");
+        ASSERT_TRUE(t.wait_for("There are no completed games to replay.")) << t.screen();
+        t.type(" ");
+        ASSERT_TRUE(t.wait_for("Pick a current game to view")) << t.screen();
+        t.type("a");
+        ASSERT_TRUE(t.wait_for(shown)) << t.screen();
+        t.settle();
+    }
     // Ends the game through the save menu's abandon choice, up to the end questions.
     static void abandon(terminal_session &t)
     {
@@ -391,14 +405,9 @@ TEST_F(LocalGame, ReplayStepsBackAndForthThroughTheTurnsWalked)
     const std::vector<position> path = walk(t, 3);
     if (HasFailure())
         return;
-    save_and_leave(t);
-    t.type("v");
-    ASSERT_TRUE(t.wait_for("There are no completed games to replay.")) << t.screen();
-    t.type(" ");
-    ASSERT_TRUE(t.wait_for("Pick a current game to view")) << t.screen();
-    t.type("a");
-    ASSERT_TRUE(t.wait_for("Tester, ")) << t.screen();
-    t.settle();
+    replay_saved_game(t, "Tester, ");
+    if (HasFatalFailure())
+        return;
     // The replay opens where the game was left; west steps back one recorded command, east
     // one forward.
     EXPECT_EQ(hero_at(t), path.back()) << t.screen();
@@ -431,14 +440,9 @@ TEST_F(LocalGame, ReplayJumpShowsWhatIsHereInTheSidebar)
     walk(t, 3);
     if (HasFailure())
         return;
-    save_and_leave(t);
-    t.type("v");
-    ASSERT_TRUE(t.wait_for("There are no completed games to replay.")) << t.screen();
-    t.type(" ");
-    ASSERT_TRUE(t.wait_for("a - Tester")) << t.screen();
-    t.type("a");
-    ASSERT_TRUE(t.wait_for("Inventory (")) << t.screen();
-    t.settle();
+    replay_saved_game(t, "Inventory (");
+    if (HasFatalFailure())
+        return;
     const auto sidebar_says = [&t](const std::string &text) {
         for (int y = 0; y < t.rows(); y++)
             if (t.row(y).find(text, 80) != std::string::npos)
