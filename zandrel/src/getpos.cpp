@@ -220,6 +220,8 @@ zd_getpos_result curses_getpos(int xorig, int yorig, zd_bool force, const char *
         if (mapwin)
             wmove(mapwin, y, x);
         const int key = get_map_key(false, true, krc_getpos);
+        // What the window showed has been read: a notice about the key needs no --More--.
+        draw_messages_postkey();
         if (handle_key(key, force, monsters, x, y, result))
             break;
         show_cursor(x, y);

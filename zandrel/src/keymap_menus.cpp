@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -14,9 +13,7 @@
 #include "keymap.h"
 #include "keymap_file.h"
 #include "menu.h"
-#include "menu_draw.h"
 #include "menulist.h"
-#include "messages.h"
 #include "options.h"
 #include "scrivet.h"
 
@@ -78,100 +75,45 @@ std::vector<listed_command> command_rows(command_selection which, bool by_name, 
     return rows;
 }
 
-void add_heading(zd_menulist *menu, const char *text) { add_menu_txt(menu, text, MI_HEADING); }
-
-// A row of a command list with its columns apart, so that the description can be wrapped
-// once the widths of the other columns are known.
-struct list_row {
-    enum kind { spacer, heading, command } kind;
-    std::string name, description, keys;
-    int id; // 0 for text
-};
-
-// One part of a command list: an empty row before it when spaced, its column heading when it
-// has one, then the commands of its selection.
-struct list_part {
-    bool spaced;
-    const char *heading; // the name column's heading, or null
-    command_selection which;
-    bool by_name;
-};
-
-std::vector<list_row> list_rows(std::initializer_list<list_part> parts, bool readonly)
+void add_command_rows(zd_menulist *menu, command_selection which, bool by_name, bool readonly)
 {
-    std::vector<list_row> rows;
-    for (const list_part &part : parts) {
-        if (part.spaced)
-            rows.push_back({list_row::spacer, "", "", "", 0});
-        if (part.heading)
-            rows.push_back({list_row::heading, part.heading, "Description", "Key", 0});
-        for (const listed_command &row : command_rows(part.which, part.by_name, readonly)) {
-            const std::string name = std::string(row.cmd->flags & CMDF_EXT ? "#" : "") +
-                                     std::string(row.cmd->name).substr(0, 15);
-            rows.push_back({list_row::command, name, std::string(row.cmd->desc).substr(0, 51),
-                            command_key_list(row.cmd).substr(0, 23), row.id});
-        }
-    }
-    return rows;
-}
-
-// The room the name and key columns leave a description on a menu as wide as the screen,
-// the letters of a selecting menu included.
-int description_room(const std::vector<list_row> &rows, bool readonly)
-{
-    const int letters = readonly ? 0 : 4; // "a - "
-    int name = 0, keys = 0;
-    for (const list_row &row : rows) {
-        name = std::max(name, text_columns(row.name));
-        keys = std::max(keys, text_columns(row.keys));
-    }
-    // Each column after the first is one blank from the one before.
-    return widest_popup_text() - (letters + name + 1) - (1 + keys);
-}
-
-// The parts as menu rows. A description too long for its column goes on in the rows below,
-// so that on a narrow screen neither it nor the keys are cut.
-void add_command_list(zd_menulist *menu, std::initializer_list<list_part> parts, bool readonly)
-{
-    const std::vector<list_row> rows = list_rows(parts, readonly);
-    const int room = description_room(rows, readonly);
-    for (const list_row &row : rows) {
-        if (row.kind == list_row::spacer) {
-            add_heading(menu, "");
-            continue;
-        }
-        const std::vector<std::string> lines = wrap_text(room, row.description);
-        const std::string caption = row.name + "\t" + lines[0] + "\t" + row.keys;
-        if (row.kind == list_row::heading)
-            add_heading(menu, caption.c_str());
-        else if (row.id)
-            add_menu_item(menu, row.id, caption.c_str(), 0, false);
+    for (const listed_command &row : command_rows(which, by_name, readonly)) {
+        char caption[256];
+        snprintf(caption, sizeof caption, "%s%.15s\t%.51s\t%.23s",
+                 row.cmd->flags & CMDF_EXT ? "#" : "", row.cmd->name, row.cmd->desc,
+                 command_key_list(row.cmd).c_str());
+        if (row.id)
+            add_menu_item(menu, row.id, caption, 0, false);
         else
-            add_menu_txt(menu, caption.c_str(), MI_TEXT);
-        for (size_t i = 1; i < lines.size(); i++)
-            add_menu_txt(menu, ("\t" + lines[i]).c_str(), MI_TEXT);
+            add_menu_txt(menu, caption, MI_TEXT);
     }
 }
+
+void add_heading(zd_menulist *menu, const char *text) { add_menu_txt(menu, text, MI_HEADING); }
 
 void build_all_commands(zd_menulist *menu, bool readonly)
 {
-    add_command_list(menu,
-                     {{true, "UI Command", command_selection::ui, true},
-                      {true, "Game Command", command_selection::game, true},
-                      {true, nullptr, command_selection::direction, false},
-                      {true, "Debug Command", command_selection::debug, true}},
-                     readonly);
+    add_heading(menu, "");
+    add_heading(menu, "UI Command\tDescription\tKey");
+    add_command_rows(menu, command_selection::ui, true, readonly);
+    add_heading(menu, "");
+    add_heading(menu, "Game Command\tDescription\tKey");
+    add_command_rows(menu, command_selection::game, true, readonly);
+    add_heading(menu, "");
+    add_command_rows(menu, command_selection::direction, false, readonly);
+    add_heading(menu, "");
+    add_heading(menu, "Debug Command\tDescription\tKey");
+    add_command_rows(menu, command_selection::debug, true, readonly);
 }
 
 void build_one_list(zd_menulist *menu, command_selection which)
 {
-    if (which == command_selection::game)
-        add_command_list(menu,
-                         {{false, "Command", which, true},
-                          {true, nullptr, command_selection::direction, false}},
-                         false);
-    else
-        add_command_list(menu, {{false, "Command", which, true}}, false);
+    add_heading(menu, "Command\tDescription\tKey");
+    add_command_rows(menu, which, true, false);
+    if (which == command_selection::game) {
+        add_heading(menu, "");
+        add_command_rows(menu, command_selection::direction, false, false);
+    }
 }
 
 bool set_command_keys(win_menu *menu, int index);

@@ -3,6 +3,7 @@
 #include "menu.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -22,8 +23,10 @@ namespace {
 
 struct text_menu {
     win_menu menu{};
-    std::vector<zd_menuitem> items;
-    std::vector<zd_bool> selected;
+    std::vector<zd_menuitem> given; // as the caller made them
+    std::vector<zd_menuitem> items; // the rows laid out for the screen
+    std::vector<size_t> source;     // the given item of each row
+    std::vector<zd_bool> selected;  // one flag per row
     int colwidth[max_menu_columns] = {};
     menu_changefn changefn = nullptr;
 };
@@ -63,7 +66,7 @@ void layout_menu(text_menu *tm)
     int plain_width = 0;
     m.maxcol = 0;
     std::fill(std::begin(tm->colwidth), std::end(tm->colwidth), 0);
-    for (const zd_menuitem &item : tm->items) {
+    for (const zd_menuitem &item : tm->given) {
         const std::vector<std::string_view> columns = split_columns(item.caption);
         const int indent = 2 * static_cast<int>(std::min(item.level, 100u));
         m.maxcol = std::max(m.maxcol, static_cast<int>(columns.size()) - 1);
@@ -82,20 +85,88 @@ void layout_menu(text_menu *tm)
     }
     place_columns(tm);
     m.scroll.wanted_width = std::max(plain_width, m.colpos[m.maxcol] + tm->colwidth[m.maxcol]);
-    m.scroll.linecount = m.scroll.maxlinecount = static_cast<int>(tm->items.size());
+    m.scroll.linecount = m.scroll.maxlinecount = static_cast<int>(tm->given.size());
 }
 
 // Columns wider together than the laid-out menu give up the room from the widest one, so
 // that a short last column (keys, values) shows whole; a widest last column is cut instead.
-void fit_columns(text_menu *tm)
+// The column narrowed, or -1.
+int fit_columns(text_menu *tm)
 {
     win_menu &m = tm->menu;
     const int overflow = m.colpos[m.maxcol] + tm->colwidth[m.maxcol] - m.scroll.innerwidth;
     int *widest = std::max_element(tm->colwidth, tm->colwidth + m.maxcol + 1);
     if (overflow <= 0 || widest == tm->colwidth + m.maxcol)
-        return;
+        return -1;
     *widest = std::max(*widest - overflow, 1);
     place_columns(tm);
+    return static_cast<int>(widest - tm->colwidth);
+}
+
+// The given item as rows: the text of the narrowed column, when longer than the column, goes
+// on in text rows below under its first part, so that neither it nor the columns after it are
+// cut. A narrowed first column (the names beside the letters) is cut instead.
+std::vector<zd_menuitem> item_rows(const text_menu *tm, const zd_menuitem &item, int column)
+{
+    const std::vector<std::string_view> columns = split_columns(item.caption);
+    if (column < 1 || static_cast<size_t>(column) >= columns.size() ||
+        text_columns(columns[static_cast<size_t>(column)]) <= tm->colwidth[column])
+        return {item};
+    const std::string_view text = columns[static_cast<size_t>(column)];
+    const std::vector<std::string> lines = wrap_text(tm->colwidth[column], std::string(text));
+    const std::string caption = item.caption;
+    const size_t at = static_cast<size_t>(text.data() - item.caption);
+    std::vector<zd_menuitem> rows(lines.size(), zd_menuitem{});
+    rows[0] = item;
+    snprintf(rows[0].caption, sizeof rows[0].caption, "%s",
+             (caption.substr(0, at) + lines[0] + caption.substr(at + text.size())).c_str());
+    for (size_t i = 1; i < lines.size(); i++) {
+        rows[i].role = item.role == MI_HEADING ? MI_HEADING : MI_TEXT;
+        rows[i].level = item.level;
+        snprintf(rows[i].caption, sizeof rows[i].caption, "%s",
+                 (std::string(static_cast<size_t>(column), '\t') + lines[i]).c_str());
+    }
+    return rows;
+}
+
+// The rows for the screen as it is now, from the given items; the choices made so far and
+// the item at the top stay.
+void lay_out_rows(text_menu *tm, int narrowed)
+{
+    std::vector<zd_bool> chosen(tm->given.size(), 0);
+    for (size_t r = 0; r < tm->items.size(); r++)
+        chosen[tm->source[r]] |= tm->selected[r];
+    win_scrollable &s = tm->menu.scroll;
+    const int last_row = static_cast<int>(tm->items.size()) - 1;
+    const size_t top = tm->items.empty()
+                           ? 0
+                           : tm->source[static_cast<size_t>(std::clamp(s.offset, 0, last_row))];
+    tm->items.clear();
+    tm->source.clear();
+    tm->selected.clear();
+    for (size_t i = 0; i < tm->given.size(); i++) {
+        if (i == top)
+            s.offset = static_cast<int>(tm->items.size());
+        const std::vector<zd_menuitem> rows = item_rows(tm, tm->given[i], narrowed);
+        for (size_t k = 0; k < rows.size(); k++) {
+            tm->items.push_back(rows[k]);
+            tm->source.push_back(i);
+            tm->selected.push_back(k == 0 ? chosen[i] : 0);
+        }
+    }
+    tm->menu.items = tm->items.data();
+    tm->menu.selected = tm->selected.data();
+    s.linecount = s.maxlinecount = static_cast<int>(tm->items.size());
+}
+
+// Columns, size and rows for the screen as it is now: at opening and at every resize.
+void lay_out(text_menu *tm)
+{
+    win_scrollable &s = tm->menu.scroll;
+    layout_menu(tm);
+    layout_scrollable(&s);
+    lay_out_rows(tm, fit_columns(tm));
+    layout_scrollable(&s); // the height of the wrapped rows
 }
 
 void draw_menu_row(text_menu *tm, WINDOW *win, int y, int index)
@@ -147,9 +218,7 @@ void resize_menu(gamewin *gw)
     win_scrollable &s = tm->menu.scroll;
     s.x1 = s.y1 = 0;
     s.x2 = s.y2 = -1;
-    layout_menu(tm); // the columns a smaller screen narrowed widen again
-    layout_scrollable(&s);
-    fit_columns(tm);
+    lay_out(tm); // the columns a smaller screen narrowed widen again
     place_scrollable(gw, &s);
     s.offset = std::clamp(s.offset, 0, std::max(s.linecount - s.innerheight, 0));
 }
@@ -234,23 +303,18 @@ void curses_display_menu_core(zd_menulist *menu, const char *title, int how, voi
         return;
     }
     text_menu tm;
-    tm.items.assign(menu->items, menu->items + menu->icount);
+    tm.given.assign(menu->items, menu->items + menu->icount);
     dealloc_menulist(menu);
-    tm.selected.assign(tm.items.size(), 0);
+    assign_menu_accelerators(tm.given.data(), static_cast<int>(tm.given.size()));
     tm.changefn = changefn;
     tm.menu.how = how;
-    tm.menu.items = tm.items.data();
-    tm.menu.selected = tm.selected.data();
     win_scrollable &s = tm.menu.scroll;
     s.title = title;
     s.x1 = x1, s.y1 = y1, s.x2 = x2, s.y2 = y2;
     s.dismissable = dismissable && how != PICK_ONE ? 2 : 1;
     const bool old_cursor = zd_curs_set(false);
     gamewin *gw = open_state_popup(&tm, draw_menu, resize_menu);
-    assign_menu_accelerators(tm.items.data(), static_cast<int>(tm.items.size()));
-    layout_menu(&tm);
-    layout_scrollable(&s);
-    fit_columns(&tm);
+    lay_out(&tm);
     place_scrollable(gw, &s);
     if (bottom)
         s.offset = std::max(s.linecount - s.innerheight, 0);

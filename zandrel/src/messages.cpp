@@ -119,8 +119,11 @@ void chunkify_pending_message(bool room_for_more, bool entire_last_line, bool ev
     if (settings.msghistory > 0)
         discard_message_history(settings.msghistory);
     std::string text = *msgs.pending;
+    // A blank line left for a dialog takes the text when it fits there, as below; otherwise it
+    // goes, so that no empty row stays before the text.
+    const int blank_room = room_for_more && !even_if_no_space && spare_lines() <= 0 ? w - 10 : w;
     if (!msgs.history.empty() && last_line_blank() && msgs.history.back().x == 0 &&
-        static_cast<int64_t>(text.size()) > (room_for_more ? w - 10 : w))
+        static_cast<int64_t>(text.size()) >= blank_room)
         msgs.history.pop_back();
     int spare = even_if_no_space ? INT_MAX : spare_lines();
     while (!text.empty()) {
@@ -349,10 +352,10 @@ void draw_messages_postkey()
 void fresh_message_line()
 {
     draw_messages_prekey(false);
-    // In a window of several rows a line left blank by the dialog before (a count typed
-    // digit by digit) serves again: a new one would stay empty there, the next message going
-    // below it. A window of one row shows only the newest line, so it takes a new one.
-    if (!last_line_blank() || window_height() < 2) {
+    // A line left blank by the dialog before (a count typed digit by digit, a dialog placed
+    // again as it is typed into) serves again: a new one would stay empty in the window and
+    // the history, the next message going below it.
+    if (!last_line_blank()) {
         if (spare_lines() == 0)
             more_io(false);
         add_blank_line();

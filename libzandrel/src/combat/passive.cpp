@@ -77,6 +77,17 @@ void erode_struck(monst *mon, int aatyp, erode_type type, const attack *slot)
     }
 }
 
+// The defender's name as the hero perceived it where it stood: a defender the blow killed has
+// left the hero's senses along with the map before its defence answers.
+const char *defender_name(const monst *mon)
+{
+    if (!mon->deadmonster)
+        return mon_nam(mon);
+    monst as_it_stood = *mon;
+    as_it_stood.deadmonster = 0;
+    return mon_nam(&as_it_stood);
+}
+
 // Part one: effects whether or not the defender survived; true when the hero was petrified.
 bool contact_effects(monst *mon, const attack *slot, int tmp, bool mhit, int aatyp)
 {
@@ -98,7 +109,7 @@ bool contact_effects(monst *mon, const attack *slot, int tmp, bool mhit, int aat
             if (hero_blind() || !flags.verbose)
                 pline(msgc, "You are splashed!");
             else
-                pline(msgc, "You are splashed by %s acid!", s_suffix(mon_nam(mon)));
+                pline(msgc, "You are splashed by %s acid!", s_suffix(defender_name(mon)));
             if (!resists)
                 mdamageu(mon, tmp);
             if (!rn2(30))

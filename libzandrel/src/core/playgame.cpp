@@ -16,6 +16,7 @@
 #include "gamestate.h"
 #include "golevel.h"
 #include "invent.h"
+#include "invent_look.h"
 #include "log.h"
 #include "messagechannel.h"
 #include "messages.h"
@@ -234,6 +235,7 @@ void redraw_game()
         bot();
         flush_screen();
         update_inventory();
+        update_location(false);
     }
     if (at_snapshot)
         load_gamestate_from_binary_save(true);

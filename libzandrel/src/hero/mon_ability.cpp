@@ -143,14 +143,17 @@ bool has_polyform_ability(const permonst *pm, polyform_ability *pa)
     return true;
 }
 
+const permonst *monability_form()
+{
+    return u.umonnum == u.umonster ? &mons[own_race_species()] : youmonst.data;
+}
+
 int domonability(const zd_cmd_arg *arg)
 {
-    const bool own_form = u.umonnum == u.umonster;
-    const permonst *form = own_form ? &mons[own_race_species()] : youmonst.data;
     polyform_ability pa{};
-    if (has_polyform_ability(form, &pa))
+    if (has_polyform_ability(monability_form(), &pa))
         return pa.directed ? pa.handler_directed(arg) : pa.handler_undirected();
-    if (own_form)
+    if (u.umonnum == u.umonster)
         pline(msgc_cancelled, "You don't have a special ability in your normal form!");
     else
         pline(msgc_cancelled, "Any special ability you may have is purely reflexive.");

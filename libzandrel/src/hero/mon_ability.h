@@ -18,6 +18,9 @@ struct polyform_ability {
 
 // Whether species pm has an ability; *pa (when given) is filled.
 bool has_polyform_ability(const permonst *pm, polyform_ability *pa);
+// The species whose ability the "monster" command uses: the current form, or in the hero's
+// own form its race's (the role's species casts spells, the hero does not).
+const permonst *monability_form();
 // The "monster" command.
 int domonability(const zd_cmd_arg *arg);
 

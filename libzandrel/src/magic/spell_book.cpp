@@ -82,7 +82,7 @@ const char *spellname(int spell)
     case spid_jump: return "supernatural jump";
     case spid_monster: {
         // A slot left behind by a missed refresh must not end the game.
-        const char *description = polyform_ability_description(youmonst.data);
+        const char *description = polyform_ability_description(monability_form());
         if (description)
             return description;
         impossible("SPID_MONS is in spellbook, but #monster is invalid");
@@ -127,7 +127,7 @@ bool supernatural_ability_available(int spid)
             return true;
         return (youmonst.data->mflags1 & FlTeleport) != 0;
     case spid_jump: return hero_has(JUMPING);
-    case spid_monster: return polyform_ability_description(youmonst.data) != nullptr;
+    case spid_monster: return polyform_ability_description(monability_form()) != nullptr;
     default: impossible("Unknown supernatural ability %d", spid); return false;
     }
 }

@@ -10,6 +10,7 @@
 #include "encumbrance.h"
 #include "engrave.h"
 #include "flag.h"
+#include "fountain.h"
 #include "gamestate.h"
 #include "leash.h"
 #include "level.h"
@@ -63,7 +64,7 @@ int float_over_stairs(bool stairs, bool ladder)
         const char *what = stairs && loc.mem_bg == S_dnstair   ? "stairs"
                            : ladder && loc.mem_bg == S_dnladder ? "ladder"
                                                                   : surface(u.ux, u.uy);
-        pline(msgc_cancelled, "You are floating high above the %s.", what);
+        floating_above(what);
     } else {
         pline(msgc_cancelled, "You are floating high in the air.");
     }

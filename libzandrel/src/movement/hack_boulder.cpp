@@ -157,6 +157,10 @@ void into_pit(const push &p)
 {
     const bool monster_there = level->monsters[p.rx][p.ry] != nullptr;
     obj_extract_self(p.boulder);
+    // The boulder no longer hides the pit, though vision is worked out again only later: the
+    // fall is told as seen.
+    if (!u_have_property(BLINDED, any_reason, false))
+        viz_array[p.ry][p.rx] |= IN_SIGHT;
     if (!flooreffects(p.boulder, p.rx, p.ry, "fall"))
         place_object(p.boulder, level, p.rx, p.ry);
     if (monster_there && !u_have_property(BLINDED, any_reason, false))

@@ -101,17 +101,18 @@ int step_no_direction(step_state &)
     return 0;
 }
 
-// Travel and autoexplore would plan the same halted step at once: a creature in the way gets
-// a turn to move off, or no press would ever get past it. Terrain that halts travel stays.
+// Travel and autoexplore would plan the same halted step at once: a peaceful creature in the
+// way gets a turn to move off, or no press would ever get past it. A hostile one stops them
+// with no time passing, so that it gets no free blows; terrain that halts travel stays.
 bool planner_waits_out(const step_state &s)
 {
-    if (s.thismove == occ_autoexplore)
-        return true;
-    const int x = u.ux + turnstate.intended_dx, y = u.uy + turnstate.intended_dy;
-    if (s.thismove != occ_travel || !isok_position(x, y))
+    if (s.thismove != occ_autoexplore && s.thismove != occ_travel)
         return false;
-    const monst *mon = level->monsters[x][y];
-    return mon && !mon->mburied;
+    const int x = u.ux + turnstate.intended_dx, y = u.uy + turnstate.intended_dy;
+    const monst *mon = isok_position(x, y) ? level->monsters[x][y] : nullptr;
+    if (mon && !mon->mburied)
+        return mon->mpeaceful || mon->mtame;
+    return s.thismove == occ_autoexplore;
 }
 
 // What the step becomes, judged on the square the player asked for.

@@ -10,6 +10,7 @@
 #include "combat_fixture.h"
 #include "erosion.h"
 #include "mon_death.h"
+#include "mon_names.h"
 #include "passive.h"
 #include "prop.h"
 
@@ -41,6 +42,25 @@ TEST_F(PassiveDefence, AnAcidBlobSplashesTheHeroWhoHitsIt)
     for (int blow = 0; blow < 30; blow++)
         passive(blob, false, 1, AtClaw);
     EXPECT_FALSE(told("You are splashed by the acid blob's acid!")) << "a miss splashes nothing";
+}
+
+// The blow that kills the blob takes it off the map before its acid answers: the splash names
+// it as the hero perceived it standing there, seen or only sensed as invisible.
+TEST_F(PassiveDefence, TheSplashOfAKilledBlobNamesItAsPerceived)
+{
+    u.uhp = u.uhpmax = 500;
+    for (const bool invisible : {false, true}) {
+        SCOPED_TRACE(invisible ? "invisible" : "visible");
+        client.forget_calls();
+        monst *blob = monster_east(PM_ACID_BLOB, 100);
+        blob->minvis = invisible;
+        const std::string splash =
+            std::string("You are splashed by ") + s_suffix(mon_nam(blob)) + " acid!";
+        mondead(blob);
+        for (int blow = 0; blow < 30 && !told(splash); blow++)
+            passive(blob, true, 0, AtWeapon);
+        EXPECT_TRUE(told(splash)) << testing::PrintToString(client.messages());
+    }
 }
 
 TEST_F(PassiveDefence, TheCockatricesSkinPetrifiesWhateverTouchesItBare)

@@ -9,6 +9,8 @@
 #include "beside_hero.h"
 #include "makemon.h"
 #include "monst_types.h"
+#include "polyself.h"
+#include "role.h"
 #include "vision.h"
 
 namespace {
@@ -208,6 +210,28 @@ TEST_F(spell_study, AbilitiesFollowWhatTheHeroCanDo)
     update_supernatural_abilities();
     EXPECT_EQ(slot_of(spid_turn), -1);
     EXPECT_EQ(slot_of(spid_pray), spell_slot_of_letter('W'));
+}
+
+// The list shows the monster ability exactly when the "monster" command has one to use: a
+// spellcaster's own form casts through its role's species, which the hero has no use of.
+TEST_F(spell_study, TheMonsterAbilityIsListedOnlyWhenTheCommandCanUseIt)
+{
+    for (const char *role : {"Wizard", "Priest", "Healer"}) {
+        SCOPED_TRACE(role);
+        clear_book();
+        become(role);
+        u.umonster = u.umonnum = urole.malenum;
+        set_uasmon();
+        update_supernatural_abilities();
+        EXPECT_EQ(slot_of(spid_monster), -1);
+    }
+
+    u.umonnum = PM_RED_DRAGON;
+    set_uasmon();
+    update_supernatural_abilities();
+    const int slot = slot_of(spid_monster);
+    ASSERT_GE(slot, 0);
+    EXPECT_STREQ(spellname(slot), "breathe fire");
 }
 
 TEST_F(spell_study, TheBookOfTheDeadIsReadAtOnce)

@@ -10,6 +10,7 @@
 
 #include "calendar.h"
 #include "checkpoint.h"
+#include "drawing.h"
 #include "dungeon.h"
 #include "gamestate.h"
 #include "golevel.h"
@@ -17,6 +18,7 @@
 #include "level.h"
 #include "level_types.h"
 #include "log.h"
+#include "messagechannel.h"
 #include "mklev.h"
 #include "monst_types.h"
 #include "permonst.h"
@@ -141,6 +143,20 @@ TEST_F(GoLevel, LevitatingOverTheStairsTakesNoTime)
     EXPECT_EQ(dodown(false), 0);
     EXPECT_EQ(u.uz.dlevel, 1);
     EXPECT_THAT(client.messages(), ElementsAre("You are floating high in the air."));
+}
+
+// The hero who has seen the stairs is told what it floats over, on the channel that every
+// "floating high above" refusal shares.
+TEST_F(GoLevel, LevitatingOverSeenStairsNamesThem)
+{
+    stand_on(level->dnstair);
+    rm &loc = level->locations[u.ux][u.uy];
+    loc.seenv = 0xff;
+    loc.mem_bg = S_dnstair;
+    u.uintrinsic[LEVITATION] = reason_bit(os_ringl);
+    EXPECT_EQ(dodown(false), 0);
+    EXPECT_THAT(client.messages_on(msgc_cancelled1),
+                ElementsAre("You are floating high above the stairs."));
 }
 
 TEST_F(GoLevel, SeenPitIsEnteredWithoutTimeAndOnlyOnce)

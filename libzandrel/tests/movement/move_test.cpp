@@ -10,6 +10,7 @@
 #include "mon.h"
 #include "step_fixture.h"
 #include "terrain_query.h"
+#include "trap.h"
 #include "u_init_kits.h"
 
 using ::testing::Contains;
@@ -81,6 +82,21 @@ TEST_F(Move, BoulderPushedIntoWaterLeavesItsSquare)
     EXPECT_THAT(client.messages(), Contains("You push the boulder into the water."));
     for (const obj *o = lev_->objlist; o; o = o->nobj)
         EXPECT_NE(o, boulder);
+}
+
+// The pit beyond a boulder is out of sight until the boulder rolls off its square: the fall is
+// told as the hero sees it, not as a distant noise.
+TEST_F(Move, BoulderPushedIntoAPitInPlainSightFillsIt)
+{
+    boulder_at(13, 7);
+    trap *pit = maketrap(lev_, 14, 7, PIT, rng_main);
+    ASSERT_NE(pit, nullptr);
+    pit->tseen = 1;
+    hero_at(12, 7);
+    ASSERT_FALSE(cansee(14, 7)) << "the boulder hides the pit";
+    EXPECT_EQ(step(DIR_E), 1);
+    EXPECT_EQ(t_at(lev_, 14, 7), nullptr);
+    EXPECT_THAT(client.messages(), Contains("The boulder fills a pit."));
 }
 
 // The hero in the shape of a gray ooze, with the given object carried.

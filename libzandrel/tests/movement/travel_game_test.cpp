@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drawing.h"
@@ -338,41 +339,47 @@ TEST_F(TravelGame, AutoexploreWithNothingLeftSaysWhatTheHeroStandsOn)
     play();
 }
 
-TEST_F(TravelGame, APeacefulCreatureOnTheWayCostsATurn)
+// Where the hero's actions stand: the turn, and the actions the hero took in it.
+std::pair<uint32_t, uint32_t> action_clock() { return {uint32_t(moves), uint32_t(flags.actions)}; }
+
+TEST_F(TravelGame, OnlyAPeacefulCreatureOnTheWayCostsATurn)
 {
-    // A peaceful puppy that cannot move stands east of the hero: for autoexplore on the
-    // nearest square worth exploring, room on both sides of it; for travel in a passage that
-    // leads to the target and nowhere else. The press that bumps into it lets time pass for
-    // it to move off, as the next press would plan the same step.
-    for (const bool travelling : {false, true}) {
-        uint32_t turn_before = 0;
-        command_after(
-            travelling ? std::optional<offset>({2, 0}) : std::nullopt,
-            [this, travelling, &turn_before] {
-                if (travelling) {
-                    carve({1, 0}, ROOM, true);
-                    carve({2, 0}, ROOM, true);
-                } else {
-                    for (int dy = -1; dy <= 1; dy++) {
-                        carve({1, dy}, ROOM, true);
-                        carve({2, dy}, ROOM, false);
+    // A puppy that cannot move stands east of the hero: for autoexplore on the nearest square
+    // worth exploring, room on both sides of it; for travel in a passage that leads to the
+    // target and nowhere else. A peaceful one gets a turn to move off, as the next press would
+    // plan the same step; a hostile one halts the hero with no time passing, so that it gets
+    // no free blows.
+    for (const bool peaceful : {true, false})
+        for (const bool travelling : {false, true}) {
+            auto clock_before = action_clock();
+            command_after(
+                travelling ? std::optional<offset>({2, 0}) : std::nullopt,
+                [this, peaceful, travelling, &clock_before] {
+                    if (travelling) {
+                        carve({1, 0}, ROOM, true);
+                        carve({2, 0}, ROOM, true);
+                    } else {
+                        for (int dy = -1; dy <= 1; dy++) {
+                            carve({1, dy}, ROOM, true);
+                            carve({2, dy}, ROOM, false);
+                        }
                     }
-                }
-                monst *puppy = makemon(&mons[PM_PUPPY], level, hx_ + 1, hy_, 0);
-                ASSERT_NE(puppy, nullptr);
-                puppy->mpeaceful = 1;
-                puppy->mcanmove = 0;
-                puppy->mfrozen = 100;
-                turn_before = moves;
-            },
-            [this, travelling, &turn_before](const std::vector<std::string> &said) {
-                SCOPED_TRACE(travelling ? "travel" : "autoexplore");
-                EXPECT_THAT(said, Contains("A puppy blocks your way."));
-                EXPECT_EQ(moves, turn_before + 1) << "one turn for one press";
-                if (monst *puppy = level->monsters[hx_ + 1][hy_])
-                    mongone(puppy);
-            });
-    }
+                    monst *puppy = makemon(&mons[PM_PUPPY], level, hx_ + 1, hy_, 0);
+                    ASSERT_NE(puppy, nullptr);
+                    puppy->mpeaceful = peaceful;
+                    puppy->mcanmove = 0;
+                    puppy->mfrozen = 100;
+                    clock_before = action_clock();
+                },
+                [this, peaceful, travelling, &clock_before](const std::vector<std::string> &said) {
+                    SCOPED_TRACE(peaceful ? "peaceful" : "hostile");
+                    SCOPED_TRACE(travelling ? "travel" : "autoexplore");
+                    EXPECT_THAT(said, Contains("A puppy blocks your way."));
+                    EXPECT_EQ(action_clock() != clock_before, peaceful) << "time passed";
+                    if (monst *puppy = level->monsters[hx_ + 1][hy_])
+                        mongone(puppy);
+                });
+        }
     play();
 }
 

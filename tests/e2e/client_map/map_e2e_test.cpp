@@ -210,6 +210,24 @@ TEST_F(MapScreen, ReminderOfAPositionNeedsNoMoreOfItsOwn)
     EXPECT_EQ(t.wait_exit(), 0);
 }
 
+// The message on the window has been read once a key answers the position cursor: a key the
+// cursor does not know is told about at once, with no --More-- for that message first.
+TEST_F(MapScreen, UnknownKeyAtThePositionCursorIsToldAtOnce)
+{
+    terminal_session t = drive("reminder");
+    ASSERT_TRUE(t.wait_for("A message long enough")) << t.screen();
+    t.type("Q");
+    ASSERT_TRUE(t.wait_for("Unknown targeting key (ESC to abort).")) << t.screen();
+    EXPECT_EQ(row_of(t, "--More--"), -1) << t.screen();
+    t.type(" ");
+    t.settle();
+    t.type(".");
+    ASSERT_TRUE(t.wait_for("<position: (11, 3)>")) << t.screen();
+    EXPECT_EQ(answers(2).size(), 2u);
+    t.type(" ");
+    EXPECT_EQ(t.wait_exit(), 0);
+}
+
 TEST_F(MapScreen, ReminderOfASaleLiesBetweenTheOfferAndTheSale)
 {
     terminal_session t = drive("sale");

@@ -359,6 +359,55 @@ TEST_F(Menus, OptionsMenuShowsLongDescriptionsWhole)
     }
 }
 
+// An open list of commands is laid out again for the new width of the screen: narrowed, a
+// description goes on in the row below instead of being cut; widened, it is whole on one row.
+TEST_F(Menus, AnOpenCommandListIsWrappedAgainAfterAResize)
+{
+    terminal_session t(24, 120, {ZDOSKEL_PROGRAM}, with_client_data(env()));
+    open_options_menu(t);
+    if (HasFatalFailure())
+        return;
+    const std::string keymap = find_option_row(t, "keymap");
+    ASSERT_FALSE(keymap.empty()) << t.screen();
+    t.type(keymap.substr(0, 1));
+    ASSERT_TRUE(t.wait_for("Rebind game commands")) << t.screen();
+    t.settle();
+    const std::string game = t.screen().substr(t.screen().find(" - Rebind game commands") - 1, 1);
+    t.type(game);
+    ASSERT_TRUE(t.wait_for("Rebind keys: Game commands")) << t.screen();
+    t.settle();
+    const std::string description = "go down stairs or ladders or jump into holes";
+    const auto row_with = [&t](const std::string &text) {
+        for (int y = 0; y < t.rows(); y++)
+            if (t.row(y).find(text) != std::string::npos)
+                return y;
+        return -1;
+    };
+    ASSERT_GE(row_with(description), 0) << t.screen();
+
+    t.resize(24, 80);
+    t.settle();
+    const int down = row_with("go down stairs");
+    ASSERT_GE(down, 0) << t.screen();
+    EXPECT_EQ(t.row(down).find("holes"), std::string::npos) << t.screen();
+    EXPECT_NE(t.row(down).find(">"), std::string::npos) << "the keys show whole\n" << t.screen();
+    EXPECT_EQ(t.row(down + 1).find("into holes"), t.row(down).find("go down stairs")) << t.screen();
+
+    t.resize(24, 120);
+    t.settle();
+    const int whole = row_with(description);
+    ASSERT_GE(whole, 0) << t.screen();
+    EXPECT_EQ(t.row(whole + 1).find("holes"), std::string::npos) << t.screen();
+    t.type("\x1b");
+    t.settle();
+    t.type("\x1b");
+    t.settle();
+    t.type("\x1b");
+    ASSERT_TRUE(t.wait_for("show score list")) << t.screen();
+    t.type("q");
+    EXPECT_EQ(t.wait_exit(), 0);
+}
+
 TEST_F(Menus, TilesetKeyMapAndAutopickupRowsOpenTheirOwnMenus)
 {
     terminal_session t(24, 80, {ZDOSKEL_PROGRAM}, with_client_data(env()));

@@ -212,6 +212,20 @@ protected:
         t.type("y");
         ASSERT_TRUE(t.wait_for("new game")) << t.screen();
     }
+    // Leaves the game saved and opens its replay from the main menu, once it shows.
+    void replay_saved_game(terminal_session &t, const char *shown)
+    {
+        save_and_leave(t);
+        if (HasFatalFailure())
+            return;
+        t.type("v");
+        ASSERT_TRUE(t.wait_for("There are no completed games to replay.")) << t.screen();
+        t.type(" ");
+        ASSERT_TRUE(t.wait_for("Pick a current game to view")) << t.screen();
+        t.type("a");
+        ASSERT_TRUE(t.wait_for(shown)) << t.screen();
+        t.settle();
+    }
     // Ends the game through the save menu's abandon choice, up to the end questions.
     static void abandon(terminal_session &t)
     {
@@ -345,6 +359,43 @@ TEST_F(LocalGame, ACountLeavesNoEmptyRowInTheMessageWindow)
     save_and_leave(t);
 }
 
+// The message history holds what was said, with no empty row for a count typed before a
+// command or for an extended command's name: each dialog in the one-row message window
+// reuses the blank line that the one before it left.
+TEST_F(LocalGame, MessageHistoryHasNoEmptyRowForACountOrAnExtendedCommand)
+{
+    std::ofstream(config_ + "ZDOUI.conf", std::ios::app) << "msg_window=\"full\"\n";
+    terminal_session t = start_seeded_barbarian();
+    new_game(t, game_mode::seeded);
+    if (HasFatalFailure())
+        return;
+    read_past_more(t);
+    t.type("12s");
+    t.settle();
+    read_past_more(t);
+    t.type("#pray\r");
+    ASSERT_TRUE(t.wait_for("Are you sure you want to pray?")) << t.screen();
+    t.type("n");
+    t.settle();
+    read_past_more(t);
+    t.type(":");
+    t.settle();
+    t.type("\x10");
+    ASSERT_TRUE(t.wait_for("Previous messages")) << t.screen();
+    t.settle();
+    int y = 0;
+    while (y < t.rows() && t.row(y).find("Previous messages") == std::string::npos)
+        y++;
+    int rows = 0;
+    for (y++; y < t.rows() && t.row(y).rfind("|", 0) == 0; y++, rows++)
+        EXPECT_NE(t.row(y).find_first_not_of(" |"), std::string::npos)
+            << "row " << y << "\n" << t.screen();
+    EXPECT_GE(rows, 3) << t.screen();
+    t.type("\x1b");
+    t.settle();
+    save_and_leave(t);
+}
+
 TEST_F(LocalGame, ReplayStepsBackAndForthThroughTheTurnsWalked)
 {
     terminal_session t = start_seeded_barbarian();
@@ -354,14 +405,9 @@ TEST_F(LocalGame, ReplayStepsBackAndForthThroughTheTurnsWalked)
     const std::vector<position> path = walk(t, 3);
     if (HasFailure())
         return;
-    save_and_leave(t);
-    t.type("v");
-    ASSERT_TRUE(t.wait_for("There are no completed games to replay.")) << t.screen();
-    t.type(" ");
-    ASSERT_TRUE(t.wait_for("Pick a current game to view")) << t.screen();
-    t.type("a");
-    ASSERT_TRUE(t.wait_for("Tester, ")) << t.screen();
-    t.settle();
+    replay_saved_game(t, "Tester, ");
+    if (HasFatalFailure())
+        return;
     // The replay opens where the game was left; west steps back one recorded command, east
     // one forward.
     EXPECT_EQ(hero_at(t), path.back()) << t.screen();
@@ -379,6 +425,37 @@ TEST_F(LocalGame, ReplayStepsBackAndForthThroughTheTurnsWalked)
         EXPECT_EQ(hero_at(t), path[i]) << "step forward to " << i << "\n" << t.screen();
         EXPECT_EQ(turn(t), static_cast<int>(i) + 1) << t.screen();
     }
+    t.type("S");
+    ASSERT_TRUE(t.wait_for("new game")) << t.screen();
+}
+
+// A jump in the replay shows in the sidebar what lies where the hero stands after it: back at
+// turn 1 on the up staircase where the game began.
+TEST_F(LocalGame, ReplayJumpShowsWhatIsHereInTheSidebar)
+{
+    terminal_session t = start_seeded_barbarian(30, 130);
+    new_game(t, game_mode::seeded);
+    if (HasFatalFailure())
+        return;
+    walk(t, 3);
+    if (HasFailure())
+        return;
+    replay_saved_game(t, "Inventory (");
+    if (HasFatalFailure())
+        return;
+    const auto sidebar_says = [&t](const std::string &text) {
+        for (int y = 0; y < t.rows(); y++)
+            if (t.row(y).find(text, 80) != std::string::npos)
+                return true;
+        return false;
+    };
+    ASSERT_FALSE(sidebar_says("staircase up here")) << t.screen();
+    t.type("y");
+    t.settle();
+    read_past_more(t);
+    EXPECT_EQ(turn(t), 1) << t.screen();
+    EXPECT_TRUE(sidebar_says("Things that are here:")) << t.screen();
+    EXPECT_TRUE(sidebar_says("staircase up here.")) << t.screen();
     t.type("S");
     ASSERT_TRUE(t.wait_for("new game")) << t.screen();
 }
