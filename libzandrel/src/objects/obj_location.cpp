@@ -1,5 +1,6 @@
-// Where an object is: the search by identity over every chain an object can be on, and the
-// map position of an object in hand, on the floor or in a container.
+// Where an object is: the search by identity over every chain an object can be on, the map
+// position of an object in hand, on the floor or in a container, and the climb out of nested
+// containers.
 
 #include "obj_location.h"
 
@@ -89,6 +90,19 @@ bool get_obj_location(const obj *otmp, xchar *x, xchar *y, int locflags)
     default:
         return false;
     }
+}
+
+monst *get_container_location(const obj *otmp, int *loc, int *container_nesting)
+{
+    if (!otmp || !loc)
+        return nullptr;
+    int nesting = 0;
+    for (; otmp->where == OBJ_CONTAINED; otmp = otmp->ocontainer)
+        nesting++;
+    if (container_nesting)
+        *container_nesting = nesting;
+    *loc = otmp->where;
+    return otmp->where == OBJ_MINVENT ? otmp->ocarry : nullptr;
 }
 
 bool u_carries_amulet()

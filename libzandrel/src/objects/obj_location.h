@@ -20,5 +20,11 @@ inline constexpr int BURIED_TOO = 0x2;
 // map (and with the flags, contained or buried); false when it has none.
 bool get_obj_location(const obj *otmp, xchar *x, xchar *y, int locflags);
 
+// The monster carrying the outermost container around otmp (otmp itself when it lies in no
+// container), null when no monster carries it. *loc receives the outermost object's place
+// (OBJ_FLOOR, ...) and *container_nesting, when given, the number of containers around otmp.
+// Null, with nothing stored, for a null object or loc.
+monst *get_container_location(const obj *otmp, int *loc, int *container_nesting);
+
 // Whether the hero carries the Amulet of Zaduzi (not the imitations).
 bool u_carries_amulet();
