@@ -91,7 +91,7 @@ bool may_enter_zuvizade()
         return true;
     pline_implied(msgc_branchchange, "You are standing at the gate to Zuvizade.");
     pline_implied(msgc_branchchange, "Unspeakable cruelty and harm lurk down there.");
-    if (yn_function("Are you sure you want to enter?", "yn", 'n') != 'y')
+    if (yn_function("Are you sure you want to enter?", ynchars, 'n') != 'y')
         return false;
     pline(msgc_branchchange, "%s",
           u_have_property(HALLUC, any_reason, false) ? "Please insert Disc 2." : "So be it.");
@@ -208,7 +208,7 @@ int doup()
     }
     if (ledger_no(&u.uz) == 1) {
         pline(msgc_fatal, "If you leave the dungeon, you cannot return!");
-        if (yn_function("Climb out of the dungeon anyway?", "yn", 'n') != 'y')
+        if (yn_function("Climb out of the dungeon anyway?", ynchars, 'n') != 'y')
             return 0;
     }
     if (held_back_by_pet())
