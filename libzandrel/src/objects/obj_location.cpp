@@ -30,7 +30,9 @@ obj *find_oid_in_monsters(monst *chain, uint32_t id)
     return nullptr;
 }
 
-obj *find_oid_on_level(struct level *lev, uint32_t id)
+}  // namespace
+
+obj *find_oid_lev(struct level *lev, uint32_t id)
 {
     for (obj *chain : {lev->objlist, lev->buriedobjlist, lev->billobjs})
         if (obj *found = find_oid_in_chain(chain, id))
@@ -38,12 +40,10 @@ obj *find_oid_on_level(struct level *lev, uint32_t id)
     return find_oid_in_monsters(lev->monlist, id);
 }
 
-}  // namespace
-
 obj *find_oid(uint32_t id)
 {
     if (level)
-        if (obj *found = find_oid_on_level(level, id))
+        if (obj *found = find_oid_lev(level, id))
             return found;
     for (obj *chain : {invent, u.magicchestobjs})
         if (obj *found = find_oid_in_chain(chain, id))
@@ -57,7 +57,7 @@ obj *find_oid(uint32_t id)
             return found;
     for (struct level *lev : levels)
         if (lev && lev != level)
-            if (obj *found = find_oid_on_level(lev, id))
+            if (obj *found = find_oid_lev(lev, id))
                 return found;
     return nullptr;
 }

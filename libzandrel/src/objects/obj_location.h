@@ -12,6 +12,9 @@
 // current level first, then the hero's pack and magic chest, the migrating monsters, the
 // objects in transit this turn and every other level in memory.
 obj *find_oid(uint32_t id);
+// The object with that identity on one level, contents included, or null: its floor, buried
+// and used-up billed objects and its monsters' packs.
+obj *find_oid_lev(struct level *lev, uint32_t id);
 
 // Flags of get_obj_location: also inside containers, also buried.
 inline constexpr int CONTAINED_TOO = 0x1;

@@ -1,9 +1,10 @@
-// Where an object is: the climb out of nested containers to the outermost object and its
-// carrier.
+// Where an object is: the search by identity on one level, and the climb out of nested
+// containers to the outermost object and its carrier.
 
 #include <gtest/gtest.h>
 
 #include "gamestate.h"
+#include "invent.h"
 #include "mon.h"
 #include "monst_types.h"
 #include "obj_location.h"
@@ -37,6 +38,30 @@ protected:
         return add_to_container(container, new_object(otyp));
     }
 };
+
+TEST_F(ObjLocation, SearchByIdentityOnOneLevelLooksOnItsFloorBuriedAndPacksOnly)
+{
+    struct level *other = levels[2];
+    obj *box = new_object(LARGE_BOX);
+    place_object(box, other, 3, 3);
+    obj *in_box = holding(box, RUBY);
+    obj *buried = new_object(ROCK);
+    buried->olev = other;
+    add_to_buried(buried);
+    obj *sack = new_object(SACK);
+    add_to_minv(dog_on(other, 7, 7), sack);
+    obj *in_pack = holding(sack, DART);
+    obj *carried = addinv(new_object(DAGGER));
+
+    for (const obj *o : {box, in_box, buried, sack, in_pack}) {
+        SCOPED_TRACE(o->otyp);
+        EXPECT_EQ(find_oid_lev(other, o->o_id), o);
+        EXPECT_EQ(find_oid_lev(level, o->o_id), nullptr) << "another level's object";
+        EXPECT_EQ(find_oid(o->o_id), o);
+    }
+    EXPECT_EQ(find_oid_lev(level, carried->o_id), nullptr) << "the hero's pack is no level's";
+    EXPECT_EQ(find_oid(carried->o_id), carried);
+}
 
 TEST_F(ObjLocation, ContainerLocationClimbsToTheOutermostObjectAndItsCarrier)
 {
