@@ -104,7 +104,7 @@ bool may_enter_zuvizade()
 int autodig_down(bool autodig_ok)
 {
     if (!flags.autodig || !flags.autodigdown || !autodig_ok ||
-        (flags.occupation != occ_none && flags.occupation != occ_dig))
+        (flags.occupation != occ_none && !is_digging()))
         return -1;
     obj *wielded = which_armor(&youmonst, os_wep);
     if (!hero_digs_naturally() && !is_pick(wielded))
