@@ -5,13 +5,11 @@
 
 #include "gamestate.h"
 #include "invent.h"
-#include "mon.h"
 #include "monst_types.h"
 #include "obj_location.h"
 #include "objchain.h"
 #include "object_fixture.h"
 #include "permonst.h"
-#include "teleport_pos.h"
 
 namespace {
 
@@ -19,19 +17,6 @@ using save_roundtrip::new_object;
 
 class ObjLocation : public object_fixture {
 protected:
-    // A dog on lev at (x, y), linked into the level's chain.
-    static monst *dog_on(struct level *lev, int x, int y)
-    {
-        monst *mon = newmonst(MX_NONE, 0);
-        mon->data = &mons[PM_DOG];
-        mon->m_id = next_ident();
-        mon->mhp = mon->mhpmax = 5;
-        mon->dlevel = lev;
-        mon->nmon = lev->monlist;
-        lev->monlist = mon;
-        place_monster(mon, x, y);
-        return mon;
-    }
     // otyp inside the given container, which is returned.
     static obj *holding(obj *container, int otyp)
     {
@@ -49,7 +34,7 @@ TEST_F(ObjLocation, SearchByIdentityOnOneLevelLooksOnItsFloorBuriedAndPacksOnly)
     buried->olev = other;
     add_to_buried(buried);
     obj *sack = new_object(SACK);
-    add_to_minv(dog_on(other, 7, 7), sack);
+    add_to_minv(creature(PM_DOG, other, 7, 7), sack);
     obj *in_pack = holding(sack, DART);
     obj *carried = addinv(new_object(DAGGER));
 
@@ -65,7 +50,7 @@ TEST_F(ObjLocation, SearchByIdentityOnOneLevelLooksOnItsFloorBuriedAndPacksOnly)
 
 TEST_F(ObjLocation, ContainerLocationClimbsToTheOutermostObjectAndItsCarrier)
 {
-    monst *dog = dog_on(level, 10, 10);
+    monst *dog = creature(PM_DOG, level, 10, 10);
     obj *sack = new_object(SACK);
     add_to_minv(dog, sack);
     obj *gem_in_box_in_sack = holding(holding(sack, LARGE_BOX), RUBY);
