@@ -33,8 +33,10 @@ endfunction()
 # Called once every installed library has been declared.
 function(zandrel_install_package)
   install(EXPORT ZandrelTargets NAMESPACE Zandrel:: DESTINATION ${zandrel_package_dir})
+  # Compatible as the SONAME is: any release of the same major version serves a request for
+  # that version or an older one of the same major.
   write_basic_package_version_file(${PROJECT_BINARY_DIR}/ZandrelConfigVersion.cmake
-    COMPATIBILITY SameMinorVersion)
+    COMPATIBILITY SameMajorVersion)
   install(FILES ${PROJECT_SOURCE_DIR}/cmake/install/ZandrelConfig.cmake
     ${PROJECT_BINARY_DIR}/ZandrelConfigVersion.cmake DESTINATION ${zandrel_package_dir})
 endfunction()

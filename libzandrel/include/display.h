@@ -70,5 +70,17 @@ void set_mimic_blocking();
 void set_wall_state(struct level *lev);
 // which when the neighbour at (x, y) is solid for wall joining, else 0.
 int check_pos(struct level *lev, int x, int y, int which);
+// The wall modes of the shapes, from the rock around the square. A straight wall at (x, y): 1
+// or 2 when only the side above (left of) or below (right of) it is solid, else 0.
+int set_wall(struct level *lev, int x, int y, bool horizontal);
+// A corner whose outside neighbours are 1 to 3 and whose inside diagonal neighbour is 4: 2
+// when the inside one is solid, 1 when all outside ones are, else 0.
+int set_corn(struct level *lev, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+// A T wall with neighbours weighing 1 to 3: the weight of the one solid neighbour, 0 for none
+// or several.
+int set_twall(struct level *lev, int x1, int y1, int x2, int y2, int x3, int y3);
+// A cross wall at (x, y), from its four diagonal neighbours: 1 to 4 for one solid one, 5 or 6
+// for two opposite ones, else 0.
+int set_crosswall(struct level *lev, int x, int y);
 // The symbol a wall or secret door shows, by its mode and the directions it was seen from.
 int wall_angle(struct level *lev, int x, int y);

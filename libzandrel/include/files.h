@@ -69,5 +69,6 @@ int open_bonesfile(const char *bonesid);
 // Removes the final bones file; true when it was removed.
 bool delete_bonesfile(const char *bonesid);
 
-// Called after a game is restored; nothing records where players are on this platform.
+// Called after a game is loaded, playing when the player (not a watcher) plays it; nothing
+// records where players are on this platform.
 void update_whereis(bool playing);

@@ -221,6 +221,7 @@ extern level *levels[max_ledgers];  // indexed by ledger number
 extern level *level;
 extern obj *invent;
 extern obj zeroobj;  // stays all zero: the template of new objects
+extern const monst zeromonst;  // all zero, of no species: the neutral target of damage values
 extern mvitals_entry mvitals[num_species];
 extern spell spl_book[max_spells + 1];
 extern int16_t disco[num_object_types];

@@ -21,6 +21,8 @@ char query_key(const char *query, zd_query_key_flags qkflags, int *count);
 const char *getlin(const char *query, zd_bool isarg);
 // One character answering query from resp (any character when resp is null).
 char yn_function(const char *query, const char *resp, char def);
+// The answers of a yes/no question.
+inline constexpr char ynchars[] = "yn";
 // Shows menu (consumed: the caller's list is released) and lets the player choose as how
 // (zd_pick_type) says. Returns the number of chosen identifiers, put into *results (in the
 // per-turn arena) when results is not null, or -1 when cancelled.

@@ -175,7 +175,7 @@ void restore_history(memfile *mf);
 // What freeing a level or the game asks of the same owners.
 void free_timers(struct level *lev);
 void free_light_sources(struct level *lev);
-void free_worms(struct level *lev);
+void free_worm(struct level *lev);
 void free_engravings(struct level *lev);
 void free_regions(struct level *lev);
 void free_oracles();

@@ -108,37 +108,31 @@ std::array<std::string, tileseq_count> build_names()
     return names;
 }
 
+// The name of a base tile in range, without the round-trip check: the lookups that the check
+// makes go through it.
+const char *name_from_tileno_internal(int tileno)
+{
+    static const std::array<std::string, tileseq_count> names = build_names();
+    return names[tileno].c_str();
+}
+
 // Every name must look up to its own number, or tilesets could not name that tile.
-void check_round_trip(const std::array<std::string, tileseq_count> &names)
+void check_round_trip()
 {
     for (int n = 0; n < tileseq_count; n++) {
-        int found = tileno_from_name(names[n].c_str(), tileseq_search_all);
+        const char *name = name_from_tileno_internal(n);
+        int found = tileno_from_name(name, tileseq_search_all);
         if (found != n) {
-            std::fprintf(stderr, "Tile roundtrip failure: %d -> \"%s\" -> %d\n", n,
-                         names[n].c_str(), found);
+            std::fprintf(stderr, "Tile roundtrip failure: %d -> \"%s\" -> %d\n", n, name, found);
             std::abort();
         }
     }
 }
 
-const std::array<std::string, tileseq_count> &unchecked_names()
-{
-    static const std::array<std::string, tileseq_count> names = build_names();
-    return names;
-}
-
-const std::array<std::string, tileseq_count> &tile_names()
-{
-    static const bool checked = (check_round_trip(unchecked_names()), true);
-    (void)checked;
-    return unchecked_names();
-}
-
 int find_exact(const char *name, int first, int count)
 {
-    const auto &names = unchecked_names();
     for (int n = first; n < first + count; n++)
-        if (names[n] == name)
+        if (std::strcmp(name_from_tileno_internal(n), name) == 0)
             return n;
     return -1;
 }
@@ -244,7 +238,9 @@ const char *name_from_tileno(int tileno)
 {
     if (tileno < 0 || tileno >= tileseq_count)
         return nullptr;
-    return tile_names()[tileno].c_str();
+    static const bool checked = (check_round_trip(), true);
+    (void)checked;
+    return name_from_tileno_internal(tileno);
 }
 
 int tileno_from_name(const char *name, int offset)

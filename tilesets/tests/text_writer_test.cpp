@@ -7,14 +7,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
+
+#include <unistd.h>
 
 namespace {
 
 std::string build(compiler_state &st, iiformat iif)
 {
     std::string out;
-    EXPECT_TRUE(build_text_tileset(st, iif, out, nullptr));
+    EXPECT_TRUE(write_text_tileset_inner(st, nullptr, &out, iif));
     return out;
 }
 
@@ -55,9 +60,9 @@ TEST(TextWriter, IllegalCellFieldsAreRefused)
     st.tiles_seen = {{13, 0, make_cell('.', 19, 8, 0)}};
     std::string out;
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(build_text_tileset(st, II_SPELTOUT, out, nullptr));
+    EXPECT_FALSE(write_text_tileset_inner(st, nullptr, &out, II_SPELTOUT));
     st.tiles_seen = {{13, 0, make_cell('.', 7, 10, 0)}};
-    EXPECT_FALSE(build_text_tileset(st, II_SPELTOUT, out, nullptr));
+    EXPECT_FALSE(write_text_tileset_inner(st, nullptr, &out, II_SPELTOUT));
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "Error: Illegal foreground color 19\nError: Illegal background color 10\n");
 }
@@ -67,13 +72,13 @@ TEST(TextWriter, TextFormsAndBinaryRoundTripLosslessly)
     compiler_state original = text_fixture();
     std::string binary;
     testing::internal::CaptureStderr();
-    ASSERT_TRUE(encode_binary_tileset(original, binary));
+    ASSERT_TRUE(write_binary_tileset_inner(original, nullptr, &binary));
     for (iiformat iif : {II_SPELTOUT, II_HEX}) {
         SCOPED_TRACE(iif);
         compiler_state st;
         ASSERT_TRUE(read_back(st, build(original, iif)));
         std::string again;
-        ASSERT_TRUE(encode_binary_tileset(st, again));
+        ASSERT_TRUE(write_binary_tileset_inner(st, nullptr, &again));
         EXPECT_EQ(again, binary);
     }
     compiler_state from_binary;
@@ -81,6 +86,35 @@ TEST(TextWriter, TextFormsAndBinaryRoundTripLosslessly)
         from_binary, reinterpret_cast<const unsigned char *>(binary.data()), binary.size()));
     EXPECT_EQ(build(from_binary, II_SPELTOUT), build(original, II_SPELTOUT));
     testing::internal::GetCapturedStderr();
+}
+
+// A form written without a stream goes to its file, which then holds what the stream got,
+// and is announced with its count.
+TEST(TextWriter, TheFileFormsHoldWhatTheStreamFormsHold)
+{
+    char tmpl[] = "/tmp/tileset_forms_XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string folder = tmpl, binary_file = folder + "/cells.bin",
+                      text_file = folder + "/cells.txt";
+    compiler_state st = text_fixture();
+    std::string binary, text;
+    ASSERT_TRUE(write_binary_tileset_inner(st, nullptr, &binary));
+    ASSERT_TRUE(write_text_tileset_inner(st, nullptr, &text, II_SPELTOUT));
+
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(write_binary_tileset(st, binary_file.c_str()));
+    EXPECT_TRUE(write_text_tileset(st, text_file.c_str(), II_SPELTOUT));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Info: wrote '" + binary_file + "', 4 tile references\n" + "Info: wrote '" +
+                  text_file + "', 4 tile references\n");
+    const auto contents = [](const std::string &path) {
+        std::ostringstream bytes;
+        bytes << std::ifstream(path, std::ios::binary).rdbuf();
+        return bytes.str();
+    };
+    EXPECT_EQ(contents(binary_file), binary);
+    EXPECT_EQ(contents(text_file), text);
+    EXPECT_EQ(std::system(("rm -rf '" + folder + "'").c_str()), 0);
 }
 
 TEST(TextWriter, PaletteKeysWidenPastSixtyTwoEntries)
@@ -149,7 +183,7 @@ TEST(TextWriter, PixelsMissingFromThePaletteAreAnError)
     st.palette.pop_back();
     std::string out;
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(build_text_tileset(st, II_SPELTOUT, out, nullptr));
+    EXPECT_FALSE(write_text_tileset_inner(st, nullptr, &out, II_SPELTOUT));
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "Error: pixel (255, 0, 0, 128) not in palette\n");
 }

@@ -21,6 +21,38 @@ bool merge_dimension(int32_t &known, int32_t found, const char *what)
     return true;
 }
 
+// Sorts the references and encodes the state into out; false after printing an error
+// (unknown or oversized tile dimensions, no name).
+bool encode_binary_tileset(compiler_state &st, std::string &out)
+{
+    if (st.tileset_width < 0 || st.tileset_height < 0) {
+        diag_error("Error: Cannot convert a tileset to binary without knowing the tile "
+                   "dimensions\n");
+        return false;
+    }
+    // The size fields are 16-bit: a larger size would be written truncated.
+    if (st.tileset_width > tile_table_max_dimension ||
+        st.tileset_height > tile_table_max_dimension) {
+        diag_error("Error: Invalid tileset size\n");
+        return false;
+    }
+    if (st.tileset_name.empty()) {
+        diag_error("Error: Binary tilesets need a name (-n)\n");
+        return false;
+    }
+    std::stable_sort(st.tiles_seen.begin(), st.tiles_seen.end(), tile_number_less);
+    std::vector<tile> refs = st.tiles_seen;
+    bool images = !st.images_seen.empty();
+    if (images)
+        for (tile &t : refs)
+            t.image_index = st.output_position(t.image_index);
+    tile_table_header header{.name = st.tileset_name,
+                             .width = static_cast<uint16_t>(st.tileset_width),
+                             .height = static_cast<uint16_t>(st.tileset_height)};
+    out = encode_tile_table(header, refs);
+    return true;
+}
+
 } // namespace
 
 bool load_binary_tileset(compiler_state &st, const unsigned char *data, size_t size)
@@ -59,51 +91,30 @@ bool load_binary_tileset(compiler_state &st, const unsigned char *data, size_t s
     return true;
 }
 
-bool encode_binary_tileset(compiler_state &st, std::string &out)
-{
-    if (st.tileset_width < 0 || st.tileset_height < 0) {
-        diag_error("Error: Cannot convert a tileset to binary without knowing the tile "
-                   "dimensions\n");
-        return false;
-    }
-    // The size fields are 16-bit: a larger size would be written truncated.
-    if (st.tileset_width > tile_table_max_dimension ||
-        st.tileset_height > tile_table_max_dimension) {
-        diag_error("Error: Invalid tileset size\n");
-        return false;
-    }
-    if (st.tileset_name.empty()) {
-        diag_error("Error: Binary tilesets need a name (-n)\n");
-        return false;
-    }
-    std::stable_sort(st.tiles_seen.begin(), st.tiles_seen.end(), tile_number_less);
-    std::vector<tile> refs = st.tiles_seen;
-    bool images = !st.images_seen.empty();
-    if (images)
-        for (tile &t : refs)
-            t.image_index = st.output_position(t.image_index);
-    tile_table_header header{.name = st.tileset_name,
-                             .width = static_cast<uint16_t>(st.tileset_width),
-                             .height = static_cast<uint16_t>(st.tileset_height)};
-    out = encode_tile_table(header, refs);
-    return true;
-}
-
-bool write_binary_tileset(compiler_state &st, const char *filename)
+bool write_binary_tileset_inner(compiler_state &st, const char *filename, std::string *out)
 {
     std::string bytes;
-    if (!encode_binary_tileset(st, bytes) || !write_output_file(filename, bytes))
+    if (!encode_binary_tileset(st, out ? *out : bytes))
+        return false;
+    if (out)
+        return true;
+    if (!write_output_file(filename, bytes))
         return false;
     diag_info("Info: wrote '%s', %d tile references\n", filename,
               static_cast<int>(st.tiles_seen.size()));
     return true;
 }
 
+bool write_binary_tileset(compiler_state &st, const char *filename)
+{
+    return write_binary_tileset_inner(st, filename, nullptr);
+}
+
 int callback_with_binary_tileset(compiler_state &st,
                                  int (*callback)(const unsigned char *data, size_t size))
 {
     std::string bytes;
-    if (!encode_binary_tileset(st, bytes))
+    if (!write_binary_tileset_inner(st, nullptr, &bytes))
         return 0;
     return callback(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size());
 }

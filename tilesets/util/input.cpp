@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,6 +36,17 @@ std::string without_crlf(const std::string &data)
 
 const uint8_t *bytes_of(const std::string &s) { return reinterpret_cast<const uint8_t *>(s.data()); }
 
+// A binary table, told by its magic, or else a text tileset.
+bool load_table_or_text(compiler_state &st, const std::string &data)
+{
+    if (std::string_view(data).starts_with(tile_table_magic))
+        return load_binary_tileset(st, bytes_of(data), data.size());
+    std::string text = without_crlf(data);
+    bool ok = load_text_tileset(st, bytes_of(text), text.size());
+    st.palette_locking = false; // -p applies to the next text tileset only
+    return ok;
+}
+
 } // namespace
 
 bool read_rest(FILE *in, std::string &data)
@@ -46,6 +58,23 @@ bool read_rest(FILE *in, std::string &data)
     return !std::ferror(in);
 }
 
+bool slurp_file(FILE *in, std::string_view header, const char *name,
+                const std::function<bool(const std::string &)> &consume)
+{
+    unique_file file(in);
+    std::string data(header);
+    if (!read_rest(file.get(), data)) {
+        diag_system_error(name);
+        return false;
+    }
+    file.reset();
+    if (data.empty()) {
+        diag_error("Error: empty input file\n");
+        return false;
+    }
+    return consume(data);
+}
+
 bool read_input(compiler_state &st, const char *path)
 {
     diag_info("Reading '%s'...\n", path);
@@ -54,22 +83,10 @@ bool read_input(compiler_state &st, const char *path)
         diag_system_error(path);
         return false;
     }
-    std::string data(png_signature.size(), '\0');
-    data.resize(std::fread(data.data(), 1, data.size(), in.get()));
-    if (data == png_signature)
+    std::string header(png_signature.size(), '\0');
+    header.resize(std::fread(header.data(), 1, header.size(), in.get()));
+    if (header == png_signature)
         return load_png_file(st, in.release());
-    if (!read_rest(in.get(), data)) {
-        diag_system_error(path);
-        return false;
-    }
-    if (data.empty()) {
-        diag_error("Error: empty input file\n");
-        return false;
-    }
-    if (std::string_view(data).starts_with(tile_table_magic))
-        return load_binary_tileset(st, bytes_of(data), data.size());
-    std::string text = without_crlf(data);
-    bool ok = load_text_tileset(st, bytes_of(text), text.size());
-    st.palette_locking = false; // -p applies to the next text tileset only
-    return ok;
+    return slurp_file(in.release(), header, path,
+                      [&](const std::string &data) { return load_table_or_text(st, data); });
 }

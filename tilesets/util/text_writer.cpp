@@ -215,6 +215,32 @@ bool write_references(compiler_state &st, iiformat iif, std::string &out, std::s
     return true;
 }
 
+// Builds the text of a form into out; false after printing an error. What the form's Info
+// line says after the file name ("12 tile references\n") goes into count_message.
+bool build_text_tileset(compiler_state &st, iiformat iif, std::string &out,
+                        std::string &count_message)
+{
+    std::string message;
+    bool ok = false;
+    if (iif == II_SPELTOUT && st.tileset_width != 0) {
+        if (st.tileset_width < 0 || st.tileset_height < 0) {
+            diag_error("Error: Cannot write out images of unknown size\n");
+            return false;
+        }
+        ok = write_image_tileset(st, out, message);
+    } else if (iif == II_NONE) {
+        write_palette_lines(st, out);
+        appendf(message, "%d palette entries\n",
+                static_cast<int>(st.palette.size()));
+        ok = true;
+    } else {
+        write_header(st, out);
+        ok = write_references(st, iif, out, message);
+    }
+    count_message = message;
+    return ok;
+}
+
 } // namespace
 
 void write_palette_key(std::string &out, int key, int keywidth)
@@ -241,45 +267,30 @@ int compare_tiles_for_image_index(const tile *a, const tile *b)
     return 0;
 }
 
-bool build_text_tileset(compiler_state &st, iiformat iif, std::string &out,
-                        std::string *count_message)
+bool write_text_tileset_inner(compiler_state &st, const char *filename, std::string *out,
+                              iiformat iif)
 {
-    std::string message;
-    bool ok = false;
-    if (iif == II_SPELTOUT && st.tileset_width != 0) {
-        if (st.tileset_width < 0 || st.tileset_height < 0) {
-            diag_error("Error: Cannot write out images of unknown size\n");
-            return false;
-        }
-        ok = write_image_tileset(st, out, message);
-    } else if (iif == II_NONE) {
-        write_palette_lines(st, out);
-        appendf(message, "%d palette entries\n",
-                static_cast<int>(st.palette.size()));
-        ok = true;
-    } else {
-        write_header(st, out);
-        ok = write_references(st, iif, out, message);
-    }
-    if (count_message)
-        *count_message = message;
-    return ok;
+    std::string text, message;
+    if (!build_text_tileset(st, iif, out ? *out : text, message))
+        return false;
+    if (out)
+        return true;
+    if (!write_output_file(filename, text))
+        return false;
+    diag_info("Info: wrote '%s', %s", filename, message.c_str());
+    return true;
 }
 
 bool write_text_tileset(compiler_state &st, const char *filename, iiformat iif)
 {
-    std::string text, message;
-    if (!build_text_tileset(st, iif, text, &message) || !write_output_file(filename, text))
-        return false;
-    diag_info("Info: wrote '%s', %s", filename, message.c_str());
-    return true;
+    return write_text_tileset_inner(st, filename, nullptr, iif);
 }
 
 int callback_with_text_tileset(compiler_state &st, iiformat iif,
                                int (*callback)(const unsigned char *data, size_t size))
 {
     std::string text;
-    if (!build_text_tileset(st, iif, text, nullptr))
+    if (!write_text_tileset_inner(st, nullptr, &text, iif))
         return 0;
     return callback(reinterpret_cast<const unsigned char *>(text.data()), text.size());
 }

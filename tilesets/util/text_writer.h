@@ -14,12 +14,11 @@ enum iiformat {
     II_NONE = 3,
 };
 
-// Builds the text of a form; false after printing an error. What the form's Info line says after
-// the file name ("12 tile references\n") goes into *count_message when it is given.
-bool build_text_tileset(compiler_state &st, iiformat iif, std::string &out,
-                        std::string *count_message);
-
-// Writes the form to a new file filename, whole or not at all, then prints its Info line.
+// Writes the text of a form into *out, or, when out is null, to a new file filename, whole or
+// not at all, followed by its Info line. False after printing an error.
+bool write_text_tileset_inner(compiler_state &st, const char *filename, std::string *out,
+                              iiformat iif);
+// The file form of write_text_tileset_inner.
 bool write_text_tileset(compiler_state &st, const char *filename, iiformat iif);
 
 // Builds the form and hands its bytes to callback, returning its result (0 on failure). Used to

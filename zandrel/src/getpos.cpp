@@ -92,7 +92,7 @@ void feature_key(int key, bool force, int &x, int &y)
 bool move_by_direction(int key, int &x, int &y)
 {
     int range = 1;
-    const zd_direction dir = key_to_dir(key, &range);
+    const zd_direction dir = key_to_dir(key, range);
     if (dir < DIR_W || dir > DIR_SW)
         return false;
     const int nx = x + range * dir_dx[dir], ny = y + range * dir_dy[dir];

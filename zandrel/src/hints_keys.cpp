@@ -26,14 +26,16 @@ struct diagram_keys {
     int up = 0, down = 0;
 };
 
-// The lowest key of each direction and class: the keys are tried from the highest down.
+// The lowest key of each direction and class that moves one step: the keys are tried from
+// the highest down.
 diagram_keys bound_direction_keys(bool alt_is_esc)
 {
     diagram_keys keys;
     for (int key = max_bindable_key; key >= 1; key--) {
-        if (!shown_key(key, alt_is_esc))
+        int range = 0;
+        const zd_direction dir = key_to_dir(key, range);
+        if (!shown_key(key, alt_is_esc) || range != 1)
             continue;
-        const zd_direction dir = key_to_dir(key);
         if (dir == DIR_UP)
             keys.up = key;
         else if (dir == DIR_DOWN)

@@ -163,18 +163,17 @@ void free_keymap()
     clear_unknown_commands();
 }
 
-zd_direction key_to_dir(int key, int *range)
+zd_direction key_to_dir(int key, int &range)
 {
     const zd_cmd_desc *cmd = key >= 1 ? bound_command(key) : nullptr;
     if (!cmd)
         return DIR_NONE;
-    if (range && (key_is_bound_to(key, "wait") || key_is_bound_to(key, "search")))
+    if (key_is_bound_to(key, "wait") || key_is_bound_to(key, "search"))
         return DIR_SELF;
     const unsigned kind = cmd->flags & cmdf_client_dirs;
-    if (!(cmd->flags & cmdf_client) || !kind || (kind != cmdf_client_move && !range))
+    if (!(cmd->flags & cmdf_client) || !kind)
         return DIR_NONE;
-    if (range)
-        *range = kind == cmdf_client_move ? 1 : kind == cmdf_client_go ? 4 : 8;
+    range = kind == cmdf_client_move ? 1 : kind == cmdf_client_go ? 4 : 8;
     return static_cast<zd_direction>(cmd->flags & cmdf_code_mask);
 }
 
@@ -183,5 +182,5 @@ zd_direction prompt_direction(int key)
     if (key == '5' || key == KEY_B2)
         return DIR_SELF;
     int range = 0;
-    return key_to_dir(key, &range);
+    return key_to_dir(key, range);
 }

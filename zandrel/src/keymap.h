@@ -59,10 +59,10 @@ void init_keymap();
 void load_keymap();
 void free_keymap();
 
-// The direction of a direction-command key, DIR_NONE for other keys. With range, "wait"
-// and "search" give DIR_SELF, run and go commands count too, and range is set to the
-// distance the command goes (1 move, 4 go, 8 run).
-zd_direction key_to_dir(int key, int *range = nullptr);
-// The direction a direction prompt reads from a key: those of key_to_dir with a range, and
-// 5 on either keyboard for the hero's own square. DIR_NONE for other keys.
+// The direction of a key bound to a move, go or run command, with range set to the distance
+// the command goes (1 move, 4 go, 8 run); DIR_SELF, range untouched, for the keys of "wait"
+// and "search"; DIR_NONE for other keys.
+zd_direction key_to_dir(int key, int &range);
+// The direction a direction prompt reads from a key: those of key_to_dir, and 5 on either
+// keyboard for the hero's own square. DIR_NONE for other keys.
 zd_direction prompt_direction(int key);

@@ -56,15 +56,13 @@ TEST_F(Keymap, EngineListIsSearchedBeforeClientCommands)
 
 struct dir_case {
     int key;
-    bool with_range;
     zd_direction dir;
     int range;
 };
 constexpr dir_case dir_cases[] = {
-    {'l', false, DIR_E, 0},   {'l', true, DIR_E, 1},     {'L', false, DIR_NONE, 0},
-    {'L', true, DIR_E, 8},    {ctrl('L'), true, DIR_E, 4}, {'.', true, DIR_SELF, 0},
-    {'.', false, DIR_NONE, 0}, {'s', true, DIR_SELF, 0}, {'a', true, DIR_NONE, 0},
-    {0, true, DIR_NONE, 0},   {0x3e10, true, DIR_NONE, 0}, {'>', false, DIR_DOWN, 0},
+    {'l', DIR_E, 1},    {'L', DIR_E, 8},    {ctrl('L'), DIR_E, 4}, {'.', DIR_SELF, 0},
+    {'s', DIR_SELF, 0}, {'a', DIR_NONE, 0}, {0, DIR_NONE, 0},      {0x3e10, DIR_NONE, 0},
+    {'>', DIR_DOWN, 1},
 };
 
 TEST_F(Keymap, KeyToDirFollowsCommandKindAndRange)
@@ -72,7 +70,7 @@ TEST_F(Keymap, KeyToDirFollowsCommandKindAndRange)
     for (const dir_case &c : dir_cases) {
         SCOPED_TRACE(c.key);
         int range = 0;
-        EXPECT_EQ(key_to_dir(c.key, c.with_range ? &range : nullptr), c.dir);
+        EXPECT_EQ(key_to_dir(c.key, range), c.dir);
         EXPECT_EQ(range, c.range);
     }
 }

@@ -23,6 +23,7 @@
 #include "messagechannel.h"
 #include "messages.h"
 #include "mhitm.h"
+#include "mhitu_internal.h"
 #include "mkobj.h"
 #include "mon.h"
 #include "mon_death.h"
@@ -63,11 +64,6 @@ constexpr int slot_missed = 0, slot_died = 2, slot_stops = 3;
 constexpr xchar need_weapon = 1, need_hth_weapon = 3;
 
 bool polymorphed() { return u.umonnum != u.umonster; }
-
-bool petrifying_form()
-{
-    return u.umonnum == PM_COCKATRICE || u.umonnum == PM_CHICKATRICE;
-}
 
 bool hero_wears_shield() { return which_armor(&youmonst, os_arms) != nullptr; }
 
@@ -344,6 +340,11 @@ int attack_slots(monst *mtmp, int tmp, bool ranged)
 }
 
 }  // namespace
+
+bool petrifying_form()
+{
+    return u.umonnum == PM_COCKATRICE || u.umonnum == PM_CHICKATRICE;
+}
 
 int mattacku(monst *mtmp)
 {

@@ -17,6 +17,7 @@
 #include "light_tool.h"
 #include "messagechannel.h"
 #include "messages.h"
+#include "mhitu_internal.h"
 #include "mon_death.h"
 #include "mon_names.h"
 #include "mon_react.h"
@@ -41,11 +42,6 @@
 #include "zandrel_types.h"
 
 namespace {
-
-bool petrifying_form()
-{
-    return u.umonnum == PM_COCKATRICE || u.umonnum == PM_CHICKATRICE;
-}
 
 bool fire_form()
 {

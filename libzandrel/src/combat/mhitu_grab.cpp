@@ -140,8 +140,7 @@ int theft(hit_context &c)
 int healing(hit_context &c)
 {
     monst *mtmp = c.mtmp;
-    const bool petrifying = u.umonnum == PM_COCKATRICE || u.umonnum == PM_CHICKATRICE;
-    if (mtmp->mcan || petrifying) {
+    if (mtmp->mcan || petrifying_form()) {
         hitmsg(mtmp, c.mattk);
         return hit_goes_on;
     }

@@ -1,6 +1,6 @@
 #pragma once
 // What one landed monster attack on the hero carries from the prologue through its
-// damage-type effect to the common tail.
+// damage-type effect to the common tail, and the hero's forms the attacks look at.
 
 struct attack;
 struct monst;
@@ -17,6 +17,9 @@ struct hit_context {
     hit_table table;
     bool permdmg = false;  // the death touch: part of the loss is permanent
 };
+
+// Whether the hero's form turns to stone whoever touches it (mhitu.cpp).
+bool petrifying_form();
 
 // An effect's answer when the damage goes on to the common tail.
 inline constexpr int hit_goes_on = -1;

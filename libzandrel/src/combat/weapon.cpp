@@ -82,7 +82,8 @@ static_assert(std::size(skill_names) == num_skills);
 
 const char *type_name(int otyp) { return obj_descr[objects[otyp].oc_name_idx].oc_name; }
 
-const permonst &species_of(const monst *mon) { return mon ? *mon->data : mons[num_species]; }
+// zeromonst has no species: the table's blank last row stands for it.
+const permonst &species_of(const monst *mon) { return mon->data ? *mon->data : mons[num_species]; }
 
 bool is_large(const permonst &ptr) { return ptr.msize > MzMedium; }
 
@@ -205,8 +206,7 @@ int hitval(const obj *otmp, const monst *mon)
     if (otmp->otyp == TRIDENT && (ptr.mflags1 & FlSwim)) {
         // The hero's own record keeps no level or square: those are the current level and u.
         const bool hero = mon == &youmonst;
-        if (mon && is_pool(hero ? level : mon->dlevel, hero ? u.ux : mon->mx,
-                           hero ? u.uy : mon->my))
+        if (is_pool(hero ? level : mon->dlevel, hero ? u.ux : mon->mx, hero ? u.uy : mon->my))
             tmp += 4;
         else if (ptr.mlet == McEel || ptr.mlet == McSnake)
             tmp += 2;

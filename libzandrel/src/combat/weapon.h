@@ -16,7 +16,8 @@ struct monst;
 
 // The to-hit adjustment of otmp (null: none) against mon.
 int hitval(const obj *otmp, const monst *mon);
-// The damage of otmp against mon (null: the species table's empty row); 0 or more.
+// The damage of otmp against mon (&zeromonst: a target of no species, so no species
+// bonus); 0 or more.
 int dmgval(const obj *otmp, const monst *mon);
 // The hero's to-hit bonus and damage bonus from Strength, Dexterity and level.
 int abon();

@@ -86,7 +86,7 @@ obj *oselect(monst *mtmp, int otyp)
             continue;
         if (o->oartifact && !touch_artifact(o, mtmp))
             continue;
-        if (!best || dmgval(o, nullptr) > dmgval(best, nullptr))
+        if (!best || dmgval(o, &zeromonst) > dmgval(best, &zeromonst))
             best = o;
     }
     return best;
@@ -172,7 +172,7 @@ bool prefers_by_list(const std::array<int16_t, N> &list, const obj *wep, const o
             continue;
         if (wep && otyp == wep->otyp) {
             decided = true;
-            return otmp->otyp == otyp && dmgval(otmp, nullptr) > dmgval(wep, nullptr);
+            return otmp->otyp == otyp && dmgval(otmp, &zeromonst) > dmgval(wep, &zeromonst);
         }
         if (otyp == otmp->otyp) {
             decided = true;

@@ -306,7 +306,7 @@ void unrestrict_weapon_skill(int skill)
 int enhance_weapon_skill(const zd_cmd_arg *)
 {
     const bool speedy =
-        flags.debug && yn_function("Advance skills without practice?", "yn", 'n') == 'y';
+        flags.debug && yn_function("Advance skills without practice?", ynchars, 'n') == 'y';
     for (;;) {
         const int skill = enhance_menu(speedy);
         if (!skill)

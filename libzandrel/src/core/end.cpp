@@ -63,7 +63,7 @@ bool refused_to_die(int how)
 {
     if (!flags.debug && !flags.explore)
         return false;
-    if (yn_function("Die?", "yn", 'n') == 'y')
+    if (yn_function("Die?", ynchars, 'n') == 'y')
         return false;
     pline(msgc_fatalavoid, "OK, so you don't %s.", how == CHOKING ? "choke" : "die");
     if (u.uhpmax < 1)

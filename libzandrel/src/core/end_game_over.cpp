@@ -195,7 +195,7 @@ void maybe_save_bones(bool bones_ok, obj *corpse, bool taken)
 {
     if (!bones_ok || flags.explore)
         return;
-    if (flags.debug && yn_function("Save bones?", "yn", 'n') != 'y')
+    if (flags.debug && yn_function("Save bones?", ynchars, 'n') != 'y')
         return;
     savebones(corpse, taken);
 }

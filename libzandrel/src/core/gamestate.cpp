@@ -29,6 +29,7 @@ struct level *levels[max_ledgers];
 struct level *level;
 obj *invent;
 obj zeroobj;
+const monst zeromonst{};
 mvitals_entry mvitals[num_species];
 spell spl_book[max_spells + 1];
 int16_t disco[num_object_types];

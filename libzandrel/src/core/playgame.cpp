@@ -59,6 +59,7 @@ void load_game(int fd, bool ended_before_loading)
         log_sync(1, TLU_TURNS, false);
     else
         log_sync(0, TLU_EOF, false);
+    update_whereis(program_state.followmode == FM_PLAY);
     program_state.catching_up = program_state.followmode == FM_PLAY && log_input_pending();
 
     program_state.game_running = 1;

@@ -93,7 +93,7 @@ int minor_consultation(monst *oracle, int32_t gold)
 int major_consultation(monst *oracle, int32_t gold)
 {
     const int32_t price = major_price();
-    if (yn_function(price_query("Then dost thou desire a major one?", price), "yn", 'n') != 'y')
+    if (yn_function(price_query("Then dost thou desire a major one?", price), ynchars, 'n') != 'y')
         return 0;
     const int32_t paid = std::min(gold, price);
     const bool cheapskate = paid < price;

@@ -63,6 +63,7 @@ bool append_score_line(const char *file, std::string_view line, int retries, con
 // Copies at most n - 1 characters of src into dest with TAB and line feed as
 // '_'.
 void munge_xlstring(char *dest, const char *src, int n);
+// The whole text, up to a NUL, as munge_xlstring copies it.
 std::string munged(std::string_view text);
 // The account name: $ZD4SERVERUSER, else $USER, at most 99 characters; "" for
 // neither.

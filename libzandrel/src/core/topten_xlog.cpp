@@ -131,9 +131,9 @@ void munge_xlstring(char *dest, const char *src, int n)
 
 std::string munged(std::string_view text)
 {
-    std::string out(text);
-    for (char &c : out)
-        c = field_char(c);
+    std::string out(text.size() + 1, '\0');
+    munge_xlstring(out.data(), text.data(), int(out.size()));
+    out.resize(std::strlen(out.c_str()));
     return out;
 }
 

@@ -8,74 +8,31 @@ namespace {
 
 constexpr unsigned wall_mode_mask = 0x7;
 
-struct offset {
-    int dx, dy;
-};
-
-bool solid(struct level *lev, int x, int y, offset d) { return check_pos(lev, x + d.dx, y + d.dy, 1); }
+bool solid(struct level *lev, int x, int y) { return check_pos(lev, x, y, 1); }
 
 void set_mode(rm &loc, unsigned mode) { loc.flags = (loc.flags & ~wall_mode_mask) | mode; }
-
-// A straight wall: which side is rock, when only one is.
-unsigned straight_mode(struct level *lev, int x, int y, bool horizontal)
-{
-    const bool a = horizontal ? solid(lev, x, y, {0, -1}) : solid(lev, x, y, {-1, 0});
-    const bool b = horizontal ? solid(lev, x, y, {0, +1}) : solid(lev, x, y, {+1, 0});
-    return a == b ? 0 : a ? 1 : 2;
-}
-
-// A corner with the three neighbours outside it (a, b, c) and the one inside it (d).
-unsigned corner_mode(struct level *lev, int x, int y, offset a, offset b, offset c, offset d)
-{
-    if (solid(lev, x, y, d))
-        return 2;
-    return solid(lev, x, y, a) && solid(lev, x, y, b) && solid(lev, x, y, c) ? 1 : 0;
-}
-
-// A T wall: the weight of its one solid neighbour, 0 for none or several.
-unsigned twall_mode(struct level *lev, int x, int y, offset w1, offset w2, offset w3)
-{
-    const offset around[] = {w1, w2, w3};
-    unsigned mode = 0, count = 0;
-    for (unsigned weight = 1; weight <= 3; weight++)
-        if (solid(lev, x, y, around[weight - 1])) {
-            mode = weight;
-            count++;
-        }
-    return count > 1 ? 0 : mode;
-}
-
-unsigned crosswall_mode(struct level *lev, int x, int y)
-{
-    const bool p = solid(lev, x, y, {-1, -1}), q = solid(lev, x, y, {+1, -1});
-    const bool r = solid(lev, x, y, {+1, +1}), s = solid(lev, x, y, {-1, +1});
-    const int count = p + q + r + s;
-    if (count >= 2)
-        return count == 2 && p && r ? 5 : count == 2 && q && s ? 6 : 0;
-    if (count == 1)
-        return p ? 1 : q ? 2 : r ? 3 : 4;
-    return 0;
-}
 
 // The mode of one square, or -1 when its terrain has none.
 int wall_mode_of(struct level *lev, int x, int y)
 {
     const rm &loc = lev->locations[x][y];
+    // clang-format off
     switch (loc.typ) {
-    case VWALL: return int(straight_mode(lev, x, y, false));
-    case HWALL: return int(straight_mode(lev, x, y, true));
-    case SDOOR: return int(straight_mode(lev, x, y, loc.horizontal));
-    case TLCORNER: return int(corner_mode(lev, x, y, {-1, -1}, {0, -1}, {-1, 0}, {+1, +1}));
-    case TRCORNER: return int(corner_mode(lev, x, y, {0, -1}, {+1, -1}, {+1, 0}, {-1, +1}));
-    case BLCORNER: return int(corner_mode(lev, x, y, {0, +1}, {-1, +1}, {-1, 0}, {+1, -1}));
-    case BRCORNER: return int(corner_mode(lev, x, y, {+1, 0}, {+1, +1}, {0, +1}, {-1, -1}));
-    case TUWALL: return int(twall_mode(lev, x, y, {0, +1}, {+1, -1}, {-1, -1}));
-    case TDWALL: return int(twall_mode(lev, x, y, {0, -1}, {-1, +1}, {+1, +1}));
-    case TLWALL: return int(twall_mode(lev, x, y, {+1, 0}, {-1, -1}, {-1, +1}));
-    case TRWALL: return int(twall_mode(lev, x, y, {-1, 0}, {+1, +1}, {+1, -1}));
-    case CROSSWALL: return int(crosswall_mode(lev, x, y));
-    default: return -1;
+    case VWALL:     return set_wall(lev, x, y, false);
+    case HWALL:     return set_wall(lev, x, y, true);
+    case SDOOR:     return set_wall(lev, x, y, loc.horizontal);
+    case TLCORNER:  return set_corn(lev, x - 1, y - 1, x, y - 1, x - 1, y, x + 1, y + 1);
+    case TRCORNER:  return set_corn(lev, x, y - 1, x + 1, y - 1, x + 1, y, x - 1, y + 1);
+    case BLCORNER:  return set_corn(lev, x, y + 1, x - 1, y + 1, x - 1, y, x + 1, y - 1);
+    case BRCORNER:  return set_corn(lev, x + 1, y, x + 1, y + 1, x, y + 1, x - 1, y - 1);
+    case TUWALL:    return set_twall(lev, x, y + 1, x + 1, y - 1, x - 1, y - 1);
+    case TDWALL:    return set_twall(lev, x, y - 1, x - 1, y + 1, x + 1, y + 1);
+    case TLWALL:    return set_twall(lev, x + 1, y, x - 1, y - 1, x - 1, y + 1);
+    case TRWALL:    return set_twall(lev, x - 1, y, x + 1, y + 1, x + 1, y - 1);
+    case CROSSWALL: return set_crosswall(lev, x, y);
+    default:        return -1;
     }
+    // clang-format on
 }
 
 }  // namespace
@@ -86,6 +43,45 @@ int check_pos(struct level *lev, int x, int y, int which)
         return which;
     const int typ = lev->locations[x][y].typ;
     return typ < POOL || typ == CORR ? which : 0;
+}
+
+int set_wall(struct level *lev, int x, int y, bool horizontal)
+{
+    const bool a = horizontal ? solid(lev, x, y - 1) : solid(lev, x - 1, y);
+    const bool b = horizontal ? solid(lev, x, y + 1) : solid(lev, x + 1, y);
+    return a == b ? 0 : a ? 1 : 2;
+}
+
+int set_corn(struct level *lev, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
+{
+    if (solid(lev, x4, y4))
+        return 2;
+    return solid(lev, x1, y1) && solid(lev, x2, y2) && solid(lev, x3, y3) ? 1 : 0;
+}
+
+int set_twall(struct level *lev, int x1, int y1, int x2, int y2, int x3, int y3)
+{
+    const int weights[] = {check_pos(lev, x1, y1, 1), check_pos(lev, x2, y2, 2),
+                           check_pos(lev, x3, y3, 3)};
+    int mode = 0, count = 0;
+    for (int weight : weights)
+        if (weight) {
+            mode = weight;
+            count++;
+        }
+    return count > 1 ? 0 : mode;
+}
+
+int set_crosswall(struct level *lev, int x, int y)
+{
+    const bool p = solid(lev, x - 1, y - 1), q = solid(lev, x + 1, y - 1);
+    const bool r = solid(lev, x + 1, y + 1), s = solid(lev, x - 1, y + 1);
+    const int count = p + q + r + s;
+    if (count >= 2)
+        return count == 2 && p && r ? 5 : count == 2 && q && s ? 6 : 0;
+    if (count == 1)
+        return p ? 1 : q ? 2 : r ? 3 : 4;
+    return 0;
 }
 
 void set_wall_state(struct level *lev)

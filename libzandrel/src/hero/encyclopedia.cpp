@@ -262,7 +262,7 @@ void checkfile(const char *inp, const permonst *pm, bool user_typed_name, bool w
         const int pmidx = name_to_mon(key.subject.c_str());
         pm = pmidx == NON_PM ? nullptr : &mons[pmidx];
     }
-    if (!user_typed_name && !without_asking && yn_function("More info?", "yn", 'n') != 'y')
+    if (!user_typed_name && !without_asking && yn_function("More info?", ynchars, 'n') != 'y')
         return;
     show_entry(fp.get(), text_start, place, key, pm);
 }

@@ -331,12 +331,23 @@ void vision_reset()
     turnstate.vision_full_recalc = true;
 }
 
+void fill_point(int row, int col)
+{
+    vision_state.clear[row][col] = 0;
+    rebuild_row_runs(row);
+}
+
+void dig_point(int row, int col)
+{
+    vision_state.clear[row][col] = 1;
+    rebuild_row_runs(row);
+}
+
 void block_point(int x, int y)
 {
     if (!isok_position(x, y))
         return;
-    vision_state.clear[y][x] = 0;
-    rebuild_row_runs(y);
+    fill_point(y, x);
     // Out of sight too: a square that starts to block can come into view as a wall does, and
     // hide what was seen past it; a reload computes the view afresh.
     turnstate.vision_full_recalc = true;
@@ -346,8 +357,7 @@ void unblock_point(int x, int y)
 {
     if (!isok_position(x, y))
         return;
-    vision_state.clear[y][x] = 1;
-    rebuild_row_runs(y);
+    dig_point(y, x);
     // Out of sight too: opening a square widens the clear run of its row, which the scan
     // follows past it, so squares beyond can come into view; a reload computes the view afresh.
     turnstate.vision_full_recalc = true;

@@ -25,3 +25,7 @@ extern vision_arrays vision_state;
 
 // Makes array which current: viz_array and its extents point into it.
 void vision_use_array(int which);
+// The square at (col, row) starts (fill_point) or stops (dig_point) blocking sight: its
+// clear byte and the run tables of its row become what vision_reset would make them.
+void fill_point(int row, int col);
+void dig_point(int row, int col);

@@ -159,7 +159,7 @@ void you_were()
         return;
     if (u_have_property(POLYMORPH_CONTROL, any_reason, false)) {
         const char *query = msgprintf("Do you want to change into %s? ", an(animal_word(u.ulycn)));
-        if (yn_function(query, "yn", 'n') == 'n')
+        if (yn_function(query, ynchars, 'n') == 'n')
             return;
     }
     polymon(u.ulycn, true);
@@ -175,7 +175,7 @@ void you_unwere(bool purify)
         u.umonnum == u.umonster)
         return;
     if (u_have_property(POLYMORPH_CONTROL, any_reason, false) &&
-        yn_function("Remain in beast form?", "yn", 'n') != 'n')
+        yn_function("Remain in beast form?", ynchars, 'n') != 'n')
         return;
     rehumanize(0, nullptr);
 }

@@ -112,7 +112,7 @@ int rider_attempt(obj *o)
     const bool will_fail = rnl(10) > (hero_has(FUMBLING) || o->cursed ? 3 : 5);
     pline(msgc_uiprompt, "You aren't very skilled at reaching from %s.", mon_nam(u.usteed));
     const char *name = the(trap_name(o, false));
-    if (yn_function(msgprintf("Continue your attempt to set %s?", name), "yn", 'n') != 'y') {
+    if (yn_function(msgprintf("Continue your attempt to set %s?", name), ynchars, 'n') != 'y') {
         stop_tracking();
         return 0;
     }

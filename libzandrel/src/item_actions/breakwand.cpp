@@ -70,7 +70,7 @@ bool hero_breaks_it(obj *wand)
     const char *name = safe_qbuf("Are you really sure you want to break ?", 0, yname(wand),
                                  ysimple_name(wand), "the wand");
     snprintf(question, sizeof question, "Are you really sure you want to break %s?", name);
-    if (yn_function(question, "yn", 'n') == 'n')
+    if (yn_function(question, ynchars, 'n') == 'n')
         return false;
     if (youmonst.data->mflags1 & FlNoHands) {
         pline(msgc_cancelled, "You can't break %s without hands!", yname(wand));

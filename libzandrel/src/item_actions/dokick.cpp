@@ -400,7 +400,7 @@ int dokick(const zd_cmd_arg *arg)
         return 0;
     }
     if (u.usteed) {
-        if (yn_function("Kick your steed?", "yn", 'y') != 'y')
+        if (yn_function("Kick your steed?", ynchars, 'y') != 'y')
             return 0;
         pline(msgc_occstart, "You kick %s.", mon_nam(u.usteed));
         kick_steed();

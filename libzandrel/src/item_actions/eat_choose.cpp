@@ -148,7 +148,7 @@ warning_words words_for(obj *otmp)
 // Asks one warning; true when the player declined.
 bool declined(const char *question)
 {
-    return yn_function(question, "yn", 'n') == 'n';
+    return yn_function(question, ynchars, 'n') == 'n';
 }
 
 // 0 nothing asked, 1 declined, 2 asked and accepted.

@@ -151,7 +151,7 @@ void spinach_tin(obj *otmp)
         pline(msgc_info, "It contains some decaying%s%s substance.", "", "");
     else
         pline(msgc_info, "It contains some decaying%s%s substance.", " ", hcolor("green"));
-    if (yn_function("Eat it?", "yn", 'n') == 'n') {
+    if (yn_function("Eat it?", ynchars, 'n') == 'n') {
         if (!eat_hallucinating() && !otmp->cursed)
             tin_known(otmp);
         discard_tin();
@@ -248,7 +248,7 @@ void species_tin(obj *otmp)
             pline(msgc_actionboring, "You discard the open tin.");
         return;
     }
-    if (e == 0 && yn_function("Eat it?", "yn", 'n') == 'n') {
+    if (e == 0 && yn_function("Eat it?", ynchars, 'n') == 'n') {
         if (!eat_hallucinating())
             tin_known(otmp);
         discard_tin();

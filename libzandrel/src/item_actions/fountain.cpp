@@ -255,7 +255,7 @@ void dryup(int x, int y, bool isyou)
     if (isyou) {
         if (town_keeps_fountain(x, y, warned))
             return;
-        if (flags.debug && yn_function("Dry up fountain?", "yn", 'n') == 'n')
+        if (flags.debug && yn_function("Dry up fountain?", ynchars, 'n') == 'n')
             return;
     }
     loc.flags = 0;

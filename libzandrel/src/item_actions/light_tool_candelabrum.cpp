@@ -39,7 +39,7 @@ bool wants_to_attach(obj *candles, obj *candelabrum)
     const char *prompt = msgprintf("Attach %s", the(xname(candles)));
     const char *target = safe_qbuf(prompt, sizeof(" to ?"), the(xname(candelabrum)),
                                    the(simple_typename(candelabrum->otyp)), "it");
-    return yn_function(msgprintf("%s to %s?", prompt, target), "yn", 'n') == 'y';
+    return yn_function(msgprintf("%s to %s?", prompt, target), ynchars, 'n') == 'y';
 }
 
 void attach_candles(obj *candles, obj *candelabrum)

@@ -246,7 +246,7 @@ char note_of(char c) { return char(highc_htob(c)); }
 
 std::string tune_to_play()
 {
-    if (u.uevent.uheard_tune == 2 && yn_function("Play the passtune?", "yn", 'n') == 'y')
+    if (u.uevent.uheard_tune == 2 && yn_function("Play the passtune?", ynchars, 'n') == 'y')
         return gamestate.castle_tune;
     const char *line = getlin("What tune are you playing? [5 notes, A-G]", false);
     if (line[0] == '\033')
@@ -390,7 +390,7 @@ int do_play_instrument(obj *instr, const zd_cmd_arg *arg)
               the(xname(instr)));
         return 0;
     }
-    if (!is_drum(instr->otyp) && yn_function("Improvise?", "yn", 'n') == 'n')
+    if (!is_drum(instr->otyp) && yn_function("Improvise?", ynchars, 'n') == 'n')
         return play_tune(instr);
     return improvise(instr, arg);
 }

@@ -76,7 +76,7 @@ void drink_terrain(terrain_drink which)
         drinksink();
 }
 
-bool asked_yes(const char *query) { return yn_function(query, "yn", 'n') == 'y'; }
+bool asked_yes(const char *query) { return yn_function(query, ynchars, 'n') == 'y'; }
 
 // The water the hero stands in or is surrounded by; whether the question was answered yes.
 bool drink_water_here()

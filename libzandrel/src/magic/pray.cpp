@@ -168,14 +168,14 @@ bool can_pray(bool praying)
 
 int dopray(const zd_cmd_arg *)
 {
-    if (flags.prayconfirm && yn_function("Are you sure you want to pray?", "yn", 'n') == 'n')
+    if (flags.prayconfirm && yn_function("Are you sure you want to pray?", ynchars, 'n') == 'n')
         return 0;
     if (!can_pray(true))
         return 0;
     break_conduct(conduct_gnostic);
     historic_event(false, false, "prayed to %s.", u_gname());
     if (flags.debug && turnstate.pray.type != pty_smite_undead &&
-        yn_function("Force the gods to be pleased?", "yn", 'n') == 'y')
+        yn_function("Force the gods to be pleased?", ynchars, 'n') == 'y')
         force_favour();
     if (turnstate.pray.type == pty_favour && !in_zuvizade()) {
         if (!hero_blind())

@@ -162,7 +162,7 @@ bool may_read(const obj *book_or_scroll)
     if (book_or_scroll->otyp == SPE_BOOK_OF_THE_DEAD && !u.uconduct[conduct_illiterate] &&
         yn_function("You are currently illiterate and could invoke the Book instead. Read it "
                     "nonetheless?",
-                    "yn", 'n') != 'y')
+                    ynchars, 'n') != 'y')
         return false;
     if (book_or_scroll->otyp != SCR_BLANK_PAPER && book_or_scroll->otyp != SPE_BLANK_PAPER)
         break_conduct(conduct_illiterate);

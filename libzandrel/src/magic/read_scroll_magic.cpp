@@ -256,7 +256,7 @@ int scroll_teleportation(obj *sobj, bool *known)
     const bool controlled = hero_has(TELEPORT_CONTROL);
     if (sobj->blessed && !controlled) {
         *known = true;
-        if (yn_function("Do you wish to teleport?", "yn", 'n') == 'n')
+        if (yn_function("Do you wish to teleport?", ynchars, 'n') == 'n')
             return 0;
     }
     tele();

@@ -11,6 +11,7 @@
 #include "mon_names.h"
 #include "mondata.h"
 #include "monmove_internal.h"
+#include "obj_location.h"
 #include "obj_types.h"
 #include "objnam.h"
 #include "permonst.h"
@@ -42,19 +43,11 @@ struct corpse_place {
 
 corpse_place note_place(const obj *corpse)
 {
-    corpse_place p{corpse->where, corpse->where == OBJ_INVENT && obj_worn_on(corpse, os_wep), nullptr, OBJ_FREE, cxname(corpse), ""};
-    if (corpse->where == OBJ_MINVENT)
-        p.carrier = corpse->ocarry;
-    if (corpse->where == OBJ_CONTAINED) {
-        p.container_name = xname(corpse->ocontainer);
-        const obj *outer = corpse->ocontainer;
-        while (outer->where == OBJ_CONTAINED)
-            outer = outer->ocontainer;
-        p.outer_where = outer->where;
-        if (outer->where == OBJ_MINVENT)
-            p.carrier = outer->ocarry;
-    }
-    return p;
+    int outer_where = OBJ_FREE;
+    monst *carrier = get_container_location(corpse, &outer_where, nullptr);
+    return {corpse->where, corpse->where == OBJ_INVENT && obj_worn_on(corpse, os_wep), carrier,
+            int8_t(outer_where), cxname(corpse),
+            corpse->where == OBJ_CONTAINED ? xname(corpse->ocontainer) : ""};
 }
 
 bool hero_sees(const monst *mon) { return (msensem(&youmonst, mon) & seen_senses) != 0; }

@@ -41,26 +41,16 @@ namespace {
 constexpr int revival_flags = MKMON_EMPTY_HANDED | MKMON_NO_WAIT | MKMON_UNCOUNTED;
 constexpr int substitute_flags = MKMON_EMPTY_HANDED | MKMON_NO_WAIT;
 
-const obj *outermost_container(const obj *o, int *depth)
-{
-    *depth = 0;
-    while (o->where == OBJ_CONTAINED) {
-        o = o->ocontainer;
-        ++*depth;
-    }
-    return o;
-}
-
 // The level an object belongs to; the states in which an object has no level are fatal.
 struct level *object_dlevel(const obj *o)
 {
-    int depth;
-    const obj *outer = outermost_container(o, &depth);
-    switch (outer->where) {
+    int where;
+    const monst *carrier = get_container_location(o, &where, nullptr);
+    switch (where) {
     case OBJ_INVENT: return level;
-    case OBJ_MINVENT: return outer->ocarry->dlevel;
+    case OBJ_MINVENT: return carrier->dlevel;
     case OBJ_FLOOR:
-    case OBJ_BURIED: return outer->olev;
+    case OBJ_BURIED: return o->olev;  // contents share their container's level
     case OBJ_ONBILL: panic("Object on bill in object_dlevel");
     case OBJ_MIGRATING: panic("Migrating object in object_dlevel");
     default: panic("Object is nowhere in object_dlevel");
@@ -71,8 +61,8 @@ struct level *object_dlevel(const obj *o)
 // statue, and from a bag of holding only now and then.
 bool container_lets_out(const obj *corpse)
 {
-    int depth;
-    outermost_container(corpse, &depth);
+    int where, depth;
+    get_container_location(corpse, &where, &depth);
     if (depth > 2)
         return false;
     for (const obj *c = corpse->ocontainer;; c = c->ocontainer) {

@@ -146,7 +146,7 @@ bool passes_test(const obj *book, int level, bool *declined)
     if (urole.malenum == PM_WIZARD && r <= 19 && !hero_has(CONFUSION)) {
         const char *query = msgprintf("This spellbook is %sdifficult to comprehend. Continue?",
                                       r < 12 ? "very " : "");
-        if (yn_function(query, "yn", 'n') != 'y') {
+        if (yn_function(query, ynchars, 'n') != 'y') {
             *declined = true;
             return false;
         }
@@ -207,7 +207,7 @@ bool refresh_known(obj *book, spell &sp, bool *faded)
     }
     if (sp.sp_know > 1000) {
         pline(msgc_hint, "You know %s quite well already.", title);
-        if (yn_function("Do you want to read the book anyway?", "yn", 'n') != 'y') {
+        if (yn_function("Do you want to read the book anyway?", ynchars, 'n') != 'y') {
             identify_type(book->otyp);
             studied_book() = nullptr;
             return false;

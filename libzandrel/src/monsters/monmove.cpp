@@ -183,7 +183,7 @@ void watch_on_duty(monst *mon)
         rn2(3) != 0)
         return;
     const bool forcing = flags.occupation == occ_lock && u.utracked[tos_lock] == &zeroobj;
-    if ((flags.occupation != occ_dig && !forcing) || !(flags.last_arg.argtype & ARG_DIR))
+    if ((!is_digging() && !forcing) || !(flags.last_arg.argtype & ARG_DIR))
         return;
     schar dx, dy, dz;
     if (!dir_to_delta(flags.last_arg.dir, &dx, &dy, &dz))

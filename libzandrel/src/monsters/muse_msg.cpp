@@ -35,7 +35,6 @@
 #include "objnam.h"
 #include "permonst.h"
 #include "potion_internal.h"
-#include "read.h"
 #include "rng.h"
 #include "role.h"
 #include "shk.h"
@@ -230,8 +229,8 @@ int wand_explodes(monst *mon, obj *wand, musable &m, bool vis)
                 wand_bursts_on(mon, wand, x, y);
         }
     }
-    if (wand->otyp == WAN_LIGHT)
-        litroom(true, wand);
+    // No monster zaps a wand of light, so no light comes of this: litroom lights only the
+    // hero's surroundings, and refuses a monster's light.
     dealloc_obj(wand);
     m = musable{};
     return mon->deadmonster || mon->mhp <= 0 ? 1 : 2;

@@ -65,7 +65,7 @@ void succubus_takes(monst *mon, obj *ring)
     if (charmed()) {
         learn_adornment();
         const char *q = msgprintf("\"That %s looks pretty.  May I have it?\"", ring_name(ring, 38));
-        if (yn_function(q, "yn", 'n') == 'n')
+        if (yn_function(q, ynchars, 'n') == 'n')
             return;
     } else {
         pline(msgc_itemloss, "%s decides she'd like your %s, and takes it.", seducer_name(mon),
@@ -85,7 +85,7 @@ void demon_puts_on(monst *mon, obj *ring)
         learn_adornment();
         const char *q =
             msgprintf("\"That %s looks pretty.  Would you wear it for me?\"", ring_name(ring, 49));
-        if (yn_function(q, "yn", 'n') == 'n')
+        if (yn_function(q, ynchars, 'n') == 'n')
             return;
     } else {
         pline(msgc_statusbad, "%s decides you'd look prettier wearing your %s,", seducer_name(mon),
@@ -356,7 +356,8 @@ void mayberem(obj *otmp, const char *str)
         return;
     if (charmed()) {
         const char *dear = rn2(2) == 0 ? "lover" : rn2(2) ? "sweetheart" : "dear";
-        if (yn_function(msgprintf("\"Shall I remove your %s, %s?\"", str, dear), "yn", 'n') == 'n')
+        if (yn_function(msgprintf("\"Shall I remove your %s, %s?\"", str, dear), ynchars,
+                        'n') == 'n')
             return;
     } else {
         const char *reason;

@@ -63,7 +63,7 @@ void rest_worm(memfile *mf, struct level *lev)
     }
 }
 
-void free_worms(struct level *lev)
+void free_worm(struct level *lev)
 {
     for (int wnum = 1; wnum < max_worms; wnum++) {
         // Freed chains must not touch the grid of a level that may already be gone.

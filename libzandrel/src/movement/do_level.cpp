@@ -92,7 +92,7 @@ bool may_enter_zuvizade()
         return true;
     pline_implied(msgc_branchchange, "You are standing at the gate to Zuvizade.");
     pline_implied(msgc_branchchange, "Unspeakable cruelty and harm lurk down there.");
-    if (yn_function("Are you sure you want to enter?", "yn", 'n') != 'y')
+    if (yn_function("Are you sure you want to enter?", ynchars, 'n') != 'y')
         return false;
     pline(msgc_branchchange, "%s",
           u_have_property(HALLUC, any_reason, false) ? "Please insert Disc 2." : "So be it.");
@@ -105,7 +105,7 @@ bool may_enter_zuvizade()
 int autodig_down(bool autodig_ok)
 {
     if (!flags.autodig || !flags.autodigdown || !autodig_ok ||
-        (flags.occupation != occ_none && flags.occupation != occ_dig))
+        (flags.occupation != occ_none && !is_digging()))
         return -1;
     obj *wielded = which_armor(&youmonst, os_wep);
     if (!hero_digs_naturally() && !is_pick(wielded))
@@ -209,7 +209,7 @@ int doup()
     }
     if (ledger_no(&u.uz) == 1) {
         pline(msgc_fatal, "If you leave the dungeon, you cannot return!");
-        if (yn_function("Climb out of the dungeon anyway?", "yn", 'n') != 'y')
+        if (yn_function("Climb out of the dungeon anyway?", ynchars, 'n') != 'y')
             return 0;
     }
     if (held_back_by_pet())

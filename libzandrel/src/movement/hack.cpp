@@ -62,7 +62,7 @@ u_interaction_attempt blocking_message(const monst *mon)
 
 u_interaction_attempt ask_attack(const monst *mon)
 {
-    return yn_function(msgprintf("Really attack %s?", mon_nam(mon)), "yn", 'n') == 'y'
+    return yn_function(msgprintf("Really attack %s?", mon_nam(mon)), ynchars, 'n') == 'y'
                ? uia_attack
                : uia_halt;
 }

@@ -172,7 +172,7 @@ bool legs_allow_riding(bool force)
         return true;
     pline(msgc_cancelled, "Your %s are in no shape for riding.",
           makeplural(body_part(PART_LEG)));
-    if (!force || yn_function("Heal your legs?", "yn", 'n') != 'y')
+    if (!force || yn_function("Heal your legs?", ynchars, 'n') != 'y')
         return false;
     u.uintrinsic[LWOUNDED_LEGS] = u.uintrinsic[RWOUNDED_LEGS] = 0;
     return true;
@@ -372,7 +372,8 @@ int use_saddle(obj *saddle, const zd_cmd_arg *arg)
 
 int doride(const zd_cmd_arg *arg)
 {
-    const bool force = flags.debug && yn_function("Force the mount to succeed?", "yn", 'n') == 'y';
+    const bool force =
+        flags.debug && yn_function("Force the mount to succeed?", ynchars, 'n') == 'y';
     if (u.usteed) {
         dismount_steed(DISMOUNT_BY_CHOICE);
         return 1;

@@ -113,7 +113,7 @@ int jump_into_trap()
     const bool once = t->once;
     if (once) {
         pline(msgc_hint, "This is a vault teleport, usable once only.");
-        if (yn_function("Jump in?", "yn", 'n') == 'n')
+        if (yn_function("Jump in?", ynchars, 'n') == 'n')
             return -1;
         deltrap(level, t);
         newsym(u.ux, u.uy);

@@ -1,5 +1,6 @@
-// Where an object is: the search by identity over every chain an object can be on, and the
-// map position of an object in hand, on the floor or in a container.
+// Where an object is: the search by identity over every chain an object can be on, the map
+// position of an object in hand, on the floor or in a container, and the climb out of nested
+// containers.
 
 #include "obj_location.h"
 
@@ -29,7 +30,9 @@ obj *find_oid_in_monsters(monst *chain, uint32_t id)
     return nullptr;
 }
 
-obj *find_oid_on_level(struct level *lev, uint32_t id)
+}  // namespace
+
+obj *find_oid_lev(struct level *lev, uint32_t id)
 {
     for (obj *chain : {lev->objlist, lev->buriedobjlist, lev->billobjs})
         if (obj *found = find_oid_in_chain(chain, id))
@@ -37,12 +40,10 @@ obj *find_oid_on_level(struct level *lev, uint32_t id)
     return find_oid_in_monsters(lev->monlist, id);
 }
 
-}  // namespace
-
 obj *find_oid(uint32_t id)
 {
     if (level)
-        if (obj *found = find_oid_on_level(level, id))
+        if (obj *found = find_oid_lev(level, id))
             return found;
     for (obj *chain : {invent, u.magicchestobjs})
         if (obj *found = find_oid_in_chain(chain, id))
@@ -56,7 +57,7 @@ obj *find_oid(uint32_t id)
             return found;
     for (struct level *lev : levels)
         if (lev && lev != level)
-            if (obj *found = find_oid_on_level(lev, id))
+            if (obj *found = find_oid_lev(lev, id))
                 return found;
     return nullptr;
 }
@@ -89,6 +90,19 @@ bool get_obj_location(const obj *otmp, xchar *x, xchar *y, int locflags)
     default:
         return false;
     }
+}
+
+monst *get_container_location(const obj *otmp, int *loc, int *container_nesting)
+{
+    if (!otmp || !loc)
+        return nullptr;
+    int nesting = 0;
+    for (; otmp->where == OBJ_CONTAINED; otmp = otmp->ocontainer)
+        nesting++;
+    if (container_nesting)
+        *container_nesting = nesting;
+    *loc = otmp->where;
+    return otmp->where == OBJ_MINVENT ? otmp->ocarry : nullptr;
 }
 
 bool u_carries_amulet()

@@ -195,7 +195,7 @@ bones_outcome load_bones_level(memfile *mf, const char *id, const d_level *lev,
             std::free(name);
             return bones_outcome::unusable;
         }
-        if (flags.debug && yn_function("Get bones?", "yn", 'n') == 'n')
+        if (flags.debug && yn_function("Get bones?", ynchars, 'n') == 'n')
             return bones_outcome::declined;
         if (!read_stored_id(mf, stored))
             return bones_outcome::unusable;
@@ -310,7 +310,7 @@ int getbones(const d_level *lev)
         pline(msgc_saveload, "Discarding unuseable bones; no need to panic...");
     // Asked in replay too, so that the recorded answer is read back where it was given.
     const bool keep = outcome == bones_outcome::declined ||
-                      (flags.debug && yn_function("Unlink bones?", "yn", 'n') == 'n');
+                      (flags.debug && yn_function("Unlink bones?", ynchars, 'n') == 'n');
     claim.release(keep);
     return outcome == bones_outcome::loaded;
 }

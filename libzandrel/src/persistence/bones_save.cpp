@@ -149,7 +149,7 @@ bool bones_slot_free(const char *id)
     if (fd < 0)
         return true;
     close(fd);
-    if (!flags.debug || yn_function("Bones file already exists.  Replace it?", "yn", 'n') != 'y')
+    if (!flags.debug || yn_function("Bones file already exists.  Replace it?", ynchars, 'n') != 'y')
         return false;
     if (delete_bonesfile(id))
         return true;

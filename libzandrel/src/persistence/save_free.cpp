@@ -39,7 +39,7 @@ void freelev(int levnum)
     free_light_sources(lev);
     free_regions(lev);
     free_monchn(lev->monlist);
-    free_worms(lev);
+    free_worm(lev);
     delete_list(lev->lev_traps, &trap::ntrap);
     free_objchn(lev->objlist);
     free_objchn(lev->buriedobjlist);

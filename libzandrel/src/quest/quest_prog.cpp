@@ -108,7 +108,7 @@ int is_pure(bool talk)
             pline(msgc_debug, "You have converted.");
         } else if (record < pure_record) {
             pline(msgc_debug, "You are currently %d and require %d.", record, pure_record);
-            if (yn_function("adjust?", "yn", 'y') == 'y')
+            if (yn_function("adjust?", ynchars, 'y') == 'y')
                 u.ualign.record = pure_record;
         }
     }

@@ -57,7 +57,7 @@ void judge_hero()
     q_score &q = u.quest_status;
     if (offered_early_start()) {
         qt_pager(qt_early_start);
-        if (yn_function("Confirm your readiness and start the quest?", "yn", 'n') != 'y') {
+        if (yn_function("Confirm your readiness and start the quest?", ynchars, 'n') != 'y') {
             qt_pager(qt_bad_level);
             expulsion(false);
             return;

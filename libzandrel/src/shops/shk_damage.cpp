@@ -73,7 +73,7 @@ void mollify(monst *shk, int32_t cost, const char *dmgstr, const char *what, boo
     const char *insult = msgupcasefirst(cad(true));
     const char *query = msgprintf("\"%s!  You did %ld %s worth of damage!\"  Pay? ", insult,
                                   long(cost), currency(cost));
-    if (yn_function(query, "yn", 'n') != 'y') {
+    if (yn_function(query, ynchars, 'n') != 'y') {
         verbalize(msgc_npcanger, "Oh, yes!  You'll pay!");
         hot_pursuit(shk);
         adjalign(-sign_of(u.ualign.type));

@@ -232,7 +232,7 @@ line_result pay_line(payer &p, int idx, bool pass2, bool itemize)
         o->unpaid = !bp.useup;
     };
     if (itemize && yn_function(msgprintf("%s for %ld %s.  Pay?", name, long(cost), currency(cost)),
-                               "yn", 'n') != 'y') {
+                               ynchars, 'n') != 'y') {
         restore();
         return line_result::next;
     }

@@ -100,6 +100,18 @@ TEST_F(WeaponValues, BlessedSilverAgainstASilverHatingDemonGetsBothBonuses)
     EXPECT_EQ(damage_range(saber, target), std::make_pair(3, die + 24));
 }
 
+// Monsters compare weapons by their damage against zeromonst: the small-target die and no
+// species' bonus.
+TEST_F(WeaponValues, ATargetOfNoSpeciesTakesTheSmallDieAndNoSpeciesBonus)
+{
+    obj *saber = weapon(SILVER_SABER, 2);
+    saber->blessed = 1;
+    EXPECT_EQ(damage_range(saber, &zeromonst),
+              std::make_pair(3, objects[SILVER_SABER].oc_wsdam + 2));
+    EXPECT_EQ(damage_range(weapon(TWO_HANDED_SWORD), &zeromonst),
+              std::make_pair(1, int(objects[TWO_HANDED_SWORD].oc_wsdam)));
+}
+
 TEST_F(WeaponValues, SoftWeaponsDoNothingToThickHides)
 {
     int thick = -1;

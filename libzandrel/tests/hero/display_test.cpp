@@ -5,7 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -186,6 +188,63 @@ TEST_F(Display, LevelWithoutMemoryShowsWhatIsSeenAndForgetsIt)
     u.uintrinsic[BLINDED] = 5;
     vision_recalc(0);
     EXPECT_EQ(cell(18, 8).bg, 0) << "out of sight the cell reverts to the empty memory";
+}
+
+// Each shape's mode comes from which of its neighbours are solid; the map's edge counts as
+// solid. The squares around the wall are rock but for those a case opens.
+TEST_F(Display, WallShapesTakeTheirModeFromTheSolidNeighbours)
+{
+    using shape = std::function<int(int, int)>;
+    const shape vwall = [this](int x, int y) { return set_wall(lev_, x, y, false); };
+    const shape hwall = [this](int x, int y) { return set_wall(lev_, x, y, true); };
+    const shape tlcorn = [this](int x, int y) {
+        return set_corn(lev_, x - 1, y - 1, x, y - 1, x - 1, y, x + 1, y + 1);
+    };
+    const shape tuwall = [this](int x, int y) {
+        return set_twall(lev_, x, y + 1, x + 1, y - 1, x - 1, y - 1);
+    };
+    const shape crwall = [this](int x, int y) { return set_crosswall(lev_, x, y); };
+    struct offset {
+        int dx, dy;
+    };
+    const struct {
+        const char *what;
+        const shape &mode;
+        int x;
+        std::vector<offset> open;
+        int expected;
+    } cases[] = {
+        {"vertical, floor right", vwall, 20, {{1, 0}}, 1},
+        {"vertical, floor left", vwall, 20, {{-1, 0}}, 2},
+        {"vertical, floor both sides", vwall, 20, {{-1, 0}, {1, 0}}, 0},
+        {"vertical, in rock", vwall, 20, {}, 0},
+        {"vertical at the map's edge", vwall, 0, {{1, 0}}, 1},
+        {"horizontal, floor below", hwall, 20, {{0, 1}}, 1},
+        {"horizontal, floor above", hwall, 20, {{0, -1}}, 2},
+        {"corner, inside solid", tlcorn, 20, {{-1, -1}}, 2},
+        {"corner, only inside open", tlcorn, 20, {{1, 1}}, 1},
+        {"corner, inside and one outside open", tlcorn, 20, {{1, 1}, {0, -1}}, 0},
+        {"T, none solid", tuwall, 20, {{0, 1}, {1, -1}, {-1, -1}}, 0},
+        {"T, the first solid", tuwall, 20, {{1, -1}, {-1, -1}}, 1},
+        {"T, the third solid", tuwall, 20, {{0, 1}, {1, -1}}, 3},
+        {"T, two solid", tuwall, 20, {{0, 1}}, 0},
+        {"cross, none solid", crwall, 20, {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}, 0},
+        {"cross, top left solid", crwall, 20, {{1, -1}, {1, 1}, {-1, 1}}, 1},
+        {"cross, bottom left solid", crwall, 20, {{-1, -1}, {1, -1}, {1, 1}}, 4},
+        {"cross, top left and bottom right solid", crwall, 20, {{1, -1}, {-1, 1}}, 5},
+        {"cross, top right and bottom left solid", crwall, 20, {{-1, -1}, {1, 1}}, 6},
+        {"cross, the top two solid", crwall, 20, {{1, 1}, {-1, 1}}, 0},
+    };
+    constexpr int y = 10;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int x = std::max(c.x - 1, 0); x <= c.x + 1; x++)
+            for (int dy = -1; dy <= 1; dy++)
+                put(x, y + dy, STONE);
+        for (const offset &o : c.open)
+            put(c.x + o.dx, y + o.dy, ROOM);
+        EXPECT_EQ(c.mode(c.x, y), c.expected);
+    }
 }
 
 TEST_F(Display, RoomCornerJoinsOnlyWhenSeenFromInside)

@@ -176,11 +176,16 @@ vision_snapshot snapshot()
     return s;
 }
 
-void expect_same(const vision_snapshot &a, const vision_snapshot &b)
+void expect_same_tables(const vision_snapshot &a, const vision_snapshot &b)
 {
     EXPECT_EQ(std::memcmp(a.clear, b.clear, sizeof a.clear), 0);
     EXPECT_EQ(std::memcmp(a.left, b.left, sizeof a.left), 0);
     EXPECT_EQ(std::memcmp(a.right, b.right, sizeof a.right), 0);
+}
+
+void expect_same(const vision_snapshot &a, const vision_snapshot &b)
+{
+    expect_same_tables(a, b);
     EXPECT_EQ(std::memcmp(a.view, b.view, sizeof a.view), 0);
 }
 
@@ -218,6 +223,30 @@ TEST_F(Vision, BlockAndUnblockLeaveTheSameStateAsARebuild)
         vision_recalc(0);
         SCOPED_TRACE(testing::Message() << "after the change at " << c.x << "," << c.y);
         expect_same(incremental, snapshot());
+    }
+}
+
+// The table updates themselves leave the view to their callers.
+TEST_F(Vision, FillAndDigPointLeaveTheTablesOfARebuild)
+{
+    room(10, 5, 20, 10, true);
+    hero_at(15, 8);
+    const struct {
+        int x, y;
+        schar typ;
+    } changes[] = {{21, 8, ROOM}, {14, 8, STONE}, {0, 8, CORR}, {78, 3, CORR}, {78, 3, STONE}};
+    for (const auto &c : changes) {
+        SCOPED_TRACE(testing::Message() << "after the change at " << c.x << "," << c.y);
+        put(c.x, c.y, c.typ);
+        turnstate.vision_full_recalc = false;
+        if (does_block(lev_, c.x, c.y))
+            fill_point(c.y, c.x);
+        else
+            dig_point(c.y, c.x);
+        EXPECT_FALSE(turnstate.vision_full_recalc);
+        const vision_snapshot incremental = snapshot();
+        vision_reset();
+        expect_same_tables(incremental, snapshot());
     }
 }
 

@@ -179,6 +179,21 @@ TEST_F(Digging, AWallGivesWayAfterSeveralTurnsAndOnlyTheFirstSwingIsTold)
     EXPECT_THAT(said, Not(Contains("You continue digging.")));
 }
 
+TEST_F(Digging, OnlyADigUnderWayCountsAsDigging)
+{
+    hero_at(10, 7);
+    obj *pick = wield(PICK_AXE);
+    const zd_cmd_arg arg = toward(DIR_W);
+    EXPECT_FALSE(is_digging());
+    ASSERT_TRUE(returns([&] { use_pick_axe(pick, &arg); }));
+    EXPECT_TRUE(is_digging());
+    for (occupation other : {occ_lock, occ_trap, occ_search, occ_none}) {
+        SCOPED_TRACE(int(other));
+        flags.occupation = other;
+        EXPECT_FALSE(is_digging());
+    }
+}
+
 TEST_F(Digging, ADwarfAtExpertDigsAPitAtOnceAndAHoleOnTheFourthOrFifthTurn)
 {
     become("Archeologist", "dwarf");

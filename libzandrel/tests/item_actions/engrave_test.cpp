@@ -99,7 +99,7 @@ TEST_F(Engraving, EachKindWearsAsItIsMade)
     for (int i = 0; i < 50; i++)
         wipe_engr_at(lev_, 14, 6, 60);
     EXPECT_EQ(text_at(14, 6), "R.I.P.");
-    EXPECT_FALSE(sengr_at("rip", 14, 6));
+    EXPECT_FALSE(sengr_at("r.i.p.", 14, 6));  // a headstone is never matched
     make_engr_at(lev_, 15, 6, "  ViRiDiRa", 0, engr_dust);
     EXPECT_EQ(text_at(15, 6), "ViRiDiRa");
     EXPECT_TRUE(sengr_at("viridira", 15, 6));

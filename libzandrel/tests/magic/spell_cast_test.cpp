@@ -205,6 +205,19 @@ TEST_F(spell_cast, TheMenuShowsSpellsAndAbilitiesInTheirOwnForms)
                                         "pray for help\t--\tdivine\t?\t--"}));
 }
 
+TEST_F(spell_cast, TheEndOfGameDumpShowsTheSpellsToChooseNone)
+{
+    know(0, SPE_FORCE_BOLT);
+    client.menu({});
+    dump_spells();
+    const auto menus = client.calls_to(slot::display_menu);
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(menus[0]->text, "Spells and supernatural/magical abilities:");
+    EXPECT_EQ(menus[0]->values.at(0), PICK_NONE);
+    EXPECT_EQ(menus[0]->items, (std::vector<std::string>{"Name\tLevel\tCategory\tFail\tMemory",
+                                                         "force bolt\t1 \tattack\t49%\t100%"}));
+}
+
 TEST_F(spell_cast, ReorderingSwapsTwoSlots)
 {
     know(0, SPE_FORCE_BOLT);

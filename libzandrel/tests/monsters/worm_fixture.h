@@ -13,7 +13,7 @@ protected:
         for (monst *m = lev_->monlist; m; m = m->nmon)
             if (m->wormno)
                 wormgone(m);
-        free_worms(lev_);
+        free_worm(lev_);
         monmove_fixture::TearDown();
     }
 };

@@ -28,7 +28,7 @@ protected:
     {
         mfree(&mf_);
         for (struct level *lev : {saved_, restored_}) {
-            free_worms(lev);
+            free_worm(lev);
             delete lev;
         }
         memfile_fixture::TearDown();
@@ -108,6 +108,19 @@ TEST_F(WormSave, ChainsSurviveTheRoundTripInTheirOrder)
     EXPECT_EQ(restored_->wgrowtime[31], -5);
 }
 
+// Freeing leaves a level that saves as one without worms (the segments themselves are the
+// sanitizer's to count).
+TEST_F(WormSave, FreeingEmptiesEveryChainAndGrowthTime)
+{
+    chain(saved_, 1, {{10, 5}, {11, 5}}, 1234);
+    chain(saved_, 31, {{78, 20}}, -5);
+    free_worm(saved_);
+    EXPECT_EQ(saved_->wtails[1], nullptr);
+    EXPECT_EQ(saved_->wheads[31], nullptr);
+    EXPECT_EQ(saved_->wgrowtime[1], 0);
+    EXPECT_EQ(bytes_of(saved_), std::vector<uint8_t>(31 * 4, 0));
+}
+
 TEST_F(WormSave, DamagedRecordsAreRefused)
 {
     chain(saved_, 1, {{10, 5}, {11, 5}}, 99);
@@ -136,7 +149,7 @@ TEST_F(WormSave, DamagedRecordsAreRefused)
         std::vector<uint8_t> bytes = good;
         c.damage(bytes);
         EXPECT_TRUE(restore_panics(bytes, c.panic_text));
-        free_worms(restored_);
+        free_worm(restored_);
     }
 }
 

@@ -34,6 +34,7 @@ TEST_F(Worn, SlotsMoveBetweenObjectsAndEmpty)
     EXPECT_EQ(which_armor(&youmonst, os_quiver), arrows);
     EXPECT_TRUE(obj_worn_on(dagger, os_wep));
     setworn(nullptr, slot_bit(os_quiver));
+    EXPECT_EQ(which_armor_oc(&youmonst, os_quiver), nullptr) << "an empty slot has no type";
     EXPECT_EQ(arrows->owornmask, 0);
     EXPECT_EQ(dagger->owornmask, slot_bit(os_wep)) << "other slots stay";
 

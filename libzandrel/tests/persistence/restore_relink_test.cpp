@@ -26,21 +26,6 @@ namespace {
 
 class RestoreRelink : public object_fixture {
 protected:
-    // A creature of species on lev at (x, y), linked into the level's chain.
-    static monst *creature(int species, struct level *lev, int x, int y)
-    {
-        monst *mon = newmonst(MX_NONE, 0);
-        mon->data = &mons[species];
-        mon->orig_mnum = int16_t(species);
-        mon->m_id = next_ident();
-        mon->mhp = mon->mhpmax = 5;
-        mon->dlevel = lev;
-        mon->nmon = lev->monlist;
-        lev->monlist = mon;
-        place_monster(mon, x, y);
-        return mon;
-    }
-
     // The corpse of a named creature, keeping the creature's whole record.
     static obj *corpse_keeping(const char *name)
     {

@@ -125,6 +125,10 @@ void prompts()
     curses_getline("What do you want to call it?", nullptr, record_line);
     curses_getline_pw("Password:", nullptr, record_line);
     record("notice: " + std::to_string(curses_msgwin(std::string(100, 'n').c_str(), krc_notification)));
+    // The client's own key query keeps its box where the game's prompts would go inline.
+    settings.prompt_inline = true;
+    key = curses_query_key_internal("Which key?", NQKF_SYMBOL, 1);
+    record("own key: " + std::to_string(key.key) + " count " + std::to_string(key.count));
 }
 
 void extended_commands(bool by_menu)

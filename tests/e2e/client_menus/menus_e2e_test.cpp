@@ -215,6 +215,12 @@ TEST_F(Menus, EachPromptIsAnsweredAndCancelled)
     EXPECT_FALSE(shows(t, std::string(75, 'n')));
     t.type("x");
     EXPECT_EQ(last_answer(11), "notice: 120");
+
+    // Outside a game an inline prompt has no message window: the boxed query needs none.
+    ASSERT_TRUE(t.wait_for("Which key?")) << t.screen();
+    EXPECT_FALSE(shows(t, "Impossible state detected"));
+    t.type("3b");
+    EXPECT_EQ(last_answer(12), "own key: 98 count 3");
     EXPECT_EQ(t.wait_exit(), 0);
 }
 

@@ -241,19 +241,46 @@ TEST_F(Install, CProgramBuildsAgainstTheInstalledLibraries)
     EXPECT_GT(output.size(), std::string("tab 8, \n").size()) << "the engine's banner";
 }
 
+// Configures the package user in its own build folder, asking for the version request.
+std::pair<std::string, int> configure_package_user(const std::string &prefix,
+                                                   const std::string &request)
+{
+    return run_command("'" CMAKE_PROGRAM "' -S '" PACKAGE_USER_SOURCE "' -B '" + prefix +
+                       "/package-build-" + request + "' -G Ninja -DCMAKE_C_COMPILER='" C_COMPILER
+                       "' -DCMAKE_C_FLAGS='" C_FLAGS "' -DCMAKE_PREFIX_PATH='" + prefix +
+                       "' -DZANDREL_REQUEST=" + request);
+}
+
 TEST_F(Install, CMakeProjectFindsTheInstalledPackage)
 {
-    const std::string build = prefix + "/package-build";
-    const auto [configured, status] =
-        run_command("'" CMAKE_PROGRAM "' -S '" PACKAGE_USER_SOURCE "' -B '" + build +
-            "' -G Ninja -DCMAKE_C_COMPILER='" C_COMPILER "' -DCMAKE_C_FLAGS='" C_FLAGS
-            "' -DCMAKE_PREFIX_PATH='" + prefix + "'");
+    const auto [configured, status] = configure_package_user(prefix, LIBRARY_SOVERSION);
     ASSERT_EQ(status, 0) << configured;
+    const std::string build = prefix + "/package-build-" LIBRARY_SOVERSION;
     const auto [built, made] = run_command("'" CMAKE_PROGRAM "' --build '" + build + "'");
     ASSERT_EQ(made, 0) << built;
     const auto [output, ran] = run_command("'" + build + "/tiny'");
     EXPECT_EQ(ran, 0) << output;
     EXPECT_EQ(output.rfind("tab 8, ", 0), 0u) << output;
+}
+
+// The package answers as its SONAME does: a request for the major version, or for an older
+// or the same release of it, is served; a newer release or another major version is not.
+TEST_F(Install, CMakePackageServesEveryRequestItsSonameServes)
+{
+    const struct {
+        const char *request;
+        bool served;
+    } cases[] = {
+        {LIBRARY_SOVERSION ".0", true},
+        {LIBRARY_VERSION, true},
+        {NEWER_MINOR_VERSION, false},
+        {NEXT_MAJOR_VERSION, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.request);
+        const auto [configured, status] = configure_package_user(prefix, c.request);
+        EXPECT_EQ(status == 0, c.served) << configured;
+    }
 }
 
 TEST_F(Install, InstalledClientStartsToItsMainMenu)
