@@ -37,6 +37,9 @@ public:
     bot_command choose_command(const map_view &view);
     // Whether to drop a multi-turn action that the engine would go on with.
     bool breaks_off_action() { return random_.one_in(40); }
+    // Breaking off an action, the bot often leaves the game to load it again: the load
+    // catches up with the action and must show what the player had not seen of it.
+    bool leaves_during_action() { return random_.one_in(4); }
 
     zd_query_key_result key(const char *query, zd_query_key_flags flags, bool allow_count);
     zd_getpos_result position(int xorig, int yorig, const map_view &view);

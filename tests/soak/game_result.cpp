@@ -9,9 +9,9 @@
 namespace {
 
 constexpr std::array<const char *, failure_kind_count> failure_names = {
-    "none",          "crash",       "hang",              "create failure",
-    "panic",         "internal error", "load failure",   "reload difference",
-    "replay failure", "replay difference", "damaged log",
+    "none",           "crash",           "hang",          "create failure",
+    "panic",          "internal error",  "load failure",  "load difference",
+    "load messages",  "replay failure",  "replay difference", "damaged log",
 };
 
 bool parse_int(const std::string &text, int &value)

@@ -14,12 +14,13 @@ enum class failure_kind {
     panic,              // the engine panicked
     internal_error,     // the engine reported an internal error
     load_failure,       // a load in play mode failed or fell out of step with the log
-    reload_difference,  // loading the saved game showed something other than play had
+    load_difference,    // a load showed another screen than the one the bot left
+    load_messages,      // across a load, play showed other messages than the replay
     replay_failure,     // the replay did not reach the end of the log
     replay_difference,  // the replay showed other messages, status or map than play
     damaged_log,        // a damaged copy of the log was refused without a word
 };
-constexpr int failure_kind_count = 11;
+constexpr int failure_kind_count = 12;
 
 const char *failure_name(failure_kind kind);
 

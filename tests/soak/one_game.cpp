@@ -103,25 +103,20 @@ void replay_and_compare(int fd, soak_client &client, bool game_over)
         client.note_trouble(failure_kind::replay_failure, status_line("replay", status, client));
     if (client.trouble_kind() != failure_kind::none)
         return;
-    if (std::optional<std::string> difference =
+    if (std::optional<trace_difference> difference =
             client.play_trace().first_difference(client.replay_trace(), game_over))
-        client.note_trouble(failure_kind::replay_difference, *difference);
+        client.note_trouble(difference->at_load ? failure_kind::load_messages
+                                                : failure_kind::replay_difference,
+                            difference->text);
 }
 
-void load_again(int fd, soak_client &client, bool game_over)
+// The client compares the screen of its first request with the one the bot left.
+void load_again(int fd, soak_client &client)
 {
     client.begin(session::reload);
     zd_play_status status = zd_play_game(fd, FM_PLAY);
-    if (status != GAME_DETACHED) {
+    if (status != GAME_DETACHED)
         client.note_trouble(failure_kind::load_failure, status_line("loading", status, client));
-        return;
-    }
-    const std::vector<checkpoint> &played = client.play_trace().checkpoints();
-    if (game_over || !client.left_between_actions() || played.empty() || !client.reload_point())
-        return;
-    std::string difference = describe_difference(played.back(), *client.reload_point());
-    if (!difference.empty())
-        client.note_trouble(failure_kind::reload_difference, difference);
 }
 
 // The engine's own record of a panic or an internal error comes first: the other
@@ -176,7 +171,7 @@ game_result play_one_game(const game_spec &spec, const std::string &folder)
         if (play_sessions(fd, client, game_over)) {
             replay_and_compare(fd, client, game_over);
             if (client.trouble_kind() == failure_kind::none)
-                load_again(fd, client, game_over);
+                load_again(fd, client);
         }
     }
     if (fd >= 0)

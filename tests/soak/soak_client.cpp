@@ -49,7 +49,11 @@ void soak_client::begin(session kind)
 {
     kind_ = kind;
     first_request_ = true;
-    recording_messages_ = false;
+    // A play session after the bot left is a load: what the load shows is part of play.
+    recording_messages_ = kind == session::play && leave_point_;
+    if (recording_messages_)
+        play_.mark_load();
+    load_lines_.clear();
     left_to_reload_ = false;
     zd_drawing_info *drawing = zd_get_drawing_info();
     for (int i = 0; drawing && i < drawing->num_bgelements; i++) {
@@ -70,6 +74,26 @@ void soak_client::note_trouble(failure_kind kind, const std::string &line)
 }
 
 checkpoint soak_client::here() const { return checkpoint_of(status_, map_, hero_x_, hero_y_); }
+
+void soak_client::leave(bool between_actions)
+{
+    leave_point_ = here();
+    left_mid_action_ = !between_actions;
+    zd_exit_game(EXIT_SAVE);
+}
+
+void soak_client::compare_with_leave_point()
+{
+    if (!leave_point_)
+        return;
+    std::string difference = describe_difference(*leave_point_, here());
+    // A load replays only what the player has seen and stops where the bot left.
+    if (difference.empty() && !load_lines_.empty())
+        difference = "the load showed \"" + load_lines_.front() + "\"";
+    if (!difference.empty())
+        note_trouble(failure_kind::load_difference, difference);
+    leave_point_.reset();
+}
 
 map_view soak_client::view() const
 {
@@ -118,7 +142,7 @@ void soak_client::request_command(bool completed, bool interrupted, void *callba
         return;
     }
     case session::reload:
-        reload_point_ = here();
+        compare_with_leave_point();
         zd_exit_game(EXIT_SAVE);
         return;
     }
@@ -127,8 +151,11 @@ void soak_client::request_command(bool completed, bool interrupted, void *callba
 void soak_client::play_request(bool completed, bool interrupted, void *callbackarg,
                                void (*callback)(const zd_cmd_and_arg *, void *))
 {
-    // Play and replay agree only where the engine waits for a new command.
-    bool between_actions = first_request_ || completed || interrupted;
+    // Play and replay agree only where the engine waits for a new command; a load in the
+    // middle of an action goes on with it.
+    bool between_actions = (first_request_ && !left_mid_action_) || completed || interrupted;
+    if (first_request_)
+        compare_with_leave_point();
     turns_ = status_.moves;
     if (between_actions)
         play_.add_checkpoint(here());
@@ -139,22 +166,22 @@ void soak_client::play_request(bool completed, bool interrupted, void *callbacka
         send({"welcome", {}}, callbackarg, callback);
         return;
     }
-    left_between_actions_ = between_actions;
     if (budget_spent() && (between_actions || ++repeats_since_budget_ > repeats_after_budget))
-        zd_exit_game(EXIT_SAVE);
+        leave(between_actions);
     bot_command choice{"repeat", {}};
-    if (!budget_spent() && (between_actions || bot_.breaks_off_action()))
+    if (!budget_spent() && between_actions)
         choice = bot_.choose_command(view());
+    else if (!budget_spent() && bot_.breaks_off_action())
+        choice = bot_.leaves_during_action() ? bot_command{"repeat", {}, true}
+                                             : bot_.choose_command(view());
     // A zero-time command during an unfinished action first interrupts it, and what the
-    // interrupt shows is in the log but not in play's record; a game left in the middle of
-    // an action loads to a stop that a replay never makes. Such choices wait.
-    if ((bot_.takes_no_time(choice.name) && !completed) ||
-        (choice.save_and_reload && !between_actions))
+    // interrupt shows is in the log but not in play's record. Such choices wait.
+    if (bot_.takes_no_time(choice.name) && !completed)
         choice = {"repeat", {}};
     bool zero_time = bot_.takes_no_time(choice.name);
     if (choice.save_and_reload) {
         left_to_reload_ = true;
-        zd_exit_game(EXIT_SAVE);
+        leave(between_actions);
     }
     if (choice.name != "repeat")
         commands_given_++;
@@ -173,6 +200,8 @@ void soak_client::message(msg_channel channel, const char *text)
     std::string line = text ? text : "";
     if (channel == msgc_impossible || channel == msgc_emergency)
         note_trouble(failure_kind::internal_error, line);
+    if (kind_ != session::replay && first_request_ && leave_point_)
+        load_lines_.push_back(line);
     if (!recording_messages_)
         return;
     (kind_ == session::replay ? replay_ : play_).add_message(line);

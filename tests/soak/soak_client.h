@@ -38,13 +38,10 @@ public:
     bool budget_spent() const { return commands_given_ >= command_budget_; }
     // Whether the last play call ended because the bot left to load the game again.
     bool left_to_reload() const { return left_to_reload_; }
-    // Whether the last play call was left where the engine waited for a new command.
-    bool left_between_actions() const { return left_between_actions_; }
     // The turn that play reached.
     int turns() const { return turns_; }
     const trace &play_trace() const { return play_; }
     const trace &replay_trace() const { return replay_; }
-    const std::optional<checkpoint> &reload_point() const { return reload_point_; }
     bool replay_ran_away() const { return replay_steps_ > replay_step_limit(); }
     // The first thing that went wrong, and its first line.
     failure_kind trouble_kind() const { return trouble_kind_; }
@@ -69,6 +66,10 @@ public:
 
 private:
     checkpoint here() const;
+    // Leaves the game to load it again, noting the screen the bot leaves.
+    void leave(bool between_actions);
+    // At the first request after a load: the screen must be the one the bot left.
+    void compare_with_leave_point();
     void send(const bot_command &command, void *callbackarg,
               void (*callback)(const zd_cmd_and_arg *, void *));
     void play_request(bool completed, bool interrupted, void *callbackarg,
@@ -82,7 +83,7 @@ private:
     bool first_request_ = true;
     bool recording_messages_ = false;
     bool left_to_reload_ = false;
-    bool left_between_actions_ = false;
+    bool left_mid_action_ = false;
     int commands_given_ = 0;
     int replay_steps_ = 0;
     int repeats_since_budget_ = 0;
@@ -94,7 +95,9 @@ private:
     int hero_y_ = 0;
     trace play_;
     trace replay_;
-    std::optional<checkpoint> reload_point_;
+    // The screen where the bot last left the game, until the first request after the load.
+    std::optional<checkpoint> leave_point_;
+    std::vector<std::string> load_lines_;  // what the load showed before that request
     failure_kind trouble_kind_ = failure_kind::none;
     std::string trouble_;
     std::vector<std::string> raw_prints_;

@@ -153,11 +153,45 @@ std::string trace::turn_at(size_t checkpoint_index) const
     return point.status.substr(0, point.status.find(' '));
 }
 
-std::optional<std::string> trace::first_difference(const trace &replay, bool game_over) const
+bool trace::load_starts_at(size_t message_index) const
+{
+    return std::find(load_starts_.begin(), load_starts_.end(), message_index) !=
+           load_starts_.end();
+}
+
+std::optional<trace_difference> trace::first_message_difference(const trace &replay,
+                                                                size_t start,
+                                                                bool game_over) const
+{
+    std::vector<size_t> played;  // indices into messages_
+    for (size_t i = 0; i < messages_.size(); i++)
+        if (messages_[i].after_stop >= last_stop_[start])
+            played.push_back(i);
+    for (size_t i = 0; i < played.size() || i < replay.messages_.size(); i++) {
+        const size_t index = i < played.size() ? played[i] : messages_.size();
+        const bool at_load = load_starts_at(index);
+        if (i >= played.size())
+            return trace_difference{"extra message \"" + replay.messages_[i].text + "\"", at_load};
+        const message &shown = messages_[index];
+        std::string after = " after " + shown.turn;
+        // A replay stops where the hero's game ended: the end of a game is not replayed.
+        if (i >= replay.messages_.size() && game_over && shown.after_stop == stops_)
+            break;
+        if (i >= replay.messages_.size())
+            return trace_difference{"missing message \"" + shown.text + "\"" + after, at_load};
+        if (shown.text != replay.messages_[i].text)
+            return trace_difference{"message \"" + replay.messages_[i].text + "\", was \"" +
+                                        shown.text + "\"" + after,
+                                    at_load};
+    }
+    return std::nullopt;
+}
+
+std::optional<trace_difference> trace::first_difference(const trace &replay, bool game_over) const
 {
     if (replay.checkpoints_.empty())
         return checkpoints_.empty() ? std::nullopt
-                                    : std::optional<std::string>("the replay showed nothing");
+                                    : std::optional(trace_difference{"the replay showed nothing"});
     // A replay goes to its first turn as the log stores it: the last stop of that turn.
     std::string first_turn = replay.turn_at(0);
     size_t start = checkpoints_.size();
@@ -165,42 +199,31 @@ std::optional<std::string> trace::first_difference(const trace &replay, bool gam
         if (turn_at(i) == first_turn)
             start = i;
     if (start == checkpoints_.size())
-        return "the replay starts at " + replay.checkpoints_[0].status + ", never seen in play";
-
-    std::vector<const message *> played;
-    for (const message &m : messages_)
-        if (m.after_stop >= last_stop_[start])
-            played.push_back(&m);
-    for (size_t i = 0; i < played.size() || i < replay.messages_.size(); i++) {
-        if (i >= played.size())
-            return "extra message \"" + replay.messages_[i].text + "\"";
-        std::string after = " after " + played[i]->turn;
-        // A replay stops where the hero's game ended: the end of a game is not replayed.
-        if (i >= replay.messages_.size() && game_over && played[i]->after_stop == stops_)
-            break;
-        if (i >= replay.messages_.size())
-            return "missing message \"" + played[i]->text + "\"" + after;
-        if (played[i]->text != replay.messages_[i].text)
-            return "message \"" + replay.messages_[i].text + "\", was \"" + played[i]->text +
-                   "\"" + after;
-    }
+        return trace_difference{"the replay starts at " + replay.checkpoints_[0].status +
+                                ", never seen in play"};
+    if (std::optional<trace_difference> messages =
+            first_message_difference(replay, start, game_over))
+        return messages;
     for (size_t i = 0; start + i < checkpoints_.size() || i < replay.checkpoints_.size(); i++) {
         if (start + i >= checkpoints_.size())
-            return "extra stop at \"" + replay.checkpoints_[i].status + "\"";
+            return trace_difference{"extra stop at \"" + replay.checkpoints_[i].status + "\""};
         if (i >= replay.checkpoints_.size())
-            return "ends early, before \"" + checkpoints_[start + i].status + "\"";
+            return trace_difference{"ends early, before \"" + checkpoints_[start + i].status +
+                                    "\""};
         const checkpoint &played = checkpoints_[start + i];
         const checkpoint &replayed = replay.checkpoints_[i];
         // A stop of the same status but another map shows as a stop too many: name the map.
         if (i > 0 && played.status != replayed.status &&
             replayed.status == checkpoints_[start + i - 1].status)
-            return "a stop too many: " + describe_difference(checkpoints_[start + i - 1], replayed);
+            return trace_difference{"a stop too many: " +
+                                    describe_difference(checkpoints_[start + i - 1], replayed)};
         if (i > 0 && played.status != replayed.status &&
             played.status == replay.checkpoints_[i - 1].status)
-            return "a stop missing: " + describe_difference(played, replay.checkpoints_[i - 1]);
+            return trace_difference{"a stop missing: " +
+                                    describe_difference(played, replay.checkpoints_[i - 1])};
         std::string difference = describe_difference(played, replayed);
         if (!difference.empty())
-            return difference;
+            return trace_difference{difference};
     }
     return std::nullopt;
 }

@@ -27,9 +27,19 @@ struct checkpoint {
 checkpoint checkpoint_of(const zd_player_info &status, const map_buffer &map, int hero_x,
                          int hero_y);
 
+// Where a replay's trace first differs from play's, described.
+struct trace_difference {
+    std::string text;
+    // The messages differ where play had just loaded the game again: the load held back a
+    // line the player had not been shown, or showed one again.
+    bool at_load = false;
+};
+
 class trace {
 public:
     void add_message(const std::string &text);
+    // Play loaded the game again here: the messages added from now on came after the load.
+    void mark_load() { load_starts_.push_back(messages_.size()); }
     // A checkpoint equal to the one before adds nothing: a command that took no time
     // changes nothing the player sees.
     void add_checkpoint(const checkpoint &point);
@@ -40,7 +50,7 @@ public:
     // The first place where a replay's trace differs from this one of play, described;
     // nothing when the two agree. The replay may start at the last stop of its first turn,
     // and when the game is over it leaves out what the game's end showed.
-    std::optional<std::string> first_difference(const trace &replay, bool game_over) const;
+    std::optional<trace_difference> first_difference(const trace &replay, bool game_over) const;
 
 private:
     struct message {
@@ -49,10 +59,15 @@ private:
         std::string turn;   // the turn of the last stop before it
     };
     std::string turn_at(size_t checkpoint_index) const;
+    bool load_starts_at(size_t message_index) const;
+    // From the played stop start on, where the replay began.
+    std::optional<trace_difference> first_message_difference(const trace &replay, size_t start,
+                                                             bool game_over) const;
 
     std::vector<message> messages_;
     std::vector<checkpoint> checkpoints_;
     std::vector<size_t> last_stop_;  // per checkpoint: the count of stops up to its last one
+    std::vector<size_t> load_starts_;  // the index of the first message after each load
     size_t stops_ = 0;
     std::string listing_;
 };

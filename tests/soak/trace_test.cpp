@@ -2,7 +2,9 @@
 // out, and how a difference is told.
 
 #include <cstring>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,14 @@ checkpoint stop(int turn, bool marked = false)
     map_buffer map{};
     map[5][5].branding = marked ? BRANDING_STEPPED : 0;
     return checkpoint_of(status, map, 5, 5);
+}
+
+// What the comparison tells, or nothing when the traces agree.
+std::optional<std::string> told(const std::optional<trace_difference> &difference)
+{
+    if (!difference)
+        return std::nullopt;
+    return difference->text;
 }
 
 // Play greets the hero, looks at the floor without time passing, then walks on.
@@ -44,7 +54,7 @@ TEST(SoakTrace, ReplayFromTheLastStopOfTheFirstTurnAgrees)
     replay.add_checkpoint(stop(2));
     replay.add_message("You hit the newt.");
     replay.add_checkpoint(stop(3));
-    EXPECT_EQ(played_game().first_difference(replay, false), std::nullopt);
+    EXPECT_EQ(told(played_game().first_difference(replay, false)), std::nullopt);
 }
 
 TEST(SoakTrace, MessagesOfPlayOnlyAndMapsOfReplayOnlyAreTold)
@@ -70,7 +80,7 @@ TEST(SoakTrace, MessagesOfPlayOnlyAndMapsOfReplayOnlyAreTold)
         if (!c.drop_hit)
             replay.add_message("You hit the newt.");
         replay.add_checkpoint(stop(3, c.mark_last));
-        EXPECT_EQ(played_game().first_difference(replay, false), c.told);
+        EXPECT_EQ(told(played_game().first_difference(replay, false)), c.told);
     }
 }
 
@@ -83,7 +93,7 @@ TEST(SoakTrace, AStopOfTheSameTurnWithAnotherMapIsOneTooMany)
     replay.add_checkpoint(stop(2, true));
     replay.add_message("You hit the newt.");
     replay.add_checkpoint(stop(3));
-    EXPECT_EQ(played_game().first_difference(replay, false),
+    EXPECT_EQ(told(played_game().first_difference(replay, false)),
               "a stop too many: map at 5,5: branding 1 (was 0) at T:2");
 }
 
@@ -99,8 +109,8 @@ TEST(SoakTrace, OnlyAnEndedGameMayShowMoreAfterItsLastStop)
     replay.add_message("You hit the newt.");
     replay.add_checkpoint(stop(3));
     replay.add_message("You die...");
-    EXPECT_EQ(play.first_difference(replay, true), std::nullopt);
-    EXPECT_EQ(play.first_difference(replay, false),
+    EXPECT_EQ(told(play.first_difference(replay, true)), std::nullopt);
+    EXPECT_EQ(told(play.first_difference(replay, false)),
               "missing message \"Do you want your possessions identified?\" after T:3");
 }
 
@@ -143,11 +153,54 @@ TEST(SoakTrace, WhileHallucinatingOnlyWhatIsThereCounts)
     }
 }
 
+// Play walked, left and loaded the game again; a line the load held back from the player, or
+// showed again, differs where play loaded, any other where it lies.
+TEST(SoakTrace, AMessageDifferenceIsToldAsALoadsWhereThePlayLoaded)
+{
+    struct load_case {
+        const char *name;
+        std::vector<std::string> shown_after_load, replayed;
+        const char *told;
+        bool at_load;
+    };
+    const load_case cases[] = {
+        {"a line held back", {"Welcome back!"},
+         {"You walk.", "You fall into a pit.", "Welcome back!"},
+         "message \"You fall into a pit.\", was \"Welcome back!\" after T:2", true},
+        {"a line shown again", {"You walk.", "Welcome back!"}, {"You walk.", "Welcome back!"},
+         "message \"Welcome back!\", was \"You walk.\" after T:2", true},
+        {"a line of the walk", {"Welcome back!"}, {"You run.", "Welcome back!"},
+         "message \"You run.\", was \"You walk.\" after T:1", false},
+    };
+    // A walk from turn 1 to turn 2 showing the lines.
+    auto walk = [](const std::vector<std::string> &lines) {
+        trace walked;
+        walked.add_checkpoint(stop(1));
+        for (const std::string &line : lines)
+            walked.add_message(line);
+        walked.add_checkpoint(stop(2));
+        return walked;
+    };
+    for (const load_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        trace play = walk({"You walk."});
+        play.mark_load();
+        for (const std::string &line : c.shown_after_load)
+            play.add_message(line);
+        play.add_checkpoint(stop(2));
+        const std::optional<trace_difference> difference =
+            play.first_difference(walk(c.replayed), false);
+        ASSERT_TRUE(difference);
+        EXPECT_EQ(difference->text, c.told);
+        EXPECT_EQ(difference->at_load, c.at_load);
+    }
+}
+
 TEST(SoakTrace, AReplayFromATurnPlayNeverShowedIsTold)
 {
     trace replay;
     replay.add_checkpoint(stop(7));
-    EXPECT_EQ(played_game().first_difference(replay, false),
+    EXPECT_EQ(told(played_game().first_difference(replay, false)),
               "the replay starts at " + stop(7).status + ", never seen in play");
 }
 

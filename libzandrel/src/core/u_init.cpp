@@ -33,7 +33,8 @@ bool role_is(int pm) { return urole.malenum == pm; }
 int draw_role(int n) { return rn2_on_rng(n, rng_charstats_role); }
 
 // A race's widening of one skill: restricted becomes basic; a maximum below `below` rises
-// by `steps` levels; the maximum is then at least `floor`.
+// by `steps` levels but not past `below` (an expert's rising two below master becomes a
+// master); the maximum is then at least `floor`.
 void widen_skill(skill_number skill, int below, int steps, int floor)
 {
     skills &sk = u.weapon_skills[skill];
@@ -41,7 +42,7 @@ void widen_skill(skill_number skill, int below, int steps, int floor)
         sk.skill = P_UNSKILLED;
         sk.max_skill = P_BASIC;
     } else if (sk.max_skill < below) {
-        sk.max_skill = xchar(std::min<int>(sk.max_skill + steps, P_GRAND_MASTER));
+        sk.max_skill = xchar(std::min(sk.max_skill + steps, below));
     }
     sk.max_skill = xchar(std::max<int>(sk.max_skill, floor));
 }

@@ -206,7 +206,8 @@ void newsym_in_sight(int x, int y, monst *mon, unsigned sense, bool reroll)
                     t->tseen = 1;
         map_under_creature(x, y, mon, visual, reroll);
         display_monster(x, y, mon, visual ? 1 : 2, reroll, false);
-    } else if (mon && (sense & SENSE_WARNING)) {
+    } else if (at_head && (sense & SENSE_WARNING)) {
+        // A warning marks where the monster is: a tail segment shows the square itself.
         display_warning(mon);
     } else if (memory_at(x, y).mem_invis) {
         show_remembered(x, y);

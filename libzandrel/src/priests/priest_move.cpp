@@ -65,6 +65,13 @@ bool counts_any_square(monst *mtmp, bool in_his_shop)
     return e && (!in_his_shop || e->following);
 }
 
+// A confused monster's candidates include the squares of the creatures it would attack, and
+// the hero's own square is one when the hero is displaced; this step only moves.
+bool holds_creature(uint32_t info, int x, int y)
+{
+    return (info & (SQ_HERO | SQ_MONSTER)) || (x == u.ux && y == u.uy);
+}
+
 // The squares the monster may step to, found once for the whole step.
 struct candidates {
     coord pos[max_candidate_squares];
@@ -86,6 +93,8 @@ step_choice choose_square(monst *mtmp, const candidates &c, bool in_his_shop, sc
     for (int i = 0; i < c.count; i++) {
         const int nx = c.pos[i].x, ny = c.pos[i].y;
         if (level->locations[nx][ny].typ <= CORR && !anywhere)
+            continue;
+        if (holds_creature(c.info[i], nx, ny))
             continue;
         if (avoid && (c.info[i] & SQ_NOT_IN_LINE))
             continue;

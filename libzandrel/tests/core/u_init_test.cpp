@@ -13,6 +13,7 @@
 #include "permonst.h"
 #include "role.h"
 #include "script_client.h"
+#include "u_init_kits.h"
 #include "worn.h"
 #include "zandrel.h"
 
@@ -36,6 +37,7 @@ struct carried {
 
 struct hero_snapshot {
     std::vector<carried> invent;
+    std::vector<int> skill_maxima;  // by skill number
     int uen, uac, form, hunger;
     bool oil_known;
     bool operator==(const hero_snapshot &) const = default;
@@ -65,6 +67,8 @@ protected:
             for (obj *o = invent; o; o = o->nobj)
                 snap.invent.push_back({o->otyp, o->quan, o->spe, bool(o->cursed),
                                        bool(o->blessed), o->owornmask});
+            for (const skills &sk : u.weapon_skills)
+                snap.skill_maxima.push_back(sk.max_skill);
             snap.uen = u.uen;
             snap.uac = u.uac;
             snap.form = youmonst.data ? int(youmonst.data - mons) : -1;
@@ -73,6 +77,22 @@ protected:
         });
         zd_play_game(file.fd(), FM_PLAY);
         return snap;
+    }
+
+    // Calls check(role, race, align) for every role and race a hero may be.
+    template <typename Check>
+    static void every_role_and_race(Check check)
+    {
+        for (int role = 0; role < num_roles; role++)
+            for (int race = 0; race < num_races; race++) {
+                if (!validrace(role, race))
+                    continue;
+                SCOPED_TRACE(std::string(roles[role].name.m) + " " + races[race].noun);
+                int align = 0;
+                while (!validalign(role, race, align))
+                    align++;
+                check(role, race, align);
+            }
     }
 
     static const carried *find(const hero_snapshot &snap, int otyp)
@@ -115,6 +135,21 @@ TEST_F(HeroInit, EveryRoleGetsItsKitAndItsForm)
         for (const carried &o : snap.invent)
             EXPECT_FALSE(o.cursed) << "object type " << o.otyp;
     }
+}
+
+// A race widens a skill by some levels up to a limit, never past it: the weapon skills end
+// at master, the last level the to-hit and damage tables know. Every role and race.
+TEST_F(HeroInit, ARaceWidensAWeaponSkillNoFurtherThanMaster)
+{
+    every_role_and_race([this](int role, int race, int align) {
+        hero_snapshot snap = create(role, race, align, "AAAAAAAAAAAAAAAA");
+        ASSERT_EQ(snap.skill_maxima.size(), size_t(num_skills));
+        for (int skill = P_DAGGER; skill <= P_UNICORN_HORN; skill++)
+            EXPECT_LE(snap.skill_maxima[skill], int(P_MASTER)) << "skill " << skill;
+        if (races[race].malenum == PM_SCURRIER && roles[role].malenum == PM_RANGER) {
+            EXPECT_EQ(snap.skill_maxima[P_DART], int(P_MASTER)) << "an expert's darts";
+        }
+    });
 }
 
 TEST_F(HeroInit, ValkyrieWandOfColdHasFourToThirteenCharges)
@@ -166,19 +201,11 @@ TEST_F(HeroInit, NoStartingStackHoldsTwoWeaponSlots)
 {
     constexpr int32_t readied =
         slot_bit(os_wep) | slot_bit(os_quiver) | slot_bit(os_swapwep);
-    for (int role = 0; role < num_roles; role++)
-        for (int race = 0; race < num_races; race++) {
-            if (!validrace(role, race))
-                continue;
-            SCOPED_TRACE(std::string(roles[role].name.m) + " " + races[race].noun);
-            int align = 0;
-            while (!validalign(role, race, align))
-                align++;
-            hero_snapshot snap = create(role, race, align, "AAAAAAAAAAAAAAAA");
-            for (const carried &o : snap.invent)
-                EXPECT_LE(std::popcount(uint32_t(o.worn & readied)), 1)
-                    << "object type " << o.otyp;
-        }
+    every_role_and_race([this](int role, int race, int align) {
+        hero_snapshot snap = create(role, race, align, "AAAAAAAAAAAAAAAA");
+        for (const carried &o : snap.invent)
+            EXPECT_LE(std::popcount(uint32_t(o.worn & readied)), 1) << "object type " << o.otyp;
+    });
 }
 
 TEST_F(HeroInit, SameSeedGivesSameHero)

@@ -11,7 +11,10 @@
 #include "polyself.h"
 #include "prop_internal.h"
 #include "teleport.h"
+#include "teleport_pos.h"
 #include "turnloop.h"
+#include "worm.h"
+#include "worn.h"
 
 namespace {
 
@@ -171,6 +174,37 @@ TEST_F(DisplayMonsters, AnUnseenMonsterMarkedWhileEngulfedWaitsInMemory)
     lev_->monsters[15][7] = nullptr;
     doredraw();
     EXPECT_TRUE(shown(25, 7).invis);
+}
+
+// A warning stands on the monster's head: the squares of an invisible long worm's body show
+// the floor the hero sees there, as a redraw draws them, and not the body seen before.
+TEST_F(DisplayMonsters, AWarnedHeroSeesTheFloorUnderAnInvisibleWormsBody)
+{
+    room(10, 5, 30, 10, true);
+    hero_at(15, 7);
+    u.uintrinsic[WARNING] = 1;
+    monst *worm = add_monster(PM_LONG_WORM, 16, 9);
+    worm->wormno = uint8_t(get_wormno(lev_));
+    initworm(worm, 0);
+    for (int step = 0; step < 2; step++) {  // a body on (16, 9) and (17, 9), the head east
+        lev_->wgrowtime[worm->wormno] = 0;
+        lev_->monsters[worm->mx][worm->my] = nullptr;
+        place_monster(worm, worm->mx + 1, worm->my);
+        worm_move(worm);
+    }
+    see_monsters(false);
+    ASSERT_EQ(shown(17, 9).mon, PM_LONG_WORM_TAIL + 1);
+
+    mon_set_minvis(worm);
+    see_monsters(false);
+    ASSERT_EQ(shown(18, 9).monflags, MON_WARNING);
+    for (int x : {16, 17}) {
+        EXPECT_EQ(shown(x, 9).mon, 0) << x;
+        EXPECT_TRUE(shown(x, 9).visible) << x;
+    }
+    EXPECT_EQ(square_unlike_redraw(), "");
+    wormgone(worm);
+    free_worms(lev_);
 }
 
 }  // namespace

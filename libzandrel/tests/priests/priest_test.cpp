@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "history.h"
 #include "minion.h"
@@ -301,6 +302,38 @@ TEST_F(Temple, ConfusedPriestWandersAtRandomWithinTheTemple)
         farthest = std::max(farthest, distance_from_altar(priest));
     }
     EXPECT_GT(farthest, 2);
+}
+
+// A confused monster's candidate squares include those of the creatures around it, and the
+// square of a displaced hero is one; the room-bound step takes none of them.
+TEST_F(Temple, AConfusedPriestHemmedInByCreaturesKeepsItsSquare)
+{
+    // The temple's corner: its other neighbours are walls.
+    const int corner_x = shop_lx, corner_y = shop_ly;
+    for (const bool hero_beside : {false, true}) {
+        SCOPED_TRACE(hero_beside ? "the displaced hero beside it" : "monsters all around");
+        move_to(priest, corner_x, corner_y);
+        priest->mconf = 1;
+        if (hero_beside) {
+            hero_inside(corner_x + 1, corner_y);
+            priest->mux = shop_hx;  // where it believes the hero's image to be
+            priest->muy = shop_hy;
+        }
+        std::vector<monst *> around;
+        for (const auto &[x, y] : {std::pair{corner_x + 1, corner_y}, {corner_x, corner_y + 1},
+                                   {corner_x + 1, corner_y + 1}})
+            if (!hero_beside || x != u.ux || y != u.uy)
+                around.push_back(make(PM_NEWT, x, y));
+
+        EXPECT_EQ(move_special(priest, false, true, false, true, corner_x, corner_y, shop_hx,
+                               shop_hy),
+                  0);
+        EXPECT_EQ(level->monsters[corner_x][corner_y], priest);
+        for (monst *mon : around) {
+            EXPECT_EQ(level->monsters[mon->mx][mon->my], mon);
+            mongone(mon);
+        }
+    }
 }
 
 TEST_F(Temple, PriestOutsideItsTempleMovesAsAnyMonster)
