@@ -3,6 +3,7 @@
 // Level generation, loading and the map code fill it; this header only fixes the layout.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "dungeon.h"
@@ -122,6 +123,9 @@ struct level {
     damage *damagelist;
     // Town doors the watch has warned the hero off kicking: a door square has no bit to spare.
     std::vector<coord> warned_doors;
+    // What the level's file says to the hero, kept until she first arrives: the level may be
+    // made before, for a falling object or a migrating monster.
+    std::string arrival_message;
     levelflags flags;
     timer_element *lev_timers;
     light_source *lev_lights;

@@ -10,9 +10,11 @@
 // the corridor generator. False, with the file closed, when the file is missing, of another
 // build, of an unknown kind or damaged; a damaged file builds nothing.
 bool load_special(struct level *lev, const char *name, int *smeq);
-// Level regions, the water level, per-level fix-ups and the arrival message; right after a
-// successful load_special.
+// Level regions, the water level and per-level fix-ups, and the arrival message kept with
+// the level; right after a successful load_special.
 void fixup_special(struct level *lev);
+// Shows the level's arrival message, if it still has one, as the hero arrives; once only.
+void greet_arrival(struct level *lev);
 
 // ---- Coordinates of the current map part and of rooms
 

@@ -28,6 +28,7 @@
 #include "quest_text.h"
 #include "rng.h"
 #include "role.h"
+#include "sp_lev.h"
 #include "trap.h"
 #include "turnloop.h"
 #include "u_init.h"
@@ -88,6 +89,7 @@ void build_world(microseconds birthday)
     pantheon_init(true);
     load_qtlist();
     level = mklev(&u.uz);
+    greet_arrival(level);
     u_on_upstairs();
     u_init_inv_skills();
     vision_reset();

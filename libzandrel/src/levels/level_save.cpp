@@ -314,9 +314,26 @@ void read_level_identity(memfile *mf, struct level *lev, int levnum, bool ghostl
         panic("Restoring the wrong level.");
 }
 
+// A level file's message is at most 255 bytes long.
+constexpr int max_arrival_message = 255;
+
+void save_arrival_message(memfile *mf, const struct level *lev)
+{
+    mwrite32(mf, int32_t(lev->arrival_message.size()));
+    mwrite(mf, lev->arrival_message.data(), lev->arrival_message.size());
+}
+
+void rest_arrival_message(memfile *mf, struct level *lev)
+{
+    const int32_t length = mread_count(mf, max_arrival_message, 1, "arrival message length");
+    lev->arrival_message.resize(size_t(length));
+    mread(mf, lev->arrival_message.data(), size_t(length));
+}
+
 void rest_layout(memfile *mf, struct level *lev)
 {
     mread_text(mf, lev->levname, sizeof lev->levname, "level annotation");
+    rest_arrival_message(mf, lev);
     rest_squares(mf, lev);
     lev->lastmoves = mread32(mf);
     for (int i = 0; i < stairway_count; i++)
@@ -398,6 +415,7 @@ void savelev(memfile *mf, int levnum)
     mtag(mf, levnum, MTAG_LEVEL);
     save_d_level(mf, &lev->z);
     mwrite(mf, lev->levname, sizeof lev->levname);
+    save_arrival_message(mf, lev);
     mtag(mf, levnum, MTAG_LOCATIONS);
     save_squares(mf, lev);
     mwrite32(mf, lev->lastmoves);

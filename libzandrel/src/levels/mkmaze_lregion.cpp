@@ -3,6 +3,7 @@
 
 #include "mkmaze.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "dungeon.h"
@@ -16,31 +17,96 @@
 #include "move.h"
 #include "rng.h"
 #include "teleport.h"
+#include "teleport_pos.h"
 #include "terrain.h"
 #include "trap.h"
 
 namespace {
 
-constexpr int magic_portal = 18, vibrating_square = 15;
-constexpr int max_urgency = 7;
+// The urgencies at which a square that is not good may take a region, from the least bad
+// square to the worst: floor first, then an altar, water, walls and other solid terrain
+// such as rock, the exclusion area and lava; last, a square that neither is nor borders
+// ground the hero can stand on, since stairs there are never reached.
+constexpr int floor_urgency = 1, altar_urgency = 2, water_urgency = 3, solid_urgency = 4,
+              excluded_urgency = 5, lava_urgency = 6, isolated_urgency = 7, never_urgency = 8;
+constexpr int max_urgency = isolated_urgency;
 
-bool in_exclusion(int x, int y, int nlx, int nly, int nhx, int nhy)
+// A rectangle of squares, corners included; empty when lx > hx.
+struct area {
+    int lx, ly, hx, hy;
+    bool contains(int x, int y) const { return x >= lx && x <= hx && y >= ly && y <= hy; }
+    bool operator==(const area &) const = default;
+};
+
+constexpr area no_area = {0, 0, -1, -1};
+
+bool touches_open_ground(const struct level *lev, int x, int y)
 {
-    return x >= nlx && x <= nhx && y >= nly && y <= nhy;
+    for (int dx = -1; dx <= 1; dx++)
+        for (int dy = -1; dy <= 1; dy++) {
+            const int nx = x + dx, ny = y + dy;
+            // Column 0 is no ground, whatever lies there.
+            if (nx > 0 && isok_position(nx, ny) && accessible_terrain(lev->locations[nx][ny].typ))
+                return true;
+        }
+    return false;
 }
 
-bool refuses_at_urgency(struct level *lev, int x, int y, bool excluded, int urgency)
+int terrain_urgency(const struct level *lev, int x, int y)
 {
-    if (trap *t = t_at(lev, x, y)) {
-        if (t->ttyp == magic_portal || t->ttyp == vibrating_square)
-            return true;
-        deltrap(lev, t);
-    }
     const schar typ = lev->locations[x][y].typ;
-    return (excluded && urgency <= 5) || invocation_pos(&lev->z, xchar(x), xchar(y)) ||
-           typ == STAIRS || typ == LADDER || (typ == LAVAPOOL && urgency > 6) ||
-           (typ == STONE && urgency > 4) || (is_wall_terrain(typ) && urgency > 3) ||
-           (is_pool_terrain(typ) && urgency > 2) || (typ == ALTAR && urgency != 1);
+    if (!touches_open_ground(lev, x, y))
+        return isolated_urgency;
+    if (typ == LAVAPOOL)
+        return lava_urgency;
+    if (is_pool_terrain(typ))
+        return water_urgency;
+    if (!accessible_terrain(typ))
+        return solid_urgency;
+    return typ == ALTAR ? altar_urgency : floor_urgency;
+}
+
+int urgency_needed(struct level *lev, int x, int y, bool excluded)
+{
+    const trap *t = t_at(lev, x, y);
+    const schar typ = lev->locations[x][y].typ;
+    if ((t && (t->ttyp == MAGIC_PORTAL || t->ttyp == VIBRATING_SQUARE)) ||
+        invocation_pos(&lev->z, xchar(x), xchar(y)) || typ == STAIRS || typ == LADDER)
+        return never_urgency;
+    return std::max(terrain_urgency(lev, x, y), excluded ? excluded_urgency : floor_urgency);
+}
+
+// The first square of the area, scanning column by column, that is not in skipped and takes
+// the region at this urgency.
+bool place_in(struct level *lev, const area &squares, const area &skipped,
+              const area &excluded, int rtype, int urgency, const d_level *dest)
+{
+    for (int x = squares.lx; x <= squares.hx; x++)
+        for (int y = squares.ly; y <= squares.hy; y++)
+            if (!skipped.contains(x, y) &&
+                put_lregion_here(lev, xchar(x), xchar(y), xchar(excluded.lx),
+                                 xchar(excluded.ly), xchar(excluded.hx), xchar(excluded.hy),
+                                 rtype, urgency, dest))
+                return true;
+    return false;
+}
+
+// The rings around the area, nearest first, within columns 1 to 78: in each ring, the best
+// square the hero could reach.
+bool place_beyond(struct level *lev, const area &within, const area &excluded, int rtype,
+                  const d_level *dest)
+{
+    for (area inner = within;;) {
+        const area outer = {std::max(inner.lx - 1, 1), std::max(inner.ly - 1, 0),
+                            std::min(inner.hx + 1, map_cols - 1),
+                            std::min(inner.hy + 1, map_rows - 1)};
+        if (outer == inner)
+            return false;
+        for (int urgency = 1; urgency < isolated_urgency; urgency++)
+            if (place_in(lev, outer, inner, excluded, rtype, urgency, dest))
+                return true;
+        inner = outer;
+    }
 }
 
 }  // namespace
@@ -50,12 +116,17 @@ bool put_lregion_here(struct level *lev, xchar x, xchar y, xchar nlx, xchar nly,
 {
     if (!isok_position(x, y))
         return false;
-    const bool excluded = in_exclusion(x, y, nlx, nly, nhx, nhy);
+    const bool excluded = area{nlx, nly, nhx, nhy}.contains(x, y);
     const schar typ = lev->locations[x][y].typ;
     const bool good = !occupied(lev, x, y) && !excluded &&
                       (typ == ROOM || typ == AIR || (typ == CORR && lev->flags.is_maze_lev));
-    if (!good && (urgency == 0 || refuses_at_urgency(lev, x, y, excluded, urgency)))
-        return false;
+    if (!good) {
+        if (urgency < urgency_needed(lev, x, y, excluded))
+            return false;
+        // A trap makes way only for a region that takes its square.
+        if (trap *t = t_at(lev, x, y))
+            deltrap(lev, t);
+    }
     switch (rtype) {
     case LR_DOWNSTAIR:
     case LR_UPSTAIR: mkstairs(lev, x, y, rtype == LR_UPSTAIR, nullptr); break;
@@ -98,12 +169,15 @@ void place_lregion(struct level *lev, xchar lx, xchar ly, xchar hx, xchar hy, xc
         if (put_lregion_here(lev, x, y, nlx, nly, nhx, nhy, rtype, start_urgency, dest))
             return;
     }
+    const area within = {lx, ly, hx, hy};
     for (int urgency = 1; urgency <= max_urgency; urgency++) {
-        for (int x = lx; x <= hx; x++)
-            for (int y = ly; y <= hy; y++)
-                if (put_lregion_here(lev, xchar(x), xchar(y), nlx, nly, nhx, nhy, rtype,
-                                     urgency, dest))
-                    return;
+        // An area with nothing the hero could reach (a strip of rock beside a cave) gives
+        // way to the nearest square beyond it that she can.
+        if (urgency == isolated_urgency &&
+            place_beyond(lev, within, {nlx, nly, nhx, nhy}, rtype, dest))
+            return;
+        if (place_in(lev, within, no_area, {nlx, nly, nhx, nhy}, rtype, urgency, dest))
+            return;
         pline(msgc_debug, "Difficulty placing lregion %s at urgency %d.", what, urgency);
     }
     impossible("Couldn't place lregion %s!", what);

@@ -3,6 +3,7 @@
 
 #include "sp_lev.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <variant>
@@ -163,15 +164,19 @@ void get_location(struct level *lev, schar *x, schar *y, int humidity)
         cy = state.ystart + state.rloc_y[reg];
         cx = state.xstart + state.rloc_x[reg];
     } else {
+        // Column 0 is never part of the playing area, not even of a part that is the whole
+        // grid (a level without a map).
+        const int x_first = std::max(int(state.xstart), 1);
+        const int x_count = state.xstart + state.xsize - x_first;
         bool found = false;
         for (int tries = 0; tries < 100 && !found; tries++) {
-            cx = state.xstart + mklev_rn2(state.xsize, lev);
+            cx = x_first + mklev_rn2(x_count, lev);
             cy = state.ystart + mklev_rn2(state.ysize, lev);
             found = isok_position(cx, cy) && is_ok_location(lev, schar(cx), schar(cy), humidity);
         }
-        for (int xx = 0; xx < state.xsize && !found; xx++)
+        for (int xx = 0; xx < x_count && !found; xx++)
             for (int yy = 0; yy < state.ysize && !found; yy++) {
-                cx = state.xstart + xx, cy = state.ystart + yy;
+                cx = x_first + xx, cy = state.ystart + yy;
                 found = isok_position(cx, cy) &&
                         is_ok_location(lev, schar(cx), schar(cy), humidity);
             }

@@ -132,20 +132,6 @@ void per_level_fixup(struct level *lev)
     }
 }
 
-void show_arrival_message()
-{
-    const std::string &msg = sp_state().lev_message;
-    size_t start = 0;
-    while (start < msg.size()) {
-        const size_t nl = msg.find('\n', start);
-        const std::string piece = msg.substr(start, nl == std::string::npos ? nl : nl - start);
-        pline(msgc_branchchange, "%s", piece.c_str());
-        if (nl == std::string::npos)
-            break;
-        start = nl + 1;
-    }
-}
-
 }  // namespace
 
 void fixup_special(struct level *lev)
@@ -166,9 +152,22 @@ void fixup_special(struct level *lev)
     if (lev->z.dnum == gamestate.topology.d_sokoban_dnum)
         sokoban_detect(lev);
     per_level_fixup(lev);
-    // A level made for a falling object or a migrating monster greets nobody.
-    if (on_level(&lev->z, &u.uz))
-        show_arrival_message();
+    lev->arrival_message = sp_state().lev_message;
     sp_state().lev_message.clear();
     sp_state().lregions.clear();
+}
+
+void greet_arrival(struct level *lev)
+{
+    const std::string &msg = lev->arrival_message;
+    size_t start = 0;
+    while (start < msg.size()) {
+        const size_t nl = msg.find('\n', start);
+        const std::string piece = msg.substr(start, nl == std::string::npos ? nl : nl - start);
+        pline(msgc_branchchange, "%s", piece.c_str());
+        if (nl == std::string::npos)
+            break;
+        start = nl + 1;
+    }
+    lev->arrival_message.clear();
 }

@@ -43,6 +43,7 @@
 #include "ride.h"
 #include "rng.h"
 #include "save.h"
+#include "sp_lev.h"
 #include "sp_lev_format.h"
 #include "teleport.h"
 #include "teleport_pos.h"
@@ -146,6 +147,8 @@ bool switch_to(const d_level *dest)
                 mon_catchup_elapsed_time(mon, int32_t(moves) - level->lastmoves);
             restore_cham(mon);
         }
+        // A level made before the hero came (for something that fell) greets her now.
+        greet_arrival(level);
         return false;
     }
     // Of the endgame only its first plane and its last are news for the live log.
@@ -153,6 +156,7 @@ bool switch_to(const d_level *dest)
     const bool news = on_level(dest, &top.d_earth_level) || on_level(dest, &top.d_astral_level);
     historic_event(false, news, "reached %s.", hist_lev_name(dest, false));
     level = mklev(dest);
+    greet_arrival(level);
     return true;
 }
 

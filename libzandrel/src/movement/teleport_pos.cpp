@@ -85,7 +85,8 @@ int terrain_answer(struct level *lev, int x, int y, const monst *mtmp, unsigned 
 
 bool goodpos(struct level *lev, int x, int y, monst *mtmp, unsigned gpflags)
 {
-    if (!isok_position(x, y))
+    // Column 0 is never part of the playing area, whatever terrain a level leaves there.
+    if (!isok_position(x, y) || x == 0)
         return false;
     if (mtmp) {
         if (square_taken(lev, x, y, mtmp, gpflags))

@@ -280,7 +280,8 @@ bool isclearpath(struct level *lev, coord *cc, int distance, schar dx, schar dy)
     int x = cc->x, y = cc->y;
     while (distance-- > 0) {
         x += dx;
-        if (x < 0 || x >= map_cols)
+        // Column 0 is never part of the playing area.
+        if (x < 1 || x >= map_cols)
             return false;
         y += dy;
         if (y < 0 || y >= map_rows || lev->locations[x][y].typ < POOL)

@@ -205,6 +205,28 @@ TEST_F(SpLev, ShuffleKeepsPairsTogether)
         EXPECT_TRUE(s);
 }
 
+// A random place in a part that is the whole grid, as on a level without a map, is never on
+// column 0, even where column 0 is the only floor but one square (and found first by a scan).
+TEST_F(SpLev, ARandomPlaceInTheWholeGridIsNeverOnColumn0)
+{
+    for (int n = 1; n <= 20; n++) {
+        SCOPED_TRACE(n);
+        seed(n);
+        struct level *lev = fresh_level(5);
+        for (int y = 0; y < map_rows; y++)
+            lev->locations[0][y].typ = ROOM;
+        lev->locations[50][10].typ = ROOM;
+        begin_special_level();
+        sp_loader_state &st = sp_state();
+        st.xstart = st.ystart = 0;
+        st.xsize = map_cols, st.ysize = map_rows;
+        schar x = -11, y = -11;
+        get_location(lev, &x, &y, dry);
+        EXPECT_EQ(x, 50);
+        EXPECT_EQ(y, 10);
+    }
+}
+
 TEST_F(SpLev, RndtrapNeverGivesHoleVibratingSquareOrPortal)
 {
     struct level *lev = fresh_level(4);

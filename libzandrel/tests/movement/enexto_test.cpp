@@ -39,6 +39,21 @@ TEST_F(Enexto, EnextoFindsTheNearestRingAndNeverTheCentre)
     EXPECT_FALSE(cc.x == u.ux && cc.y == u.uy);
 }
 
+// Column 0 is never part of the playing area, even where the level has floor there.
+TEST_F(Enexto, NoCreatureIsPlacedOnColumn0)
+{
+    for (int y = 0; y < map_rows; y++)
+        put(0, y, ROOM);
+    put(1, 12, ROOM);
+    monst mon{};
+    mon.data = &mons[PM_HUMAN];
+    EXPECT_FALSE(goodpos(lev_, 0, 12, &mon, 0));
+    EXPECT_FALSE(goodpos(lev_, 0, 12, nullptr, 0));
+    coord cc{};
+    ASSERT_TRUE(enexto(&cc, lev_, 1, 12, &mons[PM_HUMAN]));
+    EXPECT_NE(cc.x, 0);
+}
+
 TEST_F(Enexto, EnextoFailsWhenNothingIsFree)
 {
     // A one-square room: the only floor is the centre itself.

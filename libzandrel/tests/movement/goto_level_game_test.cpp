@@ -1,7 +1,8 @@
-// Arriving on levels in whole games: the quest's calling on the level of its portal, the
-// milestones of the Mines' bottom and the Rogue tribute level, Fort Knox's alarm, a level's
-// own name, a genocide reaching another level, the Astral Plane's crowd and its Angels, a
-// punished climb, shape-changers settling on a return, and a crowded arrival square.
+// Arriving on levels in whole games: the quest's calling on the level of its portal, a
+// special level's greeting, the milestones of the Mines' bottom and the Rogue tribute level,
+// Fort Knox's alarm, a level's own name, a genocide reaching another level, the Astral
+// Plane's crowd and its Angels, a punished climb, shape-changers settling on a return, and a
+// crowded arrival square.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include "invent.h"
 #include "makemon.h"
 #include "map_fixture.h"
+#include "mklev.h"
 #include "mkobj.h"
 #include "mon_cham.h"
 #include "mplayer.h"
@@ -124,6 +126,23 @@ TEST_F(ArrivalGame, TheQuestLeaderCallsOnceThenCallsAgain)
         const std::string again = shown_since(arrive(quest_entrance()));
         EXPECT_THAT(again, HasSubstr("Once again you hear the voice of"));
         EXPECT_THAT(again, Not(HasSubstr("A sudden chill")));
+    });
+    play();
+}
+
+// A special level first made for something that falls there greets the hero when she first
+// arrives, and only then.
+TEST_F(ArrivalGame, ALevelMadeBeforeTheHeroComesGreetsHerOnHerFirstArrival)
+{
+    stage([this] {
+        const d_level oracle = find_level("oracle")->dlevel;
+        const size_t before = client.calls().size();
+        mklev(&oracle);
+        constexpr const char *greeting = "You smell incense";
+        EXPECT_THAT(shown_since(before), Not(HasSubstr(greeting))) << "the hero is not there";
+        EXPECT_THAT(shown_since(arrive(oracle)), HasSubstr(greeting));
+        arrive(first_level());
+        EXPECT_THAT(shown_since(arrive(oracle)), Not(HasSubstr(greeting)));
     });
     play();
 }

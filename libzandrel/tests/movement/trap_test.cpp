@@ -182,6 +182,17 @@ TEST_F(TrapRecord, ClearPathStopsAtRockAndClosedDoors)
     EXPECT_FALSE(isclearpath(lev_, &cc, 3, 1, 0));
 }
 
+// Column 0 is never part of the playing area: a rolling boulder never waits there.
+TEST_F(TrapRecord, ClearPathNeverReachesColumn0)
+{
+    for (int x = 0; x <= 3; x++)
+        put(x, 7, ROOM);
+    coord cc = {3, 7};
+    EXPECT_TRUE(isclearpath(lev_, &cc, 2, -1, 0));
+    cc = {3, 7};
+    EXPECT_FALSE(isclearpath(lev_, &cc, 3, -1, 0));
+}
+
 // ---- The hero steps onto each kind of trap
 
 struct hero_trap_case {

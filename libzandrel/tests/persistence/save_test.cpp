@@ -359,6 +359,18 @@ TEST_F(SaveRoundTrip, WarnedDoorsStayOnTheirOwnLevels)
     EXPECT_EQ(places(levels[3]), (at{{0, 0}}));
 }
 
+// A level made before the hero came keeps its greeting for her through a save.
+TEST_F(SaveRoundTrip, AnArrivalMessageWaitsWithItsLevel)
+{
+    save_roundtrip::start_game(3);
+    levels[3]->arrival_message = "You hear water.\nSomething splashes.";
+    auto shots = save_roundtrip::round_trip();
+    EXPECT_EQ(shots.first, shots.second);
+    ASSERT_TRUE(save_roundtrip::restore_bytes(shots.first));
+    EXPECT_EQ(levels[3]->arrival_message, "You hear water.\nSomething splashes.");
+    EXPECT_EQ(levels[1]->arrival_message, "");
+}
+
 // A restored object goes back where it lay without leaving anybody's hands: a crysknife on
 // the floor, or in a box there, stays one through every reload.
 // A dagger put under the upper of two boulders lies above the lower one once the upper is

@@ -3,19 +3,28 @@
 // ladder and portal, the quest's leader, nemesis and artifact, every shop, temple, throne
 // room and morgue, every throne, and the luckstone at the bottom of the Mines. A level that
 // is crossed by other means than walking, or that keeps something sealed on purpose, says
-// so below.
+// so below. Nothing of any level stands on column 0, outside the playing area, and no level
+// is built with an internal error.
+//
+// The games played are 0 to 299 unless ZANDREL_REACH_GAMES names others, as a list of
+// numbers and ranges such as "0-299,50000-51999" (README.md).
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
+#include "engrave.h"
 #include "level_table.h"
 #include "mklev.h"
 #include "mon.h"
@@ -28,8 +37,54 @@ namespace {
 // Enough games to see a fault that cuts one level in a hundred: one that shows in 1% of
 // the games slips past all of them once in twenty runs. They are played in batches, each
 // a test of its own, so that the costliest levels stay within a test's time.
-constexpr int games_per_level = 300;
+constexpr const char *default_games = "0-299";
 constexpr int games_per_batch = 100;
+// The seed text holds seven digits of the game number.
+constexpr int last_game_number = 9'999'999;
+
+struct game_range {
+    int first, last;
+};
+
+// "12" or "12-20", digits only.
+bool parse_range(std::string_view item, game_range &r)
+{
+    const char *const end = item.data() + item.size();
+    auto [after_first, bad_first] = std::from_chars(item.data(), end, r.first);
+    if (bad_first != std::errc{})
+        return false;
+    r.last = r.first;
+    if (after_first == end)
+        return true;
+    if (*after_first != '-')
+        return false;
+    auto [after_last, bad_last] = std::from_chars(after_first + 1, end, r.last);
+    return bad_last == std::errc{} && after_last == end;
+}
+
+// The games of ZANDREL_REACH_GAMES, or the fixed ones. A setting that is not a list of
+// numbers and ranges ends the program, since no test could say what it played.
+std::vector<game_range> games_to_play()
+{
+    const char *setting = std::getenv("ZANDREL_REACH_GAMES");
+    const std::string_view text = setting && *setting ? setting : default_games;
+    std::vector<game_range> ranges;
+    for (size_t at = 0; at <= text.size();) {
+        const size_t end = std::min(text.find(',', at), text.size());
+        game_range r{};
+        if (!parse_range(text.substr(at, end - at), r) || r.last < r.first ||
+            r.last > last_game_number) {
+            std::fprintf(stderr,
+                         "ZANDREL_REACH_GAMES: \"%.*s\" is not a list of game numbers and "
+                         "ranges from 0 to %d\n",
+                         int(text.size()), text.data(), last_game_number);
+            std::exit(EXIT_FAILURE);
+        }
+        ranges.push_back(r);
+        at = end + 1;
+    }
+    return ranges;
+}
 
 // How the hero gets about on a level beyond walking.
 enum class crossing {
@@ -261,17 +316,18 @@ bool reached(const struct level *lev, const reach_map &map, coord c, crossing me
 struct reach_case {
     std::string file;
     const Role *role;  // the hero's role, whose quest the level belongs to
-    int first_game;
+    int first_game, last_game;
     bool grown = false;  // a cave made by the cave generator, named by its kind
 };
 
-// The caves grown without a file: the fillers of the lowest dungeon, and the fake wizard's
-// towers, whose names the generator takes as the piece to embed.
+// The caves grown without a file: the fillers and the invocation level of the lowest
+// dungeon, and the fake wizard's towers, whose names the generator takes as the piece to
+// embed.
 const char *const grown_caves[] = {"gehcav", "fakewiz1", "fakewiz2"};
 
 void PrintTo(const reach_case &c, std::ostream *os)
 {
-    *os << c.file << " from game " << c.first_game;
+    *os << c.file << " in games " << c.first_game << " to " << c.last_game;
 }
 
 std::string level_name(const reach_case &c)
@@ -292,7 +348,7 @@ const Role *role_of_code(const std::string &code)
 // the Plane of Earth is never entered.
 std::vector<reach_case> reach_cases()
 {
-    std::vector<reach_case> cases;
+    std::vector<reach_case> levels;
     for (const level_test::level_file &f : level_test::level_files)
         for (const std::string &level : f.levels) {
             if (level == "dummy")
@@ -300,14 +356,62 @@ std::vector<reach_case> reach_cases()
             const Role *quest_role = level.size() == 8 && level[3] == '-'
                                          ? role_of_code(level.substr(0, 3))
                                          : nullptr;
-            for (int first = 0; first < games_per_level; first += games_per_batch)
-                cases.push_back({level + ".lev",
-                                 quest_role ? quest_role : role_of_code("Val"), first});
+            levels.push_back(
+                {level + ".lev", quest_role ? quest_role : role_of_code("Val"), 0, 0});
         }
     for (const char *cave : grown_caves)
-        for (int first = 0; first < games_per_level; first += games_per_batch)
-            cases.push_back({cave, role_of_code("Val"), first, true});
+        levels.push_back({cave, role_of_code("Val"), 0, 0, true});
+    std::vector<reach_case> cases;
+    for (const game_range &r : games_to_play())
+        for (const reach_case &level : levels)
+            for (int first = r.first; first <= r.last; first += games_per_batch) {
+                reach_case c = level;
+                c.first_game = first;
+                c.last_game = std::min(first + games_per_batch - 1, r.last);
+                cases.push_back(c);
+            }
     return cases;
+}
+
+// Whatever of the level stands on column 0, by kind.
+std::set<std::string> on_column_0(const struct level *lev)
+{
+    std::set<std::string> found;
+    for (const monst *m = lev->monlist; m; m = m->nmon)
+        if (!m->deadmonster && m->mx == 0)
+            found.insert("monster");
+    for (const obj *o = lev->objlist; o; o = o->nobj)
+        if (o->ox == 0)
+            found.insert("object");
+    for (const obj *o = lev->buriedobjlist; o; o = o->nobj)
+        if (o->ox == 0)
+            found.insert("buried object");
+    for (const trap *t = lev->lev_traps; t; t = t->ntrap)
+        if (t->tx == 0)
+            found.insert("trap");
+    for (const engr *e = lev->lev_engr; e; e = e->nxt_engr)
+        if (e->engr_x == 0)
+            found.insert("engraving");
+    for (const stairway *s : {&lev->upstair, &lev->dnstair, &lev->upladder, &lev->dnladder,
+                              &lev->sstairs})
+        if (stairway_exists(*s) && s->sx == 0)
+            found.insert("stairway");
+    // Walls and a cave's background may line the edge; nothing built on purpose does.
+    for (xchar y = 0; y < map_rows; y++)
+        if (const schar typ = lev->locations[0][y].typ; is_furniture_terrain(typ) || typ == DOOR)
+            found.insert("door or furniture");
+    return found;
+}
+
+// What went wrong on one level over a batch of games: for each kind of fault, the games.
+using fault_games = std::map<std::string, std::vector<int>>;
+
+std::string games_text(const std::vector<int> &games)
+{
+    std::string text;
+    for (size_t i = 0; i < games.size() && i < 10; i++)
+        text += (i ? ", " : "") + std::to_string(games[i]);
+    return games.size() > 10 ? text + ", ..." : text;
 }
 
 class LevelReachability : public GameLevels, public ::testing::WithParamInterface<reach_case> {
@@ -321,26 +425,32 @@ protected:
         urole.filecode = tree_code;
     }
 
-    // A filler level of the lowest dungeon: one that is neither special nor the invocation
-    // level.
-    static d_level cave_filler()
+    // The levels of the lowest dungeon that the cave generator grows: every level that is
+    // not special, the fillers and the invocation level.
+    static std::vector<d_level> cave_levels()
     {
-        const xchar dnum = gamestate.topology.d_valley_level.dnum;
-        for (xchar dlevel = 2; dlevel < dunlevs_in_dungeon(&gamestate.topology.d_valley_level);
-             dlevel++) {
-            const d_level z{dnum, dlevel};
-            if (!Is_special(&z) && !Invocation_lev(&z))
-                return z;
+        const d_level &valley = gamestate.topology.d_valley_level;
+        std::vector<d_level> places;
+        for (xchar dlevel = 1; dlevel <= dunlevs_in_dungeon(&valley); dlevel++) {
+            const d_level z{valley.dnum, dlevel};
+            if (!Is_special(&z))
+                places.push_back(z);
         }
-        ADD_FAILURE() << "the lowest dungeon has no filler level";
-        return gamestate.topology.d_valley_level;
+        EXPECT_TRUE(std::ranges::any_of(places, [](const d_level &z) { return Invocation_lev(&z); }))
+            << "the invocation level is not grown";
+        return places;
+    }
+
+    // Where the game grows a cave of the kind, each place a level of its own.
+    static std::vector<d_level> places_to_grow(const std::string &kind)
+    {
+        return kind == "gehcav" ? cave_levels() : std::vector<d_level>{place_of(kind)};
     }
 
     // The cave grown at its place as the game grows it, under a checkpoint; null (with a
     // failure recorded) when an internal error was reported.
-    struct level *grow(const std::string &kind)
+    struct level *grow(const d_level &z)
     {
-        const d_level z = kind == "gehcav" ? cave_filler() : place_of(kind);
         if (levels[ledger_no(&z)])
             freelev(ledger_no(&z));
         std::fill(std::begin(mvitals), std::end(mvitals), mvitals_entry{});
@@ -348,29 +458,34 @@ protected:
         struct level *lev = nullptr;
         EXPECT_EQ(checked([&] { lev = mklev(&z); }), 0);
         const std::string errors = trouble_log().substr(errors_before);
-        EXPECT_EQ(errors, "") << "internal errors growing " << kind;
+        EXPECT_EQ(errors, "") << "internal errors growing a cave on level " << int(z.dlevel);
         return errors.empty() ? lev : nullptr;
     }
-};
 
-TEST_P(LevelReachability, EverythingTheHeroMustReachIsReachableFromTheWayIn)
-{
-    const std::string file = GetParam().file;
-    const std::string name = level_name(GetParam());
-    const level_exception *exception = exception_of(name);
-    const crossing means = exception ? exception->means : crossing::walking;
-    SCOPED_TRACE(exception ? exception->reason : "nothing sealed on purpose");
-    std::map<std::string, int> cut_off;  // games in which a target of that kind was cut off
-    const int first = GetParam().first_game, last = first + games_per_batch - 1;
-    for (int game = first; game <= last; game++) {
-        char seed_text[17];
-        std::snprintf(seed_text, sizeof seed_text, "ReachSeed%07d", game);
-        seed(seed_text);
-        init_artifacts();
-        const struct level *lev = GetParam().grown ? grow(file) : build(file);
-        ASSERT_NE(lev, nullptr) << "game " << game;
+    // The levels one game builds: the file's, or the caves of the kind at each of its places,
+    // each named for the report. A level built with an internal error is null.
+    std::vector<std::pair<std::string, const struct level *>> build_game(const std::string &name)
+    {
+        const reach_case &c = GetParam();
+        if (!c.grown)
+            return {{name, build(c.file)}};
+        std::vector<std::pair<std::string, const struct level *>> built;
+        const std::vector<d_level> places = places_to_grow(c.file);
+        for (const d_level &z : places)
+            built.push_back({places.size() > 1 ? name + " on level " + std::to_string(z.dlevel)
+                                               : name,
+                             grow(z)});
+        return built;
+    }
+
+    // The targets of the level cut off from its way in.
+    static std::set<std::string> cut_off_targets(const struct level *lev,
+                                                 const level_exception *exception)
+    {
+        const crossing means = exception ? exception->means : crossing::walking;
         coord start;
-        ASSERT_TRUE(arrival_of(lev, means, &start)) << "no way in, game " << game;
+        if (!arrival_of(lev, means, &start))
+            return {"way in"};
         const reach_map map = flood_from(lev, start, means);
         std::set<std::string> lost;
         for (const target &t : targets_of(lev)) {
@@ -380,12 +495,39 @@ TEST_P(LevelReachability, EverythingTheHeroMustReachIsReachableFromTheWayIn)
             if (!any && !(exception && exception->sealed.count(t.what)))
                 lost.insert(t.what);
         }
-        for (const std::string &what : lost)
-            cut_off[what]++;
+        return lost;
     }
-    for (const auto &[what, games] : cut_off)
-        ADD_FAILURE() << name << ": the " << what << " is cut off in " << games << " of "
-                      << games_per_batch << " games (" << first << " to " << last << ")";
+};
+
+TEST_P(LevelReachability, EachLevelIsReachableFromItsWayInAndLiesOnTheMap)
+{
+    const reach_case &c = GetParam();
+    const std::string name = level_name(c);
+    const level_exception *exception = exception_of(name);
+    SCOPED_TRACE(exception ? exception->reason : "nothing sealed on purpose");
+    fault_games cut_off, column_0, trouble;  // by level, then kind
+    for (int game = c.first_game; game <= c.last_game; game++) {
+        SCOPED_TRACE(testing::Message() << "game " << game);
+        char seed_text[17];
+        std::snprintf(seed_text, sizeof seed_text, "ReachSeed%07d", game);
+        seed(seed_text);
+        init_artifacts();
+        for (const auto &[label, lev] : build_game(name)) {
+            if (!lev) {
+                trouble[label + ": built with an internal error"].push_back(game);
+                continue;
+            }
+            for (const std::string &what : cut_off_targets(lev, exception))
+                cut_off[label + ": the " + what + " is cut off"].push_back(game);
+            for (const std::string &what : on_column_0(lev))
+                column_0[label + ": " + what + " on column 0"].push_back(game);
+        }
+    }
+    const int games = c.last_game - c.first_game + 1;
+    for (const fault_games *faults : {&cut_off, &column_0, &trouble})
+        for (const auto &[what, in] : *faults)
+            ADD_FAILURE() << what << " in " << in.size() << " of " << games << " games ("
+                          << c.first_game << " to " << c.last_game << "): " << games_text(in);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelReachability, ::testing::ValuesIn(reach_cases()),
