@@ -15,8 +15,8 @@ struct version_info {
 // given another meaning), so that a file written before the change is recognised instead of
 // read as damage; teach the readers the old layout where that is cheap and raise
 // oldest_readable_layout where it is not.
-//   0: up to the floor objects' places in their piles and the warned doors of a level.
-//   1: those two added.
+//   0: none of the records that layout 1 adds.
+//   1: a floor object's place in its pile, and a level's warned doors and arrival message.
 constexpr uint32_t save_layout = 1;
 // The earliest layout this build still reads.
 constexpr uint32_t oldest_readable_layout = 0;

@@ -330,10 +330,11 @@ void rest_arrival_message(memfile *mf, struct level *lev)
     mread(mf, lev->arrival_message.data(), size_t(length));
 }
 
-void rest_layout(memfile *mf, struct level *lev)
+void rest_layout(memfile *mf, struct level *lev, uint32_t save_layout_read)
 {
     mread_text(mf, lev->levname, sizeof lev->levname, "level annotation");
-    rest_arrival_message(mf, lev);
+    if (save_layout_read >= 1)
+        rest_arrival_message(mf, lev);
     rest_squares(mf, lev);
     lev->lastmoves = mread32(mf);
     for (int i = 0; i < stairway_count; i++)
@@ -455,7 +456,7 @@ struct level *getlev(memfile *mf, int levnum, bool ghostly, uint32_t steed_id, u
     read_level_identity(mf, lev, levnum, ghostly);
     // The free rectangles are not saved: every restore starts them afresh, as a new level.
     init_rect(rng_for_level(&lev->z));
-    rest_layout(mf, lev);
+    rest_layout(mf, lev, layout);
 
     int32_t unvisited = int32_t(moves) - lev->lastmoves;
     restore_timers(mf, lev, timer_range_level, ghostly, unvisited);

@@ -204,7 +204,7 @@ TEST_F(DisplayMonsters, AWarnedHeroSeesTheFloorUnderAnInvisibleWormsBody)
     }
     EXPECT_EQ(square_unlike_redraw(), "");
     wormgone(worm);
-    free_worms(lev_);
+    free_worm(lev_);
 }
 
 }  // namespace
