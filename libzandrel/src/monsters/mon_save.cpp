@@ -69,6 +69,20 @@ void unpack_flags(monst &m, uint32_t f)
     m.isshk = bit(4), m.isminion = bit(3), m.isgd = bit(2), m.ispriest = bit(1), m.iswiz = bit(0);
 }
 
+// A role bit selects the code that reads its extension: a shopkeeper, temple priest or guard
+// bit needs its own record, and a minion serves through a minion's record or, for the species
+// that carry one, a priest's. A minion's record without the minion bit is never made.
+bool role_fits_extension(const monst &m)
+{
+    const int kind = m.mxtyp;
+    if ((m.isshk && kind != MX_ESHK) || (m.ispriest && kind != MX_EPRI) ||
+        (m.isgd && kind != MX_EGD))
+        return false;
+    if (m.isminion)
+        return kind == MX_EMIN || kind == MX_EPRI;
+    return kind != MX_EMIN;
+}
+
 // ---- Species
 
 int32_t species_code_of(const permonst *data)
@@ -365,6 +379,8 @@ monst_marks read_fields(memfile *mf, monst *mon, const struct level *lev)
     mon->mslowed = uint8_t(mread8(mf));
     mon->mappearance = uint32_t(mread32(mf));
     unpack_flags(*mon, uint32_t(mread32(mf)));
+    if (!role_fits_extension(*mon))
+        damaged_record("monster role without its record", mon->mxtyp);
     mon->mfleetim = save_decode_8(uint8_t(mread8(mf)), -int32_t(moves), fleetim_rel2(lev));
     mon->weapon_check = mread8(mf);
     mon->misc_worn_check = mread32(mf);

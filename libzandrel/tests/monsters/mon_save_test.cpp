@@ -55,13 +55,14 @@ protected:
         mon->mtame = 4, mon->m_ap_type = 2, mon->mfrozen = 6, mon->mblinded = 8;
         mon->mslowed = 1, mon->mappearance = 77, mon->female = 1, mon->cham = 5;
         mon->mspeed = 2, mon->permspeed = 1, mon->mcansee = 1, mon->mpeaceful = 1;
-        mon->iswiz = 1, mon->ispriest = 1, mon->mfleetim = 12, mon->weapon_check = 2;
+        mon->iswiz = 1, mon->mfleetim = 12, mon->weapon_check = 2;
         mon->misc_worn_check = 0x40, mon->wormno = 3, mon->former_player = 0x123;
         if (name)
             std::memcpy(monst_name(mon), name, size_t(namelen));
         for (int i = 0; i < mon->mxlth; i++)
             monst_extra(mon)[i] = uint8_t(i % 7);
         fill_extension(mon);
+        give_role(mon);
         place_monster(mon, x, 10);
         return mon;
     }
@@ -93,6 +94,15 @@ protected:
             for (fakecorridor &f : e->fakecorr)
                 f = {.fx = 3, .fy = 4, .ftyp = 24};
         }
+    }
+
+    // The role bit that goes with the extension, as the game sets it.
+    static void give_role(monst *mon)
+    {
+        mon->ispriest = mon->mxtyp == MX_EPRI;
+        mon->isminion = mon->mxtyp == MX_EMIN;
+        mon->isshk = mon->mxtyp == MX_ESHK;
+        mon->isgd = mon->mxtyp == MX_EGD;
     }
 
     void link(monst *mon)
@@ -192,6 +202,36 @@ TEST_F(MonSave, AKeeperMadeOutsideAShopComesBackWithoutAShopType)
     EXPECT_EQ(bytes_of(back), written);
     dealloc_monst(back);
     dealloc_monst(keeper);
+}
+
+// The records that carry no role bit, or another role's, as the game makes them.
+TEST_F(MonSave, RolesComeBackWithTheRecordsTheyAreMadeWith)
+{
+    struct role_case {
+        const char *name;
+        int extyp;
+        void (*set_role)(monst *);
+    };
+    // clang-format off
+    const role_case cases[] = {
+    //   made as                                kind      role bits
+        {"a keeper made outside a shop",       MX_ESHK,  [](monst *m) { m->isshk = 0; }},
+        {"a guard made outside a vault",       MX_EGD,   [](monst *m) { m->isgd = 0; }},
+        {"a priest made outside a temple",     MX_EPRI,  [](monst *m) { m->ispriest = 0; }},
+        {"a roaming priest or Angel minion",   MX_EPRI,  [](monst *m) { m->ispriest = 0, m->isminion = 1; }},
+        {"a pet",                              MX_EDOG,  [](monst *) {}},
+    };
+    // clang-format on
+    for (const role_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        monst *mon = make(c.extyp, nullptr, 5);
+        c.set_role(mon);
+        monst_marks marks;
+        monst *back = reread(mon, &marks);
+        EXPECT_EQ(bytes_of(back), written);
+        dealloc_monst(back);
+        dealloc_monst(mon);
+    }
 }
 
 TEST_F(MonSave, SpeciesCodesSelectThePerGameRecords)
@@ -311,6 +351,17 @@ TEST_F(MonSave, DamagedRecordsAreRefused)
          "Damaged game record: priest's temple"},
         {"minion alignment", MX_EMIN, [](monst *m) { EMIN(m)->min_align = 5; }, keep,
          "Damaged game record: minion's alignment"},
+        // A role bit selects the code that reads its record.
+        {"shopkeeper bit without its record", MX_NONE, [](monst *m) { m->isshk = 1; }, keep,
+         "Damaged game record: monster role without its record"},
+        {"priest bit on a pet", MX_EDOG, [](monst *m) { m->ispriest = 1; }, keep,
+         "Damaged game record: monster role without its record"},
+        {"guard bit on a shopkeeper", MX_ESHK, [](monst *m) { m->isgd = 1; }, keep,
+         "Damaged game record: monster role without its record"},
+        {"minion bit on a guard", MX_EGD, [](monst *m) { m->isminion = 1; }, keep,
+         "Damaged game record: monster role without its record"},
+        {"minion record without its bit", MX_EMIN, [](monst *m) { m->isminion = 0; }, keep,
+         "Damaged game record: monster role without its record"},
         {"truncated", MX_EDOG, as_is, [](std::vector<uint8_t> &b) { b.resize(b.size() - 1); },
          "Error reading game data."},
     };

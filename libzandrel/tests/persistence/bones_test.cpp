@@ -586,6 +586,40 @@ TEST_F(Bones, DamagedFileIsDiscardedAndTheLevelMadeNormally)
     }
 }
 
+// A role bit selects the code that reads the role's record: a bones monster with the bit and
+// without the record is damage, refused like any other, and the claimed file goes with it.
+TEST_F(Bones, ARoleBitWithoutItsRecordIsDamage)
+{
+    struct role_case {
+        const char *role;
+        void (*set_bit)(struct monst *);
+    };
+    const role_case cases[] = {
+        {"shopkeeper", [](struct monst *m) { m->isshk = 1; }},
+        {"temple priest", [](struct monst *m) { m->ispriest = 1; }},
+        {"vault guard", [](struct monst *m) { m->isgd = 1; }},
+        {"minion", [](struct monst *m) { m->isminion = 1; }},
+    };
+    for (const role_case &c : cases) {
+        SCOPED_TRACE(c.role);
+        visit(bones_level);
+        struct monst *jackal = makemon(&mons[PM_JACKAL], level, map_cols, map_rows, 0);
+        ASSERT_NE(jackal, nullptr);
+        c.set_bit(jackal);
+        savebones(nullptr, false);
+        ASSERT_TRUE(std::filesystem::exists(folder_ + bones_name));
+        start_later_game();
+
+        struct level *lev = make_bones_level();
+        ASSERT_NE(lev, nullptr);
+        EXPECT_EQ(find_ghost(lev), nullptr);
+        EXPECT_THAT(folder_entries(), Not(Contains(::testing::HasSubstr("bon"))));
+        EXPECT_THAT(client.messages(),
+                    Contains("Discarding unuseable bones; no need to panic..."));
+        start_later_game();
+    }
+}
+
 // Damage at random places: each file is loaded or refused, leaves nothing behind, and the
 // level replays from the log as it was made in play.
 TEST_F(Bones, RandomlyDamagedFilesAreLoadedOrRefusedAndReplay)
