@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "drawing.h"
 #include "game_free.h"
 #include "gamestate.h"
 #include "level_types.h"
@@ -16,6 +17,7 @@
 #include "mon.h"
 #include "monst_types.h"
 #include "permonst.h"
+#include "prop_internal.h"
 #include "role.h"
 #include "save.h"
 #include "save_roundtrip.h"
@@ -53,7 +55,7 @@ protected:
         mon->orig_mnum = int16_t(PM_JACKAL + x), mon->m_lev = 5, mon->malign = -3;
         mon->mux = 1, mon->muy = 2, mon->moveoffset = 7, mon->mintrinsics = 0x21;
         mon->mtame = 4, mon->m_ap_type = 2, mon->mfrozen = 6, mon->mblinded = 8;
-        mon->mslowed = 1, mon->mappearance = 77, mon->female = 1, mon->cham = 5;
+        mon->mslowed = 1, mon->mappearance = 77, mon->female = 1, mon->cham = 3;
         mon->mspeed = 2, mon->permspeed = 1, mon->mcansee = 1, mon->mpeaceful = 1;
         mon->iswiz = 1, mon->mfleetim = 12, mon->weapon_check = 2;
         mon->misc_worn_check = 0x40, mon->wormno = 3, mon->former_player = 0x123;
@@ -151,7 +153,7 @@ TEST_F(MonSave, EveryExtensionKindSurvivesTheSnapshotRoundTrip)
         EXPECT_EQ(mon->data, expected->data);
         EXPECT_EQ(mon->mfleetim, 12);
         EXPECT_EQ(mon->former_player, 0x123);
-        EXPECT_EQ(mon->cham, 5u);
+        EXPECT_EQ(mon->cham, 3u);
         EXPECT_EQ(bytes_of(mon), bytes_of(expected));
         if (mon->mnamelth) {
             EXPECT_STREQ(monst_name(mon), names[mon->mxtyp]);
@@ -196,6 +198,7 @@ TEST_F(MonSave, AKeeperMadeOutsideAShopComesBackWithoutAShopType)
 {
     monst *keeper = make(MX_ESHK, nullptr, 5);
     *ESHK(keeper) = eshk{};
+    keeper->isshk = 0;
     monst_marks marks;
     monst *back = reread(keeper, &marks);
     EXPECT_EQ(ESHK(back)->shoptype, 0);
@@ -362,6 +365,24 @@ TEST_F(MonSave, DamagedRecordsAreRefused)
          "Damaged game record: monster role without its record"},
         {"minion record without its bit", MX_EMIN, [](monst *m) { m->isminion = 0; }, keep,
          "Damaged game record: monster role without its record"},
+        {"shopkeeper without a shop type", MX_ESHK, [](monst *m) { ESHK(m)->shoptype = 0; },
+         keep, "Damaged game record: shopkeeper without a shop type"},
+        {"disguised as no object", MX_NONE,
+         [](monst *m) { m->m_ap_type = M_AP_OBJECT, m->mappearance = num_object_types; }, keep,
+         "Damaged game record: monster disguise"},
+        {"disguised as no species", MX_NONE,
+         [](monst *m) { m->m_ap_type = M_AP_MONSTER, m->mappearance = num_species; }, keep,
+         "Damaged game record: monster disguise"},
+        {"disguised as no furniture", MX_NONE,
+         [](monst *m) { m->m_ap_type = M_AP_FURNITURE, m->mappearance = num_bg_symbols; }, keep,
+         "Damaged game record: monster disguise"},
+        {"shape-changer kind", MX_NONE, [](monst *m) { m->cham = 4; }, keep,
+         "Damaged game record: shape-changer kind"},
+        {"temporary identity", MX_NONE, as_is,
+         [](std::vector<uint8_t> &b) { b[16] = 1, b[17] = b[18] = b[19] = 0; },
+         "Damaged game record: monster identity"},
+        {"pet's abuse below zero", MX_EDOG, [](monst *m) { EDOG(m)->abuse = -1; }, keep,
+         "Damaged game record: pet's abuse"},
         {"truncated", MX_EDOG, as_is, [](std::vector<uint8_t> &b) { b.resize(b.size() - 1); },
          "Error reading game data."},
     };
