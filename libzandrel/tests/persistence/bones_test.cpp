@@ -620,6 +620,24 @@ TEST_F(Bones, ARoleBitWithoutItsRecordIsDamage)
     }
 }
 
+// Moving or merging an object checks its timer count against the timers that name it: a
+// count the file's timers do not bear out is damage, found before the level is used.
+TEST_F(Bones, AnObjectCountingTimersItHasNotIsDamage)
+{
+    visit(bones_level);
+    obj *sword = mksobj(level, LONG_SWORD, false, false, rng_main);
+    place_object(sword, level, u.ux, u.uy);
+    sword->timed = 1;
+    savebones(nullptr, false);
+    start_later_game();
+
+    struct level *lev = make_bones_level();
+    ASSERT_NE(lev, nullptr);
+    EXPECT_EQ(find_ghost(lev), nullptr);
+    EXPECT_THAT(folder_entries(), Not(Contains(::testing::HasSubstr("bon"))));
+    EXPECT_EQ(turnstate.floating_objects, nullptr);
+}
+
 // Damage at random places: each file is loaded or refused, leaves nothing behind, and the
 // level replays from the log as it was made in play.
 TEST_F(Bones, RandomlyDamagedFilesAreLoadedOrRefusedAndReplay)
