@@ -152,9 +152,9 @@ int timers_of(const struct level *lev, const obj *o)
     return count;
 }
 
-// A lit object whose light the file does not hold, or an object that counts other timers
-// than those that name it (moving or merging it checks the count), is damage the record
-// checks could not see. Each is mended first: freeing the refused level must not look for
+// A lit object whose light the file does not hold, an object that counts other timers than
+// those that name it (moving or merging it checks the count), or a leash still tied, is
+// damage the record checks could not see. Each is mended first: freeing the refused level must not look for
 // that light or those timers.
 void check_object_links(const struct level *lev, obj *chain)
 {
@@ -167,6 +167,10 @@ void check_object_links(const struct level *lev, obj *chain)
             o->timed = int8_t(timers);
             damaged_record("object's timer count", timers);
         }
+        // The dead hero's leashes were let go before the level was saved; a tied one would
+        // look for its monster at every step of the hero who picks it up.
+        if (o->otyp == LEASH && o->leashmon)
+            damaged_record("leash tied in a bones file", o->leashmon);
         check_object_links(lev, o->cobj);
     }
 }

@@ -620,22 +620,37 @@ TEST_F(Bones, ARoleBitWithoutItsRecordIsDamage)
     }
 }
 
-// Moving or merging an object checks its timer count against the timers that name it: a
-// count the file's timers do not bear out is damage, found before the level is used.
-TEST_F(Bones, AnObjectCountingTimersItHasNotIsDamage)
+// Links between records that the file does not bear out are damage, found before the level
+// is used: moving or merging an object checks its timer count against the timers that name
+// it, and the dead hero's leashes were let go before the level was saved.
+TEST_F(Bones, LinksTheFileDoesNotBearOutAreDamage)
 {
-    visit(bones_level);
-    obj *sword = mksobj(level, LONG_SWORD, false, false, rng_main);
-    place_object(sword, level, u.ux, u.uy);
-    sword->timed = 1;
-    savebones(nullptr, false);
-    start_later_game();
+    struct link_case {
+        const char *what;
+        void (*damage)(obj *sword, obj *leash);
+    };
+    const link_case cases[] = {
+        {"a timer count without timers", [](obj *sword, obj *) { sword->timed = 1; }},
+        {"a leash still tied", [](obj *, obj *leash) { leash->leashmon = 4321; }},
+    };
+    for (const link_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        visit(bones_level);
+        obj *sword = mksobj(level, LONG_SWORD, false, false, rng_main);
+        obj *leash = mksobj(level, LEASH, false, false, rng_main);
+        place_object(sword, level, u.ux, u.uy);
+        place_object(leash, level, u.ux, u.uy);
+        c.damage(sword, leash);
+        savebones(nullptr, false);
+        start_later_game();
 
-    struct level *lev = make_bones_level();
-    ASSERT_NE(lev, nullptr);
-    EXPECT_EQ(find_ghost(lev), nullptr);
-    EXPECT_THAT(folder_entries(), Not(Contains(::testing::HasSubstr("bon"))));
-    EXPECT_EQ(turnstate.floating_objects, nullptr);
+        struct level *lev = make_bones_level();
+        ASSERT_NE(lev, nullptr);
+        EXPECT_EQ(find_ghost(lev), nullptr);
+        EXPECT_THAT(folder_entries(), Not(Contains(::testing::HasSubstr("bon"))));
+        EXPECT_EQ(turnstate.floating_objects, nullptr);
+        start_later_game();
+    }
 }
 
 // Damage at random places: each file is loaded or refused, leaves nothing behind, and the
