@@ -63,8 +63,10 @@ namespace {
 constexpr unsigned char masks[] = {0x11, 0x80};
 // Each copy has this long before it counts as hung.
 constexpr unsigned copy_time_limit = 120;
-// The commands a later game gives, about: the replay steps through them all.
-constexpr int commands_played = 40;
+// The searches of a later game's two visits, and every command it gives: the level
+// teleport, the map and the searches, then the killing and the searches.
+constexpr int first_searches = 20, second_searches = 10;
+constexpr int commands_played = 2 + first_searches + 1 + second_searches;
 
 game_options debug_options()
 {
@@ -91,7 +93,7 @@ std::string file_text(const std::string &path)
 
 // ---- The dead hero's game
 
-// The first level below the first that may hold bones and has a vault.
+// Goes down to the first level that has a vault and may hold bones; false when none does.
 bool go_to_a_bones_level_with_a_vault()
 {
     for (xchar dl = 2; dl <= 12; dl++) {
@@ -273,27 +275,28 @@ copy_result load_in_a_later_game(const dead_heros_level &dead, const std::string
             result.roles = roles_on_level();
         });
         client.command("showmap");
-        for (int i = 0; i < 20; i++)
+        for (int i = 0; i < first_searches; i++)
             client.command("search");
         harm = status_harm("play", zd_play_game(file.fd(), FM_PLAY), GAME_DETACHED);
     }
     if (harm.empty()) {
         client.command("levelcide");
-        for (int i = 0; i < 10; i++)
+        for (int i = 0; i < second_searches; i++)
             client.command("search");
         harm = status_harm("the next load", zd_play_game(file.fd(), FM_PLAY), GAME_DETACHED);
     }
     if (harm.empty()) {
-        // To the first turn, then one recorded command after another past the last.
+        // To the first turn, then one recorded command after another, past the last.
         client.command_dir("move", DIR_NW);
-        for (int i = 0; i < 2 * commands_played; i++)
+        for (int i = 0; i < commands_played + 1; i++)
             client.command_dir("move", DIR_E);
         harm = status_harm("the replay", zd_play_game(file.fd(), FM_REPLAY), REPLAY_FINISHED);
     }
     if (harm.empty())
         harm = status_harm("the last load", zd_play_game(file.fd(), FM_PLAY), GAME_DETACHED);
-    if (harm.empty())
-        harm = harm_seen(client);
+    // What the client saw names the fault better than the status it led to.
+    if (const std::string seen = harm_seen(client); !seen.empty())
+        harm = seen;
     if (harm.empty() && !file_text(client.folder() + "paniclog").empty())
         harm = "trouble log: " + file_text(client.folder() + "paniclog");
     if (harm.empty() && !bones_in(client.folder()).empty())
