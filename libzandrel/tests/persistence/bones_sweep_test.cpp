@@ -61,6 +61,8 @@ extern "C" ssize_t getrandom(void *buf, size_t len, unsigned int)
 namespace {
 
 constexpr unsigned char masks[] = {0x11, 0x80};
+// A long sweep says how far it has got after this many copies.
+constexpr size_t progress_every = 2000;
 // Each copy has this long before it counts as hung.
 constexpr unsigned copy_time_limit = 120;
 // The searches of a later game's two visits, and every command it gives: the level
@@ -385,6 +387,7 @@ TEST(BonesSweep, EveryByteDamagedLoadsOrIsRefusedAndNeverHarmsTheGame)
 
     std::map<pid_t, running_copy> running;
     std::map<copy_outcome, int> counts;
+    size_t finished = 0;
     std::vector<std::string> harms;
     auto wait_for_one = [&] {
         int wait_status = 0;
@@ -394,6 +397,8 @@ TEST(BonesSweep, EveryByteDamagedLoadsOrIsRefusedAndNeverHarmsTheGame)
         running.erase(pid);
         const copy_result result = collect(done_copy, wait_status);
         counts[result.outcome]++;
+        if (++finished % progress_every == 0)
+            std::fprintf(stderr, "bones sweep: %zu of %zu copies\n", finished, copies.size());
         if (result.outcome == copy_outcome::harmed) {
             char where[64];
             std::snprintf(where, sizeof where, "byte %zu ^ 0x%02x: ", done_copy.copy.at,
