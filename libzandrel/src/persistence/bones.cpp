@@ -154,8 +154,8 @@ int timers_of(const struct level *lev, const obj *o)
 
 // A lit object whose light the file does not hold, an object that counts other timers than
 // those that name it (moving or merging it checks the count), or a leash still tied, is
-// damage the record checks could not see. Each is mended first: freeing the refused level must not look for
-// that light or those timers.
+// damage the record checks could not see. Light and count are mended first: freeing the
+// refused level must not look for that light or those timers.
 void check_object_links(const struct level *lev, obj *chain)
 {
     for (obj *o = chain; o; o = o->nobj) {
