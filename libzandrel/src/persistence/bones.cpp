@@ -9,6 +9,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include <unistd.h>
 
@@ -179,8 +180,16 @@ void sanitise_loaded_level(struct level *lev)
 {
     check_object_links(lev, lev->objlist);
     check_object_links(lev, lev->buriedobjlist);
-    for (const struct monst *m = lev->monlist; m; m = m->nmon)
+    bool worm_taken[max_worms] = {};
+    for (const struct monst *m = lev->monlist; m; m = m->nmon) {
+        // The dead hero's leashes were let go before the level was saved.
+        if (m->mleashed)
+            damaged_record("monster leashed in a bones file", m->m_id);
+        // A worm number names one body of the level's worms.
+        if (m->wormno && (!lev->wtails[m->wormno] || std::exchange(worm_taken[m->wormno], true)))
+            damaged_record("monster's worm without its body", m->wormno);
         check_object_links(lev, m->minvent);
+    }
     for (struct monst *m = lev->monlist; m; m = m->nmon) {
         if (m->deadmonster)
             continue;

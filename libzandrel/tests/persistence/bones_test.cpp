@@ -21,6 +21,7 @@
 #include "end_bones.h"
 #include "invent.h"
 #include "makemon.h"
+#include "memfile.h"
 #include "mklev.h"
 #include "mklev_fixture.h"
 #include "mkobj.h"
@@ -28,6 +29,7 @@
 #include "options.h"
 #include "permonst.h"
 #include "role.h"
+#include "save.h"
 #include "timer.h"
 #include "trap.h"
 #include "version.h"
@@ -270,6 +272,32 @@ protected:
             if (o->otyp == otyp)
                 return o;
         return nullptr;
+    }
+
+    // The bytes of the monster's record after its magic, as it saves now.
+    static std::string record_after_magic(const struct monst *m)
+    {
+        memfile mf;
+        mnew(&mf, nullptr);
+        save_mon(&mf, m, level);
+        const std::string bytes(mf.buf.get(), mf.buf.get() + mf.pos);
+        mfree(&mf);
+        std::string magic;
+        for (int i = 0; i < 4; i++)
+            magic += char(mfmagic_mon >> (8 * i));
+        return bytes.substr(bytes.find(magic) + magic.size());
+    }
+
+    // The bones file with the monster's record as it saves once `change` is made to it: a
+    // damage that savebones itself would undo, made after it.
+    void change_record_in_file(struct monst *m, const std::function<void(struct monst *)> &change)
+    {
+        std::string bytes = read_bones_file();
+        const std::string before = record_after_magic(m);
+        change(m);
+        const size_t at = bytes.find(before);
+        ASSERT_NE(at, std::string::npos);
+        write_bones_file(bytes.replace(at, before.size(), record_after_magic(m)));
     }
 
     std::string folder_;
@@ -649,6 +677,36 @@ TEST_F(Bones, LinksTheFileDoesNotBearOutAreDamage)
         EXPECT_EQ(find_ghost(lev), nullptr);
         EXPECT_THAT(folder_entries(), Not(Contains(::testing::HasSubstr("bon"))));
         EXPECT_EQ(turnstate.floating_objects, nullptr);
+        start_later_game();
+    }
+}
+
+// What the dead hero's game leaves no monster of a bones level with: a leash (all were let go
+// before the level was saved), or a worm number without the body it names.
+TEST_F(Bones, AMonsterLinkedToWhatTheFileLacksIsDamage)
+{
+    struct link_case {
+        const char *what;
+        void (*damage)(struct monst *);
+    };
+    const link_case cases[] = {
+        {"leashed without a leash", [](struct monst *m) { m->mleashed = 1; }},
+        {"a worm number without a body", [](struct monst *m) { m->wormno = 17; }},
+    };
+    for (const link_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        visit(bones_level);
+        struct monst *jackal = makemon(&mons[PM_JACKAL], level, map_cols, map_rows, 0);
+        ASSERT_NE(jackal, nullptr);
+        savebones(nullptr, false);
+        change_record_in_file(jackal, c.damage);
+        jackal->mleashed = 0, jackal->wormno = 0;
+        start_later_game();
+
+        struct level *lev = make_bones_level();
+        ASSERT_NE(lev, nullptr);
+        EXPECT_EQ(find_ghost(lev), nullptr);
+        EXPECT_THAT(folder_entries(), Not(Contains(::testing::HasSubstr("bon"))));
         start_later_game();
     }
 }
