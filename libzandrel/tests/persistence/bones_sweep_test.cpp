@@ -244,9 +244,14 @@ std::string harm_seen(const script_client &client)
     for (msg_channel channel : {msgc_impossible, msgc_emergency})
         if (const auto lines = client.messages_on(channel); !lines.empty())
             return "message: " + lines.front();
-    for (const callback_record *menu : client.calls_to(slot::display_menu))
-        if (menu->text == "The following error has occurred:")
-            return "error menu" + (menu->items.empty() ? "" : ": " + menu->items.front());
+    for (const callback_record *menu : client.calls_to(slot::display_menu)) {
+        if (menu->text != "The following error has occurred:")
+            continue;
+        for (const std::string &item : menu->items)
+            if (item.starts_with("Error: "))
+                return item;
+        return "an error menu";
+    }
     return {};
 }
 
@@ -390,10 +395,12 @@ TEST(BonesSweep, EveryByteDamagedLoadsOrIsRefusedAndNeverHarmsTheGame)
 
     // A sample strides over the whole file; ZANDREL_BONES_SWEEP=1 takes every byte.
     const size_t swept = dead.bytes.size() - first;
+    // ZANDREL_BONES_SWEEP_FROM starts later, to take one reported byte again.
     const size_t stride = size_t(setting("ZANDREL_BONES_SWEEP", int(swept / 24)));
+    const size_t from = std::max(first, size_t(setting("ZANDREL_BONES_SWEEP_FROM", 0)));
     const int jobs = setting("ZANDREL_BONES_SWEEP_JOBS", 2);
     std::vector<damaged_copy> copies;
-    for (size_t at = first; at < dead.bytes.size(); at += stride)
+    for (size_t at = from; at < dead.bytes.size(); at += stride)
         for (unsigned char mask : masks)
             copies.push_back({at, mask});
 
