@@ -11,8 +11,11 @@
 
 #include "bones.h"
 #include "checkpoint.h"
+#include "display.h"
+#include "drawing.h"
 #include "dungeon.h"
 #include "gamestate.h"
+#include "god_names.h"
 #include "level.h"
 #include "level_types.h"
 #include "memfile.h"
@@ -23,15 +26,19 @@
 #include "monst_types.h"
 #include "obj_types.h"
 #include "objchain.h"
+#include "objclass.h"
+#include "permonst.h"
 #include "rect.h"
 #include "rng.h"
 #include "save.h"
 #include "shk.h"
 #include "teleport_pos.h"
 #include "terrain.h"
+#include "terrain_query.h"
 #include "trap.h"
 #include "trie.h"
 #include "worm.h"
+#include "you.h"
 
 namespace {
 
@@ -131,6 +138,50 @@ void save_squares(memfile *mf, const struct level *lev)
     mwrite(mf, bytes.data(), bytes.size());
 }
 
+// What the hero remembers of a square names a background, a trap kind, an object type (plus
+// one) and a species (plus one, or one past them for a figure dreamt up) that exist: looking
+// and searching index their tables by them.
+void check_memory(const rm &sq)
+{
+    if (sq.mem_bg >= num_bg_symbols)
+        damaged_record("remembered background", sq.mem_bg);
+    if (sq.mem_trap > max_trap_kind)
+        damaged_record("remembered trap", sq.mem_trap);
+    if (sq.mem_obj > num_object_types)
+        damaged_record("remembered object", sq.mem_obj);
+    if (sq.mem_obj_mn > num_species + 1)
+        damaged_record("remembered species", sq.mem_obj_mn);
+}
+
+// The god bits of an altar are the mask of an alignment.
+bool is_altar_god(unsigned god)
+{
+    for (aligntyp alignment : {A_NONE, A_CHAOTIC, A_NEUTRAL, A_LAWFUL})
+        if (altar_mask(alignment) == god)
+            return true;
+    return false;
+}
+
+bool is_drawbridge_span(int typ) { return typ == DRAWBRIDGE_UP || typ == DRAWBRIDGE_DOWN; }
+
+// The bits of flags that choose how a square of its terrain is drawn and what it is: a wall's
+// mode, what lies under a drawbridge, the god of an altar.
+void check_terrain_flags(const rm &sq)
+{
+    const int highest_mode = highest_wall_mode(sq.typ);
+    if (highest_mode >= 0 && int(sq.flags & wall_mode_mask) > highest_mode)
+        damaged_record("wall mode", sq.flags & wall_mode_mask);
+    if (is_drawbridge_span(sq.typ)) {
+        const unsigned under = sq.flags & DB_UNDER;
+        if (under != DB_MOAT && under != DB_LAVA && under != DB_ICE && under != DB_FLOOR)
+            damaged_record("what lies under a drawbridge", under);
+    }
+    if (sq.typ == ALTAR) {
+        if (const unsigned god = sq.flags & altar_god_bits; !is_altar_god(god))
+            damaged_record("altar's god", god);
+    }
+}
+
 void rest_squares(memfile *mf, struct level *lev)
 {
     std::array<uint8_t, grid_bytes> bytes;
@@ -144,6 +195,8 @@ void rest_squares(memfile *mf, struct level *lev)
                 damaged_record("terrain", sq.typ);
             sq.seenv = at[5];
             set_square_word(sq, uint16_t(get_le(at + 6, 2)));
+            check_memory(sq);
+            check_terrain_flags(sq);
             at += square_bytes;
         }
 }
