@@ -224,11 +224,17 @@ void save_level_flags(memfile *mf, const levelflags &f)
     mwrite32(mf, int32_t(word));
 }
 
+// A bit that no flag owns is never written: set, the word is not the one saved.
 void rest_level_flags(memfile *mf, levelflags &f)
 {
     auto word = uint32_t(mread32(mf));
-    for (const level_flag_bit &b : level_flag_bits)
+    uint32_t owned = 0;
+    for (const level_flag_bit &b : level_flag_bits) {
         b.set(f, (word >> b.bit) & 1);
+        owned |= uint32_t(1) << b.bit;
+    }
+    if (word & ~owned)
+        damaged_record("level flags", int32_t(word));
 }
 
 stairway *level_stairways(struct level *lev, int i)
@@ -427,6 +433,26 @@ void bind_bones_branch(struct level *lev)
         impossible("getlev: need portal but none found");
 }
 
+void check_dungeon_level(const d_level &dest, const char *what)
+{
+    if (dest.dnum < 0 || dest.dnum >= n_dgns)
+        damaged_record(what, dest.dnum);
+    if (dest.dlevel < 1 || dest.dlevel > dunlevs_in_dungeon(&dest))
+        damaged_record(what, dest.dlevel);
+}
+
+// The branch stairs and the magic portals lead to a level of this game's dungeon; those of a
+// bones level once they lead where this game's branch does. A portal made by a wish leads
+// nowhere, and the reader has already required that to be whole.
+void check_destinations(const struct level *lev)
+{
+    if (stairway_exists(lev->sstairs))
+        check_dungeon_level(lev->sstairs.tolev, "branch stairs' destination");
+    for (const trap *t = lev->lev_traps; t; t = t->ntrap)
+        if (t->ttyp == MAGIC_PORTAL && t->dst.dnum >= 0)
+            check_dungeon_level(t->dst, "portal's destination");
+}
+
 // The bones file's own fruit chain, for as long as its level is read.
 struct bones_fruit_scope {
     explicit bones_fruit_scope(memfile *mf) { load_bones_fruits(mf); }
@@ -515,6 +541,7 @@ struct level *getlev(memfile *mf, int levnum, bool ghostly, uint32_t steed_id)
         ensure_way_down(lev);
         bind_bones_branch(lev);
     }
+    check_destinations(lev);
 
     relink_timers(ghostly, lev, &objects_by_id.table);
     relink_light_sources(ghostly, lev);

@@ -14,10 +14,11 @@
 #include "dungeon.h"
 #include "flag.h"
 #include "game_free.h"
-#include "god_names.h"
 #include "gamestate.h"
+#include "god_names.h"
 #include "level.h"
 #include "level_types.h"
+#include "light.h"
 #include "memfile.h"
 #include "memfile_fixture.h"
 #include "mon.h"
@@ -34,6 +35,8 @@
 #include "teleport_pos.h"
 #include "terrain.h"
 #include "terrain_query.h"
+#include "timer.h"
+#include "trap.h"
 #include "version.h"
 #include "worn.h"
 #include "you.h"
@@ -193,6 +196,7 @@ protected:
         lev->locations[5][5].mem_stepped = 1;
         std::strcpy(lev->levname, "the first room");
         lev->dnstair = {6, 4, {0, 2}, 0};
+        lev->sstairs = {7, 5, {0, 3}, 1};
         lev->updest = {1, 1, 10, 10, 3, 3, 4, 4};
         lev->flags.graveyard = 1;
         lev->flags.forgotten = 1;
@@ -666,6 +670,7 @@ int32_t ledger_one() { return 1; }
 int32_t zero() { return 0; }
 int32_t dagger_id() { return int32_t(level->objects[5][5]->nexthere->o_id); }
 int32_t first_trap() { return 1 + 256 * 4 + 65536 * 3; }
+int32_t second_trap() { return 1 + 256 * 5 + 65536 * 4; }
 
 // A byte of the square at (1, 1), which build_state leaves as plain rock.
 constexpr int square_byte(int byte) { return (1 * map_rows + 1) * 8 + byte; }
@@ -695,6 +700,12 @@ const damage_case damage_cases[] = {
     {"remembered object", MTAG_LOCATIONS, ledger_one, square_byte(1), {0xA8, 0x0D}, "Damaged game record: remembered object (437)"},
     {"remembered species", MTAG_LOCATIONS, ledger_one, square_byte(0), {0x7C, 0x06}, "Damaged game record: remembered species (415)"},
     {"trap kind", MTAG_TRAP, first_trap, 6, {0, 0}, "Damaged game record: trap kind (0)"},
+    {"rolling boulder without a start", MTAG_TRAP, second_trap, 6, {0x00, ROLLING_BOULDER_TRAP << 3}, "Damaged game record: rolling boulder's start (-257)"},
+    {"rolling boulder off the map", MTAG_TRAP, second_trap, 4, {7, 3, 0x00, ROLLING_BOULDER_TRAP << 3, map_cols, 3}, "Damaged game record: rolling boulder's far end (847)"},
+    {"portal into another dungeon", MTAG_TRAP, first_trap, 2, {1, 1}, "Damaged game record: portal's destination (1)"},
+    {"portal below the dungeon", MTAG_TRAP, first_trap, 3, {4}, "Damaged game record: portal's destination (4)"},
+    {"branch stairs below the dungeon", MTAG_STAIRWAYS, ledger_one, 4 * 5 + 3, {4}, "Damaged game record: branch stairs' destination (4)"},
+    {"level flag without a flag", MTAG_LFLAGS, ledger_one, 0, {0x01}, "Damaged game record: level flags"},
     {"unset destination with a level", MTAG_TRAP, first_trap, 2, {0xFF, 3}, "Damaged game record: level number (3)"},
     {"hero position", MTAG_YOU, zero, 220, {90}, "Damaged game record: hero position"},
     {"noise distance", MTAG_YOU, zero, 250, {2}, "Damaged game record: distance of the last noise (2)"},
@@ -744,6 +755,33 @@ TEST_F(SaveRoundTrip, RestoringIntoAFilledLedgerSlotPanics)
     mf.pos = 0;
     EXPECT_TRUE(panics_with([&] { getlev(&mf, 2, false, 0); },
                             "Unsupported: trying to restore level 2 which already exists."));
+}
+
+TEST_F(SaveRoundTrip, ATimerOrALightItsOwnerCannotHoldIsRefused)
+{
+    struct owner_case {
+        const char *name;
+        void (*make)(obj *lamp);
+        const char *panic_text;
+    };
+    // clang-format off
+    const owner_case cases[] = {
+        {"a timer of no object, whose function takes one",
+         [](obj *) { start_timer(level, 10, TIMER_LEVEL, ROT_CORPSE, reinterpret_cast<void *>(7)); },
+         "Damaged game record: timer kind (0)"},
+        {"the light of a lamp that is not lit",
+         [](obj *lamp) { new_light_source(level, 5, 5, 2, LS_OBJECT, lamp); },
+         "Damaged game record: light of an unlit object"},
+    };
+    // clang-format on
+    for (const owner_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        save_roundtrip::start_game();
+        c.make(put(OIL_LAMP, 5, 5));
+        const auto bytes = save_roundtrip::save_bytes();
+        EXPECT_TRUE(panics_with([&] { save_roundtrip::restore_bytes(bytes); }, c.panic_text))
+            << trouble_log();
+    }
 }
 
 // ---- Exact forms
