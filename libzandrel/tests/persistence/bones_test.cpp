@@ -586,6 +586,100 @@ TEST_F(Bones, DamagedFileIsDiscardedAndTheLevelMadeNormally)
     }
 }
 
+// A role bit selects the code that reads the role's record: a bones monster with the bit and
+// without the record is damage, refused like any other, and the claimed file goes with it.
+TEST_F(Bones, ARoleBitWithoutItsRecordIsDamage)
+{
+    struct role_case {
+        const char *role;
+        void (*set_bit)(struct monst *);
+    };
+    const role_case cases[] = {
+        {"shopkeeper", [](struct monst *m) { m->isshk = 1; }},
+        {"temple priest", [](struct monst *m) { m->ispriest = 1; }},
+        {"vault guard", [](struct monst *m) { m->isgd = 1; }},
+        {"minion", [](struct monst *m) { m->isminion = 1; }},
+    };
+    for (const role_case &c : cases) {
+        SCOPED_TRACE(c.role);
+        visit(bones_level);
+        struct monst *jackal = makemon(&mons[PM_JACKAL], level, map_cols, map_rows, 0);
+        ASSERT_NE(jackal, nullptr);
+        c.set_bit(jackal);
+        savebones(nullptr, false);
+        ASSERT_TRUE(std::filesystem::exists(folder_ + bones_name));
+        start_later_game();
+
+        struct level *lev = make_bones_level();
+        ASSERT_NE(lev, nullptr);
+        EXPECT_EQ(find_ghost(lev), nullptr);
+        EXPECT_THAT(folder_entries(), Not(Contains(::testing::HasSubstr("bon"))));
+        EXPECT_THAT(client.messages(),
+                    Contains("Discarding unuseable bones; no need to panic..."));
+        start_later_game();
+    }
+}
+
+// Links between records that the file does not bear out are damage, found before the level
+// is used: moving or merging an object checks its timer count against the timers that name
+// it, and the dead hero's leashes were let go before the level was saved.
+TEST_F(Bones, LinksTheFileDoesNotBearOutAreDamage)
+{
+    struct link_case {
+        const char *what;
+        void (*damage)(obj *sword, obj *leash);
+    };
+    const link_case cases[] = {
+        {"a timer count without timers", [](obj *sword, obj *) { sword->timed = 1; }},
+        {"a leash still tied", [](obj *, obj *leash) { leash->leashmon = 4321; }},
+    };
+    for (const link_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        visit(bones_level);
+        obj *sword = mksobj(level, LONG_SWORD, false, false, rng_main);
+        obj *leash = mksobj(level, LEASH, false, false, rng_main);
+        place_object(sword, level, u.ux, u.uy);
+        place_object(leash, level, u.ux, u.uy);
+        c.damage(sword, leash);
+        savebones(nullptr, false);
+        start_later_game();
+
+        struct level *lev = make_bones_level();
+        ASSERT_NE(lev, nullptr);
+        EXPECT_EQ(find_ghost(lev), nullptr);
+        EXPECT_THAT(folder_entries(), Not(Contains(::testing::HasSubstr("bon"))));
+        EXPECT_EQ(turnstate.floating_objects, nullptr);
+        start_later_game();
+    }
+}
+
+// A body, a statue or a figurine is looked up by its species wherever it is shown; an egg or
+// a tin may hold none.
+TEST_F(Bones, AnObjectThatMustShowASpeciesAndHasNoneIsDamage)
+{
+    struct species_case {
+        int otyp;
+        bool refused;
+    };
+    const species_case cases[] = {
+        {CORPSE, true}, {STATUE, true}, {FIGURINE, true}, {EGG, false}, {TIN, false}};
+    for (const species_case &c : cases) {
+        SCOPED_TRACE(c.otyp);
+        visit(bones_level);
+        obj *o = mksobj(level, c.otyp, false, false, rng_main);
+        o->corpsenm = NON_PM;
+        place_object(o, level, u.ux, u.uy);
+        savebones(nullptr, false);
+        start_later_game();
+
+        struct level *lev = make_bones_level();
+        ASSERT_NE(lev, nullptr);
+        EXPECT_EQ(find_ghost(lev) == nullptr, c.refused);
+        EXPECT_THAT(folder_entries(), Not(Contains(::testing::HasSubstr("bon"))));
+        start_later_game();
+    }
+}
+
 // Damage at random places: each file is loaded or refused, leaves nothing behind, and the
 // level replays from the log as it was made in play.
 TEST_F(Bones, RandomlyDamagedFilesAreLoadedOrRefusedAndReplay)
