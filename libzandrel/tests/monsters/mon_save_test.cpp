@@ -217,12 +217,12 @@ TEST_F(MonSave, RolesComeBackWithTheRecordsTheyAreMadeWith)
     };
     // clang-format off
     const role_case cases[] = {
-    //   made as                                kind      role bits
-        {"a keeper made outside a shop",       MX_ESHK,  [](monst *m) { m->isshk = 0; }},
-        {"a guard made outside a vault",       MX_EGD,   [](monst *m) { m->isgd = 0; }},
-        {"a priest made outside a temple",     MX_EPRI,  [](monst *m) { m->ispriest = 0; }},
-        {"a roaming priest or Angel minion",   MX_EPRI,  [](monst *m) { m->ispriest = 0, m->isminion = 1; }},
-        {"a pet",                              MX_EDOG,  [](monst *) {}},
+    //   made as                       kind     role bits
+        {"a keeper outside a shop",   MX_ESHK, [](monst *m) { m->isshk = 0; }},
+        {"a guard outside a vault",   MX_EGD,  [](monst *m) { m->isgd = 0; }},
+        {"a priest outside a temple", MX_EPRI, [](monst *m) { m->ispriest = 0; }},
+        {"a roamer or an Angel",      MX_EPRI, [](monst *m) { m->ispriest = 0, m->isminion = 1; }},
+        {"a pet",                     MX_EDOG, [](monst *) {}},
     };
     // clang-format on
     for (const role_case &c : cases) {

@@ -417,7 +417,10 @@ TEST(BonesSweep, EveryByteDamagedLoadsOrIsRefusedAndNeverHarmsTheGame)
         const copy_result result = collect(done_copy, wait_status);
         counts[result.outcome]++;
         if (++finished % progress_every == 0)
-            std::fprintf(stderr, "bones sweep: %zu of %zu copies\n", finished, copies.size());
+            std::fprintf(stderr,
+                         "bones sweep: %zu of %zu copies: %d loaded, %d refused, %d harmed\n",
+                         finished, copies.size(), counts[copy_outcome::loaded],
+                         counts[copy_outcome::refused], counts[copy_outcome::harmed]);
         if (result.outcome == copy_outcome::harmed) {
             char where[64];
             std::snprintf(where, sizeof where, "byte %zu ^ 0x%02x: ", done_copy.copy.at,
