@@ -26,6 +26,7 @@
 #include <unistd.h>
 
 #include "bones.h"
+#include "bones_layout.h"
 #include "dog.h"
 #include "dungeon.h"
 #include "end.h"
@@ -35,7 +36,6 @@
 #include "invent.h"
 #include "level.h"
 #include "makemon.h"
-#include "memfile.h"
 #include "minion.h"
 #include "mkobj.h"
 #include "mkroom.h"
@@ -46,7 +46,6 @@
 #include "terrain.h"
 #include "trap.h"
 #include "vault.h"
-#include "version.h"
 #include "zandrel.h"
 
 // Every game of this program starts from the same seed: the dead hero's game and the later
@@ -363,16 +362,6 @@ copy_result collect(const running_copy &running, int wait_status)
     return result;
 }
 
-size_t version_stamp_bytes()
-{
-    memfile stamp;
-    mnew(&stamp, nullptr);
-    store_version(&stamp);
-    const auto bytes = size_t(stamp.pos);
-    mfree(&stamp);
-    return bytes;
-}
-
 int setting(const char *name, int fallback)
 {
     const char *text = std::getenv(name);
@@ -386,7 +375,7 @@ TEST(BonesSweep, EveryByteDamagedLoadsOrIsRefusedAndNeverHarmsTheGame)
     // The version stamp, the identifier's length and its letters: a changed letter names
     // another level, which is trickery rather than damage. The terminator is swept.
     const std::string id = dead.name.substr(std::strlen("bon"));
-    const size_t first = version_stamp_bytes() + 1 + id.size();
+    const size_t first = bones_stamp_bytes() + 1 + id.size();
     ASSERT_EQ(dead.bytes.compare(first - id.size(), id.size(), id), 0);
     const copy_result undamaged = load_in_a_later_game(dead, dead.bytes);
     ASSERT_EQ(undamaged.harm, "");

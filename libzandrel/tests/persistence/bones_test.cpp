@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "bones.h"
+#include "bones_layout.h"
 #include "end_bones.h"
 #include "invent.h"
 #include "makemon.h"
@@ -168,17 +169,6 @@ protected:
     void write_bones_file(const std::string &bytes) const
     {
         std::ofstream(folder_ + bones_name, std::ios::binary | std::ios::trunc) << bytes;
-    }
-
-    // Where a bones file's identifier length byte follows the version stamp.
-    static size_t stored_id_offset()
-    {
-        memfile stamp;
-        mnew(&stamp, nullptr);
-        store_version(&stamp);
-        const auto offset = size_t(stamp.pos);
-        mfree(&stamp);
-        return offset;
     }
 
     std::vector<std::string> folder_entries() const
@@ -573,7 +563,7 @@ TEST_F(Bones, DamagedFileIsDiscardedAndTheLevelMadeNormally)
 {
     die_on_bones_level();
     const std::string good = read_bones_file();
-    const size_t id_at = stored_id_offset();
+    const size_t id_at = bones_stamp_bytes();
 
     struct damage_case {
         const char *what;
@@ -745,7 +735,7 @@ TEST_F(Bones, RandomlyDamagedFilesAreLoadedOrRefusedAndReplay)
     die_on_bones_level();
     const std::string good = read_bones_file();
     // A changed letter of the stored identifier names another level: trickery, not damage.
-    const size_t id_from = stored_id_offset() + 1, id_to = id_from + std::strlen("D0.5.N3");
+    const size_t id_from = bones_stamp_bytes() + 1, id_to = id_from + std::strlen("D0.5.N3");
     uint32_t state = 2093;
     auto draw = [&state](size_t bound) {
         state = state * 1664525u + 1013904223u;
