@@ -68,6 +68,11 @@ void set_mimic_blocking();
 
 // Stores the wall mode of every wall square; once, when the level's terrain is final.
 void set_wall_state(struct level *lev);
+// The same for one square, a wall put back in a finished level.
+void set_wall_state_at(struct level *lev, int x, int y);
+// The highest wall mode a square of terrain typ is given and drawn by; -1 for terrain whose
+// flags hold no mode wall_angle reads (a secret door's hold its door state).
+int highest_wall_mode(int typ);
 // which when the neighbour at (x, y) is solid for wall joining, else 0.
 int check_pos(struct level *lev, int x, int y, int which);
 // The wall modes of the shapes, from the rock around the square. A straight wall at (x, y): 1

@@ -53,6 +53,11 @@ struct trap {
 
 inline constexpr int max_trap_kind = 24;
 
+// A rolling-boulder trap keeps the far end of the boulder's run in its 16-bit launch datum:
+// x in the low byte, y in the high byte.
+inline uint16_t pack_coord(coord c) { return uint16_t(uint8_t(c.x) | (uint8_t(c.y) << 8)); }
+inline coord unpack_coord(uint16_t v) { return {xchar(int8_t(v & 0xff)), xchar(int8_t(v >> 8))}; }
+
 // A shop wall or door the hero damaged, awaiting repair (allocated with new).
 struct damage {
     damage *next;

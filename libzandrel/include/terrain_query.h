@@ -21,7 +21,9 @@ inline constexpr int DB_ICE = 0x08;
 inline constexpr int DB_FLOOR = 0x10;
 inline constexpr int DB_UNDER = 0x1c;
 
-// A wall's `flags`: it cannot be dug through, or walked through by a wall-walker.
+// A wall's `flags`: its display mode (the wall joining's), and that it cannot be dug through,
+// or walked through by a wall-walker.
+inline constexpr unsigned wall_mode_mask = 0x07;
 inline constexpr unsigned wall_nondiggable = 0x08;
 inline constexpr unsigned wall_nonpasswall = 0x10;
 

@@ -8,10 +8,10 @@
 #include "drawing.h"
 #include "messages.h"
 #include "prop_internal.h"
+#include "terrain_query.h"
 
 namespace {
 
-constexpr unsigned wall_mode_mask = 0x7;
 constexpr unsigned stair_down = 0x02;
 
 // clang-format off

@@ -4,9 +4,9 @@
 
 #include "display.h"
 
-namespace {
+#include "terrain_query.h"
 
-constexpr unsigned wall_mode_mask = 0x7;
+namespace {
 
 bool solid(struct level *lev, int x, int y) { return check_pos(lev, x, y, 1); }
 
@@ -84,10 +84,26 @@ int set_crosswall(struct level *lev, int x, int y)
     return 0;
 }
 
+void set_wall_state_at(struct level *lev, int x, int y)
+{
+    if (const int mode = wall_mode_of(lev, x, y); mode >= 0)
+        set_mode(lev->locations[x][y], unsigned(mode));
+}
+
+int highest_wall_mode(int typ)
+{
+    switch (typ) {
+    case VWALL: case HWALL:
+    case TLCORNER: case TRCORNER: case BLCORNER: case BRCORNER: return 2;
+    case TUWALL: case TDWALL: case TLWALL: case TRWALL: return 3;
+    case CROSSWALL: return 6;
+    default: return -1;
+    }
+}
+
 void set_wall_state(struct level *lev)
 {
     for (int x = 0; x < map_cols; x++)
         for (int y = 0; y < map_rows; y++)
-            if (const int mode = wall_mode_of(lev, x, y); mode >= 0)
-                set_mode(lev->locations[x][y], unsigned(mode));
+            set_wall_state_at(lev, x, y);
 }

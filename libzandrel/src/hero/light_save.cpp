@@ -160,6 +160,9 @@ void relink_light_sources(bool ghostly, struct level *lev)
             continue;
         }
         if (void *target = relinked_target(ls, ghostly, lev)) {
+            // Only a lit object puts out its light when it goes: another would leave it behind.
+            if (ls->type == LS_OBJECT && !static_cast<const obj *>(target)->lamplit)
+                damaged_record("light of an unlit object", static_cast<const obj *>(target)->otyp);
             ls->id = target;
             ls->flags &= ~LSF_NEEDS_FIXUP;
             link = &ls->next;

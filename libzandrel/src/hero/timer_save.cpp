@@ -42,7 +42,8 @@ void write_timer(memfile *mf, const timer_element *t)
 }
 
 // One record. A kind or function index out of range, or a relink flag that does not fit the
-// kind, is a damaged record: a later run must never call outside the function table.
+// kind, is a damaged record: a later run must never call outside the function table. Every
+// function acts on an object, so a timer of another kind would hand one its number.
 std::unique_ptr<timer_element> read_timer(memfile *mf, bool ghostly, int32_t adjust)
 {
     auto tid = uint32_t(mread32(mf));
@@ -51,11 +52,11 @@ std::unique_ptr<timer_element> read_timer(memfile *mf, bool ghostly, int32_t adj
     int16_t kind = mread16(mf);
     auto func_index = uint8_t(mread8(mf));
     auto needs_fixup = uint8_t(mread8(mf));
-    if (kind < TIMER_LEVEL || kind > TIMER_OBJECT)
+    if (kind != TIMER_OBJECT)
         damaged_record("timer kind", kind);
     if (func_index >= num_timeout_funcs)
         damaged_record("timer function", func_index);
-    if (needs_fixup != (kind == TIMER_OBJECT ? 1 : 0))
+    if (needs_fixup != 1)
         damaged_record("timer relink flag", needs_fixup);
     auto t = std::make_unique<timer_element>();
     t->tid = tid;

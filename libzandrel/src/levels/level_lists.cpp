@@ -5,6 +5,7 @@
 #include "gamestate.h"
 #include "level.h"
 #include "save.h"
+#include "trap.h"
 
 namespace {
 
@@ -60,6 +61,15 @@ void set_trap_word(trap *t, uint16_t word)
 }
 
 int32_t square_tag(int ledger, int x, int y) { return ledger + 256 * x + 65536 * y; }
+
+// A rolling boulder's run starts and ends on the map: the trap looks for its boulder there.
+void check_boulder_run(const trap *t)
+{
+    if (!isok_position(t->launch.x, t->launch.y))
+        damaged_record("rolling boulder's start", t->launch.x * 256 + t->launch.y);
+    if (const coord far_end = unpack_coord(t->vl); !isok_position(far_end.x, far_end.y))
+        damaged_record("rolling boulder's far end", t->vl);
+}
 
 }  // namespace
 
@@ -125,6 +135,8 @@ void rest_traps(memfile *mf, struct level *lev)
         if (t->ttyp < 1 || t->ttyp > max_trap_kind)
             damaged_record("trap kind", t->ttyp);
         t->vl = uint16_t(mread16(mf));
+        if (t->ttyp == ROLLING_BOULDER_TRAP)
+            check_boulder_run(t);
     }
 }
 

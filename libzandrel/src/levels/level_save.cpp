@@ -11,8 +11,11 @@
 
 #include "bones.h"
 #include "checkpoint.h"
+#include "display.h"
+#include "drawing.h"
 #include "dungeon.h"
 #include "gamestate.h"
+#include "god_names.h"
 #include "level.h"
 #include "level_types.h"
 #include "memfile.h"
@@ -23,15 +26,19 @@
 #include "monst_types.h"
 #include "obj_types.h"
 #include "objchain.h"
+#include "objclass.h"
+#include "permonst.h"
 #include "rect.h"
 #include "rng.h"
 #include "save.h"
 #include "shk.h"
 #include "teleport_pos.h"
 #include "terrain.h"
+#include "terrain_query.h"
 #include "trap.h"
 #include "trie.h"
 #include "worm.h"
+#include "you.h"
 
 namespace {
 
@@ -131,6 +138,50 @@ void save_squares(memfile *mf, const struct level *lev)
     mwrite(mf, bytes.data(), bytes.size());
 }
 
+// What the hero remembers of a square names a background, a trap kind, an object type (plus
+// one) and a species (plus one, or one past them for a figure dreamt up) that exist: looking
+// and searching index their tables by them.
+void check_memory(const rm &sq)
+{
+    if (sq.mem_bg >= num_bg_symbols)
+        damaged_record("remembered background", sq.mem_bg);
+    if (sq.mem_trap > max_trap_kind)
+        damaged_record("remembered trap", sq.mem_trap);
+    if (sq.mem_obj > num_object_types)
+        damaged_record("remembered object", sq.mem_obj);
+    if (sq.mem_obj_mn > num_species + 1)
+        damaged_record("remembered species", sq.mem_obj_mn);
+}
+
+// The god bits of an altar are the mask of an alignment.
+bool is_altar_god(unsigned god)
+{
+    for (aligntyp alignment : {A_NONE, A_CHAOTIC, A_NEUTRAL, A_LAWFUL})
+        if (altar_mask(alignment) == god)
+            return true;
+    return false;
+}
+
+bool is_drawbridge_span(int typ) { return typ == DRAWBRIDGE_UP || typ == DRAWBRIDGE_DOWN; }
+
+// The bits of flags that choose how a square of its terrain is drawn and what it is: a wall's
+// mode, what lies under a drawbridge, the god of an altar.
+void check_terrain_flags(const rm &sq)
+{
+    const int highest_mode = highest_wall_mode(sq.typ);
+    if (highest_mode >= 0 && int(sq.flags & wall_mode_mask) > highest_mode)
+        damaged_record("wall mode", sq.flags & wall_mode_mask);
+    if (is_drawbridge_span(sq.typ)) {
+        const unsigned under = sq.flags & DB_UNDER;
+        if (under != DB_MOAT && under != DB_LAVA && under != DB_ICE && under != DB_FLOOR)
+            damaged_record("what lies under a drawbridge", under);
+    }
+    if (sq.typ == ALTAR) {
+        if (const unsigned god = sq.flags & altar_god_bits; !is_altar_god(god))
+            damaged_record("altar's god", god);
+    }
+}
+
 void rest_squares(memfile *mf, struct level *lev)
 {
     std::array<uint8_t, grid_bytes> bytes;
@@ -144,6 +195,8 @@ void rest_squares(memfile *mf, struct level *lev)
                 damaged_record("terrain", sq.typ);
             sq.seenv = at[5];
             set_square_word(sq, uint16_t(get_le(at + 6, 2)));
+            check_memory(sq);
+            check_terrain_flags(sq);
             at += square_bytes;
         }
 }
@@ -171,11 +224,17 @@ void save_level_flags(memfile *mf, const levelflags &f)
     mwrite32(mf, int32_t(word));
 }
 
+// A bit that no flag owns is never written: set, the word is not the one saved.
 void rest_level_flags(memfile *mf, levelflags &f)
 {
     auto word = uint32_t(mread32(mf));
-    for (const level_flag_bit &b : level_flag_bits)
+    uint32_t owned = 0;
+    for (const level_flag_bit &b : level_flag_bits) {
         b.set(f, (word >> b.bit) & 1);
+        owned |= uint32_t(1) << b.bit;
+    }
+    if (word & ~owned)
+        damaged_record("level flags", int32_t(word));
 }
 
 stairway *level_stairways(struct level *lev, int i)
@@ -392,6 +451,26 @@ void bind_bones_branch(struct level *lev)
         impossible("getlev: need portal but none found");
 }
 
+void check_dungeon_level(const d_level &dest, const char *what)
+{
+    if (dest.dnum < 0 || dest.dnum >= n_dgns)
+        damaged_record(what, dest.dnum);
+    if (dest.dlevel < 1 || dest.dlevel > dunlevs_in_dungeon(&dest))
+        damaged_record(what, dest.dlevel);
+}
+
+// The branch stairs and the magic portals lead to a level of this game's dungeon; those of a
+// bones level once they lead where this game's branch does. A portal made by a wish leads
+// nowhere, and the reader has already required that to be whole.
+void check_destinations(const struct level *lev)
+{
+    if (stairway_exists(lev->sstairs))
+        check_dungeon_level(lev->sstairs.tolev, "branch stairs' destination");
+    for (const trap *t = lev->lev_traps; t; t = t->ntrap)
+        if (t->ttyp == MAGIC_PORTAL && t->dst.dnum >= 0)
+            check_dungeon_level(t->dst, "portal's destination");
+}
+
 // The bones file's own fruit chain, for as long as its level is read.
 struct bones_fruit_scope {
     explicit bones_fruit_scope(memfile *mf) { load_bones_fruits(mf); }
@@ -484,6 +563,7 @@ struct level *getlev(memfile *mf, int levnum, bool ghostly, uint32_t steed_id, u
         ensure_way_down(lev);
         bind_bones_branch(lev);
     }
+    check_destinations(lev);
 
     relink_timers(ghostly, lev, &objects_by_id.table);
     relink_light_sources(ghostly, lev);

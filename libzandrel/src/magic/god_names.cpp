@@ -69,7 +69,7 @@ const char *random_god_name()
 
 int8_t altar_alignment(unsigned flags)
 {
-    const int v = int(flags & 7);
+    const int v = int(flags & altar_god_bits);
     return int8_t(v == 0 ? A_NONE : v == 4 ? A_LAWFUL : v - 2);
 }
 

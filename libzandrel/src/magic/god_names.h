@@ -11,6 +11,7 @@ const char *halu_gname(int8_t alignment);
 const char *align_gtitle(int8_t alignment);
 // The alignment of an altar's god, from the low three bits of its square's flags, and the
 // inverse: the bits that give an alignment.
+inline constexpr unsigned altar_god_bits = 7;
 int8_t altar_alignment(unsigned flags);
 unsigned altar_mask(int8_t alignment);
 // The marks of a temple's altar and of the sanctum's beside the god in the square's flags.

@@ -55,7 +55,7 @@ namespace {
 constexpr char sacrifice_types[] = {OCLASS_FOOD, OCLASS_AMULET, 0};
 
 // The altar's god lives in the low three bits, the shrine mark above them.
-constexpr unsigned altar_god_bits = 7, altar_kind_bits = 15;
+constexpr unsigned altar_kind_bits = 15;
 constexpr unsigned high_altar_bit = 16;
 
 // A corpse counts this many turns as fresh.

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "checkpoint.h"
+#include "drawing.h"
 #include "dungeon.h"
 #include "gamestate.h"
 #include "level_types.h"
@@ -13,9 +14,11 @@
 #include "messagechannel.h"
 #include "messages.h"
 #include "mon.h"
+#include "mon_cham.h"
 #include "mon_names.h"
 #include "monst_types.h"
 #include "permonst.h"
+#include "prop_internal.h"
 #include "role.h"
 #include "save.h"
 #include "terrain.h"
@@ -33,6 +36,7 @@ const species_code per_game_species[] = {
     {-4000, &pm_you_male}, {-5000, &pm_you_female},
 };
 
+constexpr uint32_t temporary_monster_ident = 1;
 constexpr int first_shop_type = 16;
 constexpr int num_shop_types = 11;
 constexpr int rndmonst_block_bytes = 362;
@@ -67,6 +71,36 @@ void unpack_flags(monst &m, uint32_t f)
     m.msleeping = bit(12), m.mstun = bit(11), m.mconf = bit(10), m.mpeaceful = bit(9);
     m.mtrapped = bit(8), m.mleashed = bit(7), m.msuspicious = bit(6), m.mnitro = bit(5);
     m.isshk = bit(4), m.isminion = bit(3), m.isgd = bit(2), m.ispriest = bit(1), m.iswiz = bit(0);
+}
+
+// A role bit selects the code that reads its extension: a shopkeeper, temple priest or guard
+// bit needs its own record, and a minion serves through a minion's record or, for the species
+// that carry one, a priest's. A minion's record without the minion bit is never made.
+bool role_fits_extension(const monst &m)
+{
+    const int kind = m.mxtyp;
+    if ((m.isshk && kind != MX_ESHK) || (m.ispriest && kind != MX_EPRI) ||
+        (m.isgd && kind != MX_EGD))
+        return false;
+    if (m.isminion)
+        return kind == MX_EMIN || kind == MX_EPRI;
+    return kind != MX_EMIN;
+}
+
+// A disguise names what it shows, and the display looks it up: a background symbol, an
+// object type or a species.
+bool disguise_fits(const monst &m)
+{
+    switch (m.m_ap_type) {
+    case M_AP_FURNITURE:
+        return m.mappearance < uint32_t(num_bg_symbols);
+    case M_AP_OBJECT:
+        return m.mappearance < uint32_t(num_object_types);
+    case M_AP_MONSTER:
+        return m.mappearance < uint32_t(num_species);
+    default:
+        return true;
+    }
 }
 
 // ---- Species
@@ -163,7 +197,8 @@ void rest_edog(memfile *mf, edog &e)
     e.apport = mread32(mf);
     e.whistletime = uint32_t(mread32(mf));
     e.hungrytime = uint32_t(mread32(mf));
-    e.abuse = mread32(mf);
+    // Counted up from 0; a draw of one in abuse + 1 judges the abuser.
+    e.abuse = mread32_in(mf, 0, INT32_MAX, "pet's abuse");
     e.revivals = mread32(mf);
     e.mhpmax_penalty = mread32(mf);
     e.save_compat_bytes[0] = uint8_t(mread8(mf));
@@ -364,7 +399,13 @@ monst_marks read_fields(memfile *mf, monst *mon, const struct level *lev)
     mon->mblinded = uint8_t(mread8(mf));
     mon->mslowed = uint8_t(mread8(mf));
     mon->mappearance = uint32_t(mread32(mf));
+    if (!disguise_fits(*mon))
+        damaged_record("monster disguise", mon->mappearance);
     unpack_flags(*mon, uint32_t(mread32(mf)));
+    if (!role_fits_extension(*mon))
+        damaged_record("monster role without its record", mon->mxtyp);
+    if (mon->cham > cham_sandestin)
+        damaged_record("shape-changer kind", mon->cham);
     mon->mfleetim = save_decode_8(uint8_t(mread8(mf)), -int32_t(moves), fleetim_rel2(lev));
     mon->weapon_check = mread8(mf);
     mon->misc_worn_check = mread32(mf);
@@ -422,6 +463,8 @@ monst *restore_mon(memfile *mf, struct level *lev, monst_marks *marks)
     mon->dlevel = lev;
     mon->data = species_of_code(mread32(mf));
     mon->m_id = uint32_t(mread32(mf));
+    if (mon->m_id == temporary_monster_ident)
+        damaged_record("monster identity", mon->m_id);
     *marks = read_fields(mf, mon, lev);
     if (namelen) {
         char *name = monst_name(mon);
@@ -431,6 +474,9 @@ monst *restore_mon(memfile *mf, struct level *lev, monst_marks *marks)
     }
     mon->former_player = mread16(mf);
     rest_extension(mf, mon);
+    // The shop's type names the shop to its customers.
+    if (mon->isshk && ESHK(mon)->shoptype == 0)
+        damaged_record("shopkeeper without a shop type", 0);
     return owner.release();
 }
 

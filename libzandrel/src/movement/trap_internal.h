@@ -14,11 +14,6 @@
 inline constexpr int part_arm = 0, part_foot = 5, part_head = 8, part_leg = 9, part_spine = 12,
                      part_lung = 16, part_stomach = 18, part_body = 22;
 
-// A rolling-boulder trap keeps the far end of the boulder's run in its 16-bit launch datum:
-// x in the low byte, y in the high byte.
-inline uint16_t pack_coord(coord c) { return uint16_t(uint8_t(c.x) | (uint8_t(c.y) << 8)); }
-inline coord unpack_coord(uint16_t v) { return {xchar(int8_t(v & 0xff)), xchar(int8_t(v >> 8))}; }
-
 inline bool closed_door_at(const struct level *lev, int x, int y)
 {
     const rm &loc = lev->locations[x][y];

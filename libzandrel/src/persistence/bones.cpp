@@ -10,6 +10,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <unistd.h>
 
@@ -28,6 +29,7 @@
 #include "rng.h"
 #include "role.h"
 #include "save.h"
+#include "timer.h"
 #include "topten.h"
 #include "trap.h"
 #include "version.h"
@@ -144,25 +146,51 @@ bool has_light_source(const struct level *lev, const obj *o)
     return false;
 }
 
-// A lit object whose light the file does not hold is damage the record checks could not see.
-// It is put out first: freeing the refused level must not look for that light.
-void check_lit_objects(const struct level *lev, obj *chain)
+int timers_of(const struct level *lev, const obj *o)
+{
+    int count = 0;
+    for (const timer_element *t = lev->lev_timers; t; t = t->next)
+        count += t->kind == TIMER_OBJECT && t->arg == o;
+    return count;
+}
+
+// A lit object whose light the file does not hold, an object that counts other timers than
+// those that name it (moving or merging it checks the count), or a leash still tied, is
+// damage the record checks could not see. Light and count are mended first: freeing the
+// refused level must not look for that light or those timers.
+void check_object_links(const struct level *lev, obj *chain)
 {
     for (obj *o = chain; o; o = o->nobj) {
         if (o->lamplit && !has_light_source(lev, o)) {
             o->lamplit = 0;
             damaged_record("lit object without its light", o->otyp);
         }
-        check_lit_objects(lev, o->cobj);
+        if (const int timers = timers_of(lev, o); timers != o->timed) {
+            o->timed = int8_t(timers);
+            damaged_record("object's timer count", timers);
+        }
+        // The dead hero's leashes were let go before the level was saved; a tied one would
+        // look for its monster at every step of the hero who picks it up.
+        if (o->otyp == LEASH && o->leashmon)
+            damaged_record("leash tied in a bones file", o->leashmon);
+        check_object_links(lev, o->cobj);
     }
 }
 
 void sanitise_loaded_level(struct level *lev)
 {
-    check_lit_objects(lev, lev->objlist);
-    check_lit_objects(lev, lev->buriedobjlist);
-    for (const struct monst *m = lev->monlist; m; m = m->nmon)
-        check_lit_objects(lev, m->minvent);
+    check_object_links(lev, lev->objlist);
+    check_object_links(lev, lev->buriedobjlist);
+    bool worm_taken[max_worms] = {};
+    for (const struct monst *m = lev->monlist; m; m = m->nmon) {
+        // The dead hero's leashes were let go before the level was saved.
+        if (m->mleashed)
+            damaged_record("monster leashed in a bones file", m->m_id);
+        // A worm number names one body of the level's worms.
+        if (m->wormno && (!lev->wtails[m->wormno] || std::exchange(worm_taken[m->wormno], true)))
+            damaged_record("monster's worm without its body", m->wormno);
+        check_object_links(lev, m->minvent);
+    }
     for (struct monst *m = lev->monlist; m; m = m->nmon) {
         if (m->deadmonster)
             continue;

@@ -129,6 +129,17 @@ void clear_repaired_square(struct level *lev, monst *shk, coord c)
     }
 }
 
+// The wall comes back where a hole was dug. A door the hole has held since (made by locking
+// magic) leaves its state behind: in a wall those bits are its mode and its hardness.
+void close_up_wall(struct level *lev, coord c, schar typ)
+{
+    rm &loc = lev->locations[c.x][c.y];
+    if (loc.typ == DOOR || loc.typ == SDOOR)
+        loc.flags = 0;
+    loc.typ = typ;
+    set_wall_state_at(lev, c.x, c.y);
+}
+
 int repair_trap(struct level *lev, monst *shk, const damage &dam, trap *t)
 {
     const coord c = dam.place;
@@ -146,7 +157,7 @@ int repair_trap(struct level *lev, monst *shk, const damage &dam, trap *t)
         loc.typ = DOOR;
         loc.flags = D_CLOSED;
     } else if (is_wall_terrain(dam.typ)) {
-        loc.typ = dam.typ;
+        close_up_wall(lev, c, dam.typ);
     }
     if ((dam.typ == DOOR || is_wall_terrain(dam.typ)) && lev == level)
         block_point(c.x, c.y);
@@ -174,7 +185,10 @@ int repair_damage(struct level *lev, monst *shk, damage &dam, bool catchup)
     const unsigned state = loc.flags & D_STATE_MASK;
     if (loc.typ == dam.typ && (dam.typ != DOOR || (state != D_NODOOR && state != D_BROKEN)))
         return 1;
-    loc.typ = dam.typ;
+    if (is_wall_terrain(dam.typ))
+        close_up_wall(lev, c, dam.typ);
+    else
+        loc.typ = dam.typ;
     if (lev->objects[c.x][c.y])
         clear_repaired_square(lev, shk, c);
     if (catchup)

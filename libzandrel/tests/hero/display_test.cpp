@@ -13,6 +13,7 @@
 
 #include "beside_hero.h"
 #include "debugcmd.h"
+#include "display.h"
 #include "drawing.h"
 #include "level.h"
 #include "makemon.h"
@@ -290,6 +291,26 @@ TEST_F(Display, AClosedSecretDoorShowsAsAPlainWall)
     door.seenv = 0x08;
     EXPECT_EQ(wall_angle(lev_, 21, 7), S_vwall);
     EXPECT_EQ(trouble_log().find("wall_angle"), std::string::npos);
+}
+
+// A loaded wall is refused above its highest mode: every mode up to it must draw, seen from
+// any directions, without a report.
+TEST_F(Display, EveryWallDrawsEachModeUpToItsHighest)
+{
+    rm &wall = lev_->locations[21][7];
+    for (schar typ = VWALL; typ <= TRWALL; typ++) {
+        ASSERT_GE(highest_wall_mode(typ), 2) << int(typ);
+        wall.typ = typ;
+        for (int mode = 0; mode <= highest_wall_mode(typ); mode++)
+            for (int seen = 1; seen <= 0xFF; seen++) {
+                wall.flags = unsigned(mode);
+                wall.seenv = uint8_t(seen);
+                wall_angle(lev_, 21, 7);
+            }
+    }
+    EXPECT_EQ(highest_wall_mode(SDOOR), -1);
+    EXPECT_EQ(highest_wall_mode(DBWALL), -1);
+    EXPECT_EQ(trouble_log().find("wall_angle"), std::string::npos) << trouble_log();
 }
 
 // A reload draws only the engulfed view; what is learned meanwhile waits in the memory.

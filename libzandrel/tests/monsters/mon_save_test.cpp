@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "drawing.h"
 #include "game_free.h"
 #include "gamestate.h"
 #include "level_types.h"
@@ -16,6 +17,7 @@
 #include "mon.h"
 #include "monst_types.h"
 #include "permonst.h"
+#include "prop_internal.h"
 #include "role.h"
 #include "save.h"
 #include "save_roundtrip.h"
@@ -53,15 +55,16 @@ protected:
         mon->orig_mnum = int16_t(PM_JACKAL + x), mon->m_lev = 5, mon->malign = -3;
         mon->mux = 1, mon->muy = 2, mon->moveoffset = 7, mon->mintrinsics = 0x21;
         mon->mtame = 4, mon->m_ap_type = 2, mon->mfrozen = 6, mon->mblinded = 8;
-        mon->mslowed = 1, mon->mappearance = 77, mon->female = 1, mon->cham = 5;
+        mon->mslowed = 1, mon->mappearance = 77, mon->female = 1, mon->cham = 3;
         mon->mspeed = 2, mon->permspeed = 1, mon->mcansee = 1, mon->mpeaceful = 1;
-        mon->iswiz = 1, mon->ispriest = 1, mon->mfleetim = 12, mon->weapon_check = 2;
+        mon->iswiz = 1, mon->mfleetim = 12, mon->weapon_check = 2;
         mon->misc_worn_check = 0x40, mon->wormno = 3, mon->former_player = 0x123;
         if (name)
             std::memcpy(monst_name(mon), name, size_t(namelen));
         for (int i = 0; i < mon->mxlth; i++)
             monst_extra(mon)[i] = uint8_t(i % 7);
         fill_extension(mon);
+        give_role(mon);
         place_monster(mon, x, 10);
         return mon;
     }
@@ -93,6 +96,15 @@ protected:
             for (fakecorridor &f : e->fakecorr)
                 f = {.fx = 3, .fy = 4, .ftyp = 24};
         }
+    }
+
+    // The role bit that goes with the extension, as the game sets it.
+    static void give_role(monst *mon)
+    {
+        mon->ispriest = mon->mxtyp == MX_EPRI;
+        mon->isminion = mon->mxtyp == MX_EMIN;
+        mon->isshk = mon->mxtyp == MX_ESHK;
+        mon->isgd = mon->mxtyp == MX_EGD;
     }
 
     void link(monst *mon)
@@ -141,7 +153,7 @@ TEST_F(MonSave, EveryExtensionKindSurvivesTheSnapshotRoundTrip)
         EXPECT_EQ(mon->data, expected->data);
         EXPECT_EQ(mon->mfleetim, 12);
         EXPECT_EQ(mon->former_player, 0x123);
-        EXPECT_EQ(mon->cham, 5u);
+        EXPECT_EQ(mon->cham, 3u);
         EXPECT_EQ(bytes_of(mon), bytes_of(expected));
         if (mon->mnamelth) {
             EXPECT_STREQ(monst_name(mon), names[mon->mxtyp]);
@@ -186,12 +198,43 @@ TEST_F(MonSave, AKeeperMadeOutsideAShopComesBackWithoutAShopType)
 {
     monst *keeper = make(MX_ESHK, nullptr, 5);
     *ESHK(keeper) = eshk{};
+    keeper->isshk = 0;
     monst_marks marks;
     monst *back = reread(keeper, &marks);
     EXPECT_EQ(ESHK(back)->shoptype, 0);
     EXPECT_EQ(bytes_of(back), written);
     dealloc_monst(back);
     dealloc_monst(keeper);
+}
+
+// The records that carry no role bit, or another role's, as the game makes them.
+TEST_F(MonSave, RolesComeBackWithTheRecordsTheyAreMadeWith)
+{
+    struct role_case {
+        const char *name;
+        int extyp;
+        void (*set_role)(monst *);
+    };
+    // clang-format off
+    const role_case cases[] = {
+    //   made as                       kind     role bits
+        {"a keeper outside a shop",   MX_ESHK, [](monst *m) { m->isshk = 0; }},
+        {"a guard outside a vault",   MX_EGD,  [](monst *m) { m->isgd = 0; }},
+        {"a priest outside a temple", MX_EPRI, [](monst *m) { m->ispriest = 0; }},
+        {"a roamer or an Angel",      MX_EPRI, [](monst *m) { m->ispriest = 0, m->isminion = 1; }},
+        {"a pet",                     MX_EDOG, [](monst *) {}},
+    };
+    // clang-format on
+    for (const role_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        monst *mon = make(c.extyp, nullptr, 5);
+        c.set_role(mon);
+        monst_marks marks;
+        monst *back = reread(mon, &marks);
+        EXPECT_EQ(bytes_of(back), written);
+        dealloc_monst(back);
+        dealloc_monst(mon);
+    }
 }
 
 TEST_F(MonSave, SpeciesCodesSelectThePerGameRecords)
@@ -311,6 +354,35 @@ TEST_F(MonSave, DamagedRecordsAreRefused)
          "Damaged game record: priest's temple"},
         {"minion alignment", MX_EMIN, [](monst *m) { EMIN(m)->min_align = 5; }, keep,
          "Damaged game record: minion's alignment"},
+        // A role bit selects the code that reads its record.
+        {"shopkeeper bit without its record", MX_NONE, [](monst *m) { m->isshk = 1; }, keep,
+         "Damaged game record: monster role without its record"},
+        {"priest bit on a pet", MX_EDOG, [](monst *m) { m->ispriest = 1; }, keep,
+         "Damaged game record: monster role without its record"},
+        {"guard bit on a shopkeeper", MX_ESHK, [](monst *m) { m->isgd = 1; }, keep,
+         "Damaged game record: monster role without its record"},
+        {"minion bit on a guard", MX_EGD, [](monst *m) { m->isminion = 1; }, keep,
+         "Damaged game record: monster role without its record"},
+        {"minion record without its bit", MX_EMIN, [](monst *m) { m->isminion = 0; }, keep,
+         "Damaged game record: monster role without its record"},
+        {"shopkeeper without a shop type", MX_ESHK, [](monst *m) { ESHK(m)->shoptype = 0; },
+         keep, "Damaged game record: shopkeeper without a shop type"},
+        {"disguised as no object", MX_NONE,
+         [](monst *m) { m->m_ap_type = M_AP_OBJECT, m->mappearance = num_object_types; }, keep,
+         "Damaged game record: monster disguise"},
+        {"disguised as no species", MX_NONE,
+         [](monst *m) { m->m_ap_type = M_AP_MONSTER, m->mappearance = num_species; }, keep,
+         "Damaged game record: monster disguise"},
+        {"disguised as no furniture", MX_NONE,
+         [](monst *m) { m->m_ap_type = M_AP_FURNITURE, m->mappearance = num_bg_symbols; }, keep,
+         "Damaged game record: monster disguise"},
+        {"shape-changer kind", MX_NONE, [](monst *m) { m->cham = 4; }, keep,
+         "Damaged game record: shape-changer kind"},
+        {"temporary identity", MX_NONE, as_is,
+         [](std::vector<uint8_t> &b) { b[16] = 1, b[17] = b[18] = b[19] = 0; },
+         "Damaged game record: monster identity"},
+        {"pet's abuse below zero", MX_EDOG, [](monst *m) { EDOG(m)->abuse = -1; }, keep,
+         "Damaged game record: pet's abuse"},
         {"truncated", MX_EDOG, as_is, [](std::vector<uint8_t> &b) { b.resize(b.size() - 1); },
          "Error reading game data."},
     };

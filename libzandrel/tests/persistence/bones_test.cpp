@@ -18,9 +18,11 @@
 #include <gtest/gtest.h>
 
 #include "bones.h"
+#include "bones_layout.h"
 #include "end_bones.h"
 #include "invent.h"
 #include "makemon.h"
+#include "memfile.h"
 #include "mklev.h"
 #include "mklev_fixture.h"
 #include "mkobj.h"
@@ -28,6 +30,7 @@
 #include "options.h"
 #include "permonst.h"
 #include "role.h"
+#include "save.h"
 #include "timer.h"
 #include "trap.h"
 #include "version.h"
@@ -168,17 +171,6 @@ protected:
         std::ofstream(folder_ + bones_name, std::ios::binary | std::ios::trunc) << bytes;
     }
 
-    // Where a bones file's identifier length byte follows the version stamp.
-    static size_t stored_id_offset()
-    {
-        memfile stamp;
-        mnew(&stamp, nullptr);
-        store_version(&stamp);
-        const auto offset = size_t(stamp.pos);
-        mfree(&stamp);
-        return offset;
-    }
-
     std::vector<std::string> folder_entries() const
     {
         std::vector<std::string> names;
@@ -270,6 +262,32 @@ protected:
             if (o->otyp == otyp)
                 return o;
         return nullptr;
+    }
+
+    // The bytes of the monster's record after its magic, as it saves now.
+    static std::string record_after_magic(const struct monst *m)
+    {
+        memfile mf;
+        mnew(&mf, nullptr);
+        save_mon(&mf, m, level);
+        const std::string bytes(mf.buf.get(), mf.buf.get() + mf.pos);
+        mfree(&mf);
+        std::string magic;
+        for (int i = 0; i < 4; i++)
+            magic += char(mfmagic_mon >> (8 * i));
+        return bytes.substr(bytes.find(magic) + magic.size());
+    }
+
+    // The bones file with the monster's record as it saves once `change` is made to it: a
+    // damage that savebones itself would undo, made after it.
+    void change_record_in_file(struct monst *m, const std::function<void(struct monst *)> &change)
+    {
+        std::string bytes = read_bones_file();
+        const std::string before = record_after_magic(m);
+        change(m);
+        const size_t at = bytes.find(before);
+        ASSERT_NE(at, std::string::npos);
+        write_bones_file(bytes.replace(at, before.size(), record_after_magic(m)));
     }
 
     std::string folder_;
@@ -545,7 +563,7 @@ TEST_F(Bones, DamagedFileIsDiscardedAndTheLevelMadeNormally)
 {
     die_on_bones_level();
     const std::string good = read_bones_file();
-    const size_t id_at = stored_id_offset();
+    const size_t id_at = bones_stamp_bytes();
 
     struct damage_case {
         const char *what;
@@ -590,6 +608,130 @@ TEST_F(Bones, DamagedFileIsDiscardedAndTheLevelMadeNormally)
     }
 }
 
+// A role bit selects the code that reads the role's record: a bones monster with the bit and
+// without the record is damage, refused like any other, and the claimed file goes with it.
+TEST_F(Bones, ARoleBitWithoutItsRecordIsDamage)
+{
+    struct role_case {
+        const char *role;
+        void (*set_bit)(struct monst *);
+    };
+    const role_case cases[] = {
+        {"shopkeeper", [](struct monst *m) { m->isshk = 1; }},
+        {"temple priest", [](struct monst *m) { m->ispriest = 1; }},
+        {"vault guard", [](struct monst *m) { m->isgd = 1; }},
+        {"minion", [](struct monst *m) { m->isminion = 1; }},
+    };
+    for (const role_case &c : cases) {
+        SCOPED_TRACE(c.role);
+        visit(bones_level);
+        struct monst *jackal = makemon(&mons[PM_JACKAL], level, map_cols, map_rows, 0);
+        ASSERT_NE(jackal, nullptr);
+        c.set_bit(jackal);
+        savebones(nullptr, false);
+        ASSERT_TRUE(std::filesystem::exists(folder_ + bones_name));
+        start_later_game();
+
+        struct level *lev = make_bones_level();
+        ASSERT_NE(lev, nullptr);
+        EXPECT_EQ(find_ghost(lev), nullptr);
+        EXPECT_THAT(folder_entries(), Not(Contains(::testing::HasSubstr("bon"))));
+        EXPECT_THAT(client.messages(),
+                    Contains("Discarding unuseable bones; no need to panic..."));
+        start_later_game();
+    }
+}
+
+// Links between records that the file does not bear out are damage, found before the level
+// is used: moving or merging an object checks its timer count against the timers that name
+// it, and the dead hero's leashes were let go before the level was saved.
+TEST_F(Bones, LinksTheFileDoesNotBearOutAreDamage)
+{
+    struct link_case {
+        const char *what;
+        void (*damage)(obj *sword, obj *leash);
+    };
+    const link_case cases[] = {
+        {"a timer count without timers", [](obj *sword, obj *) { sword->timed = 1; }},
+        {"a leash still tied", [](obj *, obj *leash) { leash->leashmon = 4321; }},
+    };
+    for (const link_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        visit(bones_level);
+        obj *sword = mksobj(level, LONG_SWORD, false, false, rng_main);
+        obj *leash = mksobj(level, LEASH, false, false, rng_main);
+        place_object(sword, level, u.ux, u.uy);
+        place_object(leash, level, u.ux, u.uy);
+        c.damage(sword, leash);
+        savebones(nullptr, false);
+        start_later_game();
+
+        struct level *lev = make_bones_level();
+        ASSERT_NE(lev, nullptr);
+        EXPECT_EQ(find_ghost(lev), nullptr);
+        EXPECT_THAT(folder_entries(), Not(Contains(::testing::HasSubstr("bon"))));
+        EXPECT_EQ(turnstate.floating_objects, nullptr);
+        start_later_game();
+    }
+}
+
+// What the dead hero's game leaves no monster of a bones level with: a leash (all were let go
+// before the level was saved), or a worm number without the body it names.
+TEST_F(Bones, AMonsterLinkedToWhatTheFileLacksIsDamage)
+{
+    struct link_case {
+        const char *what;
+        void (*damage)(struct monst *);
+    };
+    const link_case cases[] = {
+        {"leashed without a leash", [](struct monst *m) { m->mleashed = 1; }},
+        {"a worm number without a body", [](struct monst *m) { m->wormno = 17; }},
+    };
+    for (const link_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        visit(bones_level);
+        struct monst *jackal = makemon(&mons[PM_JACKAL], level, map_cols, map_rows, 0);
+        ASSERT_NE(jackal, nullptr);
+        savebones(nullptr, false);
+        change_record_in_file(jackal, c.damage);
+        jackal->mleashed = 0, jackal->wormno = 0;
+        start_later_game();
+
+        struct level *lev = make_bones_level();
+        ASSERT_NE(lev, nullptr);
+        EXPECT_EQ(find_ghost(lev), nullptr);
+        EXPECT_THAT(folder_entries(), Not(Contains(::testing::HasSubstr("bon"))));
+        start_later_game();
+    }
+}
+
+// A body, a statue or a figurine is looked up by its species wherever it is shown; an egg or
+// a tin may hold none.
+TEST_F(Bones, AnObjectThatMustShowASpeciesAndHasNoneIsDamage)
+{
+    struct species_case {
+        int otyp;
+        bool refused;
+    };
+    const species_case cases[] = {
+        {CORPSE, true}, {STATUE, true}, {FIGURINE, true}, {EGG, false}, {TIN, false}};
+    for (const species_case &c : cases) {
+        SCOPED_TRACE(c.otyp);
+        visit(bones_level);
+        obj *o = mksobj(level, c.otyp, false, false, rng_main);
+        o->corpsenm = NON_PM;
+        place_object(o, level, u.ux, u.uy);
+        savebones(nullptr, false);
+        start_later_game();
+
+        struct level *lev = make_bones_level();
+        ASSERT_NE(lev, nullptr);
+        EXPECT_EQ(find_ghost(lev) == nullptr, c.refused);
+        EXPECT_THAT(folder_entries(), Not(Contains(::testing::HasSubstr("bon"))));
+        start_later_game();
+    }
+}
+
 // Damage at random places: each file is loaded or refused, leaves nothing behind, and the
 // level replays from the log as it was made in play.
 TEST_F(Bones, RandomlyDamagedFilesAreLoadedOrRefusedAndReplay)
@@ -597,7 +739,7 @@ TEST_F(Bones, RandomlyDamagedFilesAreLoadedOrRefusedAndReplay)
     die_on_bones_level();
     const std::string good = read_bones_file();
     // A changed letter of the stored identifier names another level: trickery, not damage.
-    const size_t id_from = stored_id_offset() + 1, id_to = id_from + std::strlen("D0.5.N3");
+    const size_t id_from = bones_stamp_bytes() + 1, id_to = id_from + std::strlen("D0.5.N3");
     uint32_t state = 2093;
     auto draw = [&state](size_t bound) {
         state = state * 1664525u + 1013904223u;

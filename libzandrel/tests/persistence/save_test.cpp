@@ -15,8 +15,10 @@
 #include "flag.h"
 #include "game_free.h"
 #include "gamestate.h"
+#include "god_names.h"
 #include "level.h"
 #include "level_types.h"
+#include "light.h"
 #include "memfile.h"
 #include "memfile_fixture.h"
 #include "mon.h"
@@ -32,6 +34,9 @@
 #include "save_roundtrip.h"
 #include "teleport_pos.h"
 #include "terrain.h"
+#include "terrain_query.h"
+#include "timer.h"
+#include "trap.h"
 #include "version.h"
 #include "worn.h"
 #include "you.h"
@@ -186,11 +191,12 @@ protected:
         door.edge = 1;
         door.mem_bg = 24;
         door.mem_door_l = door.mem_door_t = 1;
-        lev->locations[5][5].mem_obj = 1023;
-        lev->locations[5][5].mem_obj_mn = 511;
+        lev->locations[5][5].mem_obj = num_object_types;   // the last type, plus one
+        lev->locations[5][5].mem_obj_mn = num_species + 1;  // a figure dreamt up
         lev->locations[5][5].mem_stepped = 1;
         std::strcpy(lev->levname, "the first room");
         lev->dnstair = {6, 4, {0, 2}, 0};
+        lev->sstairs = {7, 5, {0, 3}, 1};
         lev->updest = {1, 1, 10, 10, 3, 3, 4, 4};
         lev->flags.graveyard = 1;
         lev->flags.forgotten = 1;
@@ -525,6 +531,41 @@ TEST_F(SaveRoundTrip, FiftyLevelsRoundTrip)
         EXPECT_NE(levels[ledger], nullptr) << ledger;
 }
 
+TEST_F(SaveRoundTrip, EverySquareStateOfAGameLoads)
+{
+    // The flags each terrain is given in play, down column 1: every wall at its highest
+    // mode and hardened, doors and secret doors in the states that share a wall's mode bits,
+    // a drawbridge over each underside, every altar's god with both marks.
+    struct square_state {
+        schar typ;
+        unsigned flags;
+    };
+    constexpr unsigned hard = wall_nondiggable | wall_nonpasswall;
+    constexpr unsigned marks = altar_shrine_bit | altar_sanctum_bit;
+    // clang-format off
+    const square_state states[] = {
+        {VWALL,     2 | hard},  {BLCORNER,  2 | hard},   {TUWALL,  3 | hard},    {CROSSWALL, 6 | hard},
+        {DBWALL,    wall_nondiggable},                   {SDOOR,   D_CLOSED},    {SDOOR, 2 | D_LOCKED | D_TRAPPED},
+        {DOOR,      D_BROKEN | D_LOCKED},                {DOOR,    D_CLOSED | D_TRAPPED},
+        {DRAWBRIDGE_UP,   DB_WEST | DB_MOAT},  {DRAWBRIDGE_UP,   DB_LAVA},
+        {DRAWBRIDGE_DOWN, DB_EAST | DB_ICE},   {DRAWBRIDGE_DOWN, DB_FLOOR},
+        {ALTAR,     0 | marks}, {ALTAR,     1},          {ALTAR,   2 | marks},   {ALTAR,     4 | altar_shrine_bit},
+    };
+    // clang-format on
+    static_assert(std::size(states) < map_rows);
+    save_roundtrip::start_game();
+    for (size_t y = 0; y < std::size(states); y++) {
+        rm &sq = level->locations[1][y];
+        sq.typ = states[y].typ;
+        sq.flags = states[y].flags;
+        sq.seenv = 0xFF;
+    }
+    auto shots = save_roundtrip::round_trip();
+    EXPECT_EQ(shots.first, shots.second) << trouble_log();
+    for (size_t y = 0; y < std::size(states); y++)
+        EXPECT_EQ(level->locations[1][y].flags, states[y].flags) << "row " << y;
+}
+
 TEST_F(SaveRoundTrip, MonsterFindsItsWieldedWeaponAgain)
 {
     save_roundtrip::start_game(1);
@@ -641,6 +682,15 @@ int32_t ledger_one() { return 1; }
 int32_t zero() { return 0; }
 int32_t dagger_id() { return int32_t(level->objects[5][5]->nexthere->o_id); }
 int32_t first_trap() { return 1 + 256 * 4 + 65536 * 3; }
+int32_t second_trap() { return 1 + 256 * 5 + 65536 * 4; }
+
+// A byte of the square at (1, 1), which build_state leaves as plain rock.
+constexpr int square_byte(int byte) { return (1 * map_rows + 1) * 8 + byte; }
+// The terrain, seen directions and square word of that square with flags set.
+std::vector<uint8_t> square_with_flags(schar typ, unsigned flags)
+{
+    return {uint8_t(typ), 0xFF, 0, uint8_t(flags << 3)};
+}
 
 const damage_case damage_cases[] = {
     {"object type", MTAG_OBJ, dagger_id, 36, {0xE7, 0x03}, "Damaged game record: object type"},
@@ -649,7 +699,25 @@ const damage_case damage_cases[] = {
     {"duplicate identity", MTAG_OBJ, dagger_id, 4, {2, 0, 0, 0}, "Damaged game record: object identity (2)"},
     {"room count", MTAG_ROOMS, ledger_one, 0, {41, 0, 0, 0}, "Damaged game record: room count (41)"},
     {"terrain", MTAG_LOCATIONS, ledger_one, 4, {39}, "Damaged game record: terrain (39)"},
+    {"straight wall mode", MTAG_LOCATIONS, ledger_one, square_byte(4), square_with_flags(VWALL, 3), "Damaged game record: wall mode (3)"},
+    {"corner mode", MTAG_LOCATIONS, ledger_one, square_byte(4), square_with_flags(BRCORNER, wall_nondiggable | 3), "Damaged game record: wall mode (3)"},
+    {"T wall mode", MTAG_LOCATIONS, ledger_one, square_byte(4), square_with_flags(TDWALL, 4), "Damaged game record: wall mode (4)"},
+    {"cross wall mode", MTAG_LOCATIONS, ledger_one, square_byte(4), square_with_flags(CROSSWALL, 7), "Damaged game record: wall mode (7)"},
+    {"drawbridge underside", MTAG_LOCATIONS, ledger_one, square_byte(4), square_with_flags(DRAWBRIDGE_UP, DB_LAVA | DB_ICE), "Damaged game record: what lies under a drawbridge (12)"},
+    {"lowered drawbridge underside", MTAG_LOCATIONS, ledger_one, square_byte(4), square_with_flags(DRAWBRIDGE_DOWN, DB_UNDER), "Damaged game record: what lies under a drawbridge (28)"},
+    {"altar god", MTAG_LOCATIONS, ledger_one, square_byte(4), square_with_flags(ALTAR, 3), "Damaged game record: altar's god (3)"},
+    {"altar god beside its marks", MTAG_LOCATIONS, ledger_one, square_byte(4), square_with_flags(ALTAR, altar_shrine_bit | 6), "Damaged game record: altar's god (6)"},
+    {"remembered background", MTAG_LOCATIONS, ledger_one, square_byte(3), {58 << 2}, "Damaged game record: remembered background (58)"},
+    {"remembered trap", MTAG_LOCATIONS, ledger_one, square_byte(2), {0x20, 0x03}, "Damaged game record: remembered trap (25)"},
+    {"remembered object", MTAG_LOCATIONS, ledger_one, square_byte(1), {0xA8, 0x0D}, "Damaged game record: remembered object (437)"},
+    {"remembered species", MTAG_LOCATIONS, ledger_one, square_byte(0), {0x7C, 0x06}, "Damaged game record: remembered species (415)"},
     {"trap kind", MTAG_TRAP, first_trap, 6, {0, 0}, "Damaged game record: trap kind (0)"},
+    {"rolling boulder without a start", MTAG_TRAP, second_trap, 6, {0x00, ROLLING_BOULDER_TRAP << 3}, "Damaged game record: rolling boulder's start (-257)"},
+    {"rolling boulder off the map", MTAG_TRAP, second_trap, 4, {7, 3, 0x00, ROLLING_BOULDER_TRAP << 3, map_cols, 3}, "Damaged game record: rolling boulder's far end (847)"},
+    {"portal into another dungeon", MTAG_TRAP, first_trap, 2, {1, 1}, "Damaged game record: portal's destination (1)"},
+    {"portal below the dungeon", MTAG_TRAP, first_trap, 3, {4}, "Damaged game record: portal's destination (4)"},
+    {"branch stairs below the dungeon", MTAG_STAIRWAYS, ledger_one, 4 * 5 + 3, {4}, "Damaged game record: branch stairs' destination (4)"},
+    {"level flag without a flag", MTAG_LFLAGS, ledger_one, 0, {0x01}, "Damaged game record: level flags"},
     {"unset destination with a level", MTAG_TRAP, first_trap, 2, {0xFF, 3}, "Damaged game record: level number (3)"},
     {"hero position", MTAG_YOU, zero, 220, {90}, "Damaged game record: hero position"},
     {"noise distance", MTAG_YOU, zero, 250, {2}, "Damaged game record: distance of the last noise (2)"},
@@ -699,6 +767,33 @@ TEST_F(SaveRoundTrip, RestoringIntoAFilledLedgerSlotPanics)
     mf.pos = 0;
     EXPECT_TRUE(panics_with([&] { getlev(&mf, 2, false, 0, save_layout); },
                             "Unsupported: trying to restore level 2 which already exists."));
+}
+
+TEST_F(SaveRoundTrip, ATimerOrALightItsOwnerCannotHoldIsRefused)
+{
+    struct owner_case {
+        const char *name;
+        void (*make)(obj *lamp);
+        const char *panic_text;
+    };
+    // clang-format off
+    const owner_case cases[] = {
+        {"a timer of no object, whose function takes one",
+         [](obj *) { start_timer(level, 10, TIMER_LEVEL, ROT_CORPSE, reinterpret_cast<void *>(7)); },
+         "Damaged game record: timer kind (0)"},
+        {"the light of a lamp that is not lit",
+         [](obj *lamp) { new_light_source(level, 5, 5, 2, LS_OBJECT, lamp); },
+         "Damaged game record: light of an unlit object"},
+    };
+    // clang-format on
+    for (const owner_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        save_roundtrip::start_game();
+        c.make(put(OIL_LAMP, 5, 5));
+        const auto bytes = save_roundtrip::save_bytes();
+        EXPECT_TRUE(panics_with([&] { save_roundtrip::restore_bytes(bytes); }, c.panic_text))
+            << trouble_log();
+    }
 }
 
 // ---- Exact forms

@@ -3,6 +3,9 @@
 
 #include "shk_fixture.h"
 
+#include <string>
+
+#include "display.h"
 #include "shk_internal.h"
 
 namespace {
@@ -104,6 +107,26 @@ TEST_F(shk_damage, AWallIsRepairedAfterFiveTurnsAndItsObjectsMoveInside)
     ASSERT_EQ(dagger->where, OBJ_FLOOR);
     EXPECT_NE(inside_shop(level, dagger->ox, dagger->oy), 0);
     EXPECT_THAT(client.messages(), Contains("Suddenly, a section of wall closes up!"));
+}
+
+TEST_F(shk_damage, AWallClosingUpADoorwayThatHeldADoorJoinsAsAWall)
+{
+    // Locked by magic and unlocked again, the doorway dug through the wall holds a closed
+    // door, whose state bit is where a wall keeps its mode.
+    for (const unsigned door_state : {D_CLOSED, D_LOCKED | D_TRAPPED}) {
+        SCOPED_TRACE(door_state);
+        dig_wall();
+        rm &hole = level->locations[wall_x][wall_y];
+        hole.flags = door_state;
+        hole.seenv = 0xFF;
+        moves += 5;
+        remove_damage(shk, false);
+        ASSERT_EQ(hole.typ, VWALL);
+        EXPECT_EQ(hole.flags & ~wall_mode_mask, 0u);  // neither undiggable nor unpassable
+        EXPECT_LE(int(hole.flags & wall_mode_mask), highest_wall_mode(VWALL));
+        wall_angle(level, wall_x, wall_y);
+        EXPECT_EQ(trouble_log().find("wall_angle"), std::string::npos) << trouble_log();
+    }
 }
 
 TEST_F(shk_damage, AGoneKeepersDamageIsDiscarded)
