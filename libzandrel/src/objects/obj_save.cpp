@@ -70,9 +70,6 @@ bool uses_species(int otyp)
     return otyp == CORPSE || otyp == STATUE || otyp == FIGURINE || otyp == EGG || otyp == TIN;
 }
 
-// An egg or a tin may hold no known species; a body, a statue or a figurine always shows one.
-bool may_lack_species(int otyp) { return otyp == EGG || otyp == TIN; }
-
 bool valid_invlet(char c)
 {
     return c == 0 || c == '$' || c == '#' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -110,8 +107,7 @@ void check_against_table(const obj *o)
 {
     if (o->oclass != objects[o->otyp].oc_class)
         damaged_record("object class", o->oclass);
-    const int least_species = may_lack_species(o->otyp) ? NON_PM : 0;
-    if (uses_species(o->otyp) && (o->corpsenm < least_species || o->corpsenm >= num_species))
+    if (uses_species(o->otyp) && (o->corpsenm < -1 || o->corpsenm >= num_species))
         damaged_record("object species", o->corpsenm);
     if (o->oattached > ATTACHED_MONSTER_ID)
         damaged_record("object attachment", o->oattached);

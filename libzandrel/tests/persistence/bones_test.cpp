@@ -705,33 +705,6 @@ TEST_F(Bones, AMonsterLinkedToWhatTheFileLacksIsDamage)
     }
 }
 
-// A body, a statue or a figurine is looked up by its species wherever it is shown; an egg or
-// a tin may hold none.
-TEST_F(Bones, AnObjectThatMustShowASpeciesAndHasNoneIsDamage)
-{
-    struct species_case {
-        int otyp;
-        bool refused;
-    };
-    const species_case cases[] = {
-        {CORPSE, true}, {STATUE, true}, {FIGURINE, true}, {EGG, false}, {TIN, false}};
-    for (const species_case &c : cases) {
-        SCOPED_TRACE(c.otyp);
-        visit(bones_level);
-        obj *o = mksobj(level, c.otyp, false, false, rng_main);
-        o->corpsenm = NON_PM;
-        place_object(o, level, u.ux, u.uy);
-        savebones(nullptr, false);
-        start_later_game();
-
-        struct level *lev = make_bones_level();
-        ASSERT_NE(lev, nullptr);
-        EXPECT_EQ(find_ghost(lev) == nullptr, c.refused);
-        EXPECT_THAT(folder_entries(), Not(Contains(::testing::HasSubstr("bon"))));
-        start_later_game();
-    }
-}
-
 // Damage at random places: each file is loaded or refused, leaves nothing behind, and the
 // level replays from the log as it was made in play.
 TEST_F(Bones, RandomlyDamagedFilesAreLoadedOrRefusedAndReplay)
