@@ -171,6 +171,10 @@ void save_rndmonst_state(memfile *mf);
 void restore_rndmonst_state(memfile *mf);
 void save_history(memfile *mf);
 void restore_history(memfile *mf);
+// The last line of a timed action, which a later line shown once is compared with.
+void save_line_to_repeat(memfile *mf);
+void restore_line_to_repeat(memfile *mf);
+void forget_line_to_repeat();
 
 // What freeing a level or the game asks of the same owners.
 void free_timers(struct level *lev);

@@ -16,7 +16,8 @@ struct version_info {
 // read as damage; teach the readers the old layout where that is cheap and raise
 // oldest_readable_layout where it is not.
 //   0: none of the records that layout 1 adds.
-//   1: a floor object's place in its pile, and a level's warned doors and arrival message.
+//   1: a floor object's place in its pile, a level's warned doors and arrival message, and
+//      the last line of a timed action.
 constexpr uint32_t save_layout = 1;
 // The earliest layout this build still reads.
 constexpr uint32_t oldest_readable_layout = 0;

@@ -1,6 +1,7 @@
 // The message pipeline: formatting into the per-turn arena, the channels the engine treats
-// specially, the history of the last lines shown and the hand-over to the client; with the
-// raw output path and the non-fatal internal-error path.
+// specially, the history of the last lines shown and the hand-over to the client, and the
+// save of the line that a line shown once is compared with; with the raw output path and the
+// non-fatal internal-error path.
 #include "messages.h"
 
 #include <cstdio>
@@ -11,7 +12,9 @@
 #include "files.h"
 #include "gamestate.h"
 #include "log.h"
+#include "memfile.h"
 #include "messagechannel.h"
+#include "save.h"
 #include "turnloop.h"
 #include "vision.h"
 #include "xmalloc.h"
@@ -24,7 +27,8 @@ struct pline_unit_state {
     int toplines_count[message_history_lines];
     int curline;  // the slot of the next new line
     // What pline_once compares with: the last line of a timed action. Zero-time commands are
-    // in no log, so their lines must not decide what a replay of the game drops.
+    // in no log, so their lines must not decide what a replay of the game drops. Part of the
+    // saved game, since it decides what a later turn shows.
     char line_to_repeat[message_history_width];
 };
 pline_unit_state pline_state;
@@ -258,3 +262,24 @@ const char *message_history_line(int age, int *count)
 }
 
 void clear_message_history() { pline_state = {}; }
+
+void save_line_to_repeat(memfile *mf)
+{
+    const size_t length = std::strlen(pline_state.line_to_repeat);
+    mwrite32(mf, int32_t(length));
+    mwrite(mf, pline_state.line_to_repeat, length);
+}
+
+void restore_line_to_repeat(memfile *mf)
+{
+    char *line = pline_state.line_to_repeat;
+    const int32_t length =
+        mread_count(mf, message_history_width - 1, 1, "length of the line shown once");
+    mread(mf, line, size_t(length));
+    line[length] = '\0';
+    // A message never holds a terminator: one inside the text is damage.
+    if (std::strlen(line) != size_t(length))
+        damaged_record("line shown once", length);
+}
+
+void forget_line_to_repeat() { pline_state.line_to_repeat[0] = '\0'; }

@@ -345,6 +345,15 @@ void rest_tracked_locations(memfile *mf, restore_links &)
     restore_unset_coords(mf, u.utracked_location, num_tracked_locations);
 }
 
+// A layout-0 snapshot holds no such line: its game goes on as if none had been shown.
+void rest_line_to_repeat(memfile *mf, restore_links &links)
+{
+    if (links.layout >= 1)
+        restore_line_to_repeat(mf);
+    else
+        forget_line_to_repeat();
+}
+
 struct snapshot_section {
     const char *name;
     void (*save)(memfile *mf);
@@ -376,9 +385,10 @@ constexpr snapshot_section snapshot_sections[] = {
     {"track, history",      save_memories,           rest_memories},
     {"tracked objects",     save_tracked_objects,    rest_tracked_objects},
     {"tracked locations",   save_tracked_locations,  rest_tracked_locations},
+    {"line shown once",     save_line_to_repeat,     rest_line_to_repeat},
 };
 // clang-format on
-static_assert(std::size(snapshot_sections) == 21);
+static_assert(std::size(snapshot_sections) == 22);
 
 // ---- Linking across sections
 

@@ -758,6 +758,33 @@ TEST_F(SaveRoundTrip, TruncatedSnapshotFailsToRead)
                             "Error reading game data."));
 }
 
+// The snapshot ends with the line a later line told once is compared with: its length, then
+// its text. None is held here, so the snapshot ends with a length of 0.
+TEST_F(SaveRoundTrip, ADamagedLineToRepeatIsRefused)
+{
+    build_state();
+    forget_line_to_repeat();
+    const std::vector<uint8_t> saved = save_roundtrip::save_bytes();
+    ASSERT_EQ(std::vector<uint8_t>(saved.end() - 4, saved.end()), std::vector<uint8_t>(4, 0));
+    struct line_case {
+        const char *name;
+        std::vector<uint8_t> tail;  // in place of the length of 0
+        const char *panic_text;
+    };
+    const line_case cases[] = {
+        {"longer than a line", {0, 1, 0, 0}, "Damaged game record: length of the line shown once (256)"},
+        {"beyond the data", {2, 0, 0, 0, 'A'}, "Damaged game record: length of the line shown once (2)"},
+        {"a terminator inside", {3, 0, 0, 0, 'A', 0, 'B'}, "Damaged game record: line shown once (3)"},
+    };
+    for (const line_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> bytes(saved.begin(), saved.end() - 4);
+        bytes.insert(bytes.end(), c.tail.begin(), c.tail.end());
+        EXPECT_TRUE(panics_with([&] { save_roundtrip::restore_bytes(bytes); }, c.panic_text))
+            << trouble_log();
+    }
+}
+
 TEST_F(SaveRoundTrip, RestoringIntoAFilledLedgerSlotPanics)
 {
     save_roundtrip::start_game(2);
