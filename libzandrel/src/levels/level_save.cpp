@@ -459,6 +459,15 @@ void check_dungeon_level(const d_level &dest, const char *what)
         damaged_record(what, dest.dlevel);
 }
 
+// Whether dst is the far end of lev's branch while that branch still floats: a level behind
+// a portal placed later (the advent calendar outside December) may be made before its
+// branch is bound, and its portal then leads to the floating end.
+bool leads_to_floating_end(const struct level *lev, const d_level &dst)
+{
+    const branch *br = Is_branchlev(&lev->z);
+    return br && br->end1.dnum == n_dgns && on_level(&dst, &br->end1);
+}
+
 // The branch stairs and the magic portals lead to a level of this game's dungeon; those of a
 // bones level once they lead where this game's branch does. A portal made by a wish leads
 // nowhere, and the reader has already required that to be whole.
@@ -467,7 +476,7 @@ void check_destinations(const struct level *lev)
     if (stairway_exists(lev->sstairs))
         check_dungeon_level(lev->sstairs.tolev, "branch stairs' destination");
     for (const trap *t = lev->lev_traps; t; t = t->ntrap)
-        if (t->ttyp == MAGIC_PORTAL && t->dst.dnum >= 0)
+        if (t->ttyp == MAGIC_PORTAL && t->dst.dnum >= 0 && !leads_to_floating_end(lev, t->dst))
             check_dungeon_level(t->dst, "portal's destination");
 }
 
