@@ -24,6 +24,7 @@
 #include "prompts.h"
 #include "prop.h"
 #include "turnloop.h"
+#include "wield.h"
 #include "you.h"
 #include "zandrel_types.h"
 
@@ -39,6 +40,7 @@ void pay_oracle(monst *oracle, int32_t amount)
         return;
     if (gold->quan > amount)
         gold = splitobj(gold, amount);
+    unwield_silently(gold);
     freeinv(gold);
     add_to_minv(oracle, gold);
 }

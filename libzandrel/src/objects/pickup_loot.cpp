@@ -39,6 +39,7 @@
 #include "terrain.h"
 #include "terrain_query.h"
 #include "u_init_kits.h"
+#include "wield.h"
 #include "worn.h"
 #include "you.h"
 #include "zandrel_types.h"
@@ -166,6 +167,7 @@ void drop_coins_confusedly()
         return;
     const int32_t n = rn2(std::min<int32_t>(gold->quan, 32767)) + 1;
     obj *coins = n < gold->quan ? splitobj(gold, n) : gold;
+    unwield_silently(coins);
     freeinv(coins);
     if (level->locations[u.ux][u.uy].typ == THRONE) {
         give_coins_to_court(coins);

@@ -22,6 +22,8 @@
 #include "permonst.h"
 #include "prefix_fixture.h"
 #include "prop.h"
+#include "wield.h"
+#include "worn.h"
 #include "xcrypt.h"
 
 namespace {
@@ -308,6 +310,20 @@ protected:
     }
     monst *oracle_;
 };
+
+TEST_F(Consultation, PayingWithAllTheWieldedGoldEmptiesTheHand)
+{
+    ASSERT_NE(oracle_, nullptr);
+    give_gold(50);
+    obj *gold = carrying(GOLD_PIECE);
+    setuwep(gold);
+    client.yes_no('n').yes_no('y');
+    EXPECT_EQ(doconsult(oracle_), 1);
+    EXPECT_THAT(client.messages_on(msgc_impossible), IsEmpty());
+    EXPECT_EQ(gold->where, OBJ_MINVENT);
+    EXPECT_EQ(gold->owornmask, 0u);
+    EXPECT_EQ(which_armor(&youmonst, os_wep), nullptr);
+}
 
 TEST_F(Consultation, PricesFollowTheHerosLevel)
 {

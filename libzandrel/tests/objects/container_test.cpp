@@ -10,9 +10,12 @@
 #include "permonst.h"
 #include "pickup.h"
 #include "pickup_fixture.h"
+#include "potion.h"
 #include "shk.h"
 #include "terrain.h"
 #include "timer.h"
+#include "wield.h"
+#include "worn.h"
 
 namespace {
 
@@ -202,6 +205,30 @@ TEST_F(Container, LockedAndBitingContainersWhenLooting)
     EXPECT_TRUE(said("It develops a huge set of teeth and bites you!"));
     EXPECT_LT(u.uhp, 50);
     EXPECT_GE(u.uhp, 40);
+}
+
+// A confused hero with no container here drops coins; the whole stack may be in a weapon slot.
+TEST_F(Container, ConfusedLootingDropsTheCoinsOutOfTheirWeaponSlot)
+{
+    struct slot_case {
+        objslot slot;
+        void (*ready)(obj *);
+    };
+    for (const slot_case c : {slot_case{os_wep, setuwep}, slot_case{os_quiver, setuqwep},
+                              slot_case{os_swapwep, setuswapwep}}) {
+        SCOPED_TRACE(int(c.slot));
+        obj *gold = carry(GOLD_PIECE, '$');
+        c.ready(gold);
+        make_confused(10, false);
+        doloot(nullptr);
+        EXPECT_THAT(client.messages_on(msgc_impossible), ::testing::IsEmpty());
+        EXPECT_EQ(gold->where, OBJ_FLOOR);
+        EXPECT_EQ(gold->owornmask, 0u);
+        EXPECT_EQ(which_armor(&youmonst, c.slot), nullptr);
+        EXPECT_TRUE(said("Ok, now there is loot here."));
+        obj_extract_self(gold);
+        obfree(gold, nullptr);
+    }
 }
 
 TEST_F(Container, NothingToLootHere)
