@@ -183,7 +183,7 @@ void found_under_cover(monst *mtmp)
 int hidden_hero(monst *mtmp)
 {
     u.uundetected = 0;
-    if (youmonst.data->mflags1 & FlCling)
+    if (youmonst.data->mflags1 & FlHide)
         return ceiling_ambush(mtmp);
     found_under_cover(mtmp);
     return 0;

@@ -1,7 +1,8 @@
 // Monster attacks on the hero: damage types against a hero with and without the matching
 // resistance, magic cancellation from worn armour, the repeated-disease rule, the unseen
 // blinding explosion too weak to draw, attacks on a square where the hero is not, and the
-// lizard corpse that slows stoning at new moon, and a piercer dropping from the ceiling.
+// lizard corpse that slows stoning at new moon, and the ceiling hiders dropping on their
+// attacker.
 
 #include <algorithm>
 #include <string>
@@ -27,6 +28,7 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 class MonsterAttack : public combat_fixture {
 protected:
@@ -250,6 +252,40 @@ TEST_F(MonsterAttack, APiercerDroppingOnItsAttackerLeavesNoImageWhereTheAttacker
             mongone(mon);
             teleds(home_x, home_y, false);
         }
+}
+
+TEST_F(MonsterAttack, EveryCeilingHiderDropsOnItsAttackerThoughNothingLiesBelow)
+{
+    // The lurker above and the trapper hide on the ceiling without clinging; eyeless, the
+    // hero senses the attacker by telepathy.
+    grant(TELEPAT);
+    const struct {
+        int form;
+        const char *drop;
+    } cases[] = {
+        {PM_LURKER_ABOVE, "You fall from the ceiling!"},
+        {PM_TRAPPER, "You ambush the soldier ant!"},
+    };
+    const int home_x = u.ux, home_y = u.uy;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(mons[c.form].mname);
+        u.umonnum = c.form;
+        youmonst.data = &mons[c.form];
+        u.mh = u.mhmax = 500;
+        vision_recalc(0);
+        ASSERT_EQ(level->objects[home_x][home_y], nullptr);
+        monst *mon = monster_at(PM_SOLDIER_ANT, home_x + 1, home_y, 100);
+        newsym(mon->mx, mon->my);
+        u.uundetected = 1;
+        client.forget_calls();
+        EXPECT_EQ(mattacku(mon), 0);
+        EXPECT_THAT(client.messages(), Contains(c.drop));
+        EXPECT_THAT(trouble_log(), Not(HasSubstr("impossible")));
+        EXPECT_FALSE(u.uundetected);
+        EXPECT_EQ(level->monsters[home_x][home_y], mon);
+        mongone(mon);
+        teleds(home_x, home_y, false);
+    }
 }
 
 }  // namespace
