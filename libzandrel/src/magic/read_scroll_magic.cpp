@@ -11,6 +11,7 @@
 #include "body_part.h"
 #include "cmd.h"
 #include "detect.h"
+#include "display.h"
 #include "do_name.h"
 #include "encumbrance.h"
 #include "exper.h"
@@ -323,11 +324,15 @@ int scroll_magic_mapping(obj *sobj, bool *known)
         make_confused(confusion_timeout() + rn2(30) + 1, false);
         return 0;
     }
+    // A door in sight is seen as a door at once, as any later look at its square sees it: a
+    // confused mapping may pass it over.
     if (sobj->blessed)
         for (int x = 0; x < map_cols; x++)
             for (int y = 0; y < map_rows; y++)
-                if (level->locations[x][y].typ == SDOOR)
+                if (level->locations[x][y].typ == SDOOR) {
                     cvt_sdoor_to_door(level, x, y);
+                    newsym(x, y);
+                }
     *known = true;
     map_the_level(sobj, true);
     return 0;

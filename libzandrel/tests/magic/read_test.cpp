@@ -6,6 +6,8 @@
 #include "read_fixture.h"
 
 #include "detect.h"
+#include "display.h"
+#include "drawing.h"
 #include "level.h"
 #include "objclass.h"
 #include "rng.h"
@@ -200,6 +202,30 @@ TEST_F(Read, MagicMappingRemembersTheLevelUnlessItCannotBeMapped)
     read_letter('b');
     EXPECT_TRUE(said("Your mind is filled with crazy lines!"));
     EXPECT_GT(u.uintrinsic[CONFUSION] & intrinsic_timeout_mask, 0u);
+}
+
+TEST_F(Read, ConfusedBlessedMappingShowsTheSecretDoorsItOpensInSight)
+{
+    // A wall of secret doors along the room's top edge, seen from inside as a wall.
+    for (int x = 5; x <= 15; x++) {
+        rm &loc = level->locations[x][4];
+        loc.typ = SDOOR;
+        loc.horizontal = 1;
+        loc.lit = 1;
+    }
+    vision_reset();
+    vision_recalc(0);
+    ASSERT_EQ(level->locations[10][4].mem_bg, unsigned(S_hwall));
+    set_timeout(CONFUSION, 20);
+    carry_known(SCR_MAGIC_MAPPING, 'a', 1);
+    read_letter('a');
+
+    for (const char *when : {"read", "redrawn"}) {
+        for (int x = 5; x <= 15; x++)
+            EXPECT_EQ(level->locations[x][4].mem_bg, unsigned(S_hcdoor))
+                << "the door at x " << x << ", " << when;
+        doredraw();
+    }
 }
 
 TEST_F(Read, TeleportationMovesTheHero)
