@@ -389,10 +389,10 @@ void rest_arrival_message(memfile *mf, struct level *lev)
     mread(mf, lev->arrival_message.data(), size_t(length));
 }
 
-void rest_layout(memfile *mf, struct level *lev, uint32_t save_layout_read)
+void rest_layout(memfile *mf, struct level *lev, uint32_t layout)
 {
     mread_text(mf, lev->levname, sizeof lev->levname, "level annotation");
-    if (save_layout_read >= 1)
+    if (layout >= 1)
         rest_arrival_message(mf, lev);
     rest_squares(mf, lev);
     lev->lastmoves = mread32(mf);
