@@ -138,6 +138,9 @@ int32_t usage_fee(const obj *otmp, int32_t tmp, bool altusage)
     }
 }
 
+// An inactive bill is out of use while its keeper is away: it shows no debt.
+int32_t reported_debt(monst *shk) { return shk_ext(shk).bill_inactive ? 0 : shop_debt(shk); }
+
 void report_keeper(monst *shk, bool current)
 {
     const eshk &e = shk_ext(shk);
@@ -147,7 +150,7 @@ void report_keeper(monst *shk, bool current)
               shk_possessive(shk), where);
     else if (current)
         pline(msgc_info, "You have no credit in here.");
-    const int32_t debt = shop_debt(shk);
+    const int32_t debt = reported_debt(shk);
     if (debt)
         pline(msgc_info, "You owe %s %ld %s.", shkname(shk), long(debt), currency(debt));
     else if (current)
@@ -483,13 +486,13 @@ int doinvbill(int mode)
 void shopper_financial_report()
 {
     monst *here = shop_keeper(level, inside_shop(level, u.ux, u.uy));
-    if (here && !shk_ext(here).credit && !shop_debt(here)) {
+    if (here && !shk_ext(here).credit && !reported_debt(here)) {
         pline(msgc_info, "You have no credit or debt in here.");
         here = nullptr;
     }
     if (here)
         report_keeper(here, true);
     for (monst *shk = next_shkp(level->monlist, false); shk; shk = next_shkp(shk->nmon, false))
-        if (shk != here && (shk_ext(shk).credit || shop_debt(shk)))
+        if (shk != here && (shk_ext(shk).credit || reported_debt(shk)))
             report_keeper(shk, false);
 }

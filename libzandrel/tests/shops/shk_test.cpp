@@ -332,6 +332,25 @@ TEST_F(shk_shopping, LeavingWithUnpaidGoodsAngersTheKeeper)
     EXPECT_EQ(sergeants, kops / 3 + 1);
 }
 
+TEST_F(shk_shopping, TheGoldCountInAShopItsKeeperLeftLooksAtNoBill)
+{
+    // The thief walks back in while the keeper chases it outside: the bill is inactive.
+    sword_on_the_bill();
+    step_to(door_x, door_y);
+    step_to(door_x - 1, door_y);
+    ASSERT_TRUE(bill().following);
+    rloc_to(shk, 5, door_y, level);
+    bill().credit = 4;
+    enter_shop();
+    ASSERT_TRUE(bill().bill_inactive);
+    client.forget_calls();
+    shopper_financial_report();
+    EXPECT_THAT(client.messages_on(msgc_impossible), ::testing::IsEmpty());
+    EXPECT_THAT(client.messages(), Contains(StartsWith("You have 4 zorkmids credit at ")));
+    EXPECT_FALSE(std::ranges::any_of(client.messages(),
+                                     [](const std::string &m) { return m.starts_with("You owe"); }));
+}
+
 TEST_F(shk_shopping, CreditCoveringTheBillIsUsedOnLeaving)
 {
     enter_shop();
