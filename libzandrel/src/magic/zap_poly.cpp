@@ -229,7 +229,7 @@ obj *poly_obj(obj *old, int id)
             impossible("owornmask not in inventory in poly_obj?");
         replace_object(old, made);
         if (was_boulder && made->otyp != BOULDER)
-            unblock_point(made->ox, made->oy);
+            recheck_sight_block(made->ox, made->oy);
         break;
     }
     case OBJ_INVENT:

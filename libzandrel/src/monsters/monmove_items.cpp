@@ -233,8 +233,8 @@ bool mpickstuff(monst *mon)
         announce_pickup(mon, otmp);
         const bool boulder = otmp->otyp == BOULDER;
         obj_extract_self(otmp);
-        if (boulder && !sobj_at(BOULDER, level, mon->mx, mon->my))
-            unblock_point(mon->mx, mon->my);
+        if (boulder)
+            recheck_sight_block(mon->mx, mon->my);
         mpickobj(mon, otmp);
         m_dowear(mon, false);
         newsym(mon->mx, mon->my);

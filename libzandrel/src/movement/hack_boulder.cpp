@@ -171,8 +171,7 @@ void set_off_landmine(const push &p, trap *t)
 {
     obj_extract_self(p.boulder);
     place_object(p.boulder, level, p.rx, p.ry);
-    if (!sobj_at(BOULDER, level, p.bx, p.by))
-        unblock_point(p.bx, p.by);
+    recheck_sight_block(p.bx, p.by);
     newsym(p.bx, p.by);
     pline(msgc_consequence, "KAABLAMM!!!  %s %s %s land mine.",
           msgupcasefirst(the_boulder(p.boulder)), otense(p.boulder, "trigger"),
@@ -229,8 +228,7 @@ void roll_onto_beyond(const push &p)
     exercise(A_STR, true);
     unmap_object(p.rx, p.ry);
     movobj(p.boulder, xchar(p.rx), xchar(p.ry));
-    if (!sobj_at(BOULDER, level, p.bx, p.by))
-        unblock_point(p.bx, p.by);
+    recheck_sight_block(p.bx, p.by);
     if (u_have_property(BLINDED, any_reason, false)) {
         feel_location(p.rx, p.ry);
         feel_location(p.bx, p.by);

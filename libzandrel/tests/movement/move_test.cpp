@@ -12,6 +12,7 @@
 #include "terrain_query.h"
 #include "trap.h"
 #include "u_init_kits.h"
+#include "vision_internal.h"
 
 using ::testing::Contains;
 
@@ -97,6 +98,19 @@ TEST_F(Move, BoulderPushedIntoAPitInPlainSightFillsIt)
     EXPECT_EQ(step(DIR_E), 1);
     EXPECT_EQ(t_at(lev_, 14, 7), nullptr);
     EXPECT_THAT(client.messages(), Contains("The boulder fills a pit."));
+}
+
+// A boulder pushed out of a wall, as a wall-walking hero does, leaves the wall blocking
+// sight as a reload finds it.
+TEST_F(Move, ABoulderPushedOutOfAWallLeavesTheWallOpaque)
+{
+    boulder_at(12, 11);
+    hero_at(12, 12);
+    ASSERT_FALSE(vision_state.clear[11][12]);
+    moverock(0, -1);
+    ASSERT_TRUE(sobj_at(BOULDER, lev_, 12, 10));
+    EXPECT_FALSE(vision_state.clear[11][12]) << "the wall the boulder left";
+    EXPECT_FALSE(vision_state.clear[10][12]) << "the floor the boulder took";
 }
 
 // The hero in the shape of a gray ooze, with the given object carried.
