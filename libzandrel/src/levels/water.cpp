@@ -133,7 +133,9 @@ void clamp_position(bubble &b, const bubble_shape &s)
 
 void drop_monster(struct level *lev, monst *mon, int x, int y)
 {
-    if (goodpos(lev, x, y, mon, 0))
+    // The hero's engulfer is relocated as anywhere else, which takes the hero inside along.
+    const bool holds_hero = mon == u.ustuck && u.uswallow;
+    if (goodpos(lev, x, y, mon, 0) && !holds_hero)
         place_monster(mon, x, y);
     else
         mnearto(mon, xchar(x), xchar(y), true);

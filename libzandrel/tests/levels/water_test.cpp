@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "display.h"
 #include "drawing.h"
 #include "game_free.h"
 #include "gamestate.h"
 #include "level.h"
+#include "makemon.h"
 #include "map_fixture.h"
 #include "memfile.h"
 #include "memfile_fixture.h"
@@ -213,6 +215,30 @@ TEST_F(Water, ABubbleCarriesTheHeroObjectsAndTraps)
     EXPECT_EQ(board->tx, before.x + 2 + dx);
     EXPECT_EQ(board->ty, before.y + 1 + dy);
     expect_consistent_map();
+}
+
+// The hero inside an engulfer rides along with it, and the engulfed view is drawn around the
+// new square as a redraw draws it.
+TEST_F(Water, ABubbleCarriesTheEngulferWithTheHeroInside)
+{
+    restore({{30, 8, 1, 0, 6}});
+    movebubbles();
+    const bubble_record before = bubbles().at(0);
+    monst *cloud = makemon(&mons[PM_FOG_CLOUD], level, before.x + 3, before.y + 1,
+                           MKMON_EMPTY_HANDED | MKMON_UNCOUNTED);
+    ASSERT_NE(cloud, nullptr);
+    u.ux = cloud->mx, u.uy = cloud->my;
+    u.uswallow = 1;
+    u.ustuck = cloud;
+    swallowed(1);
+
+    movebubbles();
+    EXPECT_EQ(cloud->mx, before.x + 4);
+    EXPECT_EQ(u.ux, cloud->mx);
+    EXPECT_EQ(u.uy, cloud->my);
+    EXPECT_EQ(square_unlike_redraw(), "");
+    u.uswallow = 0;
+    u.ustuck = nullptr;
 }
 
 // A square a bubble leaves behind, out of the hero's sight after the move, shows the plain
