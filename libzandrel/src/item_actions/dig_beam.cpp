@@ -125,7 +125,7 @@ int beam_square(int x, int y, beam_bill &bill)
             pline(msgc_actionok, "The door is razed!");
         watch_warn(nullptr, x, y, true);
         loc.flags = D_NODOOR;
-        unblock_point(x, y);
+        recheck_sight_block(x, y);
         return 3;
     }
     if (loc.typ >= POOL)
@@ -153,7 +153,7 @@ int beam_square(int x, int y, beam_bill &bill)
         loc.typ = CORR;
         cost = 2;
     }
-    unblock_point(x, y);
+    recheck_sight_block(x, y);
     return cost;
 }
 

@@ -47,11 +47,12 @@ void mkcavepos(int x, int y, bool waslit, bool rockit)
     loc.horizontal = 0;
     viz_array[y][x] |= IN_SIGHT;
     loc.typ = rockit ? STONE : ROOM;
-    // New stone blocks the view at once; an opened square no longer does.
+    // New stone blocks the view at once; an opened square no longer does, unless a cloud or
+    // a boulder still fills it.
     if (rockit)
         block_point(x, y);
     else
-        unblock_point(x, y);
+        recheck_sight_block(x, y);
     if (hero_has(BLINDED))
         feel_location(x, y);
     else

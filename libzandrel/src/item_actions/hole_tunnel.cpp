@@ -95,7 +95,6 @@ bool mdig_tunnel(monst *mtmp)
     else
         tunnel_wall(loc, x, y);
     newsym(x, y);
-    if (!sobj_at(BOULDER, level, x, y))
-        unblock_point(x, y);
+    recheck_sight_block(x, y);
     return false;
 }

@@ -11,8 +11,11 @@
 #include "mkobj.h"
 #include "objchain.h"
 #include "objclass.h"
+#include "region.h"
 #include "terrain_query.h"
 #include "trap.h"
+#include "vision.h"
+#include "vision_internal.h"
 #include "zap_internal.h"
 
 namespace {
@@ -155,6 +158,33 @@ TEST_F(Holes, ADiggingBeamCutsThroughAWallAndAFewSquaresOfRock)
     EXPECT_EQ(lev_->locations[21][7].typ, VWALL);
     freeinv(wand);
     dealloc_obj(wand);
+}
+
+// A wall dug open under a gas cloud still blocks sight, as the rebuild after the turn's
+// reload finds it: by a tunnelling monster and by a digging beam.
+TEST_F(Holes, AWallDugOpenUnderAGasCloudStillBlocksSight)
+{
+    const auto expect_tables_as_rebuilt = [this](int y) {
+        for (int x = 0; x < map_cols; x++)
+            EXPECT_EQ(!vision_state.clear[y][x], does_block(lev_, x, y)) << x << "," << y;
+    };
+    monst *dwarf = spawn(PM_DWARF, 12, 6);
+    lev_->locations[12][6].typ = VWALL;
+    hero_at(10, 7);
+    ASSERT_NE(create_gas_cloud(lev_, 12, 6, 1, 1), nullptr);
+    ASSERT_NE(create_gas_cloud(lev_, 8, 7, 1, 1), nullptr);
+    EXPECT_FALSE(mdig_tunnel(dwarf));
+    ASSERT_EQ(lev_->locations[12][6].typ, DOOR);
+    expect_tables_as_rebuilt(6);
+
+    obj *wand = addinv(mksobj(lev_, WAN_DIGGING, false, false, rng_main));
+    wand->cursed = wand->blessed = 0;
+    zap_dig(&youmonst, wand, -1, 0, 0);
+    ASSERT_EQ(lev_->locations[9][7].typ, DOOR);
+    expect_tables_as_rebuilt(7);
+    freeinv(wand);
+    dealloc_obj(wand);
+    free_regions(lev_);
 }
 
 TEST_F(Holes, APitAttackOnHardGroundOnlyDisappointsTheAttacker)
