@@ -42,3 +42,6 @@ bool known_hitum(monst *mon, bool &mhit, schar dx, schar dy, int dieroll);
 // the successful to-hit roll; appraisestack the stack a missile came from, or null.
 // Whether the monster survived.
 bool hmon(monst *mon, obj *otmp, int thrown, int dieroll, obj *appraisestack);
+// Whether a hit on mon with o passes through it harmlessly, leaving o as it was: a shade
+// feels only what it notices (uhitm_objects.cpp).
+bool passes_through_shade(const monst *mon, const obj *o);

@@ -238,12 +238,17 @@ void heavy_object_hit(hit_state &h)
 
 }  // namespace
 
+bool passes_through_shade(const monst *mon, const obj *o)
+{
+    return is_shade(mon) && !shade_notices(o);
+}
+
 hit_outcome object_hit_damage(hit_state &h)
 {
     obj *o = h.otmp;
     if (o->oclass == OCLASS_POTION)
         return potion_hit(h);
-    if (is_shade(h.mon) && !shade_notices(o)) {
+    if (passes_through_shade(h.mon, o)) {
         h.tmp = 0;
         return hit_outcome::go_on;
     }

@@ -248,11 +248,14 @@ int other_reaches(monst *mon, obj *otmp, int tmp, int dieroll, bool guaranteed)
             tmiss(otmp, mon);
             return 0;
         }
-        if (otmp->oclass == OCLASS_POTION)
+        if (otmp->oclass == OCLASS_POTION) {
             potionhit(mon, otmp, &youmonst);
-        else
-            hmon(mon, otmp, 1, dieroll, nullptr);
-        return 1;
+            return 1;
+        }
+        // What passes through a shade is not used up by the hit and falls where it stops.
+        const bool passes_through = passes_through_shade(mon, otmp);
+        hmon(mon, otmp, 1, dieroll, nullptr);
+        return !passes_through;
     }
     if ((otmp->oclass == OCLASS_FOOD && (mon->data->mflags2 & FlDomestic)) ||
         (mon->mtame && dogfood(mon, otmp) <= PETFOOD_ACCEPTABLE)) {

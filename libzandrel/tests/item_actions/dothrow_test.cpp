@@ -11,6 +11,7 @@
 #include "ball.h"
 #include "combat_fixture.h"
 #include "display.h"
+#include "gamestate.h"
 #include "dothrow.h"
 #include "invent.h"
 #include "map_fixture.h"
@@ -98,6 +99,26 @@ TEST_F(Throwing, AThrownDaggerHitsOrMissesAndLiesUnderTheMonster)
         EXPECT_EQ(m_shot.n, 0);
         delallobj(target->mx, target->my);
         mongone(target);
+    }
+}
+
+// A shade feels nothing of a splattering missile: the hit does not use it up, so it lands
+// (and breaks) as a miss would, and nothing is left floating.
+TEST_F(Throwing, ASplatteringMissilePassesThroughAShadeAndLands)
+{
+    for (int otyp : {CREAM_PIE, EGG}) {
+        SCOPED_TRACE(otyp == EGG ? "egg" : "cream pie");
+        client.forget_calls();
+        monst *shade = monster_at(PM_SHADE, u.ux + 2, u.uy, 50);
+        shade->mpeaceful = 0;
+        u.acurr.a[A_DEX] = u.amax.a[A_DEX] = 25;
+        const zd_cmd_arg arg = aimed(DIR_E, carried(otyp));
+        EXPECT_EQ(dothrow(&arg), 1);
+        EXPECT_TRUE(said("harmlessly through"));
+        EXPECT_TRUE(said(otyp == EGG ? "Splat!" : "What a mess!"));
+        EXPECT_EQ(turnstate.floating_objects, nullptr);
+        EXPECT_EQ(thrownobj, nullptr);
+        mongone(shade);
     }
 }
 
