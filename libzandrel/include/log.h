@@ -17,6 +17,11 @@ enum target_location_units {
     TLU_EOF = 2,    // the end of the file; the target is ignored
 };
 
+// The status of the game log's header alone, read under a read lock: what
+// zd_get_savegame_status gives but for a saved game of another version, which goes on to the
+// load to be refused there with a message that names both versions.
+zd_log_status log_header_status(int fd);
+
 // ---- Opening and writing (log_write.cpp, log_snapshot.cpp)
 
 // Makes fd the game log of this game call and resets the log state; ends the call with

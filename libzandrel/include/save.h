@@ -10,6 +10,7 @@
 #include "level_types.h"
 #include "memfile.h"
 #include "obj_types.h"
+#include "version_info.h"
 
 struct monst;
 struct trietable;
@@ -27,9 +28,10 @@ bool dorecover(memfile *mf);
 
 void savelev(memfile *mf, int levnum);
 // Reads one level into the empty slot levels[levnum] and returns it; ghostly for bones. The
-// monster steed_id (0 for none) is the hero's steed, left off the monster map. layout is the
-// save layout of the file (its stamp's), which may be an earlier one than this build writes.
-struct level *getlev(memfile *mf, int levnum, bool ghostly, uint32_t steed_id, uint32_t layout);
+// monster steed_id (0 for none) is the hero's steed, left off the monster map. layout is that
+// of the file's records, which may be an earlier one than this build writes.
+struct level *getlev(memfile *mf, int levnum, bool ghostly, uint32_t steed_id,
+                     record_layout layout);
 // Frees one level and everything on it, and clears its slot.
 void freelev(int levnum);
 // Marks a level that the game may have changed since its last snapshot. The turn boundary

@@ -87,7 +87,9 @@ ZD_EXPORT zd_topten_entry *zd_get_topten(int *out_len, char *statusbuf, const ch
                                          int top, int around, zd_bool own);
 
 /* Reads the header of the game log open on fd under a read lock and returns its status,
- * filling info when it is not NULL. fd stays open and the caller's. */
+ * filling info when it is not NULL. A saved game whose snapshot this build cannot read (one
+ * of another version) is LS_INVALID with info still filled from its header, so that a list
+ * can name it. fd stays open and the caller's. */
 ZD_EXPORT zd_log_status zd_get_savegame_status(int fd, zd_game_info *info);
 
 #ifdef __cplusplus

@@ -20,8 +20,6 @@
 #include <unistd.h>
 #include <vector>
 
-#include "version_info.h"
-
 extern char **environ;
 
 namespace {
@@ -204,7 +202,8 @@ struct compiled {
 compiled read_compiled(const std::string &b)
 {
     compiled c;
-    EXPECT_EQ(uint32_t(le32(b, 0)), version_incarnation);
+    // The stamp as the dungeon file format gives it.
+    EXPECT_EQ(b.substr(0, 4), std::string("\x00\x04\x00\x03", 4));
     EXPECT_EQ(le32(b, 4), 0);
     EXPECT_EQ(le32(b, 8), 0x211b419d);
     int count = le32(b, 12);

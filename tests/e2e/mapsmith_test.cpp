@@ -12,8 +12,6 @@
 #include <unistd.h>
 #include <vector>
 
-#include "version_info.h"
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -94,14 +92,11 @@ std::string bytes(std::initializer_list<int> values)
     return out;
 }
 
-// The stamp's three words, little-endian, and the kind byte of a maze level.
+// The stamp as the level file format gives it (3.0.4, feature set 0, entity count
+// 0x211b419d, little-endian) and the kind byte of a maze level.
 std::string maze_head_bytes()
 {
-    std::string out;
-    for (uint32_t word : {version_incarnation, version_feature_set, version_entity_count})
-        for (int i = 0; i < 4; i++)
-            out += static_cast<char>(word >> (8 * i));
-    return out + '\2';
+    return bytes({0x00, 0x04, 0x00, 0x03, 0, 0, 0, 0, 0x9d, 0x41, 0x1b, 0x21, 2});
 }
 const std::string maze_head = maze_head_bytes();
 

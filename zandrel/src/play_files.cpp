@@ -36,14 +36,19 @@ const char *mode_suffix(int mode)
     return "\t[unknown game mode]";
 }
 
-// The kept game logs, sorted newest first by their last change.
+// The kept game logs, sorted newest first by their last change; a game of another version is
+// kept too, for the list to say why it cannot be loaded.
 bool is_game_log(const std::string &path)
 {
     struct stat st {};
     if (stat(path.c_str(), &st) != 0 || st.st_size < min_game_file)
         return false;
     const unique_fd fd(open(path.c_str(), O_RDWR | O_CLOEXEC));
-    return fd && zd_get_savegame_status(fd.get(), nullptr) != LS_INVALID;
+    zd_game_info gi;
+    if (!fd)
+        return false;
+    const zd_log_status status = zd_get_savegame_status(fd.get(), &gi);
+    return status != LS_INVALID || from_another_version(status, gi);
 }
 
 int stored_mode(const zd_game_info &gi)
@@ -97,11 +102,17 @@ std::vector<std::string> list_gamefiles(const std::string &folder)
     return paths;
 }
 
+bool from_another_version(zd_log_status status, const zd_game_info &gi)
+{
+    return status == LS_INVALID && gi.plrole[0] != '\0';
+}
+
 std::string describe_game(zd_log_status status, const zd_game_info &gi)
 {
-    const char *state = status == LS_CRASHED       ? "(crashed)"
-                        : status == LS_IN_PROGRESS ? "(status unavailable)"
-                                                   : gi.game_state;
+    const char *state = status == LS_CRASHED                ? "(crashed)"
+                        : status == LS_IN_PROGRESS          ? "(status unavailable)"
+                        : from_another_version(status, gi) ? "(saved by another version)"
+                                                            : gi.game_state;
     char buf[256];
     snprintf(buf, sizeof buf, "%.32s\t%3.3s-%3.3s-%3.3s-%3.3s\t%.79s%s", gi.name, gi.plrole,
              gi.plrace, gi.plgend, gi.plalign, state, mode_suffix(stored_mode(gi)));

@@ -22,10 +22,13 @@ struct new_game_file {
 };
 new_game_file create_game_file(const std::string &folder, std::string_view name, int64_t time);
 
-// The game logs of folder ("*.dirura", at least 64 bytes, not LS_INVALID), newest first, as
-// full paths.
+// The game logs of folder ("*.dirura", at least 64 bytes, not LS_INVALID but for a game of
+// another version), newest first, as full paths.
 std::vector<std::string> list_gamefiles(const std::string &folder);
 
+// Whether the status and summary of a game log are those of a game of another version, which
+// this build cannot load: LS_INVALID, and yet the header names the game.
+bool from_another_version(zd_log_status status, const zd_game_info &gi);
 // One menu caption for a saved game: name, role-race-gender-alignment, state and mode,
 // separated by tabs.
 std::string describe_game(zd_log_status status, const zd_game_info &gi);

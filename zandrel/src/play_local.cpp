@@ -227,8 +227,9 @@ bool loadgame()
     for (size_t i = 0; i < files.size(); i++) {
         zd_game_info gi;
         const zd_log_status status = read_game_summary(files[i], gi);
-        // A game being played elsewhere is shown but cannot be chosen.
-        add_menu_item(&menu, status == LS_IN_PROGRESS ? 0 : static_cast<int>(i) + 1,
+        // A game being played elsewhere, or of another version, is shown but cannot be chosen.
+        const bool choosable = status != LS_IN_PROGRESS && !from_another_version(status, gi);
+        add_menu_item(&menu, choosable ? static_cast<int>(i) + 1 : 0,
                       describe_game(status, gi).c_str(), 0, false);
     }
     int chosen = MENU_CANCELLED;

@@ -58,8 +58,9 @@ void replay()
         for (size_t i = 0; i < files.size(); i++) {
             zd_game_info gi;
             const zd_log_status status = read_game_summary(files[i], gi);
-            add_menu_item(&menu, static_cast<int>(i) + 1, describe_game(status, gi).c_str(), 0,
-                          false);
+            // A game of another version is shown but cannot be chosen.
+            const int id = from_another_version(status, gi) ? 0 : static_cast<int>(i) + 1;
+            add_menu_item(&menu, id, describe_game(status, gi).c_str(), 0, false);
         }
         int chosen = MENU_CANCELLED;
         curses_display_menu(&menu, folder.title, PICK_ONE, PLHINT_ANYWHERE, &chosen,

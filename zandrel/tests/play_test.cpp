@@ -171,6 +171,20 @@ TEST_F(GameFiles, ListSkipsShortAndForeignFiles)
     EXPECT_TRUE(list_gamefiles(root_ + "missing/").empty());
 }
 
+// A saved game of another version stays in the list, saying why it cannot be loaded.
+TEST_F(GameFiles, ListKeepsAGameOfAnotherVersionAndSaysSo)
+{
+    std::ifstream in(ZANDREL_SAVES_DIR "/layout2_later.dirura", std::ios::binary);
+    std::ofstream(root_ + "save/1_later.dirura", std::ios::binary) << in.rdbuf();
+    const std::vector<std::string> files = list_gamefiles(root_ + "save/");
+    ASSERT_EQ(files.size(), 1u);
+    zd_game_info gi;
+    const zd_log_status status = read_game_summary(files[0], gi);
+    EXPECT_EQ(status, LS_INVALID);
+    EXPECT_TRUE(from_another_version(status, gi));
+    EXPECT_EQ(describe_game(status, gi), "Tester\tBar-hum-mal-law\t(saved by another version)");
+}
+
 struct caption_case {
     zd_log_status status;
     int mode;
@@ -183,6 +197,7 @@ const caption_case caption_cases[] = {
     {LS_CRASHED, MODE_SETSEED, "Mira\tVal-Hum-Fem-Law\t(crashed)\t[set seed]"},
     {LS_IN_PROGRESS, 9,
      "Mira\tVal-Hum-Fem-Law\t(status unavailable)\t[unknown game mode]"},
+    {LS_INVALID, MODE_NORMAL, "Mira\tVal-Hum-Fem-Law\t(saved by another version)"},
 };
 
 TEST(SavedGames, CaptionShowsCharacterStateAndMode)

@@ -3,6 +3,7 @@
 
 #include "game_free.h"
 
+#include "allmain.h"
 #include "display_effects.h"
 #include "dothrow.h"
 #include "dungeon.h"
@@ -38,4 +39,11 @@ void freedynamicdata()
     free_flag_texts();
     free_objlist();
     clear_id_mapping();
+}
+
+void start_afresh()
+{
+    freedynamicdata();
+    init_data(false);
+    startup_common(false);
 }

@@ -255,7 +255,7 @@ extern "C" zd_play_status zd_play_game(int fd, zd_followmode followmode)
     if (fd < 0)
         return ERR_BAD_ARGS;
     bool ended_before_loading = false;
-    switch (zd_get_savegame_status(fd, nullptr)) {
+    switch (log_header_status(fd)) {
     case LS_INVALID:
         return ERR_BAD_FILE;
     case LS_CRASHED:

@@ -389,10 +389,10 @@ void rest_arrival_message(memfile *mf, struct level *lev)
     mread(mf, lev->arrival_message.data(), size_t(length));
 }
 
-void rest_layout(memfile *mf, struct level *lev, uint32_t layout)
+void rest_layout(memfile *mf, struct level *lev, record_layout layout)
 {
     mread_text(mf, lev->levname, sizeof lev->levname, "level annotation");
-    if (layout >= 1)
+    if (layout >= record_layout::messages)
         rest_arrival_message(mf, lev);
     rest_squares(mf, lev);
     lev->lastmoves = mread32(mf);
@@ -529,7 +529,8 @@ void savelev(memfile *mf, int levnum)
     save_regions(mf, lev);
 }
 
-struct level *getlev(memfile *mf, int levnum, bool ghostly, uint32_t steed_id, uint32_t layout)
+struct level *getlev(memfile *mf, int levnum, bool ghostly, uint32_t steed_id,
+                     record_layout layout)
 {
     std::optional<bones_fruit_scope> bones_fruits;
     if (ghostly)
@@ -557,14 +558,14 @@ struct level *getlev(memfile *mf, int levnum, bool ghostly, uint32_t steed_id, u
     restobjchn(mf, lev, ghostly, false, &lev->objlist, OBJ_FLOOR, &objects_by_id.table);
     put_floor_objects_back(lev);
     // Before its places were saved, a pile was the floor chain's order, as put back.
-    if (layout >= 1)
+    if (layout >= record_layout::piles_and_doors)
         rest_pile_places(mf, lev);
     restobjchn(mf, lev, ghostly, false, &lev->buriedobjlist, OBJ_BURIED, &objects_by_id.table);
     restobjchn(mf, lev, ghostly, false, &lev->billobjs, OBJ_ONBILL, &objects_by_id.table);
     rest_engravings(mf, lev);
     put_monsters_back(lev, steed_id);
     rest_damage(mf, lev, ghostly);
-    if (layout >= 1)
+    if (layout >= record_layout::piles_and_doors)
         rest_warned_doors(mf, lev, ghostly);
     rest_regions(mf, lev, ghostly);
     if (ghostly) {

@@ -431,8 +431,8 @@ bool decode_special_level(const std::vector<uint8_t> &bytes, sp_level_file *out,
 {
     byte_cursor in(bytes);
     try {
-        for (uint32_t word : {current_version.incarnation, current_version.feature_set,
-                              current_version.entity_count})
+        for (uint32_t word : {data_file_version.incarnation, data_file_version.feature_set,
+                              data_file_version.entity_count})
             require(in, in.u32() == word, "version stamp of another build");
         const int kind = in.s8();
         if (kind == sp_lev::kind_rooms)

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
-#include <optional>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -216,10 +216,10 @@ bones_outcome load_bones_level(memfile *mf, const char *id, const d_level *lev,
     try {
         survivable_read_scope survivable;
         const version_info stamp = read_stamp(mf);
-        const std::optional<uint32_t> layout = readable_layout(stamp);
-        if (!layout) {
+        const std::span<const record_layout> layouts = readable_layouts(stamp);
+        if (layouts.empty()) {
             char *name = bones_filename(id);
-            check_version(&stamp, name, true);
+            check_stamp(stamp, save_file_version, name, true);
             std::free(name);
             return bones_outcome::unusable;
         }
@@ -228,7 +228,7 @@ bones_outcome load_bones_level(memfile *mf, const char *id, const d_level *lev,
         if (!read_stored_id(mf, stored))
             return bones_outcome::unusable;
         if (std::strcmp(stored, id) == 0) {
-            sanitise_loaded_level(getlev(mf, ledger, true, 0, *layout));
+            sanitise_loaded_level(get_bones_level(mf, ledger, layouts));
             clear_id_mapping();
             return bones_outcome::loaded;
         }

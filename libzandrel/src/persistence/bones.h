@@ -4,8 +4,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "dungeon.h"
+#include "version_info.h"
 
 struct level;
 struct memfile;
@@ -36,6 +38,10 @@ void keep_fruit(int32_t fid);
 void resetobjs(obj *chain, bool restore);
 // 1 when a bones level for lev was loaded into its ledger slot, 0 otherwise.
 int getbones(const d_level *lev);
+
+// Reads the level of a bones file, at mf's position, into the empty slot levels[ledger] in the
+// first of layouts that reads it whole, and returns it.
+struct level *get_bones_level(memfile *mf, int ledger, std::span<const record_layout> layouts);
 
 // The fruit chain of a bones file while its level is read; its slime molds take this game's
 // identifier for the fruit of the same name.

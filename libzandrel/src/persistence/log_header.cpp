@@ -4,7 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "log.h"
 #include "log_internal.h"
+#include "memfile.h"
+#include "version.h"
 #include "zandrel.h"
 
 namespace {
@@ -59,6 +62,46 @@ bool parse_character(const std::string &line, zd_game_info &info)
     return true;
 }
 
+// Whether this build reads a save layout that the stamp of the snapshot a load starts from
+// names. A snapshot that cannot be decoded is the load's to report, as damage.
+bool first_snapshot_readable(int fd, const log_header &header)
+{
+    int64_t pos = first_snapshot_offset(fd, header.line3_end);
+    std::string line;
+    std::vector<uint8_t> snapshot;
+    if (pos < 0 || lgetline(fd, pos, line) != line_read::ok ||
+        decode_payload(std::string_view(line).substr(size_t(backup_head_length)),
+                       size_t(memfile_max_size), snapshot) != payload_error::none ||
+        snapshot.size() < size_t(version_info_size))
+        return true;
+    memfile stamp;
+    mnew(&stamp, nullptr);
+    mwrite(&stamp, snapshot.data(), size_t(version_info_size));
+    stamp.pos = 0;
+    const bool readable = !readable_layouts(read_stamp(&stamp)).empty();
+    mfree(&stamp);
+    return readable;
+}
+
+// The header's status under a read lock, and with check_snapshot a saved game whose snapshot
+// this build cannot read as LS_INVALID; info, when given, gets the header's summary even then.
+zd_log_status locked_status(int fd, zd_game_info *info, bool check_snapshot)
+{
+    if (info)
+        *info = zd_game_info{};
+    if (fd < 0)
+        return LS_INVALID;
+    if (!change_fd_lock(fd, true, LT_READ, 1))
+        return LS_IN_PROGRESS;
+    log_header header = read_log_header(fd);
+    const bool readable =
+        !check_snapshot || header.status != LS_SAVED || first_snapshot_readable(fd, header);
+    change_fd_lock(fd, true, LT_MONITOR, 0);
+    if (info && header.status != LS_INVALID)
+        *info = header.info;
+    return readable ? header.status : LS_INVALID;
+}
+
 }  // namespace
 
 log_header read_log_header(int fd)
@@ -94,15 +137,7 @@ bool write_summary(int fd, const char *text)
 
 extern "C" zd_log_status zd_get_savegame_status(int fd, zd_game_info *info)
 {
-    if (info)
-        *info = zd_game_info{};
-    if (fd < 0)
-        return LS_INVALID;
-    if (!change_fd_lock(fd, true, LT_READ, 1))
-        return LS_IN_PROGRESS;
-    log_header header = read_log_header(fd);
-    change_fd_lock(fd, true, LT_MONITOR, 0);
-    if (info && header.status != LS_INVALID)
-        *info = header.info;
-    return header.status;
+    return locked_status(fd, info, true);
 }
+
+zd_log_status log_header_status(int fd) { return locked_status(fd, nullptr, false); }

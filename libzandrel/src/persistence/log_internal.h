@@ -133,6 +133,11 @@ void log_reset();
 // The offset of a backup line's previous-backup field: -1 when the head at offset is not
 // "*", 8 hexadecimal digits and a blank; 0 when the value is outside 1 to 2147483646.
 int64_t get_save_backup_offset(int64_t offset);
+// The same on the log open on fd.
+int64_t backup_field_in(int fd, int64_t offset);
+// Where a load of the log on fd starts: the newest backup that line 4 names, or line 4 itself
+// when that one's head is damaged; -1 when line 4's head is.
+int64_t first_snapshot_offset(int fd, int64_t line4);
 // Start of the last line (nth 1: just after the last line feed; nth 2: the last complete line).
 int64_t get_log_last_newline(int nth);
 // Loads the "*" line text (the whole line) into binary_save.

@@ -103,8 +103,13 @@ void set_binary_save(memfile &&mf)
 
 int64_t get_save_backup_offset(int64_t offset)
 {
+    return backup_field_in(program_state.logfile, offset);
+}
+
+int64_t backup_field_in(int fd, int64_t offset)
+{
     char head[backup_head_length + 1] = {};
-    if (offset < 0 || pread(program_state.logfile, head, backup_head_length, offset) !=
+    if (offset < 0 || pread(fd, head, backup_head_length, offset) !=
                           ssize_t(backup_head_length))
         return -1;
     if (head[0] != '*' || head[9] != ' ')
@@ -118,6 +123,14 @@ int64_t get_save_backup_offset(int64_t offset)
         value = value * 16 + digit;
     }
     return value >= 1 && value <= 2147483646 ? value : 0;
+}
+
+int64_t first_snapshot_offset(int fd, int64_t line4)
+{
+    const int64_t newest = backup_field_in(fd, line4);
+    if (newest < 0)
+        return -1;
+    return newest > line4 && backup_field_in(fd, newest) >= 0 ? newest : line4;
 }
 
 void load_backup_line(const std::string &line, int64_t offset)

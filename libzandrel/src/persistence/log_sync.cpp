@@ -10,7 +10,6 @@
 #include <string>
 #include <utility>
 
-#include "allmain.h"
 #include "checkpoint.h"
 #include "gamestate.h"
 #include "level_types.h"
@@ -34,11 +33,11 @@ void check_snapshot_version(memfile *mf)
     mf->pos = 0;
     const version_info stamp = read_stamp(mf);
     mf->pos = where;
-    if (!readable_layout(stamp))
+    if (readable_layouts(stamp).empty())
         error_reading_save(msgprintf("binary save is from the wrong version of Zandrel: it was "
                                      "saved by version %s, and this is version %s.",
                                      stamp_version_text(stamp).c_str(),
-                                     stamp_version_text(current_version).c_str()));
+                                     stamp_version_text(save_file_version).c_str()));
 }
 
 // The turn counter stored right after the version stamp of a snapshot.
@@ -109,11 +108,10 @@ void load_first_snapshot()
     program_state.expected_recovery_count = header.recovery_count;
     int64_t line4 = header.line3_end;
     program_state.last_save_backup_location_location = int32_t(line4 + 1);
-    int64_t newest = get_save_backup_offset(line4);
-    if (newest < 0)
+    const int64_t first = first_snapshot_offset(fd, line4);
+    if (first < 0)
         error_reading_save("fourth line of logfile is in the wrong format\n");
-    bool newest_usable = newest > line4 && get_save_backup_offset(newest) >= 0;
-    load_backup_at(newest_usable ? newest : line4);
+    load_backup_at(first);
     check_snapshot_version(&program_state.binary_save);
 }
 
@@ -268,9 +266,7 @@ void reload_from_appended_snapshot(bool maybe_old_version, kept_levels keep)
     for (int ledger = 1; ledger < max_ledgers; ledger++)
         if (keep.kept[size_t(ledger)])
             std::swap(held[size_t(ledger)], levels[ledger]);
-    freedynamicdata();
-    init_data(false);
-    startup_common(false);
+    start_afresh();
     for (int ledger = 1; ledger < max_ledgers; ledger++)
         if (keep.kept[size_t(ledger)])
             levels[ledger] = held[size_t(ledger)];

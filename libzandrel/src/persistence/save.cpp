@@ -5,12 +5,14 @@
 #include "save.h"
 
 #include <iterator>
-#include <optional>
+#include <span>
 
 #include "botl.h"
 #include "checkpoint.h"
 #include "dungeon.h"
+#include "game_free.h"
 #include "gamestate.h"
+#include "layout_trial.h"
 #include "level_types.h"
 #include "memfile.h"
 #include "mon.h"
@@ -44,7 +46,7 @@ constexpr int32_t zeroobj_ident = -1;
 // what it names.
 struct restore_links {
     const kept_levels *keep = nullptr;  // levels already in memory, left as they are
-    uint32_t layout = save_layout;      // the save layout the snapshot was written in
+    record_layout layout = written_record_layout;  // that of the snapshot's records
     uint32_t ustuck_id = 0;
     uint32_t usteed_id = 0;
     uint32_t tracked_ids[num_tracked_objects] = {};
@@ -345,10 +347,10 @@ void rest_tracked_locations(memfile *mf, restore_links &)
     restore_unset_coords(mf, u.utracked_location, num_tracked_locations);
 }
 
-// A layout-0 snapshot holds no such line: its game goes on as if none had been shown.
+// An earlier layout's snapshot holds no such line: its game goes on as if none had been shown.
 void rest_line_to_repeat(memfile *mf, restore_links &links)
 {
-    if (links.layout >= 1)
+    if (links.layout >= record_layout::messages)
         restore_line_to_repeat(mf);
     else
         forget_line_to_repeat();
@@ -437,32 +439,47 @@ void link_sections(const restore_links &links)
     load_qtlist();
 }
 
-bool recover(memfile *mf, const kept_levels *keep)
+// Reads the sections after the stamp, at mf's position, in one layout.
+void restore_sections(memfile *mf, const kept_levels *keep, record_layout layout)
 {
-    int32_t where = mf->pos;
-    mf->pos = 0;
-    const std::optional<uint32_t> layout = readable_layout(read_stamp(mf));
-    if (!layout) {
-        mf->pos = where;
-        return false;
-    }
     // Cleared however the restore ends: a damaged record's recovery asks whether it was here.
     struct restoring_scope {
         restoring_scope() { program_state.restoring_binary_save = true; }
         ~restoring_scope() { program_state.restoring_binary_save = false; }
         restoring_scope(const restoring_scope &) = delete;
         restoring_scope &operator=(const restoring_scope &) = delete;
-    };
-    {
-        restoring_scope restoring;
-        level = nullptr;
-        restore_links links;
-        links.keep = keep;
-        links.layout = *layout;
-        for (const snapshot_section &section : snapshot_sections)
-            section.restore(mf, links);
-        link_sections(links);
+    } restoring;
+    level = nullptr;
+    restore_links links;
+    links.keep = keep;
+    links.layout = layout;
+    for (const snapshot_section &section : snapshot_sections)
+        section.restore(mf, links);
+    // What a snapshot of another layout leaves unread, or lacks, shows that it was misread.
+    if (mf->pos != mf->data_end)
+        damaged_record("snapshot's end", mf->data_end - mf->pos);
+    link_sections(links);
+}
+
+// Kept levels come only with a snapshot this build has just written, whose stamp names one
+// layout: a trial of another, which sets the engine up afresh when it fails, never frees them.
+bool recover(memfile *mf, const kept_levels *keep)
+{
+    int32_t where = mf->pos;
+    mf->pos = 0;
+    const std::span<const record_layout> layouts = readable_layouts(read_stamp(mf));
+    if (layouts.empty()) {
+        mf->pos = where;
+        return false;
     }
+    const int32_t sections = mf->pos;
+    read_in_layouts(
+        layouts,
+        [&](record_layout layout) {
+            mf->pos = sections;
+            restore_sections(mf, keep, layout);
+        },
+        start_afresh);
     flags.desync = false;
     mf->pos = where;
     return true;

@@ -1,6 +1,9 @@
 // The version stamp: its bytes in a memory file, the checks and their two complaints, and
 // the "version" command.
 
+#include <span>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "core_fixture.h"
@@ -57,16 +60,15 @@ struct check_case {
     const char *message;  // null: none
 };
 
+// The data files' stamp, as their formats give it, and the save stamp's neighbours.
 const check_case check_cases[] = {
-    {current_version, true, 1, nullptr},
-    {{version_incarnation + 1, 0, 0x211B419D}, true, 0, "Version mismatch for file \"bones\"."},
+    {{0x03000400, 0, 0x211B419D}, true, 1, nullptr},
+    {save_file_version, true, 0, "Version mismatch for file \"bones\"."},
     {{0x03000300, 1, 0}, true, 0, "Version mismatch for file \"bones\"."},
-    {{version_incarnation, 1, 0x211B419D}, true, 0,
-     "Configuration incompatibility for file \"bones\"."},
-    {{version_incarnation, 0, 0x211B419E}, true, 0,
-     "Configuration incompatibility for file \"bones\"."},
-    {{version_incarnation, 1, 0x211B419D}, false, 0, nullptr},
-    {{version_incarnation + 1, 0, 0x211B419D}, false, 0, nullptr},
+    {{0x03000400, 1, 0x211B419D}, true, 0, "Configuration incompatibility for file \"bones\"."},
+    {{0x03000400, 0, 0x211B419E}, true, 0, "Configuration incompatibility for file \"bones\"."},
+    {{0x03000400, 1, 0x211B419D}, false, 0, nullptr},
+    {{0x03000401, 0, 0x211B419D}, false, 0, nullptr},
 };
 
 TEST_F(Version, CheckNamesTheKindOfMismatch)
@@ -85,7 +87,7 @@ TEST_F(Version, CheckNamesTheKindOfMismatch)
 
 TEST_F(Version, UptodateWithoutANameIsSilent)
 {
-    mwrite32(&mf, int32_t(version_incarnation));
+    mwrite32(&mf, int32_t(save_file_version.incarnation));
     mwrite32(&mf, 1);
     mwrite32(&mf, 0x211B419D);
     mf.pos = 0;
@@ -96,27 +98,29 @@ TEST_F(Version, UptodateWithoutANameIsSilent)
                 ElementsAre("Configuration incompatibility for file \"dungeon\"."));
 }
 
-// A save or bones file of this build's layout or an earlier one it still reads gives that
-// layout; any other version, a later layout or another configuration gives none.
+// A save or bones file of this build's layout or an earlier one it still reads gives the
+// record layouts it may hold, the likelier first; any other version, a later layout or
+// another configuration gives none.
 TEST_F(Version, ReadableLayoutsAreThisBuildsAndTheEarlierOnesItKnows)
 {
+    using enum record_layout;
     const struct {
         version_info stamp;
-        std::optional<uint32_t> layout;
+        std::vector<record_layout> layouts;
         const char *named;
     } cases[] = {
-        {current_version, save_layout, "3.0.4, save layout 1"},
-        {{0x03000400, 0, 0x211B419D}, 0u, "3.0.4, save layout 0"},
-        {{version_incarnation + 1, 0, 0x211B419D}, std::nullopt, "3.0.4, save layout 2"},
-        {{0x03000501, 0, 0x211B419D}, std::nullopt, "3.0.5, save layout 1"},
-        {{0x04000401, 0, 0x211B419D}, std::nullopt, "4.0.4, save layout 1"},
-        {{version_incarnation, 1, 0x211B419D}, std::nullopt,
-         "3.0.4, save layout 1, another configuration"},
-        {{version_incarnation, 0, 0}, std::nullopt, "3.0.4, save layout 1, another configuration"},
+        {save_file_version, {messages}, "3.0.4, save layout 1"},
+        {{0x03000400, 0, 0x211B419D}, {piles_and_doors, first}, "3.0.4, save layout 0"},
+        {{0x03000402, 0, 0x211B419D}, {}, "3.0.4, save layout 2"},
+        {{0x03000501, 0, 0x211B419D}, {}, "3.0.5, save layout 1"},
+        {{0x04000401, 0, 0x211B419D}, {}, "4.0.4, save layout 1"},
+        {{0x03000401, 1, 0x211B419D}, {}, "3.0.4, save layout 1, another configuration"},
+        {{0x03000401, 0, 0}, {}, "3.0.4, save layout 1, another configuration"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.named);
-        EXPECT_EQ(readable_layout(c.stamp), c.layout);
+        const std::span<const record_layout> layouts = readable_layouts(c.stamp);
+        EXPECT_EQ(std::vector<record_layout>(layouts.begin(), layouts.end()), c.layouts);
         EXPECT_EQ(stamp_version_text(c.stamp), c.named);
     }
 }

@@ -462,8 +462,12 @@ struct broken_case {
 std::vector<broken_case> broken_cases()
 {
     std::string good = small_tree({});
+    // The incarnation's lowest byte as a save's layout 1: the stamp of another kind of file.
+    std::string save_stamp = good;
+    save_stamp[0] = 1;
     std::vector<broken_case> cases = {
         {"wrong stamp", description(5, 1).bytes() + good.substr(16), "Dungeon description not valid."},
+        {"a save's stamp", save_stamp, "Dungeon description not valid."},
         {"cut record", good.substr(0, 26), "Expected 76 bytes - got 10."},
         {"sixteen dungeons", description(16).bytes(), "init_dungeons: too many dungeons"},
         {"no dungeons", description(0).bytes(), "Dungeon description not valid."},

@@ -146,6 +146,7 @@ TEST_F(SpLev, DamagedHeadersAndCodesAreRefused)
     };
     const damage_case cases[] = {
         {0, 0x04, "version stamp"},
+        {0, 0x01, "a save's stamp, save layout 1"},
         {12, 3, "level kind 3"},
         {12, 0, "level kind 0"},
     };

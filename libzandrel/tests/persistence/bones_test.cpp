@@ -425,6 +425,32 @@ TEST_F(Bones, LaterGameLoadsTheLevelRenumbered)
 }
 
 // The watch warned the dead hero about a door, never the hero who finds the bones.
+// Bones files kept from each landed build (a Valkyrie dead on level 5 with her long sword and
+// a slime mold of "kumquat") load into a later game: the ghost stands on her things.
+TEST_F(Bones, KeptFilesOfEveryLandedLayoutLoad)
+{
+    for (const char *kept : {ZANDREL_SAVES_DIR "/layout0_bones.bin",
+                             ZANDREL_SAVES_DIR "/layout0_piles_bones.bin",
+                             ZANDREL_SAVES_DIR "/layout1_bones.bin"}) {
+        SCOPED_TRACE(kept);
+        std::ifstream in(kept, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        ASSERT_FALSE(bytes.empty());
+        start_later_game();
+        write_bones_file(bytes);
+
+        struct level *lev = make_bones_level();
+        ASSERT_NE(lev, nullptr);
+        EXPECT_FALSE(std::filesystem::exists(folder_ + bones_name));
+        const struct monst *ghost = find_ghost(lev);
+        ASSERT_NE(ghost, nullptr);
+        EXPECT_NE(object_of_type(lev, ghost->mx, ghost->my, LONG_SWORD), nullptr);
+        const obj *mold = object_of_type(lev, ghost->mx, ghost->my, SLIME_MOLD);
+        ASSERT_NE(mold, nullptr);
+        EXPECT_EQ(mold->spe, 3);
+    }
+}
+
 TEST_F(Bones, ALaterHeroIsNotWarnedAboutTheDeadHerosDoors)
 {
     visit(bones_level);
@@ -740,7 +766,7 @@ TEST_F(Bones, RandomlyDamagedFilesAreLoadedOrRefusedAndReplay)
             mnew(&mf, nullptr);
             std::memcpy(mmmap(&mf, int32_t(bytes.size()), 0), bytes.data(), bytes.size());
             mf.pos = 0;
-            level = getlev(&mf, ledger, false, 0, save_layout);
+            level = getlev(&mf, ledger, false, 0, written_record_layout);
             mfree(&mf);
         });
         EXPECT_EQ(made.replayed, made.played);

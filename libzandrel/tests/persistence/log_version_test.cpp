@@ -1,10 +1,11 @@
-// Game logs of another save layout: one of the layout before this build's, kept from that
-// build, loads, plays on under this build's layout and loads and replays again; one of a later
-// layout is refused before anything else happens to it, and stays as it was.
+// Game logs of every layout a landed build wrote: each, kept from that build, loads, plays on
+// under this build's layout and loads and replays again; one of a later layout is refused
+// before anything else happens to it, and stays as it was.
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,18 @@ namespace {
 using ::testing::Contains;
 using ::testing::IsEmpty;
 
-// Written by the build before the floor objects' places and the warned doors were saved.
-constexpr const char layout0_log[] = ZANDREL_SAVES_DIR "/layout0_archeologist.dirura";
+struct kept_log {
+    const char *path;
+    uint8_t layout;  // the stamp's save layout
+};
+
+const kept_log kept_logs[] = {
+    // Before the floor objects' places and the warned doors were saved.
+    {ZANDREL_SAVES_DIR "/layout0_archeologist.dirura", 0},
+    // With those two, still under the stamp of layout 0.
+    {ZANDREL_SAVES_DIR "/layout0_piles_valkyrie.dirura", 0},
+    {ZANDREL_SAVES_DIR "/layout1_barbarian.dirura", 1},
+};
 
 std::string read_file(const char *path)
 {
@@ -70,12 +81,25 @@ protected:
     game_file file{client};
 };
 
-TEST_F(GameLogVersion, EarlierLayoutLoadsPlaysOnAndLoadsAndReplaysAgain)
+// Names the log in a test's name and messages by its file alone.
+std::string kept_log_name(const kept_log &kept)
 {
-    const std::string old_log = read_file(layout0_log);
-    ASSERT_FALSE(old_log.empty()) << layout0_log;
-    ASSERT_EQ(backup_snapshot(old_log, old_log.find("\n*") + 1).at(0), 0);  // layout 0
+    const std::string path = kept.path;
+    const std::string file = path.substr(path.rfind('/') + 1);
+    return file.substr(0, file.find('.'));
+}
+void PrintTo(const kept_log &kept, std::ostream *out) { *out << kept_log_name(kept); }
+
+class KeptGameLog : public GameLogVersion, public ::testing::WithParamInterface<kept_log> {};
+
+TEST_P(KeptGameLog, LoadsPlaysOnAndLoadsAndReplaysAgain)
+{
+    const kept_log &kept = GetParam();
+    const std::string old_log = read_file(kept.path);
+    ASSERT_FALSE(old_log.empty());
+    ASSERT_EQ(backup_snapshot(old_log, old_log.find("\n*") + 1).at(0), kept.layout);
     replace_contents(file.fd(), old_log);
+    EXPECT_EQ(zd_get_savegame_status(file.fd(), nullptr), LS_SAVED);
 
     uint32_t played_to = 0;
     client.command("search").command("search").on_command_request([&] { played_to = moves; });
@@ -86,11 +110,13 @@ TEST_F(GameLogVersion, EarlierLayoutLoadsPlaysOnAndLoadsAndReplaysAgain)
     // game goes on in this build's layout.
     const std::string log = file.contents();
     const size_t after_pointer = old_log.find("\n*") + 10;
-    EXPECT_EQ(log.compare(after_pointer, old_log.size() - after_pointer, old_log, after_pointer),
-              0);
+    EXPECT_EQ(
+        log.compare(after_pointer, old_log.size() - after_pointer, old_log, after_pointer), 0);
     const size_t newest = log.rfind("\n*") + 1;
-    ASSERT_GT(newest, old_log.size());
-    EXPECT_EQ(backup_snapshot(log, newest).at(0), save_layout);
+    if (kept.layout != save_layout) {
+        ASSERT_GT(newest, old_log.size());
+        EXPECT_EQ(backup_snapshot(log, newest).at(0), save_layout);
+    }
 
     uint32_t loaded_at = 0;
     client.forget_calls();
@@ -99,7 +125,7 @@ TEST_F(GameLogVersion, EarlierLayoutLoadsPlaysOnAndLoadsAndReplaysAgain)
     EXPECT_THAT(faults(), IsEmpty());
     EXPECT_EQ(loaded_at, played_to);
 
-    // The replay goes through both layouts' snapshots to the end.
+    // The replay goes through every layout's snapshots to the end.
     client.forget_calls();
     client.command_dir("move", DIR_NW);
     for (int i = 0; i < 100; i++)
@@ -107,6 +133,11 @@ TEST_F(GameLogVersion, EarlierLayoutLoadsPlaysOnAndLoadsAndReplaysAgain)
     EXPECT_EQ(zd_play_game(file.fd(), FM_REPLAY), REPLAY_FINISHED);
     EXPECT_THAT(faults(), IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLandedLayout, KeptGameLog, ::testing::ValuesIn(kept_logs),
+                         [](const ::testing::TestParamInfo<kept_log> &info) {
+                             return kept_log_name(info.param);
+                         });
 
 // A log whose snapshot says a later layout is refused with the two versions named, before
 // any recovery is offered, and neither a load nor a replay changes a byte of it.
@@ -133,6 +164,18 @@ TEST_F(GameLogVersion, LaterLayoutIsRefusedAndLeftAsItWas)
         EXPECT_TRUE(client.calls_to(slot::display_menu).empty());
         EXPECT_TRUE(file.contents() == log);
     }
+}
+
+// A saved game of a later layout is no game this build can load, but its header still names
+// it; the load itself refuses it naming both versions (above).
+TEST_F(GameLogVersion, LaterLayoutsStatusIsInvalidWithItsSummary)
+{
+    replace_contents(file.fd(), read_file(ZANDREL_SAVES_DIR "/layout2_later.dirura"));
+    zd_game_info info;
+    EXPECT_EQ(zd_get_savegame_status(file.fd(), &info), LS_INVALID);
+    EXPECT_STREQ(info.name, "Tester");
+    EXPECT_STREQ(info.plrole, "Bar");
+    EXPECT_STREQ(info.game_state, "Exp:1, 8 turns, on Dungeons:1");
 }
 
 }  // namespace

@@ -792,7 +792,7 @@ TEST_F(SaveRoundTrip, RestoringIntoAFilledLedgerSlotPanics)
     mnew(&mf, nullptr);
     savelev(&mf, 2);
     mf.pos = 0;
-    EXPECT_TRUE(panics_with([&] { getlev(&mf, 2, false, 0, save_layout); },
+    EXPECT_TRUE(panics_with([&] { getlev(&mf, 2, false, 0, written_record_layout); },
                             "Unsupported: trying to restore level 2 which already exists."));
 }
 

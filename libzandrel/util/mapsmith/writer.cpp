@@ -46,9 +46,9 @@ private:
 
 void write_common_data(byte_buffer &buf, sp_lev::level_kind kind, const sp_lev::level_common &c)
 {
-    buf.put32(current_version.incarnation);
-    buf.put32(current_version.feature_set);
-    buf.put32(current_version.entity_count);
+    buf.put32(data_file_version.incarnation);
+    buf.put32(data_file_version.feature_set);
+    buf.put32(data_file_version.entity_count);
     buf.put8(kind);
     const sp_lev::lev_init &init = c.init;
     for (int8_t field : {init.init_present, init.padding, init.fg, init.bg, init.smoothed,

@@ -11,8 +11,8 @@ namespace level_test {
 
 namespace {
 
-constexpr uint32_t stamp_words[] = {version_incarnation, version_feature_set,
-                                     version_entity_count};
+constexpr uint32_t stamp_words[] = {data_file_version.incarnation, data_file_version.feature_set,
+                                     data_file_version.entity_count};
 
 class byte_cursor {
 public:
