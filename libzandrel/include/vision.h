@@ -28,6 +28,9 @@ void block_point(int x, int y);
 void unblock_point(int x, int y);
 // Blocks or clears sight through a square of the current level as what stands there now does.
 void recheck_sight_block(int x, int y);
+// The square's terrain became or ceased to be water. A hero who sees in the dark sees only
+// the dry squares it could see, so the view is recomputed when the hero could see this one.
+void dampness_changed(int x, int y);
 // Puts the hero under water or brings it up. Moats block sight only from below, so the
 // blocking table follows at once, as a table built afresh after a load would have it.
 void set_hero_underwater(bool under);

@@ -12,6 +12,7 @@ constexpr std::array<const char *, failure_kind_count> failure_names = {
     "none",           "crash",           "hang",          "create failure",
     "panic",          "internal error",  "load failure",  "load difference",
     "load messages",  "replay failure",  "replay difference", "damaged log",
+    "wrong marks",
 };
 
 bool parse_int(const std::string &text, int &value)

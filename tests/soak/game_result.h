@@ -19,8 +19,9 @@ enum class failure_kind {
     replay_failure,     // the replay did not reach the end of the log
     replay_difference,  // the replay showed other messages, status or map than play
     damaged_log,        // a damaged copy of the log was refused without a word
+    wrong_marks,        // a monster the hero perceives was drawn with marks not of its state
 };
-constexpr int failure_kind_count = 12;
+constexpr int failure_kind_count = 13;
 
 const char *failure_name(failure_kind kind);
 

@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include <unistd.h>
 
+#include "mark_check.h"
 #include "zandrel.h"
 
 namespace {
@@ -159,6 +161,9 @@ void soak_client::play_request(bool completed, bool interrupted, void *callbacka
     turns_ = status_.moves;
     if (between_actions)
         play_.add_checkpoint(here());
+    if (std::string marks = wrong_marks({&map_[0][0], std::size(map_) * map_cols});
+        !marks.empty())
+        note_trouble(failure_kind::wrong_marks, marks);
     if (first_request_) {
         // Every client greets the hero first.
         first_request_ = false;

@@ -127,10 +127,14 @@ void feel_location(int x, int y)
     if ((x == u.ux && y == u.uy) || !mon)
         return;
     const unsigned sense = msensem(&youmonst, mon);
-    if (!(sense & ordinary_senses & ~visual_senses))
+    if (!(sense & ordinary_senses))
         return;
     const bool warned = mworn_warntype(&youmonst) & mon->data->mflags2;
-    const int sightflags = (sense & SENSE_TELEPATHY) || warned ? 1 : 2;
+    // X-ray vision reaches a blind hero: what it shows is drawn as a redraw draws it.
+    const bool nonvisual = sense & ordinary_senses & ~visual_senses;
+    const int sightflags = (nonvisual && (sense & SENSE_TELEPATHY)) || warned ? 1
+                           : nonvisual                                        ? 2
+                                                                              : 0;
     display_monster(x, y, mon, sightflags, true, mon->mx != x || mon->my != y);
 }
 

@@ -376,6 +376,12 @@ void recheck_sight_block(int x, int y)
         unblock_point(x, y);
 }
 
+void dampness_changed(int x, int y)
+{
+    if (isok_position(x, y) && couldsee(x, y))
+        turnstate.vision_full_recalc = true;
+}
+
 void set_hero_underwater(bool under)
 {
     if (bool(u.uinwater) == under)

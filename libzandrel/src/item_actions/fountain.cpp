@@ -89,6 +89,7 @@ void gush(int x, int y, void *poolcnt)
     if (++count == 1)
         pline(msgc_consequence, "Water gushes forth from the overflowing fountain!");
     loc.typ = PUDDLE;
+    dampness_changed(x, y);
     del_engr_at(level, x, y);
     water_damage_chain(level->objects[x][y], true);
     monst *mon = level->monsters[x][y];

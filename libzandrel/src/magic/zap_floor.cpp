@@ -69,6 +69,7 @@ int fire_over_floor(int x, int y, bool in_view)
                 pit->tseen = 1;
         }
         tell(in_view, "The water evaporates.", "hissing gas.");
+        dampness_changed(x, y);
         newsym(x, y);
         return -3;
     }
@@ -137,6 +138,8 @@ int cold_over_floor(int x, int y, bool in_view)
     if (x == u.ux && y == u.uy)
         hero_on_frozen_square(was == LAVAPOOL);
     obj_ice_effects(level, x, y, true);
+    if (was != LAVAPOOL)
+        dampness_changed(x, y);
     newsym(x, y);
     return -3;
 }

@@ -160,6 +160,7 @@ void melt_ice(struct level *lev, int x, int y)
         return;
     if (u.uinwater)
         vision_recalc(1);
+    dampness_changed(x, y);
     newsym(x, y);
     if (in_view)
         pline_once(msgc_levelsound, "The ice crackles and melts.");

@@ -14,6 +14,7 @@
 #include "gamestate.h"
 #include "growl.h"
 #include "leash.h"
+#include "level.h"
 #include "level_types.h"
 #include "makemon.h"
 #include "messagechannel.h"
@@ -301,6 +302,11 @@ void initedog(monst *mtmp)
     set_malign(mtmp);
     mtmp->meating = 0;
     mtmp->mleashed = 0;
+    // A monster already drawn shows its pet mark at once; a new record that is still to
+    // replace the one on the map is drawn once it has.
+    if (mtmp->dlevel == level && isok_position(mtmp->mx, mtmp->my) &&
+        level->monsters[mtmp->mx][mtmp->my] == mtmp)
+        newsym(mtmp->mx, mtmp->my);
     edog *e = EDOG(mtmp);
     if (!e)
         return;

@@ -156,6 +156,8 @@ void extra_remains(monst *mtmp, struct level *lev, int x, int y)
         }
     } else if (mndx == PM_WATER_ELEMENTAL && lev->locations[x][y].typ == ROOM) {
         lev->locations[x][y].typ = PUDDLE;
+        if (lev == level)
+            dampness_changed(x, y);
         water_damage_chain(lev->objects[x][y], true);
     }
 }

@@ -69,6 +69,22 @@ TEST_F(DisplayMonsters, AMonsterSmeltAMomentAgoLeavesTheMapWhenTheHeroStepsAway)
     EXPECT_EQ(square_unlike_redraw(), "");
 }
 
+// X-ray vision reaches a blind hero: a monster it shows stays on the square the hero feels.
+TEST_F(DisplayMonsters, ABlindHeroWithXrayFeelingASquareKeepsTheMonsterThere)
+{
+    hero_at(15, 7);
+    u.uintrinsic[BLINDED] = 50;
+    u.uintrinsic[XRAY_VISION] |= reason_bit(os_outside);
+    vision_recalc(0);
+    monst *lynx = add_monster(PM_LYNX, 16, 8);
+    newsym(lynx->mx, lynx->my);
+    ASSERT_EQ(shown(16, 8).mon, PM_LYNX + 1);
+
+    feel_location(16, 8);
+    EXPECT_EQ(shown(16, 8).mon, PM_LYNX + 1);
+    EXPECT_EQ(square_unlike_redraw(), "");
+}
+
 // A blind hero's scent reaches the squares it could see; a teleport draws the monsters before
 // sight from the new square is known.
 TEST_F(DisplayMonsters, ABlindScentTrackerTeleportedBesideAMonsterSmellsItAtOnce)

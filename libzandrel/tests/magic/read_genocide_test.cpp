@@ -7,6 +7,7 @@
 
 #include "level.h"
 #include "makemon.h"
+#include "map_fixture.h"
 
 namespace {
 
@@ -98,6 +99,19 @@ TEST_F(Genocide, DebugCreationTakesCountAndAdjectives)
     EXPECT_EQ(create_particular(&arg), 0);
     EXPECT_TRUE(said("I've never heard of such monsters."));
     EXPECT_TRUE(said("That's enough tries!"));
+}
+
+// A tame or peaceful creation is drawn before its temper is set; its square shows the temper.
+TEST_F(Genocide, DebugCreationShowsTheTemperOfTheMonster)
+{
+    flags.debug = true;
+    for (const char *request : {"tame jackal", "peaceful jackal", "hostile jackal"}) {
+        SCOPED_TRACE(request);
+        client.line(request);
+        zd_cmd_arg arg{};
+        ASSERT_EQ(create_particular(&arg), 1);
+        EXPECT_EQ(square_unlike_redraw(), "");
+    }
 }
 
 TEST_F(Genocide, ConfusedReadingWipesOutTheHerosOwnKind)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "terrain.h"
+#include "turnloop.h"
 #include "vision.h"
 #include "zap.h"
 #include "zap_fixture.h"
@@ -90,6 +91,33 @@ TEST_F(IceBlock, IceMeltsBackIntoWhatItRemembers)
         EXPECT_EQ(square.typ, c.becomes);
         EXPECT_EQ(square.flags, 0u);
     }
+}
+
+// A hero who sees in the dark sees dry squares only: water that a ray freezes comes into
+// sight at once, and goes out of it when fire melts the ice again.
+TEST_F(IceBlock, AHeroWhoSeesInTheDarkSeesWaterFreezeAndThawAtOnce)
+{
+    for (int x = 1; x < map_cols - 1; x++)
+        for (int y = 1; y < map_rows - 1; y++)
+            level->locations[x][y].lit = 0;
+    u.umonnum = PM_PANTHER;
+    youmonst.data = &mons[PM_PANTHER];
+    level->locations[12][12].typ = POOL;
+    vision_recalc(0);
+    ASSERT_FALSE(cansee(12, 12)) << "dark water out of reach";
+    ASSERT_TRUE(cansee(12, 11)) << "the panther sees dry squares in the dark";
+
+    constexpr int cold_ray = 2, fire_ray = 1;
+    bool shop_damage = false;
+    zap_over_floor(12, 12, cold_ray, &shop_damage);
+    pre_move_tasks(true, false, false);
+    EXPECT_EQ(level->locations[12][12].typ, ICE);
+    EXPECT_TRUE(cansee(12, 12)) << "the ice";
+
+    zap_over_floor(12, 12, fire_ray, &shop_damage);
+    pre_move_tasks(true, false, false);
+    EXPECT_EQ(level->locations[12][12].typ, POOL);
+    EXPECT_FALSE(cansee(12, 12)) << "the water again";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "dog.h"
 #include "gamestate.h"
+#include "mhitu.h"
 #include "mon_react.h"
 #include "objchain.h"
 #include "objclass.h"
@@ -427,6 +428,20 @@ TEST_F(Pets, TheKnightsPonyWearsItsSaddle)
     EXPECT_EQ(pony->minvent->leashmon, int32_t(pony->m_id));
     EXPECT_EQ(DROPPABLES(pony), nullptr) << "a worn saddle is never dropped";
     EXPECT_EQ(pony->mtame, 10);
+}
+
+// Each is drawn by its making before it becomes a pet; its square shows the pet's mark.
+TEST_F(Pets, AStartingPetAndTheHerosCloneShowThePetMark)
+{
+    newgame_options ngo{};
+    const monst *dog = makedog(&ngo);
+    ASSERT_TRUE(dog);
+    EXPECT_EQ(square_unlike_redraw(), "") << "the starting pet";
+
+    u.mh = u.mhmax = 20;
+    const monst *clone = cloneu();
+    ASSERT_TRUE(clone);
+    EXPECT_EQ(square_unlike_redraw(), "") << "the clone";
 }
 
 TEST_F(Pets, AFigurinesFamiliarKeepsFaithByItsCurseState)
