@@ -9,6 +9,7 @@
 #include "dungeon.h"
 #include "fountain.h"
 #include "god_anger.h"
+#include "hiding_cover.h"
 #include "invent.h"
 #include "level.h"
 #include "level_types.h"
@@ -69,6 +70,7 @@ int fire_over_floor(int x, int y, bool in_view)
                 pit->tseen = 1;
         }
         tell(in_view, "The water evaporates.", "hissing gas.");
+        uncover_hider_at(level, x, y);
         newsym(x, y);
         return -3;
     }
@@ -137,6 +139,7 @@ int cold_over_floor(int x, int y, bool in_view)
     if (x == u.ux && y == u.uy)
         hero_on_frozen_square(was == LAVAPOOL);
     obj_ice_effects(level, x, y, true);
+    uncover_hider_at(level, x, y);
     newsym(x, y);
     return -3;
 }
