@@ -279,6 +279,8 @@ void cursetxt(monst *magr, monst *mdef)
     const char *how;
     if (!mdef) {
         how = "all around, then curses";
+    } else if (mdef != &youmonst) {
+        how = msgcat(msgcat("at ", mon_nam(mdef)), ", then curses");
     } else if (aims_at_hero(magr)) {
         how = "at you, then curses";
     } else if (!knows_where_hero_is(magr)) {
@@ -300,14 +302,16 @@ int castmu(monst *mtmp, const attack *mattk, int allow_directed)
     if (spellcasting && level > 0) {
         if (allow_directed == 0) {
             spellnum = draw_spell(mattk->adtyp, level);
-            if (!undirected_spell(mattk->adtyp, spellnum) ||
-                mmspell_would_be_useless(mtmp, &youmonst, mattk->adtyp, spellnum))
+            if (mmspell_would_be_useless(mtmp, &youmonst, mattk->adtyp, spellnum))
                 return 0;
         } else if ((spellnum = choose_spell_against(mtmp, &youmonst, mattk)) < 0) {
             return 0;
         }
     }
     const bool directed = !undirected_spell(mattk->adtyp, spellnum);
+    // Casting while not attacking aims at nobody: a drained caster's only spell is directed.
+    if (allow_directed == 0 && directed)
+        return 0;
     monst *target = directed ? &youmonst : nullptr;
 
     if (mtmp->mcan) {
@@ -380,16 +384,7 @@ int castmm(monst *mtmp, monst *mdef, const attack *mattk)
     monst *target = directed ? mdef : nullptr;
 
     if (mtmp->mcan || mtmp->mspec_used || !level) {
-        if (hero_perceives(mtmp, perceived) && couldsee(mtmp->mx, mtmp->my)) {
-            if (target)
-                pline(combat_msgc(mtmp, target, cr_miss), "%s points at %s, then curses.",
-                      Monnam(mtmp), mon_nam(target));
-            else
-                pline(combat_msgc(mtmp, target, cr_miss), "%s points all around, then curses.",
-                      Monnam(mtmp));
-        } else {
-            mumbled_curse();
-        }
+        cursetxt(mtmp, target);
         return 0;
     }
     if (spellcasting)

@@ -215,6 +215,17 @@ void dump_catch_menus(bool intercept)
     windowprocs.win_outrip = dump_outrip;
 }
 
+bool dump_catches_menus()
+{
+    return dump.file && windowprocs.win_display_menu == dump_display_menu;
+}
+
+void dump_list_line(const char *text)
+{
+    if (dump.file)
+        std::fprintf(dump.file, "%s\n\n", text);
+}
+
 void end_dump(int how, int32_t gold, const char *killer)
 {
     if (!dump.file)

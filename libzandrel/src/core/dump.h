@@ -13,6 +13,10 @@ const char *begin_dump(int how);
 // With intercept, menus, object lists and the tombstone go into the file;
 // without, the saved callback table comes back whole.
 void dump_catch_menus(bool intercept);
+// Whether menus and lists go into the dump now: what they show is then no message.
+bool dump_catches_menus();
+// A line of a list written straight into the dump, as a list's own line.
+void dump_list_line(const char *text);
 // Writes the latest messages and the final summary, restores the callbacks and
 // closes.
 void end_dump(int how, int32_t gold, const char *killer);

@@ -10,6 +10,7 @@
 
 #include "artifact.h"
 #include "calendar.h"
+#include "dump.h"
 #include "dungeon.h"
 #include "gamestate.h"
 #include "invent.h"
@@ -164,10 +165,12 @@ void escape_summary(rip_text &rip, int how)
 void show_contents(const obj *container, bool identified)
 {
     if (!container->cobj) {
-        if (!program_state.stopprint) {
-            const char *verb = container->quan == 1 ? "is" : "are";
-            pline(msgc_info, "%s",
-                  msgupcasefirst(msgprintf("%s %s empty.", the(xname(container)), verb)));
+        const char *verb = container->quan == 1 ? "is" : "are";
+        const char *line = msgupcasefirst(msgprintf("%s %s empty.", the(xname(container)), verb));
+        if (dump_catches_menus()) {
+            dump_list_line(line);
+        } else if (!program_state.stopprint) {
+            pline(msgc_info, "%s", line);
             windowprocs.win_pause(P_MESSAGE);
         }
         return;

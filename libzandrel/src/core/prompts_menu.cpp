@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "dump.h"
 #include "gamestate.h"
 #include "menulist.h"
 #include "messages.h"
@@ -193,7 +194,7 @@ int display_menu(zd_menulist *menu, const char *title, int how, int placement_hi
     menu_answer answer = ask_menu(&shown, title, how, placement_hint);
     settle_answer(answer, items, how);
     const std::string shown_title = reminder_title(title, "Untitled menu");
-    if (record_answer(answer, false, how, shown_title.c_str()))
+    if (record_answer(answer, false, how, shown_title.c_str()) && !dump_catches_menus())
         show_menu_reminder(answer, items, shown_title.c_str(), how);
     if (results) {
         std::vector<int> ids;
@@ -213,7 +214,8 @@ int display_objects(zd_objlist *objlist, const char *title, int how, int placeme
 
     menu_answer answer = ask_objects(&shown, title, how, placement_hint);
     settle_answer(answer, items, how);
-    if (record_answer(answer, true, how, reminder_title(title, "List of objects").c_str()))
+    if (record_answer(answer, true, how, reminder_title(title, "List of objects").c_str()) &&
+        !dump_catches_menus())
         show_objects_reminder(answer, items, reminder_title(title, "Untitled menu").c_str());
     if (results)
         *results = arena_copy(answer.picks);

@@ -228,6 +228,9 @@ void once_per_turn_tasks(int wtcap, pending_change &change)
     demigod_harassment();
     surroundings();
     count_down_helplessness();
+    // A timed end (levitation over a trap door, say) may have scheduled a fall: it belongs
+    // to this turn.
+    deferred_goto();
 }
 
 // Monsters act in passes of action steps after the hero's action; a turn ends when neither

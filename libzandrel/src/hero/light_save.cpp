@@ -43,7 +43,8 @@ void write_ls(memfile *mf, const light_source *ls)
     mtag(mf, 2 * id + ls->type, MTAG_LIGHT);
     mwrite32(mf, ls->type);
     mwrite16(mf, ls->range);
-    mwrite16(mf, int16_t(ls->flags | LSF_NEEDS_FIXUP));
+    // Which light shines is the display's choice of its last recalculation: not game state.
+    mwrite16(mf, int16_t((ls->flags & ~LSF_SHOW) | LSF_NEEDS_FIXUP));
     mwrite32(mf, id);
     mwrite8(mf, ls->x);
     mwrite8(mf, ls->y);

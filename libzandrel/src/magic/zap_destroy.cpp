@@ -12,6 +12,7 @@
 #include "engrave.h"
 #include "enlighten.h"
 #include "gamestate.h"
+#include "hiding_cover.h"
 #include "invent.h"
 #include "level_types.h"
 #include "makemon.h"
@@ -174,6 +175,7 @@ void terrain_under_shocked_wand(const obj *wand)
         return;
     zap_discover(WAN_COLD);
     pline(msgc_consequence, "The %s freezes.", surface(u.ux, u.uy));
+    uncover_hider_at(level, u.ux, u.uy);
     spoteffects(false);
 }
 

@@ -9,6 +9,7 @@
 #include "dungeon.h"
 #include "fountain.h"
 #include "god_anger.h"
+#include "hiding_cover.h"
 #include "invent.h"
 #include "level.h"
 #include "level_types.h"
@@ -70,6 +71,7 @@ int fire_over_floor(int x, int y, bool in_view)
         }
         tell(in_view, "The water evaporates.", "hissing gas.");
         dampness_changed(x, y);
+        uncover_hider_at(level, x, y);
         newsym(x, y);
         return -3;
     }
@@ -140,6 +142,7 @@ int cold_over_floor(int x, int y, bool in_view)
     obj_ice_effects(level, x, y, true);
     if (was != LAVAPOOL)
         dampness_changed(x, y);
+    uncover_hider_at(level, x, y);
     newsym(x, y);
     return -3;
 }

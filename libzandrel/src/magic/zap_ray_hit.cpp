@@ -87,7 +87,7 @@ int death_on_monster(monst *mon, int type, obj **item, int raylevel)
         const bool resistant = deathless_form(mon->data) || resists_magm(mon);
         if (resistant && !(raylevel >= 4 && !resists_drli(mon))) {
             if (sensed) {
-                pline(immune_channel(mon, type), "%s seem unaffected.", Monnam(mon));
+                pline(immune_channel(mon, type), "%s unaffected.", M_verbs(mon, "seem"));
                 shieldeff(mon->mx, mon->my);
             }
             return 0;

@@ -12,6 +12,7 @@
 #include "engrave.h"
 #include "erosion.h"
 #include "gamestate.h"
+#include "hiding_cover.h"
 #include "invent.h"
 #include "level_tele.h"
 #include "level_types.h"
@@ -105,6 +106,7 @@ int steam_on_monster(mon_trap_ctx &c)
         if (c.sensed)
             pline(msgc_levelsound, "The water evaporates!");
         c.lev->locations[mon->mx][mon->my].typ = ROOM;
+        uncover_hider_at(c.lev, mon->mx, mon->my);
     }
     if (mon->mintrinsics & MR_FIRE) {
         if (c.sensed) {

@@ -13,6 +13,7 @@
 #include "dungeon.h"
 #include "erosion.h"
 #include "gamestate.h"
+#include "hiding_cover.h"
 #include "invent.h"
 #include "level_types.h"
 #include "makemon.h"
@@ -139,6 +140,7 @@ void fill_with_boulder(int rx, int ry)
     if (trap *t = t_at(level, rx, ry))
         deltrap(level, t);
     bury_objs(level, rx, ry);
+    uncover_hider_at(level, rx, ry);
     newsym(rx, ry);
 }
 

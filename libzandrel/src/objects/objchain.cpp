@@ -13,6 +13,7 @@
 #include "do_name.h"
 #include "dothrow.h"
 #include "gamestate.h"
+#include "hiding_cover.h"
 #include "invent.h"
 #include "level.h"
 #include "level_types.h"
@@ -168,6 +169,8 @@ void remove_object(obj *o)
         recheck_sight_block(x, y);
     if (o->timed)
         obj_ice_effects(lev, x, y, false);
+    if (!lev->objects[x][y])
+        uncover_hider_at(lev, x, y);
 }
 
 void obj_extract_self(obj *o)

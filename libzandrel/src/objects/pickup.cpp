@@ -388,8 +388,6 @@ int pickup(int what, u_interaction_mode uim)
         picked += result > 0;
     }
     if (floor) {
-        if (!level->objects[u.ux][u.uy])
-            u.uundetected = 0;
         if (tried)
             newsym(u.ux, u.uy);
         if (what > 0)

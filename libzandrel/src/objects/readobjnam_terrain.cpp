@@ -9,6 +9,7 @@
 #include "engrave.h"
 #include "erosion.h"
 #include "gamestate.h"
+#include "hiding_cover.h"
 #include "messagechannel.h"
 #include "messages.h"
 #include "objnam.h"
@@ -151,6 +152,7 @@ bool make_wished_terrain(const std::string &text)
     rm &loc = level->locations[u.ux][u.uy];
     if (!make_feature(text, loc))
         return false;
+    uncover_hider_at(level, u.ux, u.uy);
     newsym(u.ux, u.uy);
     return true;
 }

@@ -135,6 +135,19 @@ TEST_F(Spellcasting, ALevelOneMageNeverCastsUndirected)
     EXPECT_EQ(mage->mspec_used, 0) << "psi bolt is directed: nothing was cast";
 }
 
+// A caster drained to level 0 has only the directed spell left; out of its attack it aims
+// at nobody, even where it has lost track of the hero.
+TEST_F(Spellcasting, ADrainedCasterCastsNothingWhileNotAttacking)
+{
+    const attack spell{AtCast, AdSpell, 0, 0};
+    monst *mage = caster(PM_JACKAL, 0);
+    mage->mux = mu_unknown_x;
+    mage->muy = mu_unknown_y;
+    EXPECT_EQ(castmu(mage, &spell, 0), 0);
+    EXPECT_THAT(client.messages(), testing::IsEmpty());
+    EXPECT_EQ(trouble_log(), "");
+}
+
 TEST_F(Spellcasting, ACastAtThinAirMisses)
 {
     const attack spell{AtCast, AdClerical, 0, 0};
@@ -317,6 +330,20 @@ protected:
     }
     monst *mage_ = nullptr, *target_ = nullptr;
 };
+
+// A failed spell at a monster names it as its target, whatever the caster believes of the
+// hero.
+TEST_F(SpellAtMonster, AFailedSpellPointsAtItsTarget)
+{
+    const attack spell{AtCast, AdSpell, 0, 0};
+    mage_->mux = mu_unknown_x;
+    mage_->muy = mu_unknown_y;
+    mage_->mcan = 1;
+    EXPECT_EQ(castmm(mage_, target_, &spell), 0);
+    EXPECT_THAT(client.messages(),
+                testing::ElementsAre("The jackal points at the newt, then curses."));
+    EXPECT_EQ(trouble_log(), "");
+}
 
 TEST_F(SpellAtMonster, EachSpellChangesTheTarget)
 {

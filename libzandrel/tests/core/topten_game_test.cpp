@@ -17,13 +17,17 @@
 #include "gamestate.h"
 #include "history.h"
 #include "invent.h"
+#include "mkobj.h"
+#include "objclass.h"
 #include "script_client.h"
 #include "terrain.h"
 #include "zandrel.h"
 
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::Not;
 using ::testing::HasSubstr;
 using ::testing::MatchesRegex;
 using ::testing::SizeIs;
@@ -69,9 +73,10 @@ protected:
         opts.set_string("name", "Ann,Tab").set_enum("role", 1).set_enum("race", 0);
         opts.set_enum("gender", 1).set_enum("align", 0);
         ASSERT_EQ(zd_create_game(file.fd(), opts.get()), ZDCREATE_OK) << read("paniclog");
-        // Before the first command a live event is noted and the hero sinks into
-        // lava.
+        // Before the first command a live event is noted, the hero takes up an
+        // empty ice box and sinks into lava.
         client.on_command_request([] {
+            addinv(mksobj(level, ICE_BOX, false, false, rng_main));
             historic_event(false, true, "stepped into\tthe lava.");
             level->locations[u.ux][u.uy].typ = LAVAPOOL;
             u.utrap = 1;
@@ -185,6 +190,15 @@ TEST_F(ScoreFilesOfAGame, DumpFileHasTheHeaderTheListsAndTheFinalStatus)
                                    "   bare handed combat +\\[Basic\\]\n(.|\n)*"));
     EXPECT_THAT(text,
                 HasSubstr("On T:1 you stepped into")); // the history, as a menu
+    // An empty container is a line of the listing, told on the screen only by the
+    // disclosure the player asked for; a list that asks for a choice leaves no
+    // reminder.
+    const size_t latest_at = text.find("\nLatest messages:\n");
+    EXPECT_THAT(text.substr(0, latest_at), HasSubstr("\nThe ice box is empty.\n"));
+    const std::string latest = text.substr(latest_at);
+    EXPECT_EQ(latest.find("empty"), latest.rfind("empty"));
+    EXPECT_THAT(latest, Not(HasSubstr("<Dungeon overview")));
+    EXPECT_THAT(client.messages(), Contains("The ice box is empty.").Times(1));
     // The diverted lists went into the file, not to the client.
     for (const callback_record *menu : client.calls_to(slot::display_menu))
         EXPECT_NE(menu->text, "History has recorded:");

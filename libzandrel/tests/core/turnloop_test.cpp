@@ -13,6 +13,7 @@
 #include "calendar.h"
 #include "checkpoint.h"
 #include "cmd.h"
+#include "dungeon.h"
 #include "core_fixture.h"
 #include "gamestate.h"
 #include "level.h"
@@ -21,10 +22,12 @@
 #include "monst_types.h"
 #include "permonst.h"
 #include "prop.h"
+#include "rng.h"
 #include "role.h"
 #include "save.h"
 #include "script_client.h"
 #include "terrain.h"
+#include "trap.h"
 #include "turnloop.h"
 #include "worn.h"
 #include "zandrel.h"
@@ -420,6 +423,33 @@ TEST_F(TurnLoopPlay, HelplessHeroWaitsThroughTheCommandLoop)
     EXPECT_EQ(client.calls_to(slot::request_command).size(), 3u);
     EXPECT_THAT(client.messages(), Contains("You wake up."));
     // Every turn boundary found the per-turn state clean.
+    EXPECT_EQ(paniclog(), "");
+}
+
+// Levitation that runs out at the end of a turn over a trap door or a hole drops the hero
+// within that turn: the next command is asked for on the level below.
+TEST_F(TurnLoopPlay, AFallAtTheEndOfATurnHappensInThatTurn)
+{
+    for (int ttyp : {TRAPDOOR, HOLE}) {
+        client.on_command_request([ttyp] {
+            // No monster may hold the hero up; an unseen trap is never escaped.
+            for (monst *mon = level->monlist; mon; mon = mon->nmon)
+                if (!mon->deadmonster)
+                    mongone(mon);
+            trap *t = maketrap(level, u.ux, u.uy, ttyp, rng_main);
+            ASSERT_TRUE(t);
+            t->tseen = 0;
+            u.uintrinsic[LEVITATION] = 1;
+        });
+        client.command("wait");
+    }
+    std::vector<int> depths;
+    client.on_command_request([&] { depths.push_back(depth(&u.uz)); });
+    EXPECT_EQ(zd_play_game(file.fd(), FM_PLAY), GAME_DETACHED);
+
+    EXPECT_THAT(client.messages(), Contains(HasSubstr("float gently")));
+    ASSERT_EQ(depths.size(), 1u);
+    EXPECT_GT(depths[0], 2);
     EXPECT_EQ(paniclog(), "");
 }
 

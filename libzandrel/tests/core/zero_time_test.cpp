@@ -12,10 +12,12 @@
 
 #include "ball.h"
 #include "gamestate.h"
+#include "invent.h"
 #include "level.h"
 #include "level_types.h"
 #include "light.h"
 #include "makemon.h"
+#include "mkobj.h"
 #include "mhitu.h"
 #include "monst_types.h"
 #include "objclass.h"
@@ -25,6 +27,8 @@
 #include "prop.h"
 #include "prop_internal.h"
 #include "read.h"
+#include "rng.h"
+#include "timer.h"
 #include "save_roundtrip.h"
 #include "script_client.h"
 #include "you.h"
@@ -62,6 +66,43 @@ TEST(ZeroTime, IdentifyingATrapWhileStunnedDrawsNothing)
     zd_play_game(file.fd(), FM_PLAY);
     zd_lib_exit();
     EXPECT_EQ(paniclog_of(client), "");
+}
+
+// Of two equal lights on the hero's square the display shines only one, the first it finds;
+// which one that is must not be part of the saved game. Here the lights change places (as a
+// lamp lit again goes to the front) and a command that takes no time keeps that state before
+// anything recalculates what is in sight; a redraw then shines the other one.
+TEST(ZeroTime, ARedrawChoosingAnotherOfTwoLightsLeavesTheSavedStateAlone)
+{
+    script_client client;
+    game_file file{client};
+    create_game(client, file);
+    client.on_command_request([] {
+        for (int i = 0; i < 2; i++) {
+            obj *lamp = addinv(mksobj(level, OIL_LAMP, false, false, rng_main));
+            lamp->age = 1000;
+            begin_burn(lamp, false);
+        }
+    });
+    client.command("wait").command("interrupt");
+    client.on_command_request([] {
+        light_source *first = level->lev_lights, *second = first ? first->next : nullptr;
+        ASSERT_TRUE(second);
+        first->next = second->next;
+        second->next = first;
+        level->lev_lights = second;
+    });
+    client.command("enhance");
+    std::vector<uint8_t> before, after;
+    client.on_command_request([&] { before = save_roundtrip::save_bytes(); });
+    client.command("redraw");
+    client.on_command_request([&] { after = save_roundtrip::save_bytes(); });
+    zd_play_game(file.fd(), FM_PLAY);
+    zd_lib_exit();
+
+    EXPECT_EQ(paniclog_of(client), "");
+    ASSERT_FALSE(before.empty());
+    EXPECT_TRUE(before == after);
 }
 
 // States in which the display feels, dreams or hides what it draws; a case combines them.

@@ -85,6 +85,15 @@ TEST_F(Ray, ASleepRayPutsAMonsterToSleep)
     EXPECT_FALSE(jackal->mcanmove);
 }
 
+// Death's ray on an undead monster in sight: the message's verb agrees with it.
+TEST_F(Ray, AMonsterUnhurtByDeathSeemsUnaffected)
+{
+    monst *zombie = monster_at(PM_GNOME_ZOMBIE, u.ux + 1, u.uy, 50);
+    obj *item = nullptr;
+    EXPECT_EQ(zap_hit_mon(zombie, 4, 6, &item, 1), 0);
+    EXPECT_THAT(client.messages(), Contains("The gnome zombie seems unaffected."));
+}
+
 // A breath of disintegration takes an armed monster's pack with it; nothing is left pointing
 // at the weapon it held when its death drops what survived.
 TEST_F(Ray, ADisintegratedMonsterHoldsNoWeaponThatIsGone)
