@@ -12,6 +12,7 @@
 #include "dungeon.h"
 #include "gamestate.h"
 #include "level_types.h"
+#include "load_links.h"
 #include "memfile.h"
 #include "mon.h"
 #include "monst_types.h"
@@ -432,6 +433,7 @@ void link_sections(const restore_links &links)
     u.ustuck = find_hero_level_monster(links.ustuck_id, "Cannot find the monster ustuck.");
     u.usteed = find_hero_level_monster(links.usteed_id, "Cannot find the monster usteed.");
     link_tracked_objects(links);
+    check_restored_links();
     max_rank_sz();
     put_worn_items_on();
     load_qtlist();
