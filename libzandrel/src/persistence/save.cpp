@@ -432,6 +432,9 @@ void link_sections(const restore_links &links)
     relink_light_sources(false, level);
     u.ustuck = find_hero_level_monster(links.ustuck_id, "Cannot find the monster ustuck.");
     u.usteed = find_hero_level_monster(links.usteed_id, "Cannot find the monster usteed.");
+    // An engulfed hero is inside the monster that holds it; play would look for that monster.
+    if (u.uswallow && !u.ustuck)
+        damaged_record("engulfed hero without its engulfer", 0);
     link_tracked_objects(links);
     check_restored_links();
     max_rank_sz();

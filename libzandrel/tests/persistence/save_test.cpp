@@ -855,6 +855,9 @@ TEST_F(SaveRoundTrip, LinksTheRecordsDoNotBearOutAreDamage)
         {"worn bits on the floor",
          [](monst *, obj *) { put(LONG_SWORD, 6, 6)->owornmask = slot_bit(os_wep); },
          "Damaged game record: worn bits of an object nobody carries"},
+        {"an engulfed hero that nothing holds",
+         [](monst *, obj *) { u.uswallow = 1; },
+         "Damaged game record: engulfed hero without its engulfer (0)"},
     };
     // clang-format on
     for (const link_case &c : cases) {
@@ -876,6 +879,7 @@ TEST_F(SaveRoundTrip, LinksTheRecordsDoNotBearOutAreDamage)
         else
             EXPECT_TRUE(save_roundtrip::restore_bytes(bytes)) << trouble_log();
     }
+    u.uswallow = 0;
 }
 
 // ---- Exact forms
