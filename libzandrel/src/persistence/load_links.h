@@ -6,8 +6,8 @@
 
 struct level;
 
-// A bones level, read and renumbered: also nothing of the dead hero's lit objects may lack
-// its light, and the dead hero's leashes were all let go before the level was saved.
+// A bones level, read and renumbered. Besides, a lit object needs its light there, and no
+// leash is tied: the dead hero's leashes were let go before the level was saved.
 void check_bones_links(struct level *lev);
 
 // A restored game, once its sections are linked: every level in memory, the hero's
