@@ -708,6 +708,26 @@ TEST_F(Bones, AMonsterLinkedToWhatTheFileLacksIsDamage)
     }
 }
 
+// The dead hero's pets remember where their master stood. Once the ghost has moved off that
+// square, one of them could step onto it and stand where it believes the hero to be.
+TEST_F(Bones, MonstersForgetWhereTheDeadHeroStood)
+{
+    visit(bones_level);
+    struct monst *jackal = makemon(&mons[PM_JACKAL], level, map_cols, map_rows, 0);
+    ASSERT_NE(jackal, nullptr);
+    jackal->mux = xchar(u.ux);
+    jackal->muy = xchar(u.uy);
+    savebones(nullptr, false);
+    start_later_game();
+
+    struct level *lev = make_bones_level();
+    ASSERT_NE(find_ghost(lev), nullptr);
+    for (const struct monst *m = lev->monlist; m; m = m->nmon) {
+        EXPECT_EQ(m->mux, mu_unknown_x) << m->data->mname;
+        EXPECT_EQ(m->muy, mu_unknown_y) << m->data->mname;
+    }
+}
+
 // A keeper's bill names its objects by identity, and the later game gives every object a new
 // one: the bill follows its objects, an entry whose object the file lacks names nothing of
 // this game, and an unpaid mark that no bill here names (the dead hero's debt to a keeper of
