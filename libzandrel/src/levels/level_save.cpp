@@ -577,7 +577,9 @@ struct level *getlev(memfile *mf, int levnum, bool ghostly, uint32_t steed_id,
 
     relink_timers(ghostly, lev, &objects_by_id.table);
     relink_light_sources(ghostly, lev);
-    if (ghostly)
+    if (ghostly) {
         estrange_attached_monsters(lev);
+        bind_bones_bills(lev);
+    }
     return lev;
 }

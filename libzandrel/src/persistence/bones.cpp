@@ -10,7 +10,6 @@
 #include <iterator>
 #include <span>
 #include <string>
-#include <utility>
 
 #include <unistd.h>
 
@@ -18,7 +17,7 @@
 #include "files.h"
 #include "gamestate.h"
 #include "level.h"
-#include "light.h"
+#include "load_links.h"
 #include "log.h"
 #include "memfile.h"
 #include "messages.h"
@@ -29,7 +28,6 @@
 #include "rng.h"
 #include "role.h"
 #include "save.h"
-#include "timer.h"
 #include "topten.h"
 #include "trap.h"
 #include "version.h"
@@ -138,59 +136,9 @@ bool read_stored_id(memfile *mf, char (&stored)[bones_id_size])
     return stored[length - 1] == '\0' && std::strlen(stored) == size_t(length - 1);
 }
 
-bool has_light_source(const struct level *lev, const obj *o)
-{
-    for (const light_source *ls = lev->lev_lights; ls; ls = ls->next)
-        if (ls->type == LS_OBJECT && ls->id == o)
-            return true;
-    return false;
-}
-
-int timers_of(const struct level *lev, const obj *o)
-{
-    int count = 0;
-    for (const timer_element *t = lev->lev_timers; t; t = t->next)
-        count += t->kind == TIMER_OBJECT && t->arg == o;
-    return count;
-}
-
-// A lit object whose light the file does not hold, an object that counts other timers than
-// those that name it (moving or merging it checks the count), or a leash still tied, is
-// damage the record checks could not see. Light and count are mended first: freeing the
-// refused level must not look for that light or those timers.
-void check_object_links(const struct level *lev, obj *chain)
-{
-    for (obj *o = chain; o; o = o->nobj) {
-        if (o->lamplit && !has_light_source(lev, o)) {
-            o->lamplit = 0;
-            damaged_record("lit object without its light", o->otyp);
-        }
-        if (const int timers = timers_of(lev, o); timers != o->timed) {
-            o->timed = int8_t(timers);
-            damaged_record("object's timer count", timers);
-        }
-        // The dead hero's leashes were let go before the level was saved; a tied one would
-        // look for its monster at every step of the hero who picks it up.
-        if (o->otyp == LEASH && o->leashmon)
-            damaged_record("leash tied in a bones file", o->leashmon);
-        check_object_links(lev, o->cobj);
-    }
-}
-
 void sanitise_loaded_level(struct level *lev)
 {
-    check_object_links(lev, lev->objlist);
-    check_object_links(lev, lev->buriedobjlist);
-    bool worm_taken[max_worms] = {};
-    for (const struct monst *m = lev->monlist; m; m = m->nmon) {
-        // The dead hero's leashes were let go before the level was saved.
-        if (m->mleashed)
-            damaged_record("monster leashed in a bones file", m->m_id);
-        // A worm number names one body of the level's worms.
-        if (m->wormno && (!lev->wtails[m->wormno] || std::exchange(worm_taken[m->wormno], true)))
-            damaged_record("monster's worm without its body", m->wormno);
-        check_object_links(lev, m->minvent);
-    }
+    check_bones_links(lev);
     for (struct monst *m = lev->monlist; m; m = m->nmon) {
         if (m->deadmonster)
             continue;

@@ -14,6 +14,7 @@
 #include "gamestate.h"
 #include "layout_trial.h"
 #include "level_types.h"
+#include "load_links.h"
 #include "memfile.h"
 #include "mon.h"
 #include "monst_types.h"
@@ -433,7 +434,11 @@ void link_sections(const restore_links &links)
     relink_light_sources(false, level);
     u.ustuck = find_hero_level_monster(links.ustuck_id, "Cannot find the monster ustuck.");
     u.usteed = find_hero_level_monster(links.usteed_id, "Cannot find the monster usteed.");
+    // An engulfed hero is inside the monster that holds it; play would look for that monster.
+    if (u.uswallow && !u.ustuck)
+        damaged_record("engulfed hero without its engulfer", 0);
     link_tracked_objects(links);
+    check_restored_links();
     max_rank_sz();
     put_worn_items_on();
     load_qtlist();

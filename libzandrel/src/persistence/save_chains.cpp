@@ -123,12 +123,16 @@ bool bones_peacefulness(const permonst *ptr)
 }
 
 // A monster of a bones level joins this game: a new identity, counted among those born (a
-// species that may not be born again is marked for removal), and this hero's standing.
+// species that may not be born again is marked for removal), and this hero's standing. Where
+// it saw the dead hero tells nothing of this one: a monster that stepped there would stand
+// where it believes the hero is.
 void adopt_bones_monster(struct monst *m)
 {
     uint32_t nid = next_ident();
     add_id_mapping(m->m_id, nid);
     m->m_id = nid;
+    m->mux = mu_unknown_x;
+    m->muy = mu_unknown_y;
     if (!propagate(monsndx(m->data), true, true))
         m->mhpmax = defunct_monster_hp;
     if (!m->isshk)

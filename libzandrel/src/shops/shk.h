@@ -66,6 +66,9 @@ bool in_attended_shop();
 void set_residency(monst *shk, bool zero_out);
 void replshk(monst *oldshk, monst *newshk);
 void restshk(monst *shk, bool ghostly);
+// Once a bones level is read: its bills name this game's objects, and an unpaid mark stays
+// only on what a bill here names.
+void bind_bones_bills(struct level *lev);
 void shkgone(monst *shk);
 void home_shk(monst *shk, bool killkops);
 void rouse_shk(monst *shk, bool verbosely);

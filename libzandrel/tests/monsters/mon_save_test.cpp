@@ -137,8 +137,12 @@ protected:
 TEST_F(MonSave, EveryExtensionKindSurvivesTheSnapshotRoundTrip)
 {
     const char *names[] = {nullptr, "Fang", "Ilse", "Hachi", "Asidonhopo", "guard"};
-    for (int kind = MX_NONE; kind <= MX_EGD; kind++)
-        link(make(kind, names[kind], 2 + kind * 3));
+    // A restored game's worm numbers name bodies of the level, and these monsters have none.
+    for (int kind = MX_NONE; kind <= MX_EGD; kind++) {
+        monst *mon = make(kind, names[kind], 2 + kind * 3);
+        mon->wormno = 0;
+        link(mon);
+    }
     auto shots = save_roundtrip::round_trip();
     ASSERT_FALSE(shots.first.empty());
     EXPECT_EQ(shots.first, shots.second);
@@ -147,6 +151,7 @@ TEST_F(MonSave, EveryExtensionKindSurvivesTheSnapshotRoundTrip)
     for (monst *mon = level->monlist; mon; mon = mon->nmon, found++) {
         SCOPED_TRACE(int(mon->mxtyp));
         monst *expected = make(mon->mxtyp, names[mon->mxtyp], mon->mx);
+        expected->wormno = 0;
         level->monsters[expected->mx][expected->my] = mon;
         EXPECT_EQ(mon->mxlth, expected->mxlth);
         EXPECT_EQ(mon->m_id, expected->m_id);

@@ -26,6 +26,9 @@
 #include "mklev.h"
 #include "mklev_fixture.h"
 #include "mkobj.h"
+#include "mkroom.h"
+#include "mondata.h"
+#include "monst_types.h"
 #include "objchain.h"
 #include "options.h"
 #include "permonst.h"
@@ -729,6 +732,73 @@ TEST_F(Bones, AMonsterLinkedToWhatTheFileLacksIsDamage)
         EXPECT_THAT(folder_entries(), Not(Contains(::testing::HasSubstr("bon"))));
         start_later_game();
     }
+}
+
+// The dead hero's pets remember where their master stood. Once the ghost has moved off that
+// square, one of them could step onto it and stand where it believes the hero to be.
+TEST_F(Bones, MonstersForgetWhereTheDeadHeroStood)
+{
+    visit(bones_level);
+    struct monst *jackal = makemon(&mons[PM_JACKAL], level, map_cols, map_rows, 0);
+    ASSERT_NE(jackal, nullptr);
+    jackal->mux = xchar(u.ux);
+    jackal->muy = xchar(u.uy);
+    savebones(nullptr, false);
+    start_later_game();
+
+    struct level *lev = make_bones_level();
+    ASSERT_NE(find_ghost(lev), nullptr);
+    for (const struct monst *m = lev->monlist; m; m = m->nmon) {
+        EXPECT_EQ(m->mux, mu_unknown_x) << m->data->mname;
+        EXPECT_EQ(m->muy, mu_unknown_y) << m->data->mname;
+    }
+}
+
+// A keeper's bill names its objects by identity, and the later game gives every object a new
+// one: the bill follows its objects, an entry whose object the file lacks names nothing of
+// this game, and an unpaid mark that no bill here names (the dead hero's debt to a keeper of
+// another level) is not the later hero's.
+TEST_F(Bones, AKeepersBillFollowsItsObjectsIntoTheLaterGame)
+{
+    visit(bones_level);
+    in_mklev = true;
+    mkshop(level);
+    in_mklev = false;
+    struct monst *keeper = level->monlist;
+    while (keeper && !keeper->isshk)
+        keeper = keeper->nmon;
+    ASSERT_NE(keeper, nullptr) << "the level has room for a shop";
+    obj *sword = mksobj(level, LONG_SWORD, false, false, rng_main);
+    obj *dagger = mksobj(level, DAGGER, false, false, rng_main);
+    const xchar x = xchar(u.ux), y = xchar(u.uy);
+    for (obj *o : {sword, dagger}) {
+        o->unpaid = 1;
+        place_object(o, level, x, y);
+    }
+    const uint32_t never_saved = sword->o_id + dagger->o_id;
+    eshk &e = *ESHK(keeper);
+    e.bill[0] = {.bo_id = never_saved, .useup = 0, .price = 7, .bquan = 1};
+    e.bill[1] = {.bo_id = sword->o_id, .useup = 0, .price = 15, .bquan = 1};
+    e.billct = 2;
+    const int keeper_species = monsndx(keeper->data);
+    savebones(nullptr, false);
+    start_later_game();
+
+    struct level *lev = make_bones_level();
+    ASSERT_NE(find_ghost(lev), nullptr);
+    struct monst *later_keeper = find_species(lev, keeper_species);
+    ASSERT_NE(later_keeper, nullptr);
+    ASSERT_TRUE(later_keeper->isshk);
+    const obj *later_sword = object_of_type(lev, x, y, LONG_SWORD);
+    const obj *later_dagger = object_of_type(lev, x, y, DAGGER);
+    ASSERT_NE(later_sword, nullptr);
+    ASSERT_NE(later_dagger, nullptr);
+    const eshk &later = *ESHK(later_keeper);
+    ASSERT_EQ(later.billct, 1);
+    EXPECT_EQ(later.bill[0].bo_id, later_sword->o_id);
+    EXPECT_EQ(later.bill[0].price, 15);
+    EXPECT_TRUE(later_sword->unpaid);
+    EXPECT_FALSE(later_dagger->unpaid);
 }
 
 // Damage at random places: each file is loaded or refused, leaves nothing behind, and the

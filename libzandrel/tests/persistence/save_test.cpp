@@ -823,6 +823,65 @@ TEST_F(SaveRoundTrip, ATimerOrALightItsOwnerCannotHoldIsRefused)
     }
 }
 
+// Links between records that each record alone cannot show: a restored game checks them as a
+// bones level does, and a mismatch is the damaged-record panic, not an internal error later.
+TEST_F(SaveRoundTrip, LinksTheRecordsDoNotBearOutAreDamage)
+{
+    struct link_case {
+        const char *name;
+        void (*make)(monst *pet, obj *leash);
+        const char *panic_text;  // none for a game whose links hold
+    };
+    // clang-format off
+    const link_case cases[] = {
+        {"a leashed pet held by the hero's leash",
+         [](monst *pet, obj *leash) { pet->mleashed = 1, leash->leashmon = int32_t(pet->m_id); },
+         nullptr},
+        {"a timer count without its timer",
+         [](monst *, obj *) { put(LONG_SWORD, 6, 6)->timed = 1; },
+         "Damaged game record: object's timer count (0)"},
+        {"a worm number without its body",
+         [](monst *pet, obj *) { pet->wormno = 5; },
+         "Damaged game record: monster's worm without its body (5)"},
+        {"a leashed monster without a leash",
+         [](monst *pet, obj *) { pet->mleashed = 1; },
+         "Damaged game record: leashed monster and its leash"},
+        {"a leash tied to a monster that is not leashed",
+         [](monst *pet, obj *leash) { leash->leashmon = int32_t(pet->m_id); },
+         "Damaged game record: leashed monster and its leash"},
+        {"a leash tied to no monster of the level",
+         [](monst *, obj *leash) { leash->leashmon = 4321; },
+         "Damaged game record: leash tied to no leashed monster (4321)"},
+        {"worn bits on the floor",
+         [](monst *, obj *) { put(LONG_SWORD, 6, 6)->owornmask = slot_bit(os_wep); },
+         "Damaged game record: worn bits of an object nobody carries"},
+        {"an engulfed hero that nothing holds",
+         [](monst *, obj *) { u.uswallow = 1; },
+         "Damaged game record: engulfed hero without its engulfer (0)"},
+    };
+    // clang-format on
+    for (const link_case &c : cases) {
+        SCOPED_TRACE(c.name);
+        save_roundtrip::start_game();
+        monst *pet = newmonst(MX_NONE, 0);
+        pet->data = &mons[PM_JACKAL];
+        pet->m_id = next_ident();
+        pet->mhp = pet->mhpmax = 5;
+        pet->dlevel = level;
+        pet->nmon = level->monlist;
+        level->monlist = pet;
+        place_monster(pet, 10, 10);
+        c.make(pet, carry(LEASH, 'a'));
+        const auto bytes = save_roundtrip::save_bytes();
+        if (c.panic_text)
+            EXPECT_TRUE(panics_with([&] { save_roundtrip::restore_bytes(bytes); }, c.panic_text))
+                << trouble_log();
+        else
+            EXPECT_TRUE(save_roundtrip::restore_bytes(bytes)) << trouble_log();
+    }
+    u.uswallow = 0;
+}
+
 // ---- Exact forms
 
 TEST_F(SaveRoundTrip, LevelRecordFoldsDoorMemoryAndSavesAMissingStairAsZero)

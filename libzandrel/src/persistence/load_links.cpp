@@ -1,0 +1,140 @@
+// The links between loaded records, checked for a bones level and for a restored game by the
+// same rules, with the few that only the dead hero's level obeys.
+
+#include "load_links.h"
+
+#include <unordered_map>
+#include <utility>
+
+#include "gamestate.h"
+#include "level.h"
+#include "light.h"
+#include "monst_types.h"
+#include "obj_types.h"
+#include "objclass.h"
+#include "save.h"
+#include "timer.h"
+
+namespace {
+
+// The object timers that name each object.
+using timer_counts = std::unordered_map<const obj *, int>;
+
+void count_object_timers(const struct level *lev, timer_counts &counts)
+{
+    for (const timer_element *t = lev->lev_timers; t; t = t->next)
+        if (t->kind == TIMER_OBJECT && !t->needs_fixup)
+            counts[static_cast<const obj *>(t->arg)]++;
+}
+
+bool has_light_source(const struct level *lev, const obj *o)
+{
+    for (const light_source *ls = lev->lev_lights; ls; ls = ls->next)
+        if (ls->type == LS_OBJECT && ls->id == o)
+            return true;
+    return false;
+}
+
+bool is_tied_leash(const obj *o) { return o->otyp == LEASH && o->leashmon; }
+
+struct link_rules {
+    const timer_counts &timers;
+    // The level whose light sources a lit object needs, or null where lights are not checked.
+    const struct level *lights = nullptr;
+    // A bones level: every leash was let go before it was saved.
+    bool leashes_let_go = false;
+};
+
+// A lit object whose light the file does not hold, or an object that counts other timers than
+// those that name it (moving or merging it checks the count), is damage; light and count are
+// mended first, so that freeing the refused records does not look for that light or those
+// timers. Only a carried object is worn.
+void check_object_links(obj *chain, const link_rules &rules, bool carried)
+{
+    for (obj *o = chain; o; o = o->nobj) {
+        if (rules.lights && o->lamplit && !has_light_source(rules.lights, o)) {
+            o->lamplit = 0;
+            damaged_record("lit object without its light", o->otyp);
+        }
+        const auto found = rules.timers.find(o);
+        if (const int timers = found == rules.timers.end() ? 0 : found->second;
+            timers != o->timed) {
+            o->timed = int8_t(timers);
+            damaged_record("object's timer count", timers);
+        }
+        // A tied one would look for its monster at every step of the hero who picks it up.
+        if (rules.leashes_let_go && is_tied_leash(o))
+            damaged_record("leash tied in a bones file", o->leashmon);
+        if (!carried && o->owornmask)
+            damaged_record("worn bits of an object nobody carries", o->owornmask);
+        check_object_links(o->cobj, rules, false);
+    }
+}
+
+// A worm number names one body of the level's worms.
+void check_worms(const struct level *lev)
+{
+    bool worm_taken[max_worms] = {};
+    for (const struct monst *m = lev->monlist; m; m = m->nmon)
+        if (m->wormno && (!lev->wtails[m->wormno] || std::exchange(worm_taken[m->wormno], true)))
+            damaged_record("monster's worm without its body", m->wormno);
+}
+
+void check_level_objects(struct level *lev, const link_rules &rules)
+{
+    check_object_links(lev->objlist, rules, false);
+    check_object_links(lev->buriedobjlist, rules, false);
+    for (struct monst *m = lev->monlist; m; m = m->nmon)
+        check_object_links(m->minvent, rules, true);
+}
+
+// The hero holds every tied leash, each on a leashed monster of the hero's level, and every
+// leashed monster there is held by one of them.
+void check_leashes(const struct level *lev)
+{
+    std::unordered_map<uint32_t, int> held;
+    for (const obj *o = invent; o; o = o->nobj)
+        if (is_tied_leash(o))
+            held[uint32_t(o->leashmon)]++;
+    for (const struct monst *m = lev->monlist; m; m = m->nmon) {
+        const auto found = held.find(m->m_id);
+        const int leashes = found == held.end() ? 0 : std::exchange(found->second, 0);
+        if (leashes != (m->mleashed && !m->deadmonster ? 1 : 0))
+            damaged_record("leashed monster and its leash", m->m_id);
+    }
+    for (const auto &[id, leashes] : held)
+        if (leashes)
+            damaged_record("leash tied to no leashed monster", id);
+}
+
+}  // namespace
+
+void check_bones_links(struct level *lev)
+{
+    timer_counts timers;
+    count_object_timers(lev, timers);
+    check_level_objects(lev, {timers, lev, true});
+    for (const struct monst *m = lev->monlist; m; m = m->nmon)
+        if (m->mleashed)
+            damaged_record("monster leashed in a bones file", m->m_id);
+    check_worms(lev);
+}
+
+void check_restored_links()
+{
+    timer_counts timers;
+    for (struct level *lev : levels)
+        if (lev)
+            count_object_timers(lev, timers);
+    const link_rules rules{timers};
+    for (struct level *lev : levels)
+        if (lev) {
+            check_level_objects(lev, rules);
+            check_worms(lev);
+        }
+    check_object_links(invent, rules, true);
+    check_object_links(u.magicchestobjs, rules, false);
+    for (struct monst *m = migrating_mons; m; m = m->nmon)
+        check_object_links(m->minvent, rules, true);
+    check_leashes(level);
+}

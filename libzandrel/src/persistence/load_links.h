@@ -1,0 +1,15 @@
+#pragma once
+// The links between records that no single record can check: an object's timer count and the
+// timers that name it, a lit object and its light, a worm number and its body, a leash and
+// the monster it holds, worn bits and the one who wears them. A load checks them once every
+// record is read; a link the records do not bear out is a damaged record.
+
+struct level;
+
+// A bones level, read and renumbered. Besides, a lit object needs its light there, and no
+// leash is tied: the dead hero's leashes were let go before the level was saved.
+void check_bones_links(struct level *lev);
+
+// A restored game, once its sections are linked: every level in memory, the hero's
+// inventory and magic chest, and the migrating monsters.
+void check_restored_links();
