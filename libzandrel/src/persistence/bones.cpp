@@ -156,19 +156,14 @@ int timers_of(const struct level *lev, const obj *o)
 
 // A lit object whose light the file does not hold, an object that counts other timers than
 // those that name it (moving or merging it checks the count), or a leash still tied, is
-// damage the record checks could not see. Light and count are mended first: freeing the
-// refused level must not look for that light or those timers.
-void check_object_links(const struct level *lev, obj *chain)
+// damage the record checks could not see.
+void check_object_links(const struct level *lev, const obj *chain)
 {
-    for (obj *o = chain; o; o = o->nobj) {
-        if (o->lamplit && !has_light_source(lev, o)) {
-            o->lamplit = 0;
+    for (const obj *o = chain; o; o = o->nobj) {
+        if (o->lamplit && !has_light_source(lev, o))
             damaged_record("lit object without its light", o->otyp);
-        }
-        if (const int timers = timers_of(lev, o); timers != o->timed) {
-            o->timed = int8_t(timers);
+        if (const int timers = timers_of(lev, o); timers != o->timed)
             damaged_record("object's timer count", timers);
-        }
         // The dead hero's leashes were let go before the level was saved; a tied one would
         // look for its monster at every step of the hero who picks it up.
         if (o->otyp == LEASH && o->leashmon)
@@ -234,8 +229,7 @@ bones_outcome load_bones_level(memfile *mf, const char *id, const d_level *lev,
         }
     } catch (const unreadable_input &) {
         clear_id_mapping();
-        if (levels[ledger])
-            freelev(ledger);
+        free_refused_level(ledger);
         return bones_outcome::unusable;
     }
     *mismatch = msgprintf("This is bones level '%s', not '%s'!", stored, id);
