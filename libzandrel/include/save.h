@@ -34,6 +34,9 @@ struct level *getlev(memfile *mf, int levnum, bool ghostly, uint32_t steed_id,
                      record_layout layout);
 // Frees one level and everything on it, and clears its slot.
 void freelev(int levnum);
+// Frees a level refused while it was read or checked, without looking in any list for the
+// lights and timers its objects' marks name: those marks mean nothing until it is accepted.
+void free_refused_level(int levnum);
 // Marks a level that the game may have changed since its last snapshot. The turn boundary
 // copies the record of every other level the hero is not on from that snapshot instead of
 // saving it again, so each path that can change a level the hero is not on marks it first.

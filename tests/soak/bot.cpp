@@ -91,7 +91,15 @@ bool mentions(const char *query, const char *word) { return query && std::strstr
 
 }  // namespace
 
-bot::bot(const game_spec &spec) : kind_(spec.kind), random_(bot_seed(spec)) {}
+// One debug game in this many visits its quest.
+constexpr uint64_t quest_visit_games = 3;
+
+bot::bot(const game_spec &spec)
+    : kind_(spec.kind),
+      random_(bot_seed(spec)),
+      visits_quest_(spec.kind == flavour::debug && bot_seed(spec) % quest_visit_games == 0)
+{
+}
 
 void bot::learn_commands(const zd_cmd_desc *commands, int count)
 {
@@ -247,6 +255,8 @@ std::string bot::line(const char *query)
     if (mentions(query, "monster"))
         return monster_name();
     if (mentions(query, "level")) {
+        if (visits_quest_ && mentions(query, "teleport") && random_.one_in(2))
+            return "?";
         if (random_.one_in(6))
             return random_.one_in(2) ? "*" : "?";
         return std::to_string(1 + random_.below(60));
@@ -276,6 +286,21 @@ std::optional<std::vector<int>> bot::menu(const std::vector<int> &selectable, in
             picks.push_back(id);
     }
     return picks;
+}
+
+std::optional<int> bot::quest_level(const char *title, const std::vector<std::string> &captions,
+                                    const std::vector<int> &ids)
+{
+    if (!visits_quest_ || !title || std::strcmp(title, "Level teleport to where:"))
+        return std::nullopt;
+    std::vector<int> quest_levels;
+    for (size_t i = 0; i < captions.size(); i++)
+        if (ids[i] && (captions[i].find("-loca:") != std::string::npos ||
+                       captions[i].find("-goal:") != std::string::npos))
+            quest_levels.push_back(ids[i]);
+    if (quest_levels.empty())
+        return std::nullopt;
+    return random_.pick(std::span<const int>(quest_levels));
 }
 
 std::string bot::object_wish()

@@ -48,6 +48,10 @@ public:
     std::string line(const char *query);
     // The ids picked from the selectable items, or nothing to cancel.
     std::optional<std::vector<int>> menu(const std::vector<int> &selectable, int how);
+    // In a game that visits its quest, the level teleport menu's item of the quest's locate
+    // or goal level; nothing in any other menu or game.
+    std::optional<int> quest_level(const char *title, const std::vector<std::string> &captions,
+                                   const std::vector<int> &ids);
 
 private:
     struct weighted {
@@ -65,4 +69,7 @@ private:
     std::vector<weighted> commands_;
     int total_weight_ = 0;
     int deaths_refused_ = 0;  // since the last command chosen
+    // Some debug games teleport to their own quest's deeper levels, which no other way of
+    // the bot reaches; decided from the seed, so that other games play as they did.
+    bool visits_quest_ = false;
 };

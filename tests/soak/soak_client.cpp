@@ -244,6 +244,8 @@ std::optional<std::vector<int>> soak_client::menu(const char *title,
     }
     if (kind_ != session::play)
         return how == PICK_NONE ? std::optional(std::vector<int>{}) : std::nullopt;
+    if (const std::optional<int> quest_level = bot_.quest_level(title, captions, ids))
+        return std::vector<int>{*quest_level};
     std::vector<int> selectable;
     for (int id : ids)
         if (id != 0)

@@ -107,16 +107,17 @@ std::unique_ptr<light_source> read_ls(memfile *mf)
 }
 
 // The object or creature a restored source of lev belongs to, or null after reporting why not.
-// A creature's source is restored with the level the creature is on, current or not.
+// A creature's source is restored with the level the creature is on, current or not. A bones
+// source that names nothing of its level is damage, and the level is refused.
 void *relinked_target(const light_source *ls, bool ghostly, struct level *lev)
 {
     uint32_t id = stored_id(ls);
-    if (ghostly && !lookup_id_mapping(id, &id)) {
-        impossible("relink_light_sources: no id mapping");
-        return nullptr;
-    }
+    if (ghostly && !lookup_id_mapping(id, &id))
+        damaged_record("bones light source without an id mapping", int64_t(id));
     void *target = ls->type == LS_OBJECT ? static_cast<void *>(find_oid(id))
                                          : static_cast<void *>(find_mid(lev, id, 0x7));
+    if (!target && ghostly)
+        damaged_record("bones light source's owner", int64_t(id));
     if (!target)
         impossible("relink_light_sources: cant find %c_id %d", ls->type == LS_OBJECT ? 'o' : 'm',
                    int(id));

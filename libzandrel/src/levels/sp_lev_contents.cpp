@@ -9,6 +9,7 @@
 #include "dungeon.h"
 #include "engrave.h"
 #include "gamestate.h"
+#include "god_names.h"
 #include "invent.h"
 #include "level_types.h"
 #include "makemon.h"
@@ -49,16 +50,6 @@ constexpr int m_ap_furniture = 1, m_ap_object = 2;
 // The container later records put things into; every file starts without one.
 obj *container = nullptr;
 
-int hero_align_mask()
-{
-    switch (u.ualignbase[1]) {
-    case A_CHAOTIC: return 1;
-    case A_NEUTRAL: return 2;
-    case A_LAWFUL: return 4;
-    default: return 0;
-    }
-}
-
 // One draw of "not the hero's alignment".
 aligntyp noncoaligned(struct level *lev)
 {
@@ -75,13 +66,14 @@ int align_mask(struct level *lev, int align)
     if (align <= sp_lev::align_random)
         return induced_align(&lev->z, 80, rng_for_level(&lev->z)) & 0x1f;
     if (align == sp_lev::align_coaligned)
-        return hero_align_mask();
+        return int(altar_mask(u.ualignbase[1]));
     if (align == sp_lev::align_noncoaligned) {
         noncoaligned(lev);
         const aligntyp second = noncoaligned(lev);
         const aligntyp third = noncoaligned(lev);
-        // A lawful second draw is the lawful mask, never the two-bit 3.
-        return second == A_LAWFUL ? 4 : third + 2;
+        // The text's "third draw plus 2" would make a lawful third draw the 3 that names no
+        // god: each draw gives its alignment's own mask.
+        return int(altar_mask(second == A_LAWFUL ? A_LAWFUL : third));
     }
     return align;
 }

@@ -182,8 +182,7 @@ bones_outcome load_bones_level(memfile *mf, const char *id, const d_level *lev,
         }
     } catch (const unreadable_input &) {
         clear_id_mapping();
-        if (levels[ledger])
-            freelev(ledger);
+        free_refused_level(ledger);
         return bones_outcome::unusable;
     }
     *mismatch = msgprintf("This is bones level '%s', not '%s'!", stored, id);

@@ -1,4 +1,4 @@
-// Freeing one level with everything on it; and the two ways a saved state is cut short:
+// Freeing one level with everything on it, an accepted one or one refused while read; and the two ways a saved state is cut short:
 // objects left in use, and a bones level that does not match.
 
 #include "end.h"
@@ -22,6 +22,15 @@ void delete_list(T *&head, Next next)
     while (T *item = head) {
         head = item->*next;
         delete item;
+    }
+}
+
+void drop_link_marks(obj *chain)
+{
+    for (obj *o = chain; o; o = o->nobj) {
+        o->lamplit = 0;
+        o->timed = 0;
+        drop_link_marks(o->cobj);
     }
 }
 
@@ -50,6 +59,19 @@ void freelev(int levnum)
     levels[levnum] = nullptr;
     if (level == lev)
         level = nullptr;
+}
+
+void free_refused_level(int levnum)
+{
+    const struct level *lev = levels[levnum];
+    if (!lev)
+        return;
+    for (const struct monst *m = lev->monlist; m; m = m->nmon)
+        drop_link_marks(m->minvent);
+    drop_link_marks(lev->objlist);
+    drop_link_marks(lev->buriedobjlist);
+    drop_link_marks(lev->billobjs);
+    freelev(levnum);
 }
 
 void inven_inuse(bool quietly)

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "dungeon.h"
 #include "files.h"
 #include "gamestate.h"
+#include "god_names.h"
 #include "invent.h"
 #include "level.h"
 #include "level_map_text.h"
@@ -316,6 +318,34 @@ TEST_F(GameLevels, PrizesAreKeptOutsideSokoban)
     EXPECT_EQ(lev->objects[10][10]->otyp, BAG_OF_HOLDING);
     while (invent)
         delobj(invent);
+}
+
+// An altar "not the hero's" gets the god of each of the other two alignments, and only theirs:
+// never the hero's, never a mask that names no god.
+TEST_F(GameLevels, AnAltarNotTheHerosHasTheGodOfAnotherAlignment)
+{
+    const d_level z = {0, 3};
+    struct level *lev = levels[ledger_no(&z)] = alloc_level(&z);
+    begin_special_level();
+    sp_lev::altar record{};
+    record.x = 10, record.y = 10;
+    record.align = sp_lev::align_noncoaligned;
+    for (const aligntyp hero : {A_CHAOTIC, A_NEUTRAL, A_LAWFUL}) {
+        SCOPED_TRACE(testing::Message() << "hero's alignment " << int(hero));
+        u.ualignbase[1] = hero;
+        std::set<unsigned> gods;
+        for (int i = 0; i < 60; i++) {
+            lev->locations[10][10].typ = ROOM;
+            ASSERT_EQ(checked([&] { create_altar(lev, &record, nullptr); }), 0);
+            ASSERT_EQ(lev->locations[10][10].typ, ALTAR);
+            gods.insert(lev->locations[10][10].flags & altar_god_bits);
+        }
+        std::set<unsigned> others;
+        for (const aligntyp other : {A_CHAOTIC, A_NEUTRAL, A_LAWFUL})
+            if (other != hero)
+                others.insert(altar_mask(other));
+        EXPECT_EQ(gods, others);
+    }
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
-// The systematic bones sweep: a real bones file, left by a debug game that dies on a level
-// with a shop, a temple, a vault and its guard, a minion, a pet, piles, a chest, traps and
-// engravings, has each of its bytes changed in turn by two masks. Every copy is loaded by a
-// later game that arrives on the level, plays on, saves, loads again, kills everything on the
-// level, and is then replayed. A copy may load or be refused; it never harms the game.
+// The systematic bones sweeps and the damage run: real bones files, each left by a debug game
+// that dies in a scenario of its own, damaged and loaded by a later game that arrives on the
+// level, plays on, saves, loads again, kills everything on the level, and is then replayed.
+// A copy may load or be refused; it never harms the game.
 //
-// Each copy runs in a child process, so that a crash is counted as harm and the sweep goes
-// on. CTest runs a strided sample; ZANDREL_BONES_SWEEP=1 sweeps every byte (tests/soak/README.md).
+// The single-byte sweep changes every byte of the vault scenario's file (a level with a shop,
+// a temple, a vault and its guard, a minion, a pet, piles, a chest, traps and engravings) by
+// two masks; the pair sweep changes every two neighbouring bytes of the punished hero's file;
+// the damage run gives the file of every scenario the damage a disk or a bad copy does, at
+// seeded places: a cut, two neighbouring bytes changed, two blocks swapped.
+//
+// Each copy runs in a child process, so that a crash is counted as harm and the run goes on.
+// CTest runs samples; the settings that make the long runs are in tests/soak/README.md.
 
 #include <algorithm>
 #include <cerrno>
@@ -40,10 +45,13 @@
 #include "mkobj.h"
 #include "mkroom.h"
 #include "objchain.h"
+#include "pickup.h"
+#include "read.h"
 #include "role.h"
 #include "script_client.h"
 #include "teleport.h"
 #include "terrain.h"
+#include "timer.h"
 #include "trap.h"
 #include "vault.h"
 #include "zandrel.h"
@@ -94,15 +102,31 @@ std::string file_text(const std::string &path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// ---- The dead hero's game
+// ---- The dead hero's games
 
-// Goes down to the first level that has a vault and may hold bones; false when none does.
-bool go_to_a_bones_level_with_a_vault()
+// What the dead hero leaves behind besides the level and its own possessions.
+enum class scenario {
+    vault,     // a vault and its guard beside a shop, a temple, a minion, a pet and piles
+    punished,  // ball and chain, a leashed pet, two long worms
+    lights,    // lit lamps and candles on the floor and in the pack, a burning potion of oil
+    shop,      // the hero dies in a shop owing for what it carries and used up; the keeper
+               // settles the bill by taking the pack
+};
+
+const char *scenario_name(scenario which)
+{
+    static constexpr const char *names[] = {"vault", "punished hero", "lights", "shop bill"};
+    return names[int(which)];
+}
+
+// Goes down to the first level that may hold bones, with a vault when asked; false when none
+// does.
+bool go_to_a_bones_level(bool with_vault)
 {
     for (xchar dl = 2; dl <= 12; dl++) {
         d_level next{u.uz.dnum, dl};
         goto_level(&next, false, false, false);
-        if (search_special(level, RTYPE_VAULT) && !no_bones_level(&u.uz))
+        if ((!with_vault || search_special(level, RTYPE_VAULT)) && !no_bones_level(&u.uz))
             return true;
     }
     return false;
@@ -156,6 +180,91 @@ void furnish_the_level()
     make_engr_at(level, burnt.x, burnt.y, "ad aerarium", int32_t(moves), engr_burn);
 }
 
+// Ball and chain, a pet on a leash the hero holds, and two long worms with their bodies.
+void punish_the_hero()
+{
+    punish(nullptr);
+    obj *leash = addinv(mksobj(level, LEASH, false, false, rng_main));
+    monst *dog = makemon(&mons[PM_DOG], level, u.ux, u.uy, 0);
+    if (dog && (dog = tamedog(dog, nullptr))) {
+        dog->mleashed = 1;
+        leash->leashmon = int32_t(dog->m_id);
+    }
+    for (int i = 0; i < 2; i++)
+        makemon(&mons[PM_LONG_WORM], level, map_cols, map_rows, 0);
+}
+
+obj *lit(obj *o)
+{
+    begin_burn(o, false);
+    return o;
+}
+
+// Lamps and candles burning on the floor and in the pack, and a potion of oil alight.
+void light_the_level()
+{
+    const coord floor = floor_square(3);
+    for (int otyp : {OIL_LAMP, WAX_CANDLE, POT_OIL}) {
+        obj *o = mksobj(level, otyp, true, false, rng_main);
+        place_object(o, level, floor.x, floor.y);
+        lit(o);
+    }
+    for (int otyp : {BRASS_LANTERN, TALLOW_CANDLE})
+        lit(addinv(mksobj(level, otyp, true, false, rng_main)));
+}
+
+// A square of the shop with wares on it, away from its keeper.
+bool shop_floor_with_wares(const mkroom &shop, coord *at)
+{
+    for (xchar x = shop.lx; x <= shop.hx; x++)
+        for (xchar y = shop.ly; y <= shop.hy; y++)
+            if (level->objects[x][y] && !level->monsters[x][y] && !t_at(level, x, y)) {
+                *at = {x, y};
+                return true;
+            }
+    return false;
+}
+
+// The hero steps into a new shop and picks up its wares from two squares, then uses one up:
+// the bill holds what is carried and what is gone, until the hero's death settles it.
+void owe_the_shopkeeper()
+{
+    in_mklev = true;
+    mkshop(level);
+    in_mklev = false;
+    const mkroom *shop = search_special(level, any_shop);
+    for (int square = 0; shop && square < 2; square++) {
+        coord at;
+        if (!shop_floor_with_wares(*shop, &at))
+            break;
+        teleds(at.x, at.y, false);
+        while (obj *ware = level->objects[at.x][at.y])
+            pickup_object(ware, ware->quan, false);
+    }
+    for (obj *o = invent; o; o = o->nobj)
+        if (o->unpaid) {
+            useup(o);
+            break;
+        }
+}
+
+// Goes to the scenario's level and makes what it leaves behind; false when it cannot.
+bool set_the_scene(scenario which)
+{
+    if (!go_to_a_bones_level(which == scenario::vault))
+        return false;
+    switch (which) {
+    case scenario::punished: punish_the_hero(); break;
+    case scenario::lights: light_the_level(); break;
+    case scenario::shop: owe_the_shopkeeper(); break;
+    case scenario::vault:
+        furnish_the_level();
+        vault_tele();
+        break;
+    }
+    return true;
+}
+
 struct dead_heros_level {
     std::string name;   // the bones file's name
     std::string bytes;  // and its bytes
@@ -163,8 +272,8 @@ struct dead_heros_level {
     std::string trouble;
 };
 
-// The hero waits in the vault until its guard has come, and dies there.
-dead_heros_level die_beside_the_guard()
+// The hero dies in the scenario: in the vault, once its guard has come; elsewhere at once.
+dead_heros_level die_in(scenario which)
 {
     dead_heros_level made;
     script_client client;
@@ -178,32 +287,32 @@ dead_heros_level die_beside_the_guard()
     }
     int waited = 0;
     std::function<void()> wait_for_guard = [&] {
-        if (!findgd() && waited++ < 100) {
+        if (which == scenario::vault && !findgd() && waited++ < 100) {
             client.command("search");
             client.on_command_request(wait_for_guard);
             return;
         }
-        // "Die?", the five questions of the end of a game, and debug mode's "Save bones?".
-        for (char answer : {'y', 'n', 'n', 'n', 'n', 'n', 'y'})
-            client.yes_no(answer);
+        // "Die?" and debug mode's "Save bones?"; the end of the game shows nothing.
+        flags.end_disclose = '-';
+        client.yes_no('y').yes_no('y');
         done(DIED, "a sweep of its bones");
     };
     client.on_command_request([&] {
-        if (!go_to_a_bones_level_with_a_vault())
-            return;
-        made.depth = u.uz.dlevel;
         u.uhp = u.uhpmax = 500;
         flags.pickup = false;
-        furnish_the_level();
-        vault_tele();
+        if (!set_the_scene(which))
+            return;
+        made.depth = u.uz.dlevel;
         wait_for_guard();
     });
     client.line("Tester");  // who the hero is, asked by the guard
     const zd_play_status status = zd_play_game(file.fd(), FM_PLAY);
     const std::vector<std::string> files = bones_in(client.folder());
     if (status != GAME_OVER || files.size() != 1)
-        made.trouble = "the dead hero left no bones (status " + std::to_string(status) + ")";
-    else {
+        made.trouble = std::string("the dead hero left no bones in the ") + scenario_name(which) +
+                       " scenario (status " + std::to_string(status) + ") " +
+                       file_text(client.folder() + "paniclog");
+    if (made.trouble.empty()) {
         made.name = files.front();
         made.bytes = file_text(client.folder() + made.name);
     }
@@ -218,23 +327,37 @@ enum class copy_outcome { loaded, refused, harmed };
 struct copy_result {
     copy_outcome outcome = copy_outcome::harmed;
     std::string harm;
-    std::string roles;  // of the monsters found on the loaded level
+    std::string seen;  // what the scenarios leave, found on the loaded level
 };
 
-// A letter for each role a monster of the level has: shopkeeper, temple priest, vault guard,
-// minion, and the pet's record that a tame monster of the dead hero keeps.
-std::string roles_on_level()
+bool any_lit(const obj *chain)
 {
-    bool seen[5] = {};
+    for (const obj *o = chain; o; o = o->nobj)
+        if (o->lamplit || any_lit(o->cobj))
+            return true;
+    return false;
+}
+
+// A letter for each thing a scenario leaves that the level holds: a shopkeeper, a temple
+// priest, a vault guard, a minion, the pet's record that a tame monster of the dead hero
+// keeps; an iron ball, a long worm's body, a lit object.
+std::string seen_on_level()
+{
+    bool seen[8] = {};
     for (monst *m = level->monlist; m; m = m->nmon) {
         seen[0] |= m->isshk, seen[1] |= m->ispriest, seen[2] |= m->isgd;
         seen[3] |= m->isminion, seen[4] |= EDOG(m) != nullptr;
+        seen[6] |= m->wormno && level->wtails[m->wormno] != level->wheads[m->wormno];
+        seen[7] |= any_lit(m->minvent);
     }
-    std::string roles;
-    for (int i = 0; i < 5; i++)
+    for (const obj *o = level->objlist; o; o = o->nobj)
+        seen[5] |= o->otyp == HEAVY_IRON_BALL;
+    seen[7] |= any_lit(level->objlist);
+    std::string letters;
+    for (int i = 0; i < 8; i++)
         if (seen[i])
-            roles += "SPGMD"[i];
-    return roles;
+            letters += "SPGMDBWL"[i];
+    return letters;
 }
 
 // The harm a game's client saw: an internal error or emergency message, an error menu.
@@ -280,7 +403,7 @@ copy_result load_in_a_later_game(const dead_heros_level &dead, const std::string
         client.on_command_request([&] {
             for (monst *m = level->monlist; m; m = m->nmon)
                 loaded |= m->former_player != 0;
-            result.roles = roles_on_level();
+            result.seen = seen_on_level();
         });
         client.command("showmap");
         for (int i = 0; i < first_searches; i++)
@@ -317,27 +440,66 @@ copy_result load_in_a_later_game(const dead_heros_level &dead, const std::string
     return result;
 }
 
-// ---- The copies, each in a child process
+// ---- The damage, and the copies, each in a child process
 
-struct damaged_copy {
+// What a copy's bytes suffer: `length` bytes from `at` changed by `mask` (one or two), the
+// file cut at `at`, or the blocks of `length` bytes at `at` and `other` swapped.
+struct damage {
+    enum class kind { changed, cut, swapped } how;
     size_t at;
-    unsigned char mask;
+    size_t length = 1;
+    unsigned char mask = 0;
+    size_t other = 0;
 };
 
+std::string damaged(std::string bytes, const damage &d)
+{
+    switch (d.how) {
+    case damage::kind::changed:
+        for (size_t i = d.at; i < d.at + d.length; i++)
+            bytes[i] = char(bytes[i] ^ d.mask);
+        break;
+    case damage::kind::cut: bytes.resize(d.at); break;
+    case damage::kind::swapped:
+        std::swap_ranges(bytes.begin() + long(d.at), bytes.begin() + long(d.at + d.length),
+                         bytes.begin() + long(d.other));
+        break;
+    }
+    return bytes;
+}
+
+std::string describe(const damage &d)
+{
+    char text[96];
+    switch (d.how) {
+    case damage::kind::changed:
+        if (d.length == 1)
+            std::snprintf(text, sizeof text, "byte %zu ^ 0x%02x", d.at, d.mask);
+        else
+            std::snprintf(text, sizeof text, "bytes %zu to %zu ^ 0x%02x", d.at,
+                          d.at + d.length - 1, d.mask);
+        break;
+    case damage::kind::cut: std::snprintf(text, sizeof text, "cut at byte %zu", d.at); break;
+    case damage::kind::swapped:
+        std::snprintf(text, sizeof text, "%zu bytes at %zu and %zu swapped", d.length, d.at,
+                      d.other);
+        break;
+    }
+    return text;
+}
+
 struct running_copy {
-    damaged_copy copy;
+    damage copy;
     int from_child;  // the pipe the child writes its result to
 };
 
 // The child writes its outcome's letter and the harm, and ends without unwinding the test
 // program's own state.
-[[noreturn]] void run_copy_in_child(const dead_heros_level &dead, const damaged_copy &copy,
+[[noreturn]] void run_copy_in_child(const dead_heros_level &dead, const damage &copy,
                                     int to_parent)
 {
     alarm(copy_time_limit);
-    std::string bytes = dead.bytes;
-    bytes[copy.at] = char(bytes[copy.at] ^ copy.mask);
-    const copy_result result = load_in_a_later_game(dead, bytes);
+    const copy_result result = load_in_a_later_game(dead, damaged(dead.bytes, copy));
     const std::string line = std::string(1, "LRH"[int(result.outcome)]) + result.harm;
     (void)!write(to_parent, line.data(), line.size());
     _exit(0);
@@ -368,35 +530,46 @@ int setting(const char *name, int fallback)
     return text && std::atoi(text) > 0 ? std::atoi(text) : fallback;
 }
 
-TEST(BonesSweep, EveryByteDamagedLoadsOrIsRefusedAndNeverHarmsTheGame)
+// The bones file of a scenario, checked to load whole with everything the scenario leaves;
+// the first byte that damage may change follows the version stamp, the identifier's length
+// and its letters (a changed letter names another level: trickery rather than damage).
+struct swept_file {
+    dead_heros_level dead;
+    size_t first = 0;
+};
+
+swept_file make_and_check(scenario which, const std::string &leaves)
 {
-    const dead_heros_level dead = die_beside_the_guard();
-    ASSERT_EQ(dead.trouble, "");
-    // The version stamp, the identifier's length and its letters: a changed letter names
-    // another level, which is trickery rather than damage. The terminator is swept.
-    const std::string id = dead.name.substr(std::strlen("bon"));
-    const size_t first = bones_stamp_bytes() + 1 + id.size();
-    ASSERT_EQ(dead.bytes.compare(first - id.size(), id.size(), id), 0);
-    const copy_result undamaged = load_in_a_later_game(dead, dead.bytes);
-    ASSERT_EQ(undamaged.harm, "");
-    ASSERT_TRUE(undamaged.outcome == copy_outcome::loaded);
-    ASSERT_EQ(undamaged.roles, "SPGMD") << "every role is in the file";
+    swept_file file{die_in(which)};
+    EXPECT_EQ(file.dead.trouble, "");
+    if (!file.dead.trouble.empty())
+        return file;
+    const std::string id = file.dead.name.substr(std::strlen("bon"));
+    file.first = bones_stamp_bytes() + 1 + id.size();
+    EXPECT_EQ(file.dead.bytes.compare(file.first - id.size(), id.size(), id), 0);
+    const copy_result undamaged = load_in_a_later_game(file.dead, file.dead.bytes);
+    EXPECT_EQ(undamaged.harm, "");
+    EXPECT_TRUE(undamaged.outcome == copy_outcome::loaded);
+    for (char letter : leaves)
+        EXPECT_NE(undamaged.seen.find(letter), std::string::npos)
+            << scenario_name(which) << ": the loaded level lacks " << letter << " of "
+            << leaves << " (it has " << undamaged.seen << ")";
+    return file;
+}
 
-    // A sample strides over the whole file; ZANDREL_BONES_SWEEP=1 takes every byte.
-    const size_t swept = dead.bytes.size() - first;
-    // ZANDREL_BONES_SWEEP_FROM starts later, to take one reported byte again.
-    const size_t stride = size_t(setting("ZANDREL_BONES_SWEEP", int(swept / 24)));
-    const size_t from = std::max(first, size_t(setting("ZANDREL_BONES_SWEEP_FROM", 0)));
-    const int jobs = setting("ZANDREL_BONES_SWEEP_JOBS", 2);
-    std::vector<damaged_copy> copies;
-    for (size_t at = from; at < dead.bytes.size(); at += stride)
-        for (unsigned char mask : masks)
-            copies.push_back({at, mask});
-
-    std::map<pid_t, running_copy> running;
-    std::map<copy_outcome, int> counts;
-    size_t finished = 0;
+struct run_counts {
+    std::map<copy_outcome, int> outcomes;
     std::vector<std::string> harms;
+};
+
+// Loads every copy in a child process of its own, ZANDREL_BONES_SWEEP_JOBS at once.
+run_counts run_copies(const dead_heros_level &dead, const std::vector<damage> &copies,
+                      const char *what)
+{
+    const int jobs = setting("ZANDREL_BONES_SWEEP_JOBS", 2);
+    std::map<pid_t, running_copy> running;
+    run_counts counts;
+    size_t finished = 0;
     auto wait_for_one = [&] {
         int wait_status = 0;
         const pid_t pid = waitpid(-1, &wait_status, 0);
@@ -404,27 +577,23 @@ TEST(BonesSweep, EveryByteDamagedLoadsOrIsRefusedAndNeverHarmsTheGame)
         const running_copy done_copy = running.at(pid);
         running.erase(pid);
         const copy_result result = collect(done_copy, wait_status);
-        counts[result.outcome]++;
+        counts.outcomes[result.outcome]++;
         if (++finished % progress_every == 0)
-            std::fprintf(stderr,
-                         "bones sweep: %zu of %zu copies: %d loaded, %d refused, %d harmed\n",
-                         finished, copies.size(), counts[copy_outcome::loaded],
-                         counts[copy_outcome::refused], counts[copy_outcome::harmed]);
-        if (result.outcome == copy_outcome::harmed) {
-            char where[64];
-            std::snprintf(where, sizeof where, "byte %zu ^ 0x%02x: ", done_copy.copy.at,
-                          done_copy.copy.mask);
-            harms.push_back(where + result.harm);
-        }
+            std::fprintf(stderr, "%s: %zu of %zu copies: %d loaded, %d refused, %d harmed\n",
+                         what, finished, copies.size(), counts.outcomes[copy_outcome::loaded],
+                         counts.outcomes[copy_outcome::refused],
+                         counts.outcomes[copy_outcome::harmed]);
+        if (result.outcome == copy_outcome::harmed)
+            counts.harms.push_back(describe(done_copy.copy) + ": " + result.harm);
     };
-    for (const damaged_copy &copy : copies) {
+    for (const damage &copy : copies) {
         while (int(running.size()) >= jobs)
             wait_for_one();
         int channel[2];
-        ASSERT_EQ(pipe(channel), 0);
+        EXPECT_EQ(pipe(channel), 0);
         std::fflush(nullptr);
         const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
+        EXPECT_GE(pid, 0);
         if (pid == 0) {
             close(channel[0]);
             run_copy_in_child(dead, copy, channel[1]);
@@ -434,13 +603,102 @@ TEST(BonesSweep, EveryByteDamagedLoadsOrIsRefusedAndNeverHarmsTheGame)
     }
     while (!running.empty())
         wait_for_one();
+    std::printf("%s: %zu copies: %d loaded, %d refused, %d harmed\n", what, copies.size(),
+                counts.outcomes[copy_outcome::loaded], counts.outcomes[copy_outcome::refused],
+                counts.outcomes[copy_outcome::harmed]);
+    for (const std::string &harm : counts.harms)
+        ADD_FAILURE() << what << ": " << harm;
+    return counts;
+}
 
-    std::printf("bones sweep: %zu bytes of %zu, %zu copies: %d loaded, %d refused, %d harmed\n",
-                (swept + stride - 1) / stride, dead.bytes.size(), copies.size(),
-                counts[copy_outcome::loaded], counts[copy_outcome::refused],
-                counts[copy_outcome::harmed]);
-    for (const std::string &harm : harms)
-        ADD_FAILURE() << harm;
+// Every stride-th place of `span` bytes that fits in the file, from ZANDREL_BONES_SWEEP_FROM
+// on; a sample of about `sample` places unless the setting names the stride.
+std::vector<size_t> swept_places(const swept_file &file, size_t span, const char *stride_setting,
+                                 size_t sample)
+{
+    const size_t swept = file.dead.bytes.size() - file.first - (span - 1);
+    const size_t stride = size_t(setting(stride_setting, int(swept / sample)));
+    const size_t from = std::max(file.first, size_t(setting("ZANDREL_BONES_SWEEP_FROM", 0)));
+    std::vector<size_t> places;
+    for (size_t at = from; at + span <= file.dead.bytes.size(); at += stride)
+        places.push_back(at);
+    return places;
+}
+
+// ZANDREL_BONES_SWEEP=1 takes every byte; ZANDREL_BONES_SWEEP_FROM starts later, to take one
+// reported byte again.
+TEST(BonesSweep, EveryByteDamagedLoadsOrIsRefusedAndNeverHarmsTheGame)
+{
+    const swept_file file = make_and_check(scenario::vault, "SPGMD");
+    ASSERT_FALSE(HasFailure());
+    std::vector<damage> copies;
+    for (size_t at : swept_places(file, 1, "ZANDREL_BONES_SWEEP", 24))
+        for (unsigned char mask : masks)
+            copies.push_back({damage::kind::changed, at, 1, mask});
+    run_copies(file.dead, copies, "bones sweep");
+}
+
+// ZANDREL_BONES_PAIR_SWEEP=1 takes every two neighbouring bytes, each changed by 0x11.
+TEST(BonesSweep, EveryTwoNeighbouringBytesDamagedLoadOrAreRefused)
+{
+    const swept_file file = make_and_check(scenario::punished, "DBW");
+    ASSERT_FALSE(HasFailure());
+    std::vector<damage> copies;
+    for (size_t at : swept_places(file, 2, "ZANDREL_BONES_PAIR_SWEEP", 12))
+        copies.push_back({damage::kind::changed, at, 2, masks[0]});
+    run_copies(file.dead, copies, "bones pair sweep");
+}
+
+// The damage of a disk or a bad copy at places drawn from a fixed seed: a cut, two
+// neighbouring bytes changed, two blocks of 8 to 127 bytes swapped, in turn.
+std::vector<damage> disk_damage(const swept_file &file, int count)
+{
+    const size_t size = file.dead.bytes.size(), room = size - file.first;
+    uint32_t state = 4711;
+    auto draw = [&state](size_t bound) {
+        state = state * 1664525u + 1013904223u;
+        return size_t(state >> 8) % bound;
+    };
+    std::vector<damage> copies;
+    for (int i = 0; i < count; i++) {
+        const size_t at = file.first + draw(room - 1);
+        switch (i % 3) {
+        case 0: copies.push_back({damage::kind::cut, at, 0}); break;
+        case 1:
+            copies.push_back({damage::kind::changed, at, 2, (unsigned char)(1 + draw(255))});
+            break;
+        default: {
+            const size_t length = 8 + draw(120);
+            const size_t first = file.first + draw(room - 2 * length);
+            const size_t second = first + length + draw(size - first - 2 * length + 1);
+            copies.push_back({damage::kind::swapped, first, length, 0, second});
+        }
+        }
+    }
+    return copies;
+}
+
+// ZANDREL_BONES_DAMAGE=N damages each scenario's file N times.
+TEST(BonesSweep, DamageOfADiskOrACopyToEveryScenarioNeverHarmsTheGame)
+{
+    struct scenario_case {
+        scenario which;
+        const char *leaves;
+    };
+    const scenario_case cases[] = {
+        {scenario::punished, "DBW"},
+        {scenario::lights, "L"},
+        {scenario::shop, "S"},
+    };
+    const int count = setting("ZANDREL_BONES_DAMAGE", 3);
+    for (const scenario_case &c : cases) {
+        SCOPED_TRACE(scenario_name(c.which));
+        const swept_file file = make_and_check(c.which, c.leaves);
+        if (!file.dead.trouble.empty())
+            continue;
+        run_copies(file.dead, disk_damage(file, count),
+                   (std::string("damage run, ") + scenario_name(c.which)).c_str());
+    }
 }
 
 }  // namespace

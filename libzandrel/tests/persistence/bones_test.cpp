@@ -801,6 +801,27 @@ TEST_F(Bones, AKeepersBillFollowsItsObjectsIntoTheLaterGame)
     EXPECT_FALSE(later_dagger->unpaid);
 }
 
+// A debug game's file of level 4 whose one object says it is lit, damaged past it: the level
+// is refused before its lights are linked, and freeing what was read looks for none of them.
+TEST_F(Bones, ARefusedLevelFreesItsLitObjectWithoutLookingForItsLight)
+{
+    flags.debug = true;
+    u.ubirthday = 0x50;
+    std::filesystem::copy_file(ZANDREL_SAVES_DIR "/bones_lit_object_refused.bin",
+                               folder_ + "bonD0.4.W0");
+    client.yes_no('y').yes_no('y');  // "Get bones?", "Unlink bones?"
+    const d_level z{0, 4};
+    u.uz = z;
+    seed_for_bones(z);
+    struct level *lev = mklev(&z);
+    ASSERT_NE(lev, nullptr);
+    EXPECT_EQ(find_ghost(lev), nullptr);
+    EXPECT_THAT(client.messages_on(msgc_impossible), ::testing::IsEmpty());
+    EXPECT_THAT(folder_entries(), Not(Contains(::testing::HasSubstr("bon"))));
+    EXPECT_EQ(turnstate.floating_objects, nullptr);
+    flags.debug = false;
+}
+
 // Damage at random places: each file is loaded or refused, leaves nothing behind, and the
 // level replays from the log as it was made in play.
 TEST_F(Bones, RandomlyDamagedFilesAreLoadedOrRefusedAndReplay)

@@ -3,8 +3,10 @@
 // ladder and portal, the quest's leader, nemesis and artifact, every shop, temple, throne
 // room and morgue, every throne, and the luckstone at the bottom of the Mines. A level that
 // is crossed by other means than walking, or that keeps something sealed on purpose, says
-// so below. Nothing of any level stands on column 0, outside the playing area, and no level
-// is built with an internal error.
+// so below. Nothing of any level stands on column 0, outside the playing area, no level is
+// built with an internal error, and every level saves and reads back as a load reads it.
+// Each game builds its levels for one hero: a quest level for one of its role's alignments,
+// any other level for one role and alignment of them all, in turn over the games.
 //
 // The games played are 0 to 299 unless ZANDREL_REACH_GAMES names others, as a list of
 // numbers and ranges such as "0-299,50000-51999" (README.md).
@@ -16,6 +18,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <ostream>
 #include <set>
@@ -24,13 +27,18 @@
 #include <system_error>
 #include <vector>
 
+#include "checkpoint.h"
 #include "engrave.h"
 #include "level_table.h"
 #include "mklev.h"
+#include "memfile.h"
 #include "mon.h"
 #include "mondata.h"
+#include "role.h"
+#include "save.h"
 #include "sp_lev_game_fixture.h"
 #include "terrain_query.h"
+#include "version_info.h"
 
 namespace {
 
@@ -315,7 +323,7 @@ bool reached(const struct level *lev, const reach_map &map, coord c, crossing me
 
 struct reach_case {
     std::string file;
-    const Role *role;  // the hero's role, whose quest the level belongs to
+    const Role *role;  // the role whose quest the level belongs to; null for any role
     int first_game, last_game;
     bool grown = false;  // a cave made by the cave generator, named by its kind
 };
@@ -343,9 +351,9 @@ const Role *role_of_code(const std::string &code)
     return nullptr;
 }
 
-// A quest level belongs to the role its name begins with; the others are built for a
-// Valkyrie, as the fixture's tree is. The level that only holds the planes' place below
-// the Plane of Earth is never entered.
+// A quest level belongs to the role its name begins with; the others are built for heroes
+// of every role. The level that only holds the planes' place below the Plane of Earth is
+// never entered.
 std::vector<reach_case> reach_cases()
 {
     std::vector<reach_case> levels;
@@ -356,11 +364,10 @@ std::vector<reach_case> reach_cases()
             const Role *quest_role = level.size() == 8 && level[3] == '-'
                                          ? role_of_code(level.substr(0, 3))
                                          : nullptr;
-            levels.push_back(
-                {level + ".lev", quest_role ? quest_role : role_of_code("Val"), 0, 0});
+            levels.push_back({level + ".lev", quest_role, 0, 0});
         }
     for (const char *cave : grown_caves)
-        levels.push_back({cave, role_of_code("Val"), 0, 0, true});
+        levels.push_back({cave, nullptr, 0, 0, true});
     std::vector<reach_case> cases;
     for (const game_range &r : games_to_play())
         for (const reach_case &level : levels)
@@ -403,6 +410,54 @@ std::set<std::string> on_column_0(const struct level *lev)
     return found;
 }
 
+// A hero the levels are built for: a role and one of the alignments it allows.
+struct hero_kind {
+    const Role *role;
+    const Align *alignment;
+};
+
+// The heroes of the role, or of every role when it is null.
+std::vector<hero_kind> hero_kinds(const Role *only)
+{
+    std::vector<hero_kind> kinds;
+    for (const Role *r = roles; r->filecode; r++)
+        for (const Align &a : aligns)
+            if ((!only || r == only) && (r->allow & a.allow & ROLE_ALIGNMASK))
+                kinds.push_back({r, &a});
+    return kinds;
+}
+
+std::string hero_name(const hero_kind &hero)
+{
+    return std::string(hero.role->filecode) + "-" + hero.alignment->filecode;
+}
+
+// The level saved and read back by the reader a load uses; why the reader refused it, or
+// empty when it read it back.
+std::string refusal_of_a_round_trip(const struct level *lev)
+{
+    const int ledger = ledger_no(&lev->z);
+    memfile saved;
+    mnew(&saved, nullptr);
+    savelev(&saved, ledger);
+    freelev(ledger);
+    memfile mf;
+    mnew(&mf, nullptr);
+    std::memcpy(mmmap(&mf, saved.pos, 0), saved.buf.get(), size_t(saved.pos));
+    mfree(&saved);
+    mf.pos = 0;
+    std::string refused;
+    try {
+        survivable_read_scope survivable;
+        getlev(&mf, ledger, false, 0, save_layout);
+    } catch (const unreadable_input &e) {
+        refused = e.reason.empty() ? "no reason given" : e.reason;
+        free_refused_level(ledger);
+    }
+    mfree(&mf);
+    return refused;
+}
+
 // What went wrong on one level over a batch of games: for each kind of fault, the games.
 using fault_games = std::map<std::string, std::vector<int>>;
 
@@ -419,10 +474,16 @@ protected:
     void SetUp() override
     {
         GameLevels::SetUp();
-        // The tree names its quest levels by the role it was made for.
-        const char *tree_code = urole.filecode;
-        urole = *GetParam().role;
-        urole.filecode = tree_code;
+        tree_code_ = urole.filecode;
+    }
+
+    // The hero of this game; the tree keeps naming its quest levels by the role it was made
+    // for.
+    void become(const hero_kind &hero)
+    {
+        urole = *hero.role;
+        urole.filecode = tree_code_;
+        u.ualignbase[0] = u.ualignbase[1] = u.ualign.type = hero.alignment->value;
     }
 
     // The levels of the lowest dungeon that the cave generator grows: every level that is
@@ -497,6 +558,8 @@ protected:
         }
         return lost;
     }
+
+    const char *tree_code_ = nullptr;
 };
 
 TEST_P(LevelReachability, EachLevelIsReachableFromItsWayInAndLiesOnTheMap)
@@ -505,13 +568,18 @@ TEST_P(LevelReachability, EachLevelIsReachableFromItsWayInAndLiesOnTheMap)
     const std::string name = level_name(c);
     const level_exception *exception = exception_of(name);
     SCOPED_TRACE(exception ? exception->reason : "nothing sealed on purpose");
-    fault_games cut_off, column_0, trouble;  // by level, then kind
+    fault_games cut_off, column_0, trouble, refused;  // by level, then kind
+    const std::vector<hero_kind> heroes = hero_kinds(c.role);
+    std::map<std::string, int> read_back;  // by hero
     for (int game = c.first_game; game <= c.last_game; game++) {
         SCOPED_TRACE(testing::Message() << "game " << game);
+        const hero_kind &hero = heroes[size_t(game) % heroes.size()];
+        become(hero);
         char seed_text[17];
         std::snprintf(seed_text, sizeof seed_text, "ReachSeed%07d", game);
         seed(seed_text);
         init_artifacts();
+        flags.ident = 2;  // as a new game numbers its things; 1 marks a temporary record
         for (const auto &[label, lev] : build_game(name)) {
             if (!lev) {
                 trouble[label + ": built with an internal error"].push_back(game);
@@ -521,10 +589,20 @@ TEST_P(LevelReachability, EachLevelIsReachableFromItsWayInAndLiesOnTheMap)
                 cut_off[label + ": the " + what + " is cut off"].push_back(game);
             for (const std::string &what : on_column_0(lev))
                 column_0[label + ": " + what + " on column 0"].push_back(game);
+            if (const std::string why = refusal_of_a_round_trip(lev); !why.empty())
+                refused[label + " for a " + hero_name(hero) + ": read back refused: " + why]
+                    .push_back(game);
+            else
+                read_back[hero_name(hero)]++;
         }
     }
+    std::string counts;
+    for (const auto &[hero, n] : read_back)
+        counts += " " + hero + " " + std::to_string(n);
+    std::printf("read back: %s games %d-%d:%s\n", name.c_str(), c.first_game, c.last_game,
+                counts.c_str());
     const int games = c.last_game - c.first_game + 1;
-    for (const fault_games *faults : {&cut_off, &column_0, &trouble})
+    for (const fault_games *faults : {&cut_off, &column_0, &trouble, &refused})
         for (const auto &[what, in] : *faults)
             ADD_FAILURE() << what << " in " << in.size() << " of " << games << " games ("
                           << c.first_game << " to " << c.last_game << "): " << games_text(in);
