@@ -331,6 +331,36 @@ TEST_F(LocalGame, WalkedGameIsSavedAndLoadsWithTheSameScreen)
     EXPECT_EQ(saved_games().size(), 1u);
 }
 
+// A terminal closed in a game: the game is saved where it stood and the client ends with
+// status 1.
+TEST_F(LocalGame, AHangUpInAGameSavesItAndEndsTheClientWithStatus1)
+{
+    std::vector<std::string> before;
+    {
+        terminal_session t = start_seeded_barbarian();
+        new_game(t, game_mode::seeded);
+        if (HasFatalFailure())
+            return;
+        walk(t, 2);
+        if (HasFailure())
+            return;
+        before = map_rows(t);
+        t.hang_up();
+        EXPECT_EQ(t.wait_exit(), 1);
+    }
+    ASSERT_EQ(saved_games().size(), 1u);
+    terminal_session t = start_barbarian();
+    ASSERT_TRUE(t.wait_for("load game")) << t.screen();
+    t.type("l");
+    ASSERT_TRUE(t.wait_for("a - Tester")) << t.screen();
+    t.type("a");
+    ASSERT_TRUE(t.wait_for("welcome back to Zandrel!")) << t.screen();
+    t.settle();
+    EXPECT_EQ(map_rows(t), before) << t.screen();
+    EXPECT_EQ(turn(t), 3);
+    save_and_leave(t);
+}
+
 // On a screen with room for several message rows, a count typed digit by digit leaves no
 // empty row behind: the next message follows the one before it.
 TEST_F(LocalGame, ACountLeavesNoEmptyRowInTheMessageWindow)
