@@ -40,9 +40,35 @@ int pick_one(zd_menulist &menu, const char *title, int hint)
     return chosen;
 }
 
-bool is_cancel(const std::string &answer)
+bool is_cancel(const char *answer)
 {
-    return answer == getline_cancel_text || answer == getline_server_cancel_text;
+    return answer[0] == getline_cancel_text[0] || answer[0] == getline_server_cancel_text[0];
+}
+
+// The rule to move and the list it moves in, for the position callback.
+struct rule_move {
+    rule_list &rules;
+    size_t index;
+    bool moved;
+};
+
+// Line-input callback for a new position of a rule (a rule_move): the rule moves there.
+void rule_position_callback(const char *answer, void *arg)
+{
+    rule_move &move = *static_cast<rule_move *>(arg);
+    if (!answer[0] || is_cancel(answer))
+        return;
+    char *end = nullptr;
+    errno = 0;
+    const long position = strtol(answer, &end, 10);
+    if (errno || *end || position < 1 || position > static_cast<long>(move.rules.size())) {
+        curses_msgwin("Invalid rule position.", krc_notification);
+        return;
+    }
+    const zd_autopickup_rule moved = move.rules[move.index];
+    move.rules.erase(move.rules.begin() + static_cast<long>(move.index));
+    move.rules.insert(move.rules.begin() + (position - 1), moved);
+    move.moved = true;
 }
 
 // Moves the rule at index to the position the player names; true when it moved.
@@ -51,33 +77,23 @@ bool ask_position(rule_list &rules, size_t index)
     char query[128];
     snprintf(query, sizeof query, "New rule position: (1 - %zu), currently: %zu", rules.size(),
              index + 1);
-    const std::string answer = curses_getline_text(query);
-    if (answer.empty() || is_cancel(answer))
-        return false;
-    char *end = nullptr;
-    errno = 0;
-    const long position = strtol(answer.c_str(), &end, 10);
-    if (errno || *end || position < 1 || position > static_cast<long>(rules.size())) {
-        curses_msgwin("Invalid rule position.", krc_notification);
-        return false;
-    }
-    const zd_autopickup_rule moved = rules[index];
-    rules.erase(rules.begin() + static_cast<long>(index));
-    rules.insert(rules.begin() + (position - 1), moved);
-    return true;
+    rule_move move{.rules = rules, .index = index, .moved = false};
+    curses_getline(query, &move, rule_position_callback);
+    return move.moved;
 }
 
-void ask_pattern(zd_autopickup_rule &rule)
+// Line-input callback for a new name pattern of a rule (a zd_autopickup_rule).
+void rule_pattern_callback(const char *answer, void *arg)
 {
-    const std::string answer = curses_getline_text("New name pattern (empty matches everything):");
     if (is_cancel(answer))
         return;
-    if (answer.size() > max_pattern) {
+    if (strlen(answer) > max_pattern) {
         curses_msgwin("That pattern is too long.", krc_notification);
         return;
     }
+    zd_autopickup_rule &rule = *static_cast<zd_autopickup_rule *>(arg);
     std::memset(rule.pattern, 0, sizeof rule.pattern);
-    answer.copy(rule.pattern, max_pattern);
+    std::memcpy(rule.pattern, answer, strlen(answer));
 }
 
 void ask_class(const zd_option_desc *option, zd_autopickup_rule &rule)
@@ -140,7 +156,8 @@ void edit_rule(const zd_option_desc *option, rule_list &rules, size_t index)
                 return;
             break;
         case PATTERN:
-            ask_pattern(rule);
+            curses_getline("New name pattern (empty matches everything):", &rule,
+                           rule_pattern_callback);
             break;
         case CLASS:
             ask_class(option, rule);

@@ -63,6 +63,25 @@ std::string caption_of(const role_data &rd, charsel_axis axis, int index, const 
     return {};
 }
 
+// What the four lists share: the valid choices of one axis given the other values of c.
+std::vector<plselect_listitem> valid_choices(const role_data &rd, charsel_axis axis,
+                                             const character &c)
+{
+    std::vector<plselect_listitem> out;
+    for (int i = 0; i < rd.counts[axis]; i++) {
+        character probe = c;
+        probe[axis] = i;
+        if (is_valid_character(rd, probe))
+            out.push_back({i, caption_of(rd, axis, i, c)});
+    }
+    return out;
+}
+
+// The lists by axis, for the steps that settle the axes in turn.
+using choice_list = std::vector<plselect_listitem> (*)(const role_data &, const character &);
+constexpr std::array<choice_list, 4> valid_lists = {get_valid_roles, get_valid_races,
+                                                    get_valid_genders, get_valid_aligns};
+
 // Relaxes presets that fit no combination, telling the player which value went.
 void relax_presets(const role_data &rd, character &c)
 {
@@ -119,7 +138,7 @@ void take_single_choices(const role_data &rd, character &c)
             continue;
         character others = c;
         others[a] = -1;
-        const auto choices = valid_choices(rd, static_cast<charsel_axis>(a), others);
+        const auto choices = valid_lists[a](rd, others);
         if (choices.size() == 1)
             c[a] = choices[0].id;
     }
@@ -162,17 +181,24 @@ bool is_valid_character(const role_data &rd, const character &c)
     return false;
 }
 
-std::vector<plselect_listitem> valid_choices(const role_data &rd, charsel_axis axis,
-                                             const character &c)
+std::vector<plselect_listitem> get_valid_roles(const role_data &rd, const character &c)
 {
-    std::vector<plselect_listitem> out;
-    for (int i = 0; i < rd.counts[axis]; i++) {
-        character probe = c;
-        probe[axis] = i;
-        if (is_valid_character(rd, probe))
-            out.push_back({i, caption_of(rd, axis, i, c)});
-    }
-    return out;
+    return valid_choices(rd, AXIS_ROLE, c);
+}
+
+std::vector<plselect_listitem> get_valid_races(const role_data &rd, const character &c)
+{
+    return valid_choices(rd, AXIS_RACE, c);
+}
+
+std::vector<plselect_listitem> get_valid_genders(const role_data &rd, const character &c)
+{
+    return valid_choices(rd, AXIS_GENDER, c);
+}
+
+std::vector<plselect_listitem> get_valid_aligns(const role_data &rd, const character &c)
+{
+    return valid_choices(rd, AXIS_ALIGN, c);
 }
 
 char choice_key(charsel_axis axis, const std::string &caption, char previous_key)
@@ -209,7 +235,7 @@ bool player_selection(int *role, int *race, int *gender, int *align, bool random
         if (c[a] >= 0)
             continue;
         const auto axis = static_cast<charsel_axis>(a);
-        const auto choices = valid_choices(rd, axis, c);
+        const auto choices = valid_lists[axis](rd, c);
         if (choices.empty())
             return false;
         if (c[a] == random_preset || pick_for_me) {

@@ -30,9 +30,12 @@ struct plselect_listitem {
     int id;
     std::string caption;
 };
-// The valid choices of one axis given the other three values of c, in index order.
-std::vector<plselect_listitem> valid_choices(const role_data &rd, charsel_axis axis,
-                                             const character &c);
+// The valid choices of one axis given the other three values of c, in index order (the
+// value of c on that axis is not looked at).
+std::vector<plselect_listitem> get_valid_roles(const role_data &rd, const character &c);
+std::vector<plselect_listitem> get_valid_races(const role_data &rd, const character &c);
+std::vector<plselect_listitem> get_valid_genders(const role_data &rd, const character &c);
+std::vector<plselect_listitem> get_valid_aligns(const role_data &rd, const character &c);
 
 // Settles the four values; false when the player quit or no role data came. randomall picks
 // every open value at random without asking.

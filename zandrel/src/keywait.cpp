@@ -82,16 +82,14 @@ void show_load_message()
 // A hang-up saves and leaves a game; outside one it cancels the prompt, until so many came
 // that the terminal is surely gone. Only the first leaves the game: leaving may show a box
 // (the server may be gone too), whose key wait meets the hang-up again, and that one ends
-// the process rather than leave the game once more.
+// the process rather than leave the game once more. A game that is left unwinds its play
+// call past this wait; the play call's end then ends the process.
 int hang_up()
 {
     if (ui_flags.done_hup++ == 0)
         zdnet_exit_game(EXIT_SAVE);
-    if (ui_flags.ingame || ui_flags.done_hup > hang_up_limit) {
-        exit_curses_ui();
-        zd_lib_exit();
-        exit(1);
-    }
+    if (ui_flags.ingame || ui_flags.done_hup > hang_up_limit)
+        end_after_hang_up();
     return KEY_ESCAPE;
 }
 
@@ -171,6 +169,13 @@ WINDOW *resize_screen(WINDOW *win, keyreq_context context)
 }
 
 } // namespace
+
+void end_after_hang_up()
+{
+    exit_curses_ui();
+    zd_lib_exit();
+    exit(1);
+}
 
 bool wait_for_screen_room(int cols, int rows)
 {

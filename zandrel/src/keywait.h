@@ -13,3 +13,6 @@ int zd_wgetch(WINDOW *win, keyreq_context context);
 // hang-up. In a game q saves and closes it, and a hang-up also ends the client. True once
 // the screen is large enough, with everything laid out again; false when the player gave up.
 bool wait_for_screen_room(int cols, int rows);
+
+// Ends the client with status 1 after a hang-up, the game it was in (if any) saved.
+[[noreturn]] void end_after_hang_up();

@@ -49,6 +49,8 @@ std::vector<std::string_view> split_columns(const char *caption)
     return columns;
 }
 
+int indent_of(const zd_menuitem &item) { return 2 * static_cast<int>(std::min(item.level, 100u)); }
+
 bool is_selectable(const zd_menuitem &item) { return item.role == MI_NORMAL && item.id != 0; }
 
 void place_columns(text_menu *tm)
@@ -68,7 +70,7 @@ void layout_menu(text_menu *tm)
     std::fill(std::begin(tm->colwidth), std::end(tm->colwidth), 0);
     for (const zd_menuitem &item : tm->given) {
         const std::vector<std::string_view> columns = split_columns(item.caption);
-        const int indent = 2 * static_cast<int>(std::min(item.level, 100u));
+        const int indent = indent_of(item);
         m.maxcol = std::max(m.maxcol, static_cast<int>(columns.size()) - 1);
         // A row of one column (a heading, say) spans the columns of the others.
         if (columns.size() == 1) {
@@ -89,33 +91,51 @@ void layout_menu(text_menu *tm)
 }
 
 // Columns wider together than the laid-out menu give up the room from the widest one, so
-// that a short last column (keys, values) shows whole; a widest last column is cut instead.
-// The column narrowed, or -1.
+// that the short columns (keys, values) show whole. The column narrowed, or -1.
 int fit_columns(text_menu *tm)
 {
     win_menu &m = tm->menu;
     const int overflow = m.colpos[m.maxcol] + tm->colwidth[m.maxcol] - m.scroll.innerwidth;
     int *widest = std::max_element(tm->colwidth, tm->colwidth + m.maxcol + 1);
-    if (overflow <= 0 || widest == tm->colwidth + m.maxcol)
+    if (m.maxcol == 0 || overflow <= 0)
         return -1;
     *widest = std::max(*widest - overflow, 1);
     place_columns(tm);
     return static_cast<int>(widest - tm->colwidth);
 }
 
-// The given item as rows: the text of the narrowed column, when longer than the column, goes
-// on in text rows below under its first part, so that neither it nor the columns after it are
-// cut. A narrowed first column (the names beside the letters) is cut instead.
+// The columns of a row's letter, which its first column follows.
+int letter_width(const win_menu &m, const zd_menuitem &item)
+{
+    return m.how != PICK_NONE && item.role == MI_NORMAL && item.accel ? 4 : 0;
+}
+
+// The given item as rows: text too long for its room goes on in text rows below under its
+// first part, so that neither it nor the columns after it are cut. That is the narrowed
+// column of a row of columns, or the whole of a text row wider than the menu.
 std::vector<zd_menuitem> item_rows(const text_menu *tm, const zd_menuitem &item, int column)
 {
+    const win_menu &m = tm->menu;
     const std::vector<std::string_view> columns = split_columns(item.caption);
-    if (column < 1 || static_cast<size_t>(column) >= columns.size() ||
-        text_columns(columns[static_cast<size_t>(column)]) <= tm->colwidth[column])
+    const bool text_row = columns.size() == 1 && item.role == MI_TEXT;
+    if (text_row)
+        column = 0;
+    else if (column < 0 || static_cast<size_t>(column) >= columns.size() || columns.size() == 1)
         return {item};
+    // The first column's room is less the indent and the letter.
+    const int letter = column == 0 ? letter_width(m, item) : 0;
+    const int room = column == 0 ? (text_row ? m.scroll.innerwidth : tm->colwidth[0]) -
+                                       indent_of(item) - (text_row ? 0 : letter)
+                                 : tm->colwidth[column];
     const std::string_view text = columns[static_cast<size_t>(column)];
-    const std::vector<std::string> lines = wrap_text(tm->colwidth[column], std::string(text));
+    if (text_columns(text) <= room)
+        return {item};
+    const std::vector<std::string> lines = wrap_text(room, std::string(text));
     const std::string caption = item.caption;
     const size_t at = static_cast<size_t>(text.data() - item.caption);
+    // Rows below take the column's place: past the tabs, or past the first row's letter.
+    const std::string lead = column > 0 ? std::string(static_cast<size_t>(column), '\t')
+                                        : std::string(static_cast<size_t>(letter), ' ');
     std::vector<zd_menuitem> rows(lines.size(), zd_menuitem{});
     rows[0] = item;
     snprintf(rows[0].caption, sizeof rows[0].caption, "%s",
@@ -123,8 +143,7 @@ std::vector<zd_menuitem> item_rows(const text_menu *tm, const zd_menuitem &item,
     for (size_t i = 1; i < lines.size(); i++) {
         rows[i].role = item.role == MI_HEADING ? MI_HEADING : MI_TEXT;
         rows[i].level = item.level;
-        snprintf(rows[i].caption, sizeof rows[i].caption, "%s",
-                 (std::string(static_cast<size_t>(column), '\t') + lines[i]).c_str());
+        snprintf(rows[i].caption, sizeof rows[i].caption, "%s", (lead + lines[i]).c_str());
     }
     return rows;
 }
@@ -173,7 +192,7 @@ void draw_menu_row(text_menu *tm, WINDOW *win, int y, int index)
 {
     const win_menu &m = tm->menu;
     const zd_menuitem &item = tm->items[static_cast<size_t>(index)];
-    const int indent = 2 * static_cast<int>(std::min(item.level, 100u));
+    const int indent = indent_of(item);
     int x = indent;
     if (item.role == MI_HEADING)
         wattron(win, static_cast<attr_t>(settings.menu_headings));
@@ -221,6 +240,19 @@ void resize_menu(gamewin *gw)
     lay_out(tm); // the columns a smaller screen narrowed widen again
     place_scrollable(gw, &s);
     s.offset = std::clamp(s.offset, 0, std::max(s.linecount - s.innerheight, 0));
+}
+
+// The hook sees the items as given and may rewrite the one chosen: one it keeps unselected
+// is laid out again whole, and stays so through every later resize.
+bool allow_change(gamewin *gw, text_menu *tm, int row)
+{
+    win_menu &m = tm->menu;
+    m.items = tm->given.data();
+    const bool allowed = tm->changefn(&m, static_cast<int>(tm->source[static_cast<size_t>(row)]));
+    m.items = tm->items.data();
+    if (!allowed)
+        resize_menu(gw);
+    return allowed;
 }
 
 // The item the key picks: visible letters first, then visible group letters, then any
@@ -276,7 +308,7 @@ int run_menu_keys(gamewin *gw, text_menu *tm, std::vector<int> &ids)
             return 1;
         } else if (m.how != PICK_NONE && key > 0 && key < 256) {
             const int index = find_accelerator(tm, key);
-            if (index < 0 || (tm->changefn && !tm->changefn(&m, index)))
+            if (index < 0 || (tm->changefn && !allow_change(gw, tm, index)))
                 continue;
             tm->selected[static_cast<size_t>(index)] ^= 1;
             done = m.how == PICK_ONE;

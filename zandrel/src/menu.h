@@ -40,7 +40,9 @@ struct win_menu {
     int maxcol; // tab-separated columns beyond the first
 };
 
-// Called before an item's selection changes; false keeps it as it is.
+// Called before an item's selection changes; false keeps it as it is. The hook sees the
+// menu's items as they were given (not as laid out for the screen), index counting those;
+// an item it rewrites is shown so.
 using menu_changefn = bool (*)(win_menu *menu, int index);
 
 // Slot win_display_menu: places the menu by the hint and answers through callback with the
@@ -68,8 +70,6 @@ bool do_item_actions(const zd_objitem *item);
 
 // Sizes the window for the screen (frames and paging from the options).
 void layout_scrollable(win_scrollable *s);
-// The widest text row a popup spread across the whole screen can show inside its frame.
-int widest_popup_text();
 // Makes the outer window of gw fit the layout, placed within its area.
 void place_scrollable(gamewin *gw, const win_scrollable *s);
 // Handles the shared scroll keys; done is set by the keys that finish the menu.

@@ -39,8 +39,6 @@ bool wait_for_menu_room() { return wait_for_screen_room(min_menu_cols, min_menu_
 
 bool no_room_for_menu() { return !stdscr || isendwin() || !wait_for_menu_room(); }
 
-int widest_popup_text() { return std::max(COLS - frame_sides(), 1); }
-
 void layout_scrollable(win_scrollable *s)
 {
     const bool frames = frames_on();

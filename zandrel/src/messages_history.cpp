@@ -14,9 +14,8 @@ void show_message_history_popup(const std::vector<message_chunk> &history, int w
 {
     zd_menulist menu;
     init_menulist(&menu);
-    // Every row as wide as the message window, so the popup is too; a screen too narrow for
-    // that frame wraps the longer lines rather than cutting them.
-    const int row_width = std::max(std::min(width, widest_popup_text()), 1);
+    // Every row as wide as the message window, so the popup is too; the menu wraps the
+    // longer lines for a screen too narrow for that frame, rather than cutting them.
     std::string line;
     for (size_t i = 0; i < history.size(); i++) {
         const message_chunk &c = history[i];
@@ -24,10 +23,9 @@ void show_message_history_popup(const std::vector<message_chunk> &history, int w
             line.resize(c.x, ' ');
         line += c.message;
         if (i + 1 == history.size() || history[i + 1].y != c.y) {
-            for (std::string &row : wrap_text(row_width, line)) {
-                row.resize(static_cast<size_t>(row_width), ' ');
-                add_menu_txt(&menu, row.c_str(), MI_TEXT);
-            }
+            if (line.size() < static_cast<size_t>(std::max(width, 0)))
+                line.resize(static_cast<size_t>(width), ' ');
+            add_menu_txt(&menu, line.c_str(), MI_TEXT);
             line.clear();
         }
     }
@@ -45,9 +43,12 @@ std::vector<std::string> wrap_text(int width, const std::string &text)
     const size_t w = static_cast<size_t>(std::max(width, 1));
     std::vector<std::string> lines;
     size_t at = 0;
+    // Lines end at a blank no earlier than column 20, or are cut there; a column narrower
+    // than that breaks at any blank, a word cut in two being worse than a short line.
+    const size_t shortest = w < 20 ? 1 : 20;
     while (text.size() - at > w) {
         size_t cut = 0;
-        for (size_t i = w; i >= 20 && cut == 0; i--)
+        for (size_t i = w; i >= shortest && cut == 0; i--)
             if (ascii_isspace(static_cast<unsigned char>(text[at + i])))
                 cut = i;
         if (cut == 0)

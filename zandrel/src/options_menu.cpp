@@ -18,7 +18,6 @@
 #include "getline.h"
 #include "keymap_menus.h"
 #include "menulist.h"
-#include "messages.h"
 #include "option_table.h"
 #include "options.h"
 #include "tiles.h"
@@ -51,60 +50,28 @@ std::string cut(const char *text, int width)
     return std::string(text, strnlen(text, static_cast<size_t>(std::max(width, 0))));
 }
 
-// The widest name and value of every option, the key-map row's included.
-struct option_widths {
-    int name, value;
-};
-
-option_widths widest_option_columns(const zd_option_desc *game)
-{
-    size_t name = strlen(keymap_option.name), value = 0;
-    for (const zd_option_desc *list : {game, static_cast<const zd_option_desc *>(curses_options)})
-        for (int i = 0; list && list[i].name; i++) {
-            name = std::max(name, strlen(list[i].name));
-            value = std::max(value, value_text(&list[i]).size());
-        }
-    return {static_cast<int>(name), static_cast<int>(value)};
-}
-
-// The room the other columns of a row leave its description: the menu's text width less the
-// indent, the letter, the widest name in the full style and the widest value in brackets.
-int description_room(const zd_option_desc *game)
-{
-    const option_widths widest = widest_option_columns(game);
-    const int name_column = settings.optstyle == OPTSTYLE_FULL ? widest.name + 1 : 0;
-    const int columns = 2 + 4 + name_column + 1 + widest.value + 2;
-    return std::max(widest_popup_text() - columns, 1);
-}
-
 // The options of one class sorted by group and name, under a row per group, indented, and
-// closed by an empty row. A description that does not fit goes on in the rows below, under
-// the text of its first row.
+// closed by an empty row.
 void add_option_class(zd_menulist *menu, const std::vector<option_ref> &opts, int list,
-                      bool selectable, int room)
+                      bool selectable)
 {
     std::vector<option_ref> sorted = opts;
     std::sort(sorted.begin(), sorted.end(), [](const option_ref &a, const option_ref &b) {
         const int by_group = strcmp(a.opt->group, b.opt->group);
         return by_group ? by_group < 0 : strcmp(a.opt->name, b.opt->name) < 0;
     });
-    const std::string past_letter = selectable ? "    " : "";
     const char *group = nullptr;
     for (const option_ref &ref : sorted) {
         if (!group || strcmp(group, ref.opt->group) != 0) {
             group = ref.opt->group;
             add_menu_txt(menu, group, MI_TEXT);
         }
-        const std::vector<std::string> rows = option_rows(ref.opt, COLS, room);
+        const std::string row = option_row(ref.opt, COLS);
         if (selectable)
-            add_menu_item(menu, list * option_list_stride + ref.position, rows[0].c_str(), 0, 0);
+            add_menu_item(menu, list * option_list_stride + ref.position, row.c_str(), 0, 0);
         else
-            add_menu_txt(menu, rows[0].c_str(), MI_TEXT);
+            add_menu_txt(menu, row.c_str(), MI_TEXT);
         menu->items[menu->icount - 1].level = 1;
-        for (size_t r = 1; r < rows.size(); r++) {
-            add_menu_txt(menu, (past_letter + rows[r]).c_str(), MI_TEXT);
-            menu->items[menu->icount - 1].level = 1;
-        }
     }
     add_menu_txt(menu, "", MI_TEXT);
 }
@@ -120,24 +87,23 @@ std::vector<option_ref> options_of_class(const zd_option_desc *list, zd_optbirth
 
 void build_options_menu(zd_menulist *menu, const zd_option_desc *game, bool change_birth_opt)
 {
-    const int room = description_room(game);
     if (change_birth_opt) {
         add_menu_txt(menu, "Birth options:", MI_HEADING);
-        add_option_class(menu, options_of_class(game, zd_birth_lasting), OPTLIST_BIRTH, true, room);
+        add_option_class(menu, options_of_class(game, zd_birth_lasting), OPTLIST_BIRTH, true);
         add_menu_txt(menu, "Game creation options:", MI_HEADING);
-        add_option_class(menu, options_of_class(game, zd_birth_creation), OPTLIST_CREATION, true, room);
+        add_option_class(menu, options_of_class(game, zd_birth_creation), OPTLIST_CREATION, true);
         add_menu_txt(menu, "Game options:", MI_HEADING);
-        add_option_class(menu, options_of_class(game, zd_birth_ingame), OPTLIST_GAME, true, room);
+        add_option_class(menu, options_of_class(game, zd_birth_ingame), OPTLIST_GAME, true);
     } else {
         add_menu_txt(menu, "Game options:", MI_HEADING);
-        add_option_class(menu, options_of_class(game, zd_birth_ingame), OPTLIST_GAME, true, room);
+        add_option_class(menu, options_of_class(game, zd_birth_ingame), OPTLIST_GAME, true);
         add_menu_txt(menu, "Birth options for this game:", MI_HEADING);
-        add_option_class(menu, options_of_class(game, zd_birth_lasting), OPTLIST_BIRTH, false, room);
+        add_option_class(menu, options_of_class(game, zd_birth_lasting), OPTLIST_BIRTH, false);
     }
     add_menu_txt(menu, "Interface options:", MI_HEADING);
     std::vector<option_ref> ui = options_of_class(curses_options, zd_birth_ingame);
     ui.push_back({&keymap_option, keymap_position});
-    add_option_class(menu, ui, OPTLIST_INTERFACE, true, room);
+    add_option_class(menu, ui, OPTLIST_INTERFACE, true);
 }
 
 // A pick-one menu of rows under the help text; the chosen row's number from 1, or 0.
@@ -260,8 +226,7 @@ bool query_new_value(win_menu *menu, int index)
     if (changed) {
         game = curses_get_zd_opts();
         if ((opt = option_for_id(row.id, interface ? curses_options : game)))
-            set_menuitem(&row, row.id, MI_NORMAL,
-                         option_rows(opt, COLS, description_room(game))[0].c_str(), row.accel, 0);
+            set_menuitem(&row, row.id, MI_NORMAL, option_row(opt, COLS).c_str(), row.accel, 0);
         row.level = 1;
         curses_free_zd_opts(game);
         keep_open = interface && game_is_running && !menu_shape_option(name.c_str()) &&
@@ -272,25 +237,16 @@ bool query_new_value(win_menu *menu, int index)
 
 } // namespace
 
-std::vector<std::string> option_rows(const zd_option_desc *opt, int cols, int description_room)
+std::string option_row(const zd_option_desc *opt, int cols)
 {
     const std::string value = "[" + value_text(opt) + "]";
     switch (settings.optstyle) {
     case OPTSTYLE_NAME:
-        return {cut(opt->name, cols - 21) + "\t" + value};
-    case OPTSTYLE_FULL: {
-        std::vector<std::string> rows = wrap_text(description_room, help_text(opt));
-        rows[0] = std::string(opt->name) + "\t" + value + "\t" + rows[0];
-        for (size_t r = 1; r < rows.size(); r++)
-            rows[r] = "\t\t" + rows[r];
-        return rows;
-    }
-    default: {
-        const char *help = strlen(help_text(opt)) >= 2 ? opt->helptxt : opt->name;
-        std::vector<std::string> rows = wrap_text(description_room, help);
-        rows[0] += "\t" + value;
-        return rows;
-    }
+        return cut(opt->name, cols - 21) + "\t" + value;
+    case OPTSTYLE_FULL:
+        return std::string(opt->name) + "\t" + value + "\t" + help_text(opt);
+    default:
+        return std::string(strlen(help_text(opt)) >= 2 ? opt->helptxt : opt->name) + "\t" + value;
     }
 }
 
@@ -331,8 +287,6 @@ void print_options()
     zd_menulist menu;
     init_menulist(&menu);
     zd_option_desc *game = curses_get_zd_opts();
-    // A help text too long for a screen-wide list goes on in the rows below.
-    const int help_room = widest_popup_text() - widest_option_columns(game).name - 1;
     const struct {
         const char *heading;
         const zd_option_desc *list;
@@ -348,12 +302,10 @@ void print_options()
         std::vector<option_ref> opts = options_of_class(sections[s].list, sections[s].birth);
         if (sections[s].list == curses_options)
             opts.push_back({&keymap_option, keymap_position});
-        for (const option_ref &ref : opts) {
-            const std::vector<std::string> lines = wrap_text(help_room, help_text(ref.opt));
-            add_menu_txt(&menu, (std::string(ref.opt->name) + "\t" + lines[0]).c_str(), MI_TEXT);
-            for (size_t i = 1; i < lines.size(); i++)
-                add_menu_txt(&menu, ("\t" + lines[i]).c_str(), MI_TEXT);
-        }
+        // A help text too long for the screen goes on in the rows below.
+        for (const option_ref &ref : opts)
+            add_menu_txt(&menu, (std::string(ref.opt->name) + "\t" + help_text(ref.opt)).c_str(),
+                         MI_TEXT);
     }
     curses_free_zd_opts(game);
     curses_display_menu(&menu, "Available options:", PICK_NONE, PLHINT_ANYWHERE, nullptr,

@@ -17,11 +17,9 @@ void display_options(bool change_birth_opt);
 // A menu "Available options:" of every option's name and help text.
 void print_options();
 
-// The rows of an option in the style the optstyle option names, for a screen of cols
-// columns: one row, or in the styles that show it the description wrapped to
-// description_room with its further lines on the rows below, in the full style in the
-// description column.
-std::vector<std::string> option_rows(const zd_option_desc *opt, int cols, int description_room);
+// The row of an option in the style the optstyle option names, for a screen of cols
+// columns. A description is whole: the menu wraps it to the room the screen leaves.
+std::string option_row(const zd_option_desc *opt, int cols);
 // Reads a number in decimal, in hexadecimal after 0x, or in octal after 0; false for text
 // that is no number or lies outside min..max.
 bool parse_option_number(const std::string &text, int min, int max, int *value);

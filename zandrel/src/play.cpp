@@ -9,6 +9,7 @@
 #include "getline.h"
 #include "getpos.h"
 #include "impossible.h"
+#include "keywait.h"
 #include "layout.h"
 #include "map.h"
 #include "menu.h"
@@ -130,6 +131,9 @@ zd_play_status playgame(int fd_or_gameno, zd_followmode mode)
         delete_all_gamewins();
     } while (continue_after(status, attempts));
     game_is_running = false;
+    // A hang-up left the game: the terminal is gone, so the client is too.
+    if (ui_flags.done_hup > 0)
+        end_after_hang_up();
     return status == REPLAY_FINISHED ? GAME_DETACHED : status;
 }
 

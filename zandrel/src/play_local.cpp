@@ -2,6 +2,7 @@
 // character and the hero's name, the game log file, and the saved-game menu.
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "charsel.h"
@@ -104,19 +105,31 @@ std::string name_question(const new_character &c)
     return q + ". What is your name?";
 }
 
+// Line-input callback for the hero's name (an optional string): the text typed, empty when
+// it is too long; left unset by Escape or a question the server withdrew.
+void plname_handler(const char *text, void *arg)
+{
+    if (text[0] == getline_cancel_text[0] || text[0] == getline_server_cancel_text[0])
+        return;
+    std::optional<std::string> &name = *static_cast<std::optional<std::string> *>(arg);
+    if (strlen(text) > max_name_length) {
+        curses_msgwin("That name is too long.", krc_notification);
+        name.emplace();
+        return;
+    }
+    name = text;
+}
+
 // Asks until a name comes; false when the player pressed Escape.
 bool ask_name(const std::string &question, std::string &name)
 {
     for (;;) {
-        const std::string answer = curses_getline_text(question.c_str());
-        if (answer == getline_cancel_text || answer == getline_server_cancel_text)
+        std::optional<std::string> answer;
+        curses_getline(question.c_str(), &answer, plname_handler);
+        if (!answer)
             return false;
-        if (answer.size() > max_name_length) {
-            curses_msgwin("That name is too long.", krc_notification);
-            continue;
-        }
-        if (!answer.empty()) {
-            name = answer;
+        if (!answer->empty()) {
+            name = *answer;
             return true;
         }
     }

@@ -46,12 +46,12 @@ TEST_F(Charsel, NegativeValuesMatchAnyChoice)
 
 TEST_F(Charsel, ChoicesFollowTheOtherValuesAndNameBothGendersWhenOpen)
 {
-    const auto roles = valid_choices(rd_, AXIS_ROLE, {-1, -1, -1, -1});
+    const auto roles = get_valid_roles(rd_, {-1, -1, -1, -1});
     ASSERT_EQ(roles.size(), 3u);
     EXPECT_EQ(roles[1].caption, "Priest/Priestess");
-    EXPECT_EQ(valid_choices(rd_, AXIS_ROLE, {-1, -1, 1, -1})[1].caption, "Priestess");
-    EXPECT_EQ(valid_choices(rd_, AXIS_ROLE, {-1, -1, 0, -1})[1].caption, "Alchemist");
-    const auto aligns = valid_choices(rd_, AXIS_ALIGN, {1, -1, -1, -1});
+    EXPECT_EQ(get_valid_roles(rd_, {-1, -1, 1, -1})[1].caption, "Priestess");
+    EXPECT_EQ(get_valid_roles(rd_, {-1, -1, 0, -1})[1].caption, "Alchemist");
+    const auto aligns = get_valid_aligns(rd_, {1, -1, -1, -1});
     ASSERT_EQ(aligns.size(), 1u);
     EXPECT_EQ(aligns[0].id, 0);
 }

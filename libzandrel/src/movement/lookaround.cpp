@@ -11,6 +11,8 @@
 #include "flag.h"
 #include "gamestate.h"
 #include "level.h"
+#include "messages.h"
+#include "mon_names.h"
 #include "mhitm.h"
 #include "monmove.h"
 #include "permonst.h"
@@ -219,8 +221,10 @@ void lookaround(u_interaction_mode uim)
         return;
     }
     if (moving && !w.aggressive && flags.travel_interrupt) {
+        // The threat may have stood in view all along: only the monster's own move can
+        // tell that it came into view.
         if (const monst *threat = threat_in_view()) {
-            action_interrupted_by(threat);
+            action_interrupted_because(msgprintf("%s is in view", a_monnam(threat)));
             return;
         }
     }

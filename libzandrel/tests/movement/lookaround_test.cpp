@@ -172,7 +172,8 @@ TEST_F(LookAround, PeacefulOrSleepingMonstersAreNoThreat)
 }
 
 // With the travel-interrupt option, travel and autoexplore stop for a threat in view within
-// 13 squares, not at 14, and the stop names it.
+// 13 squares, not at 14, and the stop names it as in view: the watcher looks after every
+// step, so a threat that stood in view all along stops every step, and says so each time.
 TEST_F(LookAround, TravelStopsForAThreatInViewAndSaysWhich)
 {
     flags.travel_interrupt = true;
@@ -187,7 +188,7 @@ TEST_F(LookAround, TravelStopsForAThreatInViewAndSaysWhich)
         const bool in_range = 30 - hero_x <= 13;
         EXPECT_EQ(still_running(), !in_range);
         EXPECT_EQ(client.messages(),
-                  in_range ? std::vector<std::string>{"You stop exploring; a jackal comes into view."}
+                  in_range ? std::vector<std::string>{"You stop exploring; a jackal is in view."}
                            : std::vector<std::string>{});
     }
 }

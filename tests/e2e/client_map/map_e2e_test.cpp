@@ -259,7 +259,7 @@ TEST_F(MapScreen, ReminderOfASaleLiesBetweenTheOfferAndTheSale)
     EXPECT_EQ(t.wait_exit(), 0);
 }
 
-TEST_F(MapScreen, MessageHistoryPopupIsAsWideAsTheMessageWindow)
+TEST_F(MapScreen, MessageHistoryPopupIsAsWideAsTheMessageWindowAndWrapsAgainWhenNarrowed)
 {
     // 100 columns: a 79-column map and message window beside a sidebar.
     terminal_session t = drive("history", 30, 100);
@@ -271,6 +271,15 @@ TEST_F(MapScreen, MessageHistoryPopupIsAsWideAsTheMessageWindow)
     ASSERT_NE(row.find("Hello."), std::string::npos) << t.screen();
     // Its text rows are the message window's 79 columns, between the frame's borders.
     EXPECT_EQ(row.rfind('|') - row.find('|'), 79u + 3) << t.screen();
+
+    // Narrowed, the screen has no room for that frame: the rows are wrapped again.
+    t.resize(30, 70);
+    ASSERT_TRUE(t.wait_for("Previous messages")) << t.screen();
+    t.settle();
+    const int kept = row_of(t, "| The history keeps this line");
+    ASSERT_GE(kept, 0) << t.screen();
+    EXPECT_NE(t.row(kept).find("window allows, "), std::string::npos) << t.screen();
+    EXPECT_EQ(t.row(kept + 1).find("| up to its "), 0u) << "broken between words\n" << t.screen();
     t.type("\033");
     EXPECT_EQ(t.wait_exit(), 0);
 }

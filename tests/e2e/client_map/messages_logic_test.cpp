@@ -126,6 +126,11 @@ TEST(WrapText, BreaksAtWhiteSpaceFromColumnTwentyOn)
     EXPECT_EQ(soft, expected);
     EXPECT_EQ(wrap_text(10, std::string(10, 'a') + "    ").size(), 1u);
     EXPECT_EQ(wrap_text(10, "").size(), 1u);
+    // A column narrower than 20 breaks at any blank; only a word longer than it is cut.
+    EXPECT_EQ(wrap_text(12, "stop autoexploring gecko"),
+              (std::vector<std::string>{"stop", "autoexplorin", "g gecko"}));
+    EXPECT_EQ(wrap_text(12, "you stop exploring now"),
+              (std::vector<std::string>{"you stop", "exploring", "now"}));
 }
 
 } // namespace

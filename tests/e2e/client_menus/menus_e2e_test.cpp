@@ -392,6 +392,7 @@ TEST_F(Menus, AnOpenCommandListIsWrappedAgainAfterAResize)
     ASSERT_GE(row_with(description), 0) << t.screen();
 
     t.resize(24, 80);
+    ASSERT_TRUE(t.wait_for("Rebind keys: Game commands")) << t.screen();
     t.settle();
     const int down = row_with("go down stairs");
     ASSERT_GE(down, 0) << t.screen();
@@ -400,6 +401,7 @@ TEST_F(Menus, AnOpenCommandListIsWrappedAgainAfterAResize)
     EXPECT_EQ(t.row(down + 1).find("into holes"), t.row(down).find("go down stairs")) << t.screen();
 
     t.resize(24, 120);
+    ASSERT_TRUE(t.wait_for("Rebind keys: Game commands")) << t.screen();
     t.settle();
     const int whole = row_with(description);
     ASSERT_GE(whole, 0) << t.screen();

@@ -342,27 +342,22 @@ TEST(OptionValues, NumbersInThreeBasesWithinTheRange)
 
 TEST(OptionValues, RowCaptionFollowsTheStyle)
 {
-    using rows = std::vector<std::string>;
     const zd_option_desc opt = {.name = "msgheight", .group = "Screen Layout",
                                 .helptxt = "number of message lines viewable at once",
                                 .birth_option = zd_birth_ingame, .type = OPTTYPE_INT,
                                 .value = {.i = 8}, .i = {.max = 40, .min = 1}};
     settings.optstyle = OPTSTYLE_DESC;
-    EXPECT_EQ(option_rows(&opt, 80, 40), rows{"number of message lines viewable at once\t[8]"});
-    EXPECT_EQ(option_rows(&opt, 80, 30), (rows{"number of message lines\t[8]", "viewable at once"}))
-        << "a description wider than its room goes on in the row below";
+    EXPECT_EQ(option_row(&opt, 30), "number of message lines viewable at once\t[8]")
+        << "the menu wraps the description for the screen";
     settings.optstyle = OPTSTYLE_NAME;
-    EXPECT_EQ(option_rows(&opt, 80, 30), rows{"msgheight\t[8]"});
+    EXPECT_EQ(option_row(&opt, 28), "msgheig\t[8]") << "the name is cut to the screen less 21";
     settings.optstyle = OPTSTYLE_FULL;
-    EXPECT_EQ(option_rows(&opt, 80, 40), rows{"msgheight\t[8]\tnumber of message lines viewable at once"});
-    EXPECT_EQ(option_rows(&opt, 80, 30),
-              (rows{"msgheight\t[8]\tnumber of message lines", "\t\tviewable at once"}))
-        << "a description wider than its room goes on in the row below";
+    EXPECT_EQ(option_row(&opt, 30), "msgheight\t[8]\tnumber of message lines viewable at once");
     const zd_option_desc terse = {.name = "x", .group = "g", .helptxt = "", .birth_option = zd_birth_ingame,
                                   .type = OPTTYPE_BOOL, .value = {.b = 1}, .i = {}};
-    EXPECT_EQ(option_rows(&terse, 80, 30), rows{"x\t[true]\t"});
+    EXPECT_EQ(option_row(&terse, 80), "x\t[true]\t");
     settings.optstyle = OPTSTYLE_DESC;
-    EXPECT_EQ(option_rows(&terse, 80, 30), rows{"x\t[true]"}) << "the name stands for a missing help text";
+    EXPECT_EQ(option_row(&terse, 80), "x\t[true]") << "the name stands for a missing help text";
 }
 
 } // namespace

@@ -331,6 +331,90 @@ TEST_F(LocalGame, WalkedGameIsSavedAndLoadsWithTheSameScreen)
     EXPECT_EQ(saved_games().size(), 1u);
 }
 
+// A terminal closed in a game: the game is saved where it stood and the client ends with
+// status 1.
+TEST_F(LocalGame, AHangUpInAGameSavesItAndEndsTheClientWithStatus1)
+{
+    std::vector<std::string> before;
+    {
+        terminal_session t = start_seeded_barbarian();
+        new_game(t, game_mode::seeded);
+        if (HasFatalFailure())
+            return;
+        walk(t, 2);
+        if (HasFailure())
+            return;
+        before = map_rows(t);
+        t.hang_up();
+        EXPECT_EQ(t.wait_exit(), 1);
+    }
+    ASSERT_EQ(saved_games().size(), 1u);
+    terminal_session t = start_barbarian();
+    ASSERT_TRUE(t.wait_for("load game")) << t.screen();
+    t.type("l");
+    ASSERT_TRUE(t.wait_for("a - Tester")) << t.screen();
+    t.type("a");
+    ASSERT_TRUE(t.wait_for("welcome back to Zandrel!")) << t.screen();
+    t.settle();
+    EXPECT_EQ(map_rows(t), before) << t.screen();
+    EXPECT_EQ(turn(t), 3);
+    save_and_leave(t);
+}
+
+// The options menu stays open in a game after an interface option changed, and a resize lays
+// it out again from what it shows now: the new value stays, and a description too long for
+// the narrower screen goes on in the row below, broken between words.
+TEST_F(LocalGame, AnOpenOptionsMenuKeepsAChangedValueAndWrapsAgainAfterAResize)
+{
+    terminal_session t = start_seeded_barbarian(24, 100);
+    new_game(t, game_mode::seeded);
+    if (HasFatalFailure())
+        return;
+    read_past_more(t);
+    t.type("O");
+    ASSERT_TRUE(t.wait_for("Set what options?")) << t.screen();
+    t.type(":");
+    ASSERT_TRUE(t.wait_for("Search:")) << t.screen();
+    t.type("invweight\r");
+    t.settle();
+    const auto row_with = [&t](const std::string &text) {
+        for (int y = 0; y < t.rows(); y++)
+            if (t.row(y).find(text) != std::string::npos)
+                return y;
+        return -1;
+    };
+    const int weights = row_with(" - invweight");
+    ASSERT_GE(weights, 0) << t.screen();
+    EXPECT_NE(t.row(weights).find("[true]"), std::string::npos) << t.screen();
+    t.type(t.row(weights).substr(t.row(weights).find(" - invweight") - 1, 1));
+    ASSERT_TRUE(t.wait_for("true (set)")) << t.screen();
+    t.type("f");
+    ASSERT_TRUE(t.wait_for("Set what options?")) << t.screen();
+    t.settle();
+    ASSERT_NE(t.row(row_with(" - invweight")).find("[false]"), std::string::npos) << t.screen();
+    const std::string description = "no game effect, used to prove your ID in tournaments";
+    ASSERT_GE(row_with(description), 0) << "whole at 100 columns\n" << t.screen();
+
+    t.resize(24, 80);
+    ASSERT_TRUE(t.wait_for("Set what options?")) << t.screen();
+    t.settle();
+    const int after = row_with(" - invweight");
+    ASSERT_GE(after, 0) << t.screen();
+    EXPECT_NE(t.row(after).find("[false]"), std::string::npos) << t.screen();
+    const int comment = row_with("no game effect");
+    ASSERT_GE(comment, 0) << t.screen();
+    EXPECT_EQ(t.row(comment).find("tournaments"), std::string::npos) << t.screen();
+    EXPECT_NE(t.row(comment + 1).find("tournaments"), std::string::npos) << t.screen();
+    // Every word of the description shows whole on one row or the next.
+    for (const std::string word : {"effect,", "prove", "your", "tournaments"})
+        EXPECT_TRUE(t.row(comment).find(" " + word) != std::string::npos ||
+                    t.row(comment + 1).find(" " + word) != std::string::npos)
+            << word << "\n" << t.screen();
+    t.type("\x1b");
+    t.settle();
+    save_and_leave(t);
+}
+
 // On a screen with room for several message rows, a count typed digit by digit leaves no
 // empty row behind: the next message follows the one before it.
 TEST_F(LocalGame, ACountLeavesNoEmptyRowInTheMessageWindow)

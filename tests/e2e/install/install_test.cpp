@@ -185,12 +185,16 @@ TEST_F(Install, InstallerOutsideTheGroupIsToldTheFoldersKeepItsGroup)
     ASSERT_EQ(chmod(prefix.c_str(), 0755), 0);
     constexpr gid_t installer = 60103;
     const std::string stage = prefix + "/stage", id = std::to_string(installer);
+    // The installer may not enter the checkout (a home only its owner can enter): it gets
+    // the script in the stage, and starts there.
+    const std::string script = stage + "/state_folder.cmake";
     ASSERT_EQ(run_command("mkdir -p '" + stage + "/state/save' '" + stage + "/state/lock' && "
+                          "cp '" STATE_FOLDER_SCRIPT "' '" + script + "' && "
                           "chown -R " + id + ":" + id + " '" + stage + "'").second, 0);
     const auto [output, status] = run_command(
-        "/usr/bin/setpriv --reuid=" + id + " --regid=" + id + " --clear-groups -- '"
-        CMAKE_PROGRAM "' -DCMAKE_INSTALL_PREFIX='" + stage + "' -DZANDREL_STATEDIR=state "
-        "-DZANDREL_GAMES_GROUP=" GAMES_GROUP " -P '" STATE_FOLDER_SCRIPT "'");
+        "cd '" + stage + "' && /usr/bin/setpriv --reuid=" + id + " --regid=" + id +
+        " --clear-groups -- '" CMAKE_PROGRAM "' -DCMAKE_INSTALL_PREFIX='" + stage +
+        "' -DZANDREL_STATEDIR=state -DZANDREL_GAMES_GROUP=" GAMES_GROUP " -P '" + script + "'");
     ASSERT_EQ(status, 0) << output;
     EXPECT_NE(output.find("keeps the installer's group"), std::string::npos) << output;
     EXPECT_NE(output.find("chgrp: "), std::string::npos) << "the refusal itself: " << output;

@@ -40,6 +40,31 @@ TEST_F(ServerGame, ANewGameIsPlayedSavedAndLoadedWithTheSameScreen)
     leave(t);
 }
 
+// A terminal closed in a game on a live server: the server saves the game and the client
+// ends with the status of any hang-up in a game.
+TEST_F(ServerGame, AHangUpInAGameSavesItAndEndsTheClientWithStatus1)
+{
+    game_server server;
+    write_game_options(seeded_character);
+    std::vector<std::string> before;
+    {
+        terminal_session t = start();
+        ASSERT_NO_FATAL_FAILURE(add_server(t, server.port(), "zed", "s3cret", true));
+        ASSERT_NO_FATAL_FAILURE(new_game(t));
+        play(t, "ssshhh");
+        ASSERT_NO_FATAL_FAILURE(finish_keys(t));
+        before = game_screen(t);
+        t.hang_up();
+        EXPECT_EQ(t.wait_exit(std::chrono::seconds(10)), 1);
+    }
+    terminal_session t = start();
+    ASSERT_NO_FATAL_FAILURE(log_in(t));
+    ASSERT_NO_FATAL_FAILURE(load_game(t));
+    EXPECT_EQ(game_screen(t), before) << t.screen();
+    ASSERT_NO_FATAL_FAILURE(save_game(t));
+    leave(t);
+}
+
 TEST_F(ServerGame, AGameIsWatchedWhileAnotherConnectionPlaysIt)
 {
     game_server server;
