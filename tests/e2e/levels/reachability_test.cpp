@@ -449,7 +449,7 @@ std::string refusal_of_a_round_trip(const struct level *lev)
     std::string refused;
     try {
         survivable_read_scope survivable;
-        getlev(&mf, ledger, false, 0, save_layout);
+        getlev(&mf, ledger, false, 0, written_record_layout);
     } catch (const unreadable_input &e) {
         refused = e.reason.empty() ? "no reason given" : e.reason;
         free_refused_level(ledger);
