@@ -113,7 +113,7 @@ bool place_beyond(struct level *lev, const area &within, const area &excluded, i
 bool put_lregion_here(struct level *lev, xchar x, xchar y, xchar nlx, xchar nly, xchar nhx,
                       xchar nhy, int rtype, int urgency, const d_level *dest)
 {
-    if (!isok_position(x, y))
+    if (!in_playing_area(x, y))
         return false;
     const bool excluded = area{nlx, nly, nhx, nhy}.contains(x, y);
     const schar typ = lev->locations[x][y].typ;
