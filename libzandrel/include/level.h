@@ -26,3 +26,7 @@ inline bool stairway_exists(const stairway &stairs) { return stairs.sx != no_sta
 
 // Whether (x, y) lies on the map grid.
 inline bool isok_position(int x, int y) { return x >= 0 && x < map_cols && y >= 0 && y < map_rows; }
+
+// Whether (x, y) lies in the playing area: on the map grid but off column 0, which no one and
+// nothing ever stands on, whatever terrain a level leaves there.
+inline bool in_playing_area(int x, int y) { return x > 0 && isok_position(x, y); }

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "grid_check.h"
 #include "mark_check.h"
 #include "zandrel.h"
 
@@ -159,6 +160,8 @@ void soak_client::play_request(bool completed, bool interrupted, void *callbacka
     if (first_request_)
         compare_with_leave_point();
     turns_ = status_.moves;
+    if (std::optional<std::string> fault = level_grid_fault())
+        note_trouble(failure_kind::internal_error, *fault);
     if (between_actions)
         play_.add_checkpoint(here());
     if (std::string marks = wrong_marks({&map_[0][0], std::size(map_) * map_cols});

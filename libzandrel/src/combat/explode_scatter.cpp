@@ -79,7 +79,7 @@ void shatter(struct level *lev, obj *item, int sx, int sy, bool visible)
 
 bool step_blocked(const struct level *lev, int x, int y)
 {
-    if (!isok_position(x, y))
+    if (!in_playing_area(x, y))
         return true;
     return lev->locations[x][y].typ <= SCORR || closed_door(lev, x, y);
 }

@@ -260,7 +260,7 @@ namespace {
 
 bool blocks_flight(int x, int y)
 {
-    return !isok_position(x, y) || level->locations[x][y].typ <= SCORR || closed_door(level, x, y);
+    return !in_playing_area(x, y) || level->locations[x][y].typ <= SCORR || closed_door(level, x, y);
 }
 
 // Takes one item of the stack (or the whole object) into the air.

@@ -136,7 +136,7 @@ bool m_beam_ok(monst *magr, int dx, int dy, monst **mdef, bool helpful)
     for (int i = 0; i < max_line + 1; i++) {
         x += dx;
         y += dy;
-        if (!isok_position(x, y) || level->locations[x][y].typ <= SCORR || closed_door(level, x, y))
+        if (!in_playing_area(x, y) || level->locations[x][y].typ <= SCORR || closed_door(level, x, y))
             return true;
         const bool hero_here = !u.uswallow && !magr->mconf &&
                                ((x == magr->mux && y == magr->muy && msensem(magr, &youmonst)) ||

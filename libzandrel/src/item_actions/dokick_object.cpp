@@ -58,7 +58,7 @@ bool is_lock_box_type(const obj *o) { return o->otyp == LARGE_BOX || o->otyp == 
 // Terrain that stops a kicked object at once: solid rock, walls, trees and closed doors.
 bool blocks_flight(int x, int y)
 {
-    if (!isok_position(x, y))
+    if (!in_playing_area(x, y))
         return true;
     const rm &loc = level->locations[x][y];
     return loc.typ <= SCORR || (loc.typ == DOOR && (loc.flags & (D_CLOSED | D_LOCKED)));

@@ -216,7 +216,7 @@ int throw_gold(obj *coins, schar dx, schar dy, schar dz)
         return 1;
     }
     const int nx = u.ux + dx, ny = u.uy + dy;
-    if (!isok_position(nx, ny) || level->locations[nx][ny].typ <= SCORR ||
+    if (!in_playing_area(nx, ny) || level->locations[nx][ny].typ <= SCORR ||
         closed_door(level, nx, ny))
         return land_gold(coins);
     const int range = acurrstr() / 2 - int(coins->owt / 40);

@@ -156,7 +156,7 @@ bool walk_path(coord *src_cc, coord *dest_cc, bool (*check_proc)(void *, int, in
 bool hurtle_step(void *arg, int x, int y)
 {
     int *range = static_cast<int *>(arg);
-    if (!isok_position(x, y)) {
+    if (!in_playing_area(x, y)) {
         pline(msgc_yafm, "You feel the spirits holding you back.");
         return false;
     }

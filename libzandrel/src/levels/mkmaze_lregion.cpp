@@ -45,8 +45,7 @@ bool touches_open_ground(const struct level *lev, int x, int y)
     for (int dx = -1; dx <= 1; dx++)
         for (int dy = -1; dy <= 1; dy++) {
             const int nx = x + dx, ny = y + dy;
-            // Column 0 is no ground, whatever lies there.
-            if (nx > 0 && isok_position(nx, ny) && accessible_terrain(lev->locations[nx][ny].typ))
+            if (in_playing_area(nx, ny) && accessible_terrain(lev->locations[nx][ny].typ))
                 return true;
         }
     return false;
@@ -114,7 +113,7 @@ bool place_beyond(struct level *lev, const area &within, const area &excluded, i
 bool put_lregion_here(struct level *lev, xchar x, xchar y, xchar nlx, xchar nly, xchar nhx,
                       xchar nhy, int rtype, int urgency, const d_level *dest)
 {
-    if (!isok_position(x, y))
+    if (!in_playing_area(x, y))
         return false;
     const bool excluded = area{nlx, nly, nhx, nhy}.contains(x, y);
     const schar typ = lev->locations[x][y].typ;

@@ -183,7 +183,7 @@ void get_location(struct level *lev, schar *x, schar *y, int humidity)
         if (!found)
             panic("get_location:  can't find a place!");
     }
-    if (!isok_position(cx, cy)) {
+    if (!in_playing_area(cx, cy)) {
         impossible("get_location:  (%d,%d) out of bounds", cx, cy);
         cx = map_cols - 1, cy = map_rows - 1;
     }

@@ -242,7 +242,7 @@ monst *beam_hit(int ddx, int ddy, int range, int weapon, beam_monster_fn fhitm,
     bool shop_door_broken = false;
     for (bool first_step = true; range-- > 0; first_step = false) {
         const int x = bhitpos.x + ddx, y = bhitpos.y + ddy;
-        if (!isok_position(x, y))
+        if (!in_playing_area(x, y))
             break;
         if ((weapon == beam_thrown || weapon == beam_kicked) &&
             flying_object_stops(otmp, x, y, ddx, ddy, first_step, obj_destroyed, result))

@@ -250,7 +250,7 @@ int scan_neighbours(const step_context &c, coord *positions, uint32_t *infos)
     const monst *mon = c.mon;
     for (int x = mon->mx - 1; x <= mon->mx + 1; x++)
         for (int y = mon->my - 1; y <= mon->my + 1; y++) {
-            if (!isok_position(x, y) || (x == mon->mx && y == mon->my))
+            if (!in_playing_area(x, y) || (x == mon->mx && y == mon->my))
                 continue;
             uint32_t info;
             if (!judge_square(c, x, y, &info, &crowd))

@@ -330,7 +330,7 @@ bool may_passwall(const struct level *lev, xchar x, xchar y)
 bool test_move(int ux, int uy, int dx, int dy, int, int mode, const test_move_cache *cache)
 {
     const int x = ux + dx, y = uy + dy;
-    if (!isok_position(x, y))
+    if (!in_playing_area(x, y))
         return false;
     const rm &loc = level->locations[x][y];
     const bool act = mode == TEST_MOVE_ACT;

@@ -47,7 +47,7 @@ constexpr int object_tries = 3999;
 constexpr int blink_angles = 24;
 constexpr int shop_base = 16;
 
-bool has_position(const monst *mon) { return mon->mx > 0 && mon->mx < map_cols; }
+bool has_position(const monst *mon) { return in_playing_area(mon->mx, mon->my); }
 
 bool defined(const dest_area &a) { return a.lx != map_cols; }
 bool inner_defined(const dest_area &a) { return a.nlx != map_cols; }
@@ -162,16 +162,22 @@ bool random_square(monst *mtmp, struct level *lev, unsigned gpflags)
     return false;
 }
 
+// The grid of the monster's level forgets it on its square, whatever square that is.
+void clear_grid_record(const monst *mtmp)
+{
+    struct level *lev = mtmp->dlevel;
+    if (lev && isok_position(mtmp->mx, mtmp->my) && lev->monsters[mtmp->mx][mtmp->my] == mtmp)
+        lev->monsters[mtmp->mx][mtmp->my] = nullptr;
+}
+
 // A monster leaves its square of its own level.
 void lift_from_map(monst *mtmp)
 {
     struct level *old = mtmp->dlevel;
-    if (mtmp->wormno) {
+    if (mtmp->wormno)
         remove_worm(mtmp);
-    } else if (old && isok_position(mtmp->mx, mtmp->my) &&
-               old->monsters[mtmp->mx][mtmp->my] == mtmp) {
-        old->monsters[mtmp->mx][mtmp->my] = nullptr;
-    }
+    else
+        clear_grid_record(mtmp);
     if (old != level)
         return;
     if (mtmp->m_ap_type)
@@ -309,6 +315,8 @@ void rloc_to(monst *mtmp, int x, int y, struct level *lev)
         return;
     if (has_position(mtmp))
         lift_from_map(mtmp);
+    else
+        clear_grid_record(mtmp);
     mtmp->dlevel = lev;
     place_monster(mtmp, x, y);
     update_monster_region(mtmp);

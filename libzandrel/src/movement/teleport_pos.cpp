@@ -85,8 +85,7 @@ int terrain_answer(struct level *lev, int x, int y, const monst *mtmp, unsigned 
 
 bool goodpos(struct level *lev, int x, int y, monst *mtmp, unsigned gpflags)
 {
-    // Column 0 is never part of the playing area, whatever terrain a level leaves there.
-    if (!isok_position(x, y) || x == 0)
+    if (!in_playing_area(x, y))
         return false;
     if (mtmp) {
         if (square_taken(lev, x, y, mtmp, gpflags))

@@ -10,6 +10,7 @@
 #include "dungeon.h"
 #include "gamestate.h"
 #include "invent.h"
+#include "level.h"
 #include "level_types.h"
 #include "makemon.h"
 #include "messages.h"
@@ -280,11 +281,8 @@ bool isclearpath(struct level *lev, coord *cc, int distance, schar dx, schar dy)
     int x = cc->x, y = cc->y;
     while (distance-- > 0) {
         x += dx;
-        // Column 0 is never part of the playing area.
-        if (x < 1 || x >= map_cols)
-            return false;
         y += dy;
-        if (y < 0 || y >= map_rows || lev->locations[x][y].typ < POOL)
+        if (!in_playing_area(x, y) || lev->locations[x][y].typ < POOL)
             return false;
         if (closed_door_at(lev, x, y))
             return false;

@@ -103,6 +103,18 @@ TEST_F(Mkmaze, ACorridorHoldsARegionOnlyOnAMazeLevel)
                                  nullptr));
 }
 
+// Stairs, portals and arrival squares are never put on column 0, floor or not.
+TEST_F(Mkmaze, Column0HoldsNoRegionAtAnyUrgency)
+{
+    struct level *lev = fresh_level(10);
+    lev->locations[0][10].typ = ROOM;
+    lev->locations[1][10].typ = ROOM;
+    const xchar none = map_cols;
+    for (int rtype : {int(LR_UPSTAIR), LR_UPTELE + 10})
+        EXPECT_FALSE(put_lregion_here(lev, 0, 10, none, none, none, none, rtype, 7, nullptr));
+    EXPECT_FALSE(stairway_exists(lev->upstair));
+}
+
 // A square that is not good takes a region only from an urgency that grows with how bad the
 // square is; some squares never do.
 struct tolerance_case {

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "artifact.h"
 #include "ascii.h"
@@ -15,6 +17,7 @@
 #include "core_fixture.h"
 #include "dlb.h"
 #include "dungeon.h"
+#include "engrave.h"
 #include "files.h"
 #include "gamestate.h"
 #include "level.h"
@@ -31,6 +34,19 @@
 #include "sp_lev.h"
 #include "sp_lev_state.h"
 #include "trap.h"
+
+// The compiled level files of this build (the folder the archive is packed from), by name.
+inline std::vector<std::string> compiled_level_names()
+{
+    const auto dir =
+        std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "dat" / "levels";
+    std::vector<std::string> names;
+    for (const auto &entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().extension() == ".lev")
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 // "medusa-2.lev" is a variant of the level "medusa".
 inline std::string level_of_file(const std::string &file)
@@ -197,6 +213,15 @@ inline void expect_sound_level(const struct level *lev)
         }
     for (const obj *o = lev->objlist; o; o = o->nobj)
         EXPECT_TRUE(isok_position(o->ox, o->oy));
+    // Column 0 is never part of the playing area, whatever the map holds there.
+    for (int y = 0; y < map_rows; y++) {
+        EXPECT_EQ(lev->monsters[0][y], nullptr) << "a creature on (0," << y << ")";
+        EXPECT_EQ(lev->objects[0][y], nullptr) << "an object on (0," << y << ")";
+    }
+    for (const trap *t = lev->lev_traps; t; t = t->ntrap)
+        EXPECT_NE(t->tx, 0) << "a trap on (0," << int(t->ty) << ")";
+    for (const engr *e = lev->lev_engr; e; e = e->nxt_engr)
+        EXPECT_NE(e->engr_x, 0) << "an engraving on (0," << int(e->engr_y) << ")";
     // The planes are left by their magic portals, never by stairs.
     const bool planes = In_endgame(&lev->z);
     const bool top = dunlev(&lev->z) == 1, bottom = dunlev(&lev->z) == dunlevs_in_dungeon(&lev->z);

@@ -44,20 +44,6 @@
 
 namespace {
 
-// The compiled level files of this build (the folder the archive is packed from).
-std::vector<std::string> compiled_level_names()
-{
-    const auto dir =
-        std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "dat" / "levels";
-    std::vector<std::string> names;
-    for (const auto &entry : std::filesystem::directory_iterator(dir))
-        if (entry.path().extension() == ".lev")
-            names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-
 void medusa_duties(const struct level *lev)
 {
     EXPECT_GE(lev->nroom, 1);
