@@ -127,7 +127,8 @@ bool clear_fcorr_as(monst *guard, bool forceshow, bool semi_dead)
         if (was_open && f.ftyp <= IRONBARS) {
             if (trap *t = t_at(level, f.fx, f.fy))
                 deltrap(level, t);
-            loc.lit = 0;
+            // Shown as it now is, so not as the lit square it was seen as either.
+            loc.lit = loc.waslit = 0;
             block_point(f.fx, f.fy);
             if (couldsee(f.fx, f.fy))
                 saw_change = true;

@@ -330,19 +330,13 @@ void map_invisible(int x, int y)
 {
     if (x == u.ux && y == u.uy)
         return;
-    if (level->flags.hero_memory) {
+    // Only a level with memory keeps the marker: without one, a marker drawn alone would be
+    // gone at the next redraw, and a load or a replay would never show it.
+    if (level->flags.hero_memory)
         memory_at(x, y).mem_invis = 1;
-        // Drawn by the square's own rules, as every redraw draws it: a monster sensed there
-        // shows as what is sensed, a warning for one, and the marker waits in memory.
-        newsym(x, y);
-        return;
-    }
-    // Nothing remembers the marker here, so it is only drawn.
-    if (hidden_by_view(x, y))
-        return;
-    const rm &mem = memory_at(x, y);
-    dbuf_set(x, y, mem.mem_bg, mem.mem_trap, mem.mem_obj, mem.mem_obj_mn, true, 0, 0, 0,
-             dbuf_branding(level, x, y));
+    // Drawn by the square's own rules, as every redraw draws it: a monster sensed there
+    // shows as what is sensed, a warning for one, and the marker waits in memory.
+    newsym(x, y);
 }
 
 void map_location(int x, int y, bool show, bool reroll)

@@ -127,8 +127,12 @@ void feel_location(int x, int y)
     if ((x == u.ux && y == u.uy) || !mon)
         return;
     const unsigned sense = msensem(&youmonst, mon);
-    if (!(sense & ordinary_senses))
+    if (!(sense & ordinary_senses)) {
+        // Touch does not silence a warning: the monster's square shows it, as a redraw does.
+        if ((sense & SENSE_WARNING) && mon->mx == x && mon->my == y)
+            display_warning(mon);
         return;
+    }
     const bool warned = mworn_warntype(&youmonst) & mon->data->mflags2;
     // X-ray vision reaches a blind hero: what it shows is drawn as a redraw draws it.
     const bool nonvisual = sense & ordinary_senses & ~visual_senses;

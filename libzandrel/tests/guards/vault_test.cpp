@@ -336,6 +336,23 @@ TEST_F(vault_guard, TheGuardLeadsTheHeroOutAndTheCorridorCloses)
     EXPECT_EQ(terrain(corridor_x, row), CORR);
 }
 
+// The lit vault wall the guard came through closes beside the hero when the guard is killed:
+// it is drawn unlit, as a redraw draws it.
+TEST_F(vault_guard, TheWallClosingBesideTheHeroIsDrawnAsARedrawDrawsIt)
+{
+    monst *guard = summon({"Tester"});
+    ASSERT_NE(guard, nullptr);
+    vision_recalc(0);
+    doredraw();
+    ASSERT_NE(terrain(entry_x, row), VWALL);
+    ASSERT_TRUE(cansee(entry_x, row));
+
+    mondead(guard);
+    vision_recalc(0);  // as at the end of the turn
+    EXPECT_EQ(terrain(entry_x, row), VWALL);
+    EXPECT_EQ(square_unlike_redraw(), "");
+}
+
 TEST_F(vault_guard, TheGuardWaitsForACreatureInItsWay)
 {
     monst *guard = summon({"Tester"});

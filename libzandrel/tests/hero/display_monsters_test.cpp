@@ -85,6 +85,23 @@ TEST_F(DisplayMonsters, ABlindHeroWithXrayFeelingASquareKeepsTheMonsterThere)
     EXPECT_EQ(square_unlike_redraw(), "");
 }
 
+// A warning is no sense of touch: a blind warned hero feeling the square of a monster it is
+// warned of still shows the warning there.
+TEST_F(DisplayMonsters, ABlindWarnedHeroFeelingAMonstersSquareKeepsTheWarning)
+{
+    hero_at(15, 7);
+    u.uintrinsic[BLINDED] = 50;
+    u.uintrinsic[WARNING] = 1;
+    vision_recalc(0);
+    monst *ogre = add_monster(PM_OGRE, 16, 8);
+    newsym(ogre->mx, ogre->my);
+    ASSERT_EQ(shown(16, 8).monflags, MON_WARNING);
+
+    feel_location(16, 8);
+    EXPECT_EQ(shown(16, 8).monflags, MON_WARNING);
+    EXPECT_EQ(square_unlike_redraw(), "");
+}
+
 // A blind hero's scent reaches the squares it could see; a teleport draws the monsters before
 // sight from the new square is known.
 TEST_F(DisplayMonsters, ABlindScentTrackerTeleportedBesideAMonsterSmellsItAtOnce)

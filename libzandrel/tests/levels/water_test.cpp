@@ -265,6 +265,29 @@ TEST_F(Water, ASquareLeftBehindOutOfSightIsRedrawnAsWater)
     EXPECT_EQ(square_unlike_redraw(), "");
 }
 
+// The water level keeps no memory, so an unseen monster's marker there would be gone at the
+// next redraw: a square marked in the hero's bubble and one out of sight show what a redraw
+// shows.
+TEST_F(Water, AnUnseenMonsterMarkerShowsAsARedrawShowsIt)
+{
+    level->flags.hero_memory = 0;
+    restore({{30, 8, 1, 0, 6}});
+    movebubbles();
+    const bubble_record bubble = bubbles().at(0);
+    u.ux = xchar(bubble.x + 3), u.uy = xchar(bubble.y + 1);
+    vision_recalc(0);
+    doredraw();
+    const int in_air_x = u.ux + 1, in_air_y = u.uy;
+    ASSERT_EQ(level->locations[in_air_x][in_air_y].typ, AIR);
+    ASSERT_TRUE(cansee(in_air_x, in_air_y));
+    ASSERT_FALSE(cansee(60, 18));
+
+    map_invisible(in_air_x, in_air_y);
+    map_invisible(60, 18);
+    EXPECT_FALSE(level->locations[in_air_x][in_air_y].mem_invis);
+    EXPECT_EQ(square_unlike_redraw(), "");
+}
+
 TEST_F(Water, TheSaveRecordSurvivesARoundTrip)
 {
     setup_waterlevel(level);
