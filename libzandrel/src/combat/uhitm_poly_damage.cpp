@@ -281,6 +281,9 @@ void steal_it(monst *mdef, const attack *mattk)
                       genders[pronoun_gender(mdef)].his);
         }
         obj_extract_self(otmp);
+        // The owner has lost its weapon whether the hero keeps it or lets it fall.
+        if (wielded)
+            possibly_unwield(mdef, false);
         const bool petrifies = otmp->otyp == CORPSE && otmp->corpsenm >= 0 &&
                                stoning_corpse(otmp->corpsenm) && !which_armor(&youmonst, os_armg);
         const char *name = corpse_xname(otmp, true);
@@ -296,8 +299,6 @@ void steal_it(monst *mdef, const attack *mattk)
             instapetrify(killer_msg(STONING, msgprintf("stealing %s corpse", an(name))));
             return;
         }
-        if (wielded)
-            possibly_unwield(mdef, false);
         if (gloves) {
             mselftouch(mdef, nullptr, true);
             if (is_dead(mdef))

@@ -15,6 +15,7 @@
 #include "steal_inv.h"
 #include "trap.h"
 #include "uhitm_poly.h"
+#include "weapon_mon.h"
 
 namespace {
 
@@ -204,6 +205,24 @@ TEST_F(PolyAttack, ATheftFromTheEngulferEndsWhenWhatSlipsFallsBackIntoIt)
     EXPECT_THAT(client.messages(), Contains("You snatched but dropped a red gem."));
     u.uswallow = 0;
     u.ustuck = nullptr;
+}
+
+// A wielded weapon that slips from the thief's grasp is lost to its owner all the same: the
+// owner no longer wields the object now on the floor.
+TEST_F(PolyAttack, AStolenWeaponThatSlipsFromTheThiefIsNoLongerWielded)
+{
+    take_form(PM_WATER_NYMPH);
+    u.uintrinsic[FUMBLING] = reason_bit(os_outside);
+    monst *kop = monster_east(PM_KEYSTONE_KOP, 300);
+    obj *club = mksobj(level, CLUB, false, false, rng_main);
+    mpickobj(kop, club);
+    club->owornmask = slot_bit(os_wep);
+    kop->mw = club;
+    hmonas(kop, sure, 0, 0);
+    ASSERT_THAT(client.messages(), Contains("You snatched but dropped a club."));
+    EXPECT_EQ(club->where, OBJ_FLOOR);
+    EXPECT_EQ(kop->mw, nullptr);
+    EXPECT_EQ(kop->weapon_check, NEED_WEAPON);
 }
 
 }  // namespace
