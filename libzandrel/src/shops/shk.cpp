@@ -43,11 +43,15 @@ namespace {
 
 constexpr int first_room = 3;
 
+}  // namespace
+
 bool room_is_shop(const struct level *lev, int rno)
 {
     return rno >= first_room && rno - first_room < room_slots &&
            lev->rooms[rno - first_room].rtype >= RTYPE_SHOP;
 }
+
+namespace {
 
 // Brings a keeper's surcharge into line with its anger.
 monst *align_temper(monst *shk)

@@ -25,6 +25,8 @@ inline bool hero_has_prop(youprop p) { return u_have_property(p, any_reason, fal
 inline bool keeper_awake(const monst *shk) { return !shk->msleeping && shk->mcanmove; }
 // The hero perceives the monster in any way, or by a sense that counts as seeing it.
 bool hero_senses(const monst *mon);
+// Whether room number rno (a room index plus 3) of lev is a shop.
+bool room_is_shop(const struct level *lev, int rno);
 bool hero_sees(const monst *mon);
 inline int32_t dist2(int x0, int y0, int x1, int y1)
 {
