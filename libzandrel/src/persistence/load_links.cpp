@@ -13,7 +13,11 @@
 #include "obj_types.h"
 #include "objclass.h"
 #include "save.h"
+#include "shk.h"
+#include "terrain_query.h"
 #include "timer.h"
+#include "trap.h"
+#include "you.h"
 
 namespace {
 
@@ -107,6 +111,27 @@ void check_leashes(const struct level *lev)
             damaged_record("leash tied to no leashed monster", id);
 }
 
+// What holds the hero is on the hero's square: a trap of its kind, or lava. A block of ice
+// and cooled rock leave nothing else to show.
+void check_hero_hold(struct level *lev)
+{
+    if (!u.utrap)
+        return;
+    const trap *t = t_at(lev, u.ux, u.uy);
+    const int kind = t ? int(t->ttyp) : int(NO_TRAP);
+    bool held = false;
+    switch (u.utraptype) {
+    case UTT_BEAR_TRAP: held = kind == BEAR_TRAP; break;
+    case UTT_PIT: held = kind == PIT || kind == SPIKED_PIT; break;
+    case UTT_WEB: held = kind == WEB; break;
+    case UTT_LAVA: held = is_lava(lev, u.ux, u.uy); break;
+    case UTT_IN_FLOOR: case UTT_IN_ICE: held = true; break;
+    default: break;
+    }
+    if (!held)
+        damaged_record("hero held by nothing on its square", int(u.utraptype));
+}
+
 }  // namespace
 
 void check_bones_links(struct level *lev)
@@ -137,4 +162,6 @@ void check_restored_links()
     for (struct monst *m = migrating_mons; m; m = m->nmon)
         check_object_links(m->minvent, rules, true);
     check_leashes(level);
+    check_hero_hold(level);
+    check_hero_shops(level);
 }

@@ -395,14 +395,15 @@ static_assert(std::size(snapshot_sections) == 22);
 
 // ---- Linking across sections
 
-struct monst *find_hero_level_monster(uint32_t id, const char *missing)
+// The monster that holds or carries the hero is on the hero's level.
+struct monst *find_hero_level_monster(uint32_t id, const char *role)
 {
     if (!id)
         return nullptr;
     for (struct monst *m = level->monlist; m; m = m->nmon)
         if (m->m_id == id)
             return m;
-    panic("%s", missing);
+    damaged_record(role, id);
 }
 
 void link_tracked_objects(const restore_links &links)
@@ -432,8 +433,8 @@ void link_sections(const restore_links &links)
     level = hero_level();
     relink_timers(false, level, nullptr);
     relink_light_sources(false, level);
-    u.ustuck = find_hero_level_monster(links.ustuck_id, "Cannot find the monster ustuck.");
-    u.usteed = find_hero_level_monster(links.usteed_id, "Cannot find the monster usteed.");
+    u.ustuck = find_hero_level_monster(links.ustuck_id, "monster holding the hero");
+    u.usteed = find_hero_level_monster(links.usteed_id, "hero's steed");
     // An engulfed hero is inside the monster that holds it; play would look for that monster.
     if (u.uswallow && !u.ustuck)
         damaged_record("engulfed hero without its engulfer", 0);

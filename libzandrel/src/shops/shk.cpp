@@ -43,11 +43,15 @@ namespace {
 
 constexpr int first_room = 3;
 
+}  // namespace
+
 bool room_is_shop(const struct level *lev, int rno)
 {
     return rno >= first_room && rno - first_room < room_slots &&
            lev->rooms[rno - first_room].rtype >= RTYPE_SHOP;
 }
+
+namespace {
 
 // Brings a keeper's surcharge into line with its anger.
 monst *align_temper(monst *shk)
@@ -350,6 +354,11 @@ void shkgone(monst *shk)
             e.bill_inactive = 1;
             std::memmove(at, at + 1, std::strlen(at));
         }
+    }
+    // A bill its keeper takes away names nothing any more: nobody could be paid for it.
+    if (e.billct) {
+        clear_bill_marks(shk);
+        e.billct = 0;
     }
 }
 

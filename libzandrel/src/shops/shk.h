@@ -69,6 +69,8 @@ void restshk(monst *shk, bool ghostly);
 // Once a bones level is read: its bills name this game's objects, and an unpaid mark stays
 // only on what a bill here names.
 void bind_bones_bills(struct level *lev);
+// A restored game: the shops the hero stands in are shops of the hero's level.
+void check_hero_shops(const struct level *lev);
 void shkgone(monst *shk);
 void home_shk(monst *shk, bool killkops);
 void rouse_shk(monst *shk, bool verbosely);

@@ -309,7 +309,7 @@ void clear_unpaid(monst *shk, obj *chain)
     }
 }
 
-void setpaid(monst *shk)
+void clear_bill_marks(monst *shk)
 {
     clear_unpaid(shk, invent);
     clear_unpaid(shk, level->objlist);
@@ -318,6 +318,11 @@ void setpaid(monst *shk)
         clear_unpaid(shk, m->minvent);
     for (monst *m = migrating_mons; m; m = m->nmon)
         clear_unpaid(shk, m->minvent);
+}
+
+void setpaid(monst *shk)
+{
+    clear_bill_marks(shk);
     while (obj *o = level->billobjs) {
         obj_extract_self(o);
         dealloc_obj(o);

@@ -25,6 +25,8 @@ inline bool hero_has_prop(youprop p) { return u_have_property(p, any_reason, fal
 inline bool keeper_awake(const monst *shk) { return !shk->msleeping && shk->mcanmove; }
 // The hero perceives the monster in any way, or by a sense that counts as seeing it.
 bool hero_senses(const monst *mon);
+// Whether room number rno (a room index plus 3) of lev is a shop.
+bool room_is_shop(const struct level *lev, int rno);
 bool hero_sees(const monst *mon);
 inline int32_t dist2(int x0, int y0, int x1, int y1)
 {
@@ -65,6 +67,8 @@ bill_x *onbill(const obj *otmp, monst *shk, bool silent);
 void add_one_tobill(obj *otmp, bool dummy, monst *shk);
 void sub_one_frombill(obj *otmp, monst *shk);
 void clear_unpaid(monst *shk, obj *chain);
+// Clears the unpaid marks of what the keeper bills, wherever on the level it lies.
+void clear_bill_marks(monst *shk);
 void setpaid(monst *shk);
 int32_t addupbill(monst *shk);
 int32_t shop_debt(monst *shk);

@@ -9,6 +9,7 @@
 #include "obj_types.h"
 #include "save.h"
 #include "shk_internal.h"
+#include "you.h"
 
 namespace {
 
@@ -51,4 +52,11 @@ void bind_bones_bills(struct level *lev)
     forget_unbilled_marks(lev->buriedobjlist, billed);
     for (monst *m = lev->monlist; m; m = m->nmon)
         forget_unbilled_marks(m->minvent, billed);
+}
+
+void check_hero_shops(const struct level *lev)
+{
+    for (const char room : u.ushops)
+        if (room && !room_is_shop(lev, room))
+            damaged_record("hero's shop that is no shop", room);
 }

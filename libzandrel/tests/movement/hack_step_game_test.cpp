@@ -32,6 +32,7 @@
 #include "rect.h"
 #include "region.h"
 #include "teleport_pos.h"
+#include "terrain_query.h"
 #include "trap.h"
 #include "vision.h"
 #include "wield.h"
@@ -45,6 +46,29 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 constexpr const char *seed = "StepGameSeedSSSS";
+
+// Holds the hero in the given way, with what holds it on its square as play has it: a trap
+// of the kind, or lava.
+void hold_hero(uint32_t kind, int turns)
+{
+    const int trap_kinds[] = {BEAR_TRAP, PIT, WEB};
+    if (kind == UTT_LAVA)
+        level->locations[u.ux][u.uy].typ = LAVAPOOL;
+    else if (kind < std::size(trap_kinds))
+        maketrap(level, u.ux, u.uy, trap_kinds[kind], rng_main);
+    u.utrap = uint32_t(turns);
+    u.utraptype = kind;
+}
+
+// Frees the hero and takes away what held it.
+void free_hero()
+{
+    u.utrap = 0;
+    if (trap *t = t_at(level, u.ux, u.uy))
+        deltrap(level, t);
+    if (is_lava(level, u.ux, u.uy))
+        level->locations[u.ux][u.uy].typ = ROOM;
+}
 
 class StepGame : public game_stages {
 protected:
@@ -219,8 +243,7 @@ TEST_F(StepGame, ATrappedHeroStrugglesInsteadOfMoving)
         step_east(
             "move",
             [c, from] {
-                u.utrap = uint32_t(c.turns);
-                u.utraptype = c.kind;
+                hold_hero(c.kind, c.turns);
                 *from = {u.ux, u.uy};
             },
             [c, from](const std::vector<std::string> &said) {
@@ -228,7 +251,7 @@ TEST_F(StepGame, ATrappedHeroStrugglesInsteadOfMoving)
                 EXPECT_THAT(said, Contains(c.message));
                 EXPECT_EQ(u.utrap == 0, c.freed);
                 EXPECT_TRUE(u.ux == from->x && u.uy == from->y) << "the struggle is the step";
-                u.utrap = 0;
+                free_hero();
             });
     }
     step_east(
@@ -237,8 +260,7 @@ TEST_F(StepGame, ATrappedHeroStrugglesInsteadOfMoving)
             obj *sting = mksobj(level, ELVEN_DAGGER, false, false, rng_main);
             sting->oartifact = ART_STING;
             setuwep(addinv(sting));
-            u.utrap = 5;
-            u.utraptype = UTT_WEB;
+            hold_hero(UTT_WEB, 5);
         },
         [](const std::vector<std::string> &said) {
             EXPECT_THAT(said, Contains("Sting cuts through the web!"));

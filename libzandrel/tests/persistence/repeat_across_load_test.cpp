@@ -28,6 +28,7 @@ TEST_F(RepeatAcrossLoad, PlayHoldsBackTheRepeatAfterALoadAsTheReplayDoes)
     stage([this] {
         do_level_genocide();
         clear_around_hero();
+        maketrap(level, u.ux, u.uy, BEAR_TRAP, rng_main);
         u.utrap = 100;
         u.utraptype = UTT_BEAR_TRAP;
         client.command("search");

@@ -137,6 +137,32 @@ protected:
         return o;
     }
 
+    // A monster of no level, whose identity only the hero record names.
+    static monst *away_monster()
+    {
+        static monst away{};
+        away.m_id = 4321;
+        return &away;
+    }
+
+    // The hero held in the given way, over a trap of the given kind.
+    static void hold_hero(unsigned how, int trap_kind)
+    {
+        if (trap_kind != NO_TRAP)
+            maketrap(level, u.ux, u.uy, trap_kind, rng_main);
+        u.utrap = 4;
+        u.utraptype = how;
+    }
+
+    // The level's one room, of the given type; its room number.
+    static int one_room(schar rtype)
+    {
+        level->nroom = 1;
+        level->rooms[0] = room(3, 8, 2, 6, rtype);
+        level->rooms[1].hx = -1;
+        return 3;
+    }
+
     static mkroom room(schar lx, schar hx, schar ly, schar hy, schar rtype)
     {
         mkroom r{};
@@ -277,6 +303,7 @@ protected:
         flags.save_encoding = saveenc_levelrel;
         u.uhunger = 900;
         u.utrap = 3;
+        u.utraptype = UTT_IN_ICE;  // held by nothing else on the square
         u.delayed_killers.illness = strdup("food poisoning");
     }
 };
@@ -858,6 +885,31 @@ TEST_F(SaveRoundTrip, LinksTheRecordsDoNotBearOutAreDamage)
         {"an engulfed hero that nothing holds",
          [](monst *, obj *) { u.uswallow = 1; },
          "Damaged game record: engulfed hero without its engulfer (0)"},
+        {"a steed of the hero's level", [](monst *pet, obj *) { u.usteed = pet; }, nullptr},
+        {"a steed the hero's level does not hold",
+         [](monst *, obj *) { u.usteed = away_monster(); },
+         "Damaged game record: hero's steed (4321)"},
+        {"a holder the hero's level does not hold",
+         [](monst *, obj *) { u.ustuck = away_monster(); },
+         "Damaged game record: monster holding the hero (4321)"},
+        {"a hero in the pit on its square",
+         [](monst *, obj *) { hold_hero(UTT_PIT, SPIKED_PIT); },
+         nullptr},
+        {"a hero stuck in the floor", [](monst *, obj *) { hold_hero(UTT_IN_FLOOR, NO_TRAP); },
+         nullptr},
+        {"a hero in a bear trap that is not there",
+         [](monst *, obj *) { hold_hero(UTT_BEAR_TRAP, NO_TRAP); },
+         "Damaged game record: hero held by nothing on its square (0)"},
+        {"a hero in a pit that is a web", [](monst *, obj *) { hold_hero(UTT_PIT, WEB); },
+         "Damaged game record: hero held by nothing on its square (1)"},
+        {"a hero in lava on the floor", [](monst *, obj *) { hold_hero(UTT_LAVA, NO_TRAP); },
+         "Damaged game record: hero held by nothing on its square (3)"},
+        {"a hero in the shop of the level",
+         [](monst *, obj *) { u.ushops[0] = char(one_room(RTYPE_SHOP + 2)); },
+         nullptr},
+        {"a hero in a shop that is an ordinary room",
+         [](monst *, obj *) { u.ushops[0] = char(one_room(RTYPE_ORDINARY)); },
+         "Damaged game record: hero's shop that is no shop (3)"},
     };
     // clang-format on
     for (const link_case &c : cases) {
@@ -880,6 +932,7 @@ TEST_F(SaveRoundTrip, LinksTheRecordsDoNotBearOutAreDamage)
             EXPECT_TRUE(save_roundtrip::restore_bytes(bytes)) << trouble_log();
     }
     u.uswallow = 0;
+    u.usteed = u.ustuck = nullptr;
 }
 
 // ---- Exact forms

@@ -4,6 +4,8 @@
 
 #include "shk_fixture.h"
 
+#include <cstring>
+
 #include "pickup.h"
 #include "shk_internal.h"
 #include "timer.h"
@@ -124,6 +126,18 @@ constexpr fee_case fee_cases[] = {
     {SPE_LIGHT,         100,  0,  80},
 };
 // clang-format on
+
+// The hero got away while the keeper was out of its shop, so the bill stands; the keeper's
+// death leaves no mark that no bill names.
+TEST_F(shk_bill, AKeeperWhoDiesAwayFromTheHeroLeavesNothingUnpaid)
+{
+    obj *dagger = bought(DAGGER, 4);
+    ASSERT_TRUE(dagger && dagger->unpaid);
+    std::memset(u.ushops, 0, sizeof u.ushops);
+    shkgone(shk);
+    EXPECT_FALSE(dagger->unpaid);
+    EXPECT_EQ(bill().billct, 0);
+}
 
 TEST_F(shk_bill, UsageFeesFollowTheFeeTable)
 {
