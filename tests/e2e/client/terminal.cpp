@@ -77,8 +77,8 @@ std::vector<std::string> numbered_entries(const std::string &folder)
 }
 
 // Whether every program this test started (and what they started) is blocked, none of its
-// threads running or waiting to run: a busy machine can leave a program unscheduled for
-// longer than any quiet pause.
+// threads running, waiting to run, in a disk wait or stopped: a busy machine can leave a
+// program unscheduled for longer than any quiet pause.
 bool all_programs_blocked()
 {
     const std::string self = std::to_string(getpid());
@@ -100,7 +100,7 @@ bool all_programs_blocked()
         for (const std::string &task : numbered_entries("/proc/" + pid + "/task")) {
             const std::vector<std::string> fields =
                 stat_fields("/proc/" + pid + "/task/" + task + "/stat");
-            if (!fields.empty() && (fields[0] == "R" || fields[0] == "D"))
+            if (!fields.empty() && std::string("RDTt").find(fields[0]) != std::string::npos)
                 return false;
         }
     return true;
