@@ -7,9 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
+#include <set>
 #include <sstream>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -37,6 +38,74 @@ std::string to_utf8(const std::u32string &text)
     return out;
 }
 
+// The fields of a /proc stat file (a process's or a thread's) after the command name, which
+// ends at the last ')': the first is the state, the second the parent.
+std::vector<std::string> stat_fields(const std::string &stat_file)
+{
+    // Read with the system call: a stream throws when the process ends while it reads.
+    std::string text;
+    const int fd = open(stat_file.c_str(), O_RDONLY);
+    if (fd >= 0) {
+        char buf[1024];
+        const ssize_t got = read(fd, buf, sizeof buf);
+        if (got > 0)
+            text.assign(buf, static_cast<size_t>(got));
+        close(fd);
+    }
+    const size_t end = text.rfind(')');
+    std::vector<std::string> fields;
+    if (end == std::string::npos || end + 2 > text.size())
+        return fields;
+    std::istringstream in(text.substr(end + 2));
+    for (std::string field; in >> field;)
+        fields.push_back(field);
+    return fields;
+}
+
+// The numeric entries of a /proc folder (processes or threads); none once it is gone.
+std::vector<std::string> numbered_entries(const std::string &folder)
+{
+    std::vector<std::string> names;
+    DIR *dir = opendir(folder.c_str());
+    if (!dir)
+        return names;
+    while (const dirent *entry = readdir(dir))
+        if (entry->d_name[0] >= '0' && entry->d_name[0] <= '9')
+            names.emplace_back(entry->d_name);
+    closedir(dir);
+    return names;
+}
+
+// Whether every program this test started (and what they started) is blocked, none of its
+// threads running, waiting to run, in a disk wait or stopped: a busy machine can leave a
+// program unscheduled for longer than any quiet pause.
+bool all_programs_blocked()
+{
+    const std::string self = std::to_string(getpid());
+    std::set<std::string> ours = {self};
+    std::vector<std::pair<std::string, std::string>> parent_of; // (pid, parent pid)
+    for (const std::string &pid : numbered_entries("/proc")) {
+        const std::vector<std::string> fields = stat_fields("/proc/" + pid + "/stat");
+        if (fields.size() > 1)
+            parent_of.emplace_back(pid, fields[1]);
+    }
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const auto &[pid, parent] : parent_of)
+            if (ours.count(parent) && ours.insert(pid).second)
+                grown = true;
+    }
+    ours.erase(self);
+    for (const std::string &pid : ours)
+        for (const std::string &task : numbered_entries("/proc/" + pid + "/task")) {
+            const std::vector<std::string> fields =
+                stat_fields("/proc/" + pid + "/task/" + task + "/stat");
+            if (!fields.empty() && std::string("RDTt").find(fields[0]) != std::string::npos)
+                return false;
+        }
+    return true;
+}
+
 } // namespace
 
 terminal_session::terminal_session(int rows, int cols, const std::vector<std::string> &args,
@@ -60,8 +129,10 @@ terminal_session::terminal_session(int rows, int cols, const std::vector<std::st
         execv(argv[0], argv.data());
         _exit(127);
     }
-    if (master_ >= 0)
+    if (master_ >= 0) {
         fcntl(master_, F_SETFL, O_NONBLOCK);
+        slave_name_ = ptsname(master_);
+    }
 }
 
 terminal_session::~terminal_session()
@@ -74,15 +145,40 @@ terminal_session::~terminal_session()
         close(master_);
 }
 
-void terminal_session::read_some(int timeout_ms)
+bool terminal_session::read_some(int timeout_ms)
 {
     pollfd p{master_, POLLIN, 0};
     if (master_ < 0 || poll(&p, 1, timeout_ms) <= 0)
-        return;
+        return false;
     unsigned char buf[4096];
-    const ssize_t got = read(master_, buf, sizeof buf);
-    for (ssize_t i = 0; i < got; i++)
-        feed(buf[i]);
+    ssize_t got;
+    bool any = false;
+    while ((got = read(master_, buf, sizeof buf)) > 0) {
+        any = true;
+        for (ssize_t i = 0; i < got; i++)
+            feed(buf[i]);
+    }
+    return any;
+}
+
+int terminal_session::keys_unread() const
+{
+    const int slave = open(slave_name_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (slave < 0)
+        return 0;
+    int count = 0;
+    if (ioctl(slave, FIONREAD, &count) != 0)
+        count = 0;
+    close(slave);
+    return count;
+}
+
+bool terminal_session::idle() const
+{
+    int pending = 0;
+    if (master_ >= 0 && ioctl(master_, FIONREAD, &pending) == 0 && pending > 0)
+        return false;
+    return keys_unread() == 0 && all_programs_blocked();
 }
 
 bool terminal_session::wait_for(const std::string &text, std::chrono::milliseconds limit)
@@ -94,22 +190,40 @@ bool terminal_session::wait_until(const std::function<bool()> &done,
                                   std::chrono::milliseconds limit)
 {
     const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
+    for (;;) {
+        // The text can show before the rest of its drawing: the test reads the whole of it.
+        if (done()) {
+            settle();
+            return true;
+        }
         if (std::chrono::steady_clock::now() > deadline)
             return false;
         read_some(50);
     }
-    return true;
 }
 
 void terminal_session::settle()
 {
-    for (int quiet = 0; quiet < 4;) {
-        pollfd p{master_, POLLIN, 0};
-        if (poll(&p, 1, 50) > 0)
-            read_some(0), quiet = 0;
+    // Quiet for a while with every program blocked and every key read, twice in a row: a
+    // typed key can take a moment to reach the program's input queue.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (int quiet = 0; quiet < 2 && std::chrono::steady_clock::now() < deadline;) {
+        if (read_some(50) || !idle())
+            quiet = 0;
         else
             quiet++;
+    }
+}
+
+bool terminal_session::press_until(const std::string &text, const std::string &key, int times)
+{
+    for (int pressed = 0;; pressed++) {
+        settle();
+        if (screen().find(text) != std::string::npos)
+            return true;
+        if (pressed == times)
+            return false;
+        type(key);
     }
 }
 
@@ -139,19 +253,10 @@ void terminal_session::hang_up()
 
 std::chrono::milliseconds terminal_session::cpu_time() const
 {
-    std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    // The fields after the command name, which ends at the last ')': utime and stime are the
-    // 12th and 13th of them.
-    const size_t end = text.rfind(')');
-    if (end == std::string::npos)
+    const std::vector<std::string> fields = stat_fields("/proc/" + std::to_string(pid_) + "/stat");
+    if (fields.size() < 13)
         return std::chrono::milliseconds(-1);
-    std::istringstream fields(text.substr(end + 2));
-    std::string field;
-    long ticks = 0;
-    for (int i = 1; i <= 13 && fields >> field; i++)
-        if (i >= 12)
-            ticks += std::stol(field);
+    const long ticks = std::stol(fields[11]) + std::stol(fields[12]); // utime and stime
     return std::chrono::milliseconds(ticks * 1000 / sysconf(_SC_CLK_TCK));
 }
 
@@ -250,4 +355,19 @@ std::pair<std::string, int> run_command(const std::string &command)
         text.append(buf, got);
     const int status = pclose(out);
     return {text, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+std::vector<std::string> file_lines(const std::string &path, size_t count)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    std::vector<std::string> lines;
+    for (;;) {
+        lines.clear();
+        std::ifstream in(path);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        if (lines.size() >= count || std::chrono::steady_clock::now() > deadline)
+            return lines;
+        usleep(25000);
+    }
 }

@@ -21,34 +21,45 @@ public:
     terminal_session(const terminal_session &) = delete;
     terminal_session &operator=(const terminal_session &) = delete;
 
-    // Reads output until text shows on the screen; false after the time-out, which is generous
-    // because a sanitizer build on a busy machine can take seconds to answer a key.
+    // Reads output until text shows on the screen, then until the screen is drawn (settle);
+    // false after the time-out, which is generous because a sanitizer build on a busy machine
+    // can take seconds to answer a key.
     bool wait_for(const std::string &text, std::chrono::milliseconds limit = std::chrono::seconds(30));
     // Reads output until done() holds of what it shows; false after the time-out, as above.
     bool wait_until(const std::function<bool()> &done,
                     std::chrono::milliseconds limit = std::chrono::seconds(30));
-    // Reads output until the program has been quiet for a while.
+    // Reads output until the screen is drawn: no output for a while, every typed key read and
+    // every program the test started blocked (given up after a time-out).
     void settle();
+    // Types key each time the screen is drawn without text, at most times; whether text showed.
+    bool press_until(const std::string &text, const std::string &key, int times);
     void type(const std::string &keys);
     void resize(int rows, int cols);
     // Closes the terminal as a hang-up does.
     void hang_up();
     // The processor time the program has used so far (user and system), -1 once it ended.
     std::chrono::milliseconds cpu_time() const;
-    // The exit status, or -1 when the program did not end within the time-out.
-    int wait_exit(std::chrono::milliseconds limit = std::chrono::seconds(10));
+    // The exit status, or -1 when the program did not end within the time-out (generous, as
+    // a sanitizer build checks for leaks on the way out).
+    int wait_exit(std::chrono::milliseconds limit = std::chrono::seconds(30));
 
     std::string row(int y) const;
     std::string screen() const;
     int rows() const { return rows_; }
 
 private:
-    void read_some(int timeout_ms);
+    // Reads what output there is, waiting up to timeout_ms for some; whether there was any.
+    bool read_some(int timeout_ms);
+    // The typed keys the program has not read yet.
+    int keys_unread() const;
+    // No output waiting, no key unread and every program the test started blocked.
+    bool idle() const;
     void feed(unsigned char c);
     void control_sequence(char final);
     void put(char32_t ch);
 
     int master_ = -1;
+    std::string slave_name_;
     pid_t pid_ = -1;
     int status_ = -1;
     int rows_, cols_;
@@ -63,3 +74,6 @@ private:
 // The output (standard output and error) and exit status of a shell command, -1 when it did
 // not exit normally.
 std::pair<std::string, int> run_command(const std::string &command);
+// The lines of the file once it has at least count of them, or what it holds after a generous
+// time-out.
+std::vector<std::string> file_lines(const std::string &path, size_t count);

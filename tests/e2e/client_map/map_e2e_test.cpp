@@ -4,12 +4,9 @@
 // a file.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -38,20 +35,7 @@ protected:
                                  "XDG_DATA_HOME=" + home_ + "/data"});
     }
     // The answers so far, once there are at least count of them.
-    std::vector<std::string> answers(size_t count)
-    {
-        std::vector<std::string> lines;
-        for (int tries = 0; tries < 200; tries++) {
-            lines.clear();
-            std::ifstream in(results_);
-            for (std::string line; std::getline(in, line);)
-                lines.push_back(line);
-            if (lines.size() >= count)
-                break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
-        }
-        return lines;
-    }
+    std::vector<std::string> answers(size_t count) { return file_lines(results_, count); }
 
     std::string home_, results_;
 };
@@ -289,11 +273,10 @@ TEST_F(MapScreen, MessageHistoryPopupWrapsLinesWiderThanItsFrame)
     // 80 columns: the history newest first holds a line of all 80, wider than the frame's
     // inside. Each --More-- of the one-row window is answered until the popup shows.
     terminal_session t = drive("history_reverse", 24, 80);
-    while (!t.wait_for("Previous messages", std::chrono::seconds(2))) {
+    for (t.settle(); t.screen().find("Previous messages") == std::string::npos; t.settle()) {
         ASSERT_NE(t.screen().find("--More--"), std::string::npos) << t.screen();
         t.type("\r");
     }
-    t.settle();
     const int start = row_of(t, "The history keeps this line");
     ASSERT_GE(start, 0) << t.screen();
     EXPECT_EQ(t.row(start).find("rim."), std::string::npos) << t.screen();

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -50,20 +49,7 @@ protected:
         return terminal_session(24, 80, {MENUS_DRIVER, scenario, results_}, env());
     }
     // The answers so far, once there are at least count of them.
-    std::vector<std::string> answers(size_t count)
-    {
-        std::vector<std::string> lines;
-        for (int tries = 0; tries < 200; tries++) {
-            lines.clear();
-            std::istringstream in(read_file(results_));
-            for (std::string line; std::getline(in, line);)
-                lines.push_back(line);
-            if (lines.size() >= count)
-                break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
-        }
-        return lines;
-    }
+    std::vector<std::string> answers(size_t count) { return file_lines(results_, count); }
     std::string last_answer(size_t count)
     {
         const std::vector<std::string> lines = answers(count);

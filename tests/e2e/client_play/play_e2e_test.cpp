@@ -750,9 +750,7 @@ TEST_F(LocalGame, AbandonedGameMovesToTheLogFolderAndReplays)
     ASSERT_TRUE(t.wait_for("You quit in ")) << t.screen();
     // The summary, and a notice when the build's score folder cannot be written, each wait
     // for a key.
-    for (int key = 0; key < 4 && !t.wait_for("scores", std::chrono::seconds(2)); key++)
-        t.type(" ");
-    ASSERT_TRUE(t.wait_for("scores")) << t.screen();
+    ASSERT_TRUE(t.press_until("scores", " ", 4)) << t.screen();
     t.type(" ");
     ASSERT_TRUE(t.wait_for("new game")) << t.screen();
     EXPECT_TRUE(saved_games().empty());

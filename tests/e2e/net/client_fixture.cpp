@@ -110,7 +110,11 @@ void NetworkClient::new_game(terminal_session &t)
     ASSERT_TRUE(t.wait_for("new game")) << t.screen();
     t.type("n");
     // A seeded game does not enter the score list, and asks first.
-    if (t.wait_for("Continue?", std::chrono::seconds(3)))
+    ASSERT_TRUE(t.wait_until([&t] {
+        return t.screen().find("Continue?") != std::string::npos ||
+               t.screen().find("What is your name?") != std::string::npos;
+    })) << t.screen();
+    if (t.screen().find("Continue?") != std::string::npos)
         t.type("y");
     answer(t, "What is your name?", "Tester");
     ASSERT_TRUE(t.wait_for("Go well, ")) << t.screen();

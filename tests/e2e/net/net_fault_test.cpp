@@ -27,6 +27,9 @@ protected:
 // The fault replaces the server's fifth command request: the first answers itself, the next
 // three are searches.
 constexpr const char *fault_at = "5";
+// The client gives up on a stalled server only after seconds of waiting, and then connects
+// again: slow in a sanitizer build on a busy machine.
+constexpr std::chrono::seconds fault_noticed{90};
 
 TEST_P(ServerFault, TheGameGoesOnFromWhatTheServerSaved)
 {
@@ -41,7 +44,7 @@ TEST_P(ServerFault, TheGameGoesOnFromWhatTheServerSaved)
     // Each notice shows; the client writes it to its error output, on the terminal, before
     // its box, and a box left standing waits for a key.
     for (const std::string &text : GetParam().shown) {
-        ASSERT_TRUE(t.wait_for(text, std::chrono::seconds(20))) << text << "\n" << t.screen();
+        ASSERT_TRUE(t.wait_for(text, fault_noticed)) << text << "\n" << t.screen();
         t.settle();
         if (t.screen().find("| " + text) != std::string::npos)
             t.type("\r");
@@ -49,7 +52,7 @@ TEST_P(ServerFault, TheGameGoesOnFromWhatTheServerSaved)
     if (GetParam().reconnects) {
         // Back in the game, with the command before the fault kept.
         const std::string next_turn = "T:" + std::to_string(before + 1) + " ";
-        ASSERT_TRUE(t.wait_for(next_turn, std::chrono::seconds(20))) << t.screen();
+        ASSERT_TRUE(t.wait_for(next_turn, fault_noticed)) << t.screen();
         t.settle();
         play(t, "ss");
         before_saving_ = game_screen(t);
@@ -163,7 +166,7 @@ TEST_F(NetworkClient, ATerminalClosedAfterTheServerDiedEndsTheClient)
         last_saved = game_screen(t);
         server.kill();
         t.hang_up();
-        EXPECT_EQ(t.wait_exit(std::chrono::seconds(5)), 1);
+        EXPECT_EQ(t.wait_exit(), 1);
     }
     server.restart();
     terminal_session t = start();

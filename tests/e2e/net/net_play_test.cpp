@@ -55,7 +55,7 @@ TEST_F(ServerGame, AHangUpInAGameSavesItAndEndsTheClientWithStatus1)
         ASSERT_NO_FATAL_FAILURE(finish_keys(t));
         before = game_screen(t);
         t.hang_up();
-        EXPECT_EQ(t.wait_exit(std::chrono::seconds(10)), 1);
+        EXPECT_EQ(t.wait_exit(), 1);
     }
     terminal_session t = start();
     ASSERT_NO_FATAL_FAILURE(log_in(t));
@@ -140,9 +140,7 @@ TEST_F(ServerGame, AFinishedGameIsReplayed)
     ASSERT_TRUE(t.wait_for("Do you want your possessions identified?")) << t.screen();
     t.type("q");
     ASSERT_TRUE(t.wait_for("You quit in ")) << t.screen();
-    for (int key = 0; key < 6 && !t.wait_for("view a game", std::chrono::seconds(2)); key++)
-        t.type(" ");
-    ASSERT_TRUE(t.wait_for("view a game")) << t.screen();
+    ASSERT_TRUE(t.press_until("view a game", " ", 6)) << t.screen();
 
     // Not among the games to load, but among the completed ones.
     t.type("l");
