@@ -144,31 +144,30 @@ obj *body_armour()
 
 void undress(monst *mon)
 {
-    obj *cloak = which_armor(&youmonst, os_armc);
     obj *helmet = which_armor(&youmonst, os_armh);
-    obj *shirt = which_armor(&youmonst, os_armu);
-    obj *boots = which_armor(&youmonst, os_armf);
-    obj *gloves = which_armor(&youmonst, os_armg);
-    obj *shield = which_armor(&youmonst, os_arms);
-    if (cloak || boots || gloves || shield || helmet || shirt)
+    if (which_armor(&youmonst, os_armc) || which_armor(&youmonst, os_armf) ||
+        which_armor(&youmonst, os_armg) || which_armor(&youmonst, os_arms) || helmet ||
+        which_armor(&youmonst, os_armu))
         pline_implied(msgc_statusbad, "%s murmurs in your ear, while helping you undress.",
                       seducer_name(mon));
     else
         pline_implied(msgc_npcvoice, "%s murmurs sweet nothings into your ear.", seducer_name(mon));
-    if (cloak)
+    // Each piece is looked up when its turn comes: taking off levitation boots over lava
+    // burns up the rest.
+    if (obj *cloak = which_armor(&youmonst, os_armc))
         mayberem(cloak, cloak_simple_name(cloak));
     if (!which_armor(&youmonst, os_armc))
         mayberem(body_armour(), "suit");
-    mayberem(boots, "boots");
+    mayberem(which_armor(&youmonst, os_armf), "boots");
     obj *weapon = which_armor(&youmonst, os_wep);
     if (!weapon || !welded(weapon))
-        mayberem(gloves, "gloves");
-    mayberem(shield, "shield");
-    if (helmet)
+        mayberem(which_armor(&youmonst, os_armg), "gloves");
+    mayberem(which_armor(&youmonst, os_arms), "shield");
+    if ((helmet = which_armor(&youmonst, os_armh)))
         mayberem(helmet,
                  !is_metallic(helmet) || helmet->otyp == DWARVISH_IRON_HELM ? "hat" : "helmet");
     if (!which_armor(&youmonst, os_armc) && !body_armour())
-        mayberem(shirt, "shirt");
+        mayberem(which_armor(&youmonst, os_armu), "shirt");
 }
 
 // A point of the attribute is lost (mc up to 2) or abused (mc 3 or 4).

@@ -143,7 +143,8 @@ void remove_worn_item(obj *otmp, bool unchain_ball)
     if (otmp->owornmask & worn_item_mask) {
         if (otmp == uskin())
             impossible("Removing embedded scales?");
-        setunequip(otmp);
+        if (setunequip(otmp))
+            return;
     }
     if (is_ball_or_chain(otmp) && unchain_ball)
         unpunish();

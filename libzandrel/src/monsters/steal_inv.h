@@ -15,7 +15,8 @@ void relobj(monst *mtmp, bool show, bool is_pet);
 void mdrop_special_objs(monst *mon);
 // Whether the hero's object is worn, wielded or the iron ball or chain.
 bool worn_or_chained(const obj *otmp);
-// Takes one of the hero's objects off (its iron ball too with unchain_ball).
+// Takes one of the hero's objects off (its iron ball too with unchain_ball). Boots or a
+// ring of levitation may burn up as the hero lands in lava.
 void remove_worn_item(obj *otmp, bool unchain_ball);
 // The plain word for a worn piece of armour: "shirt", "boots", "helmet", ...
 const char *equipname(const obj *otmp);

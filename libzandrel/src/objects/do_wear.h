@@ -61,8 +61,9 @@ int doequip(const zd_cmd_arg *arg);
 // Puts otmp into slot (null or &zeroobj: empties it) with its effects; true when the
 // object was destroyed in the process.
 bool setequip(objslot slot, obj *otmp, equipmsg msgtype);
-// Empties the worn slot (0..10) the object fills, silently.
-void setunequip(obj *otmp);
+// Empties the worn slot (0..10) the object fills, silently; true when the object was
+// destroyed in the process.
+bool setunequip(obj *otmp);
 // The slot whose single bit equals the mask's slot bits; panics otherwise.
 objslot objslot_from_mask(int32_t wearmask);
 // At game start: the effects of the armour already worn, silently.

@@ -82,6 +82,14 @@ struct effect {
 
 using effect_fn = void (*)(effect &);
 
+bool carried_object(uint32_t o_id)
+{
+    for (obj *o = invent; o; o = o->nobj)
+        if (o->o_id == o_id)
+            return true;
+    return false;
+}
+
 // Whether a worn item in another slot, or the form, role, race or an outside reason, grants
 // the property, so that this item's timer is not ours to change.
 bool granted_elsewhere(const effect &e, youprop p)
@@ -287,13 +295,16 @@ void levitation(effect &e)
 {
     if (e.redundant)
         return;
+    e.identify();
     if (e.on()) {
         float_up();
         spoteffects(true);
-    } else {
-        float_down(0);
+        return;
     }
-    e.identify();
+    // Landing in lava burns the gear, the boots or ring coming off among it.
+    const uint32_t id = e.item->o_id;
+    float_down(0);
+    e.destroyed = !carried_object(id);
 }
 
 int attribute_of(int otyp)
@@ -684,10 +695,10 @@ bool setequip(objslot slot, obj *otmp, equipmsg msgtype)
     return change_slot(slot, otmp, msgtype);
 }
 
-void setunequip(obj *otmp)
+bool setunequip(obj *otmp)
 {
     objslot slot = objslot_from_mask(otmp->owornmask & worn_item_mask);
-    setequip(slot, nullptr, em_silent);
+    return setequip(slot, nullptr, em_silent);
 }
 
 objslot objslot_from_mask(int32_t wearmask)

@@ -1,10 +1,13 @@
 // Deep water, lava and the end of levitation: crawling out after shedding gear, drowning,
 // sinking in lava, landing, and energy drain.
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "ball.h"
+#include "do_wear.h"
 #include "encumbrance.h"
 #include "invent.h"
 #include "mkobj.h"
@@ -171,6 +174,29 @@ TEST_F(Levitation, EndingInSokobanOnATrapKnocksTheHeroOverUnlessHallucinating)
     float_down(reason_bit(os_outside));
     EXPECT_THAT(client.messages(), Contains("Bummer!  You've crashed."));
     EXPECT_EQ(u.uhp, 40);
+}
+
+TEST_F(Levitation, BootsTakenOffOverLavaBurnUpWithTheGearAndAreStillDiscovered)
+{
+    put(15, 7, LAVAPOOL);
+    obj *boots = mksobj(lev_, LEVITATION_BOOTS, false, false, rng_main);
+    boots->cursed = 0;
+    addinv(boots);
+    setequip(os_armf, boots, em_silent);
+    ASSERT_TRUE(hero_has(LEVITATION));
+    // The amulet keeps the game going after the burning, as debug mode does in play.
+    obj *amulet = mksobj(lev_, AMULET_OF_LIFE_SAVING, false, false, rng_main);
+    addinv(amulet);
+    setequip(os_amul, amulet, em_silent);
+    u.ubirthday = 1'700'000'000'000'000;  // the saving is logged with dates
+    bool destroyed = false;
+    EXPECT_TRUE(returns([&] { destroyed = setunequip(boots); }));
+    EXPECT_TRUE(destroyed);
+    EXPECT_EQ(invent, nullptr);
+    EXPECT_TRUE(objects[LEVITATION_BOOTS].oc_name_known);
+    EXPECT_NE(std::find(std::begin(disco), std::end(disco), LEVITATION_BOOTS), std::end(disco));
+    for (int16_t otyp : disco)
+        EXPECT_TRUE(otyp >= 0 && otyp < num_object_types) << otyp;
 }
 
 TEST_F(Levitation, StillLevitatingFromAnotherSourceStaysUp)
