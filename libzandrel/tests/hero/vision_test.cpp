@@ -17,6 +17,7 @@
 #include "region.h"
 #include "rng.h"
 #include "save.h"
+#include "terrain_query.h"
 #include "trap.h"
 #include "turnloop.h"
 #include "vision_internal.h"
@@ -330,6 +331,29 @@ TEST_F(Vision, AGasCloudFadingOffAClosedDoorLeavesTheDoorBlockingSight)
     run_regions(lev_);
     ASSERT_EQ(lev_->n_regions, 0);
     EXPECT_FALSE(vision_state.clear[7][21]);
+    expect_rebuild_keeps_the_tables();
+    free_regions(lev_);
+}
+
+// A monster crashing through a closed door under a gas cloud opens the door, not the cloud:
+// the square goes on hiding what lies past it, as a redraw after the turn's reload finds.
+TEST_F(Vision, ADoorBrokenOpenUnderAGasCloudStillBlocksSight)
+{
+    room(10, 5, 20, 10, true);
+    put(21, 7, DOOR);
+    lev_->locations[21][7].flags = door_closed;
+    hero_at(15, 7);
+    region *reg = create_gas_cloud(lev_, 21, 7, 2, 1);
+    vision_recalc(0);
+    lev_->locations[21][7].flags = D_BROKEN;
+    unblock_point(21, 7);
+    vision_recalc(0);
+    EXPECT_FALSE(vision_state.clear[7][21]);
+    EXPECT_EQ(square_unlike_redraw(), "");
+    reg->ttl = 0;
+    run_regions(lev_);
+    ASSERT_EQ(lev_->n_regions, 0);
+    EXPECT_TRUE(vision_state.clear[7][21]) << "the cloud gone, the broken door lets sight through";
     expect_rebuild_keeps_the_tables();
     free_regions(lev_);
 }
