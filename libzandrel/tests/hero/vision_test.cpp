@@ -469,6 +469,27 @@ TEST_F(Vision, ABoulderLandingOutOfSightComesIntoViewAsAReloadShowsIt)
     dealloc_obj(boulder);
 }
 
+// A hero who sees in the dark sees dry squares only: a pool a boulder fills out of its sight
+// comes into view at once, as a reload shows it.
+TEST_F(Vision, APoolFilledByABoulderInTheDarkComesIntoViewAsAReloadShowsIt)
+{
+    room(10, 5, 20, 10, false);
+    put(18, 7, POOL);
+    hero_at(12, 7);
+    u.umonnum = PM_PANTHER;
+    youmonst.data = &mons[PM_PANTHER];
+    vision_recalc(0);
+    ASSERT_FALSE(cansee(18, 7)) << "dark water";
+    doredraw();
+    for (int tries = 0; tries < 20 && lev_->locations[18][7].typ == POOL; tries++)
+        boulder_hits_pool(mksobj(lev_, BOULDER, false, false, rng_main), 18, 7, false);
+    ASSERT_EQ(lev_->locations[18][7].typ, ROOM);
+    if (turnstate.vision_full_recalc)  // as the turn loop does before the hero acts
+        vision_recalc(0);
+    EXPECT_TRUE(cansee(18, 7));
+    EXPECT_EQ(square_unlike_redraw(), "");
+}
+
 TEST_F(Vision, AreaWalkVisitsTheSquaresWithinTheCircleThatCouldBeSeen)
 {
     room(10, 5, 20, 10, true);
