@@ -357,6 +357,9 @@ void unblock_point(int x, int y)
 {
     if (!isok_position(x, y))
         return;
+    // A gas cloud over an opened door or a moved boulder's square still hides what lies past.
+    if (level && region_covers(level, x, y))
+        return;
     dig_point(y, x);
     // Out of sight too: opening a square widens the clear run of its row, which the scan
     // follows past it, so squares beyond can come into view; a reload computes the view afresh.

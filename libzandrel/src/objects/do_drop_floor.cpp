@@ -135,8 +135,10 @@ void fill_with_boulder(int rx, int ry)
         loc.flags = (loc.flags & ~DB_UNDER) | DB_FLOOR;
     else
         loc.typ = ROOM;
-    // A moat seen from below blocks sight; the floor that replaces it does not.
+    // A moat seen from below blocks sight; the floor that replaces it does not. Dry, it is also
+    // seen in the dark by a hero who sees there.
     recheck_sight_block(rx, ry);
+    dampness_changed(rx, ry);
     if (trap *t = t_at(level, rx, ry))
         deltrap(level, t);
     bury_objs(level, rx, ry);

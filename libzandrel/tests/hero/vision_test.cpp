@@ -17,6 +17,7 @@
 #include "region.h"
 #include "rng.h"
 #include "save.h"
+#include "terrain_query.h"
 #include "trap.h"
 #include "turnloop.h"
 #include "vision_internal.h"
@@ -334,6 +335,29 @@ TEST_F(Vision, AGasCloudFadingOffAClosedDoorLeavesTheDoorBlockingSight)
     free_regions(lev_);
 }
 
+// A monster crashing through a closed door under a gas cloud opens the door, not the cloud:
+// the square goes on hiding what lies past it, as a redraw after the turn's reload finds.
+TEST_F(Vision, ADoorBrokenOpenUnderAGasCloudStillBlocksSight)
+{
+    room(10, 5, 20, 10, true);
+    put(21, 7, DOOR);
+    lev_->locations[21][7].flags = door_closed;
+    hero_at(15, 7);
+    region *reg = create_gas_cloud(lev_, 21, 7, 2, 1);
+    vision_recalc(0);
+    lev_->locations[21][7].flags = D_BROKEN;
+    unblock_point(21, 7);
+    vision_recalc(0);
+    EXPECT_FALSE(vision_state.clear[7][21]);
+    EXPECT_EQ(square_unlike_redraw(), "");
+    reg->ttl = 0;
+    run_regions(lev_);
+    ASSERT_EQ(lev_->n_regions, 0);
+    EXPECT_TRUE(vision_state.clear[7][21]) << "the cloud gone, the broken door lets sight through";
+    expect_rebuild_keeps_the_tables();
+    free_regions(lev_);
+}
+
 // Every game turn ends in a reload, and a load rebuilds the tables: what the game's own
 // calls leave must be what the rebuild finds, or play and its replay see different squares.
 TEST_F(Vision, GasCloudAndDugOutDoorLeaveTheSameStateAsARebuild)
@@ -443,6 +467,27 @@ TEST_F(Vision, ABoulderLandingOutOfSightComesIntoViewAsAReloadShowsIt)
     EXPECT_EQ(square_unlike_redraw(), "");
     obj_extract_self(boulder);
     dealloc_obj(boulder);
+}
+
+// A hero who sees in the dark sees dry squares only: a pool a boulder fills out of its sight
+// comes into view at once, as a reload shows it.
+TEST_F(Vision, APoolFilledByABoulderInTheDarkComesIntoViewAsAReloadShowsIt)
+{
+    room(10, 5, 20, 10, false);
+    put(18, 7, POOL);
+    hero_at(12, 7);
+    u.umonnum = PM_PANTHER;
+    youmonst.data = &mons[PM_PANTHER];
+    vision_recalc(0);
+    ASSERT_FALSE(cansee(18, 7)) << "dark water";
+    doredraw();
+    for (int tries = 0; tries < 20 && lev_->locations[18][7].typ == POOL; tries++)
+        boulder_hits_pool(mksobj(lev_, BOULDER, false, false, rng_main), 18, 7, false);
+    ASSERT_EQ(lev_->locations[18][7].typ, ROOM);
+    if (turnstate.vision_full_recalc)  // as the turn loop does before the hero acts
+        vision_recalc(0);
+    EXPECT_TRUE(cansee(18, 7));
+    EXPECT_EQ(square_unlike_redraw(), "");
 }
 
 TEST_F(Vision, AreaWalkVisitsTheSquaresWithinTheCircleThatCouldBeSeen)
