@@ -35,6 +35,15 @@ protected:
         hero_at(15, 8);
         u.uintrinsic[MAGICAL_BREATHING] = reason_bit(os_outside);
     }
+
+    // A lit room whose east wall holds a closed door at (21,7), the hero in sight of it.
+    void closed_door_in_sight()
+    {
+        room(10, 5, 20, 10, true);
+        put(21, 7, DOOR);
+        lev_->locations[21][7].flags = door_closed;
+        hero_at(15, 7);
+    }
 };
 
 TEST_F(Vision, LitRoomShowsTheWholeRoomWithItsWallsAndNothingBeyond)
@@ -321,10 +330,7 @@ TEST_F(Vision, OverlappingGasCloudsBlockSightUntilEachExpiresAsARebuildSeesThem)
 
 TEST_F(Vision, AGasCloudFadingOffAClosedDoorLeavesTheDoorBlockingSight)
 {
-    room(10, 5, 20, 10, true);
-    put(21, 7, DOOR);
-    lev_->locations[21][7].flags = door_closed;
-    hero_at(15, 7);
+    closed_door_in_sight();
     region *reg = create_gas_cloud(lev_, 20, 7, 2, 1);
     ASSERT_TRUE(inside_region(reg, 21, 7));
     reg->ttl = 0;
@@ -339,10 +345,7 @@ TEST_F(Vision, AGasCloudFadingOffAClosedDoorLeavesTheDoorBlockingSight)
 // the square goes on hiding what lies past it, as a redraw after the turn's reload finds.
 TEST_F(Vision, ADoorBrokenOpenUnderAGasCloudStillBlocksSight)
 {
-    room(10, 5, 20, 10, true);
-    put(21, 7, DOOR);
-    lev_->locations[21][7].flags = door_closed;
-    hero_at(15, 7);
+    closed_door_in_sight();
     region *reg = create_gas_cloud(lev_, 21, 7, 2, 1);
     vision_recalc(0);
     lev_->locations[21][7].flags = D_BROKEN;

@@ -593,17 +593,24 @@ TEST_F(SaveRoundTrip, EverySquareStateOfAGameLoads)
         EXPECT_EQ(level->locations[1][y].flags, states[y].flags) << "row " << y;
 }
 
-TEST_F(SaveRoundTrip, MonsterFindsItsWieldedWeaponAgain)
+// A monster of the species on the hero's level at (10,10), with 5 hit points.
+monst *monster_on_level(int pm)
 {
-    save_roundtrip::start_game(1);
     monst *mon = newmonst(MX_NONE, 0);
-    mon->data = &mons[PM_GNOME_LORD];
+    mon->data = &mons[pm];
     mon->m_id = next_ident();
     mon->mhp = mon->mhpmax = 5;
     mon->dlevel = level;
     mon->nmon = level->monlist;
     level->monlist = mon;
     place_monster(mon, 10, 10);
+    return mon;
+}
+
+TEST_F(SaveRoundTrip, MonsterFindsItsWieldedWeaponAgain)
+{
+    save_roundtrip::start_game(1);
+    monst *mon = monster_on_level(PM_GNOME_LORD);
     add_to_minv(mon, new_object(APPLE));
     obj *dagger = new_object(DAGGER);
     add_to_minv(mon, dagger);
@@ -915,14 +922,7 @@ TEST_F(SaveRoundTrip, LinksTheRecordsDoNotBearOutAreDamage)
     for (const link_case &c : cases) {
         SCOPED_TRACE(c.name);
         save_roundtrip::start_game();
-        monst *pet = newmonst(MX_NONE, 0);
-        pet->data = &mons[PM_JACKAL];
-        pet->m_id = next_ident();
-        pet->mhp = pet->mhpmax = 5;
-        pet->dlevel = level;
-        pet->nmon = level->monlist;
-        level->monlist = pet;
-        place_monster(pet, 10, 10);
+        monst *pet = monster_on_level(PM_JACKAL);
         c.make(pet, carry(LEASH, 'a'));
         const auto bytes = save_roundtrip::save_bytes();
         if (c.panic_text)
