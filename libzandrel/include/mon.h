@@ -6,7 +6,8 @@
 #include "level_types.h"
 #include "monst_types.h"
 
-// The record the running walk visits next; replmon redirects it when it replaces that record.
+// The record the running walk visits next; relmon moves it on when it takes that record off
+// the list.
 extern monst *nmtmp;
 
 // A new zero-filled record with room for an extension of kind extyp (none for a kind
@@ -14,6 +15,10 @@ extern monst *nmtmp;
 // nowhere (79, 21). Freed by dealloc_monst.
 monst *newmonst(int extyp, int namelen);
 void dealloc_monst(monst *mon);
+// Whether the record has left play: its monster died, or a new record took its place (a
+// tamed or renamed monster). Such a record is freed with the dead after the monsters have
+// moved; until then whoever held it across a call asks this before using it again.
+bool monster_gone(const monst *mon);
 
 // The creature's movement rate now, 12 being normal speed. Every call uses up one unit of
 // slowness and a pending one-shot boost.

@@ -13,6 +13,7 @@
 #include "messages.h"
 #include "mhitm.h"
 #include "mhitu.h"
+#include "mon.h"
 #include "mon_death.h"
 #include "mon_names.h"
 #include "mondata.h"
@@ -30,14 +31,12 @@ namespace {
 
 bool polymorphed() { return u.umonnum != u.umonster; }
 
-bool dead(const monst *mon) { return mon->deadmonster || mon->mhp <= 0; }
-
 msg_channel msgc(const monst *mtmp, combatresult cr) { return combat_msgc(&youmonst, mtmp, cr); }
 
 int kill_attacker(monst *mtmp)
 {
     xkilled(mtmp, 0);
-    return dead(mtmp) ? 2 : 1;
+    return monster_gone(mtmp) ? 2 : 1;
 }
 
 // Steps 4 and 5: the damage lands.

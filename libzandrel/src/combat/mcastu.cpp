@@ -12,6 +12,7 @@
 #include "level.h"
 #include "messages.h"
 #include "mhitu.h"
+#include "mon.h"
 #include "mon_death.h"
 #include "mon_names.h"
 #include "mondata.h"
@@ -413,13 +414,13 @@ int castmm(monst *mtmp, monst *mdef, const attack *mattk)
             cast_wizard_spell(mtmp, 0, spellnum);
         else
             ucast_wizard_spell(mtmp, mdef, dmg, spellnum);
-        return is_dead(mdef) ? 2 : 1;
+        return monster_gone(mdef) ? 2 : 1;
     case AdClerical:
         if (spellnum == clc_cure_self || spellnum == clc_insects)
             cast_cleric_spell(mtmp, 0, spellnum);
         else
             ucast_cleric_spell(mtmp, mdef, dmg, spellnum);
-        return is_dead(mdef) ? 2 : 1;
+        return monster_gone(mdef) ? 2 : 1;
     default:
         break;
     }
@@ -428,7 +429,7 @@ int castmm(monst *mtmp, monst *mdef, const attack *mattk)
         if (mdef->mhp <= 0)
             monkilled(mtmp, mdef, "", mattk->adtyp);
     }
-    return is_dead(mdef) ? 2 : 1;
+    return monster_gone(mdef) ? 2 : 1;
 }
 
 int castum(monst *mdef, const attack *mattk)
@@ -466,10 +467,10 @@ int castum(monst *mdef, const attack *mattk)
         break;
     case AdSpell:
         ucast_wizard_spell(&youmonst, mdef, dmg, spellnum);
-        return mdef && is_dead(mdef) ? 2 : 1;
+        return mdef && monster_gone(mdef) ? 2 : 1;
     case AdClerical:
         ucast_cleric_spell(&youmonst, mdef, dmg, spellnum);
-        return mdef && is_dead(mdef) ? 2 : 1;
+        return mdef && monster_gone(mdef) ? 2 : 1;
     default:
         break;
     }
@@ -478,7 +479,7 @@ int castum(monst *mdef, const attack *mattk)
         if (mdef->mhp <= 0)
             killed(mdef);
     }
-    return mdef && is_dead(mdef) ? 2 : 1;
+    return mdef && monster_gone(mdef) ? 2 : 1;
 }
 
 int castmm_calculations(monst *magr, monst *mdef, const attack *mattk, int dmg)

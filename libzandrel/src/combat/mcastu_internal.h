@@ -4,6 +4,7 @@
 
 #include "gamestate.h"
 #include "level.h"
+#include "mon.h"
 #include "monst_types.h"
 #include "prop.h"
 
@@ -37,8 +38,6 @@ inline bool sees_displaced_image(const monst *mon)
     return hero_has(DISPLACED) && mon->mcansee &&
            (!hero_has(INVIS) || (mon->data->mflags1 & FlSeeInvis));
 }
-
-inline bool is_dead(const monst *mon) { return mon->deadmonster || mon->mhp <= 0; }
 
 // The caster's cure self: d(3, 6) hit points for a hurt monster, told when perceived.
 void monster_cures_self(monst *mtmp);

@@ -47,8 +47,6 @@ namespace {
 // The hero perceives by sight alone when a visual bit is set and no other sense is.
 constexpr unsigned nonvisual_senses = 0x3e8;
 
-bool is_dead(const monst *mon) { return mon->deadmonster || mon->mhp <= 0; }
-
 bool can_act(const monst *mon) { return mon->mcanmove && !mon->msleeping; }
 
 bool hero_sees(const monst *mon) { return (msensem(&youmonst, mon) & seen_senses) != 0; }
@@ -244,7 +242,7 @@ int passivemm(monst *magr, monst *mdef, bool hit, bool dead)
     const int dmg = passive_damage(mdef, slot);
     const int result = (hit ? mm_hit : mm_miss) | (dead ? mm_def_died : 0);
     int tmp = contact_passive(magr, mdef, slot, dmg, hit);
-    if (is_dead(magr))
+    if (monster_gone(magr))
         return result | mm_agr_died;
     if (!dead && !mdef->mcan)
         tmp += living_passive(magr, mdef, slot, dmg);
@@ -254,7 +252,7 @@ int passivemm(monst *magr, monst *mdef, bool hit, bool dead)
     if (magr->mhp > 0)
         return result;
     monkilled(mdef, magr, "", slot->adtyp);
-    return is_dead(magr) ? result | mm_agr_died : result;
+    return monster_gone(magr) ? result | mm_agr_died : result;
 }
 
 // The engulf slot; the slot's result bits.
@@ -273,7 +271,7 @@ int gulpmm(monst *magr, monst *mdef, const attack *mattk)
     newsym(dx, dy);
     const int status = mdamagem(magr, mdef, mattk);
     if (status & mm_agr_died) {
-        if (!is_dead(mdef))
+        if (!monster_gone(mdef))
             place_monster(mdef, dx, dy);
     } else if (status & mm_def_died) {
         place_monster(magr, dx, dy);
@@ -301,7 +299,7 @@ int explmm(monst *magr, monst *mdef, const attack *mattk)
     int result = mdamagem(magr, mdef, mattk);
     if (!(result & mm_agr_died)) {
         mondead(magr);
-        if (!is_dead(magr))
+        if (!monster_gone(magr))
             return result;
         result |= mm_agr_died;
     }
@@ -325,7 +323,7 @@ int reflected_medusa(monst *magr, monst *mdef)
     if (hero_sees(magr))
         pline(magr->mtame ? msgc_petfatal : msgc_monneutral, "%s is turned to stone!", Monnam(magr));
     monstone(magr);
-    return is_dead(magr) ? mm_agr_died : mm_miss;
+    return monster_gone(magr) ? mm_agr_died : mm_miss;
 }
 
 int gazemm(monst *magr, monst *mdef, const attack *mattk)
@@ -379,9 +377,9 @@ int melee_slot(monst *magr, monst *mdef, const attack *mattk, int tmp, int i)
 // A slot scored by the defender's loss of hit points (spit, breath, missiles).
 int ranged_slot_result(monst *magr, monst *mdef, int hp_before)
 {
-    if (is_dead(magr))
+    if (monster_gone(magr))
         return mm_agr_died;
-    if (is_dead(mdef))
+    if (monster_gone(mdef))
         return mm_def_died;
     return mdef->mhp < hp_before ? mm_hit : mm_miss;
 }
@@ -494,7 +492,7 @@ int mattackm(monst *magr, monst *mdef)
         mhitm_weapon = nullptr;
         const int r = dispatch_slot(magr, mdef, mattk, tmp, i, res);
         if (r < 0) {
-            if (!can_act(magr) || is_dead(magr))
+            if (!can_act(magr) || monster_gone(magr))
                 return mm_miss;
             if (mattk->aatyp == AtWeapon)
                 return mm_miss;
@@ -532,7 +530,7 @@ int fightm(monst *mtmp)
     const bool engulfer = u.uswallow && u.ustuck == mtmp;
     for (monst *mon = mtmp->dlevel->monlist, *next = nullptr; mon; mon = next) {
         next = mon->nmon;
-        if (mon == mtmp || is_dead(mon) || !monnear(mtmp, mon->mx, mon->my))
+        if (mon == mtmp || monster_gone(mon) || !monnear(mtmp, mon->mx, mon->my))
             continue;
         if (u.ustuck == mtmp && !u.uswallow) {
             if (rn2(4))

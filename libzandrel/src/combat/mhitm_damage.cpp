@@ -20,6 +20,7 @@
 #include "messagechannel.h"
 #include "messages.h"
 #include "mhitu.h"
+#include "mon.h"
 #include "mon_cham.h"
 #include "mon_death.h"
 #include "mon_names.h"
@@ -66,8 +67,6 @@ struct landed {
     msg_channel msgc(combatresult cr) const { return combat_msgc(magr, mdef, cr); }
 };
 
-bool is_dead(const monst *mon) { return mon->deadmonster || mon->mhp <= 0; }
-
 bool hero_sees(const monst *mon) { return (msensem(&youmonst, mon) & seen_senses) != 0; }
 
 bool petrifier(const permonst *ptr)
@@ -90,7 +89,7 @@ int take_damage(landed &h)
     if (magr->mx == mdef->mx && magr->my == mdef->my)
         mdef->dlevel->monsters[mdef->mx][mdef->my] = mdef;
     monkilled(magr, mdef, "", h.mattk->adtyp);
-    if (!is_dead(mdef))
+    if (!monster_gone(mdef))
         return mm_miss;
     if (h.mattk->adtyp == AdDigest) {
         if (mdef->cham)
@@ -108,7 +107,7 @@ int take_damage(landed &h)
 // The defender died of a special effect that kills outright.
 int death_result(landed &h)
 {
-    if (!is_dead(h.mdef))
+    if (!monster_gone(h.mdef))
         return mm_miss;
     return grow_up(h.magr, h.mdef) ? mm_def_died : mm_def_died | mm_agr_died;
 }
@@ -141,7 +140,7 @@ int touch_of_stone(landed &h)
     if (vis)
         pline(tame ? msgc_petwarning : msgc_monneutral, "%s turns to stone!", Monnam(magr));
     monstone(magr);
-    if (!is_dead(magr))
+    if (!monster_gone(magr))
         return mm_miss;
     if (tame && !vis)
         pline(msgc_petfatal, "You have a %s feeling for a moment, then it passes.", "peculiarly sad");
@@ -164,7 +163,7 @@ int stoning(landed &h)
         pline(h.magr->mpeaceful ? h.msgc(cr_kill) : msgc_fatalavoid, "%s turns to stone!",
               Monnam(h.mdef));
     monstone(h.mdef);
-    if (!is_dead(h.mdef))
+    if (!monster_gone(h.mdef))
         return mm_miss;
     if (h.mdef->mtame && !vis)
         pline(msgc_petfatal, "You have a %s feeling for a moment, then it passes.", "peculiarly sad");
@@ -180,7 +179,7 @@ int physical(landed &h)
         if (weapon->otyp == CORPSE && weapon->corpsenm >= 0 && petrifier(&mons[weapon->corpsenm]))
             return stoning(h);
         h.tmp += dmgval(weapon, h.mdef);
-        if (artifact_hit(h.magr, h.mdef, weapon, &h.tmp, mhitm_dieroll) && is_dead(h.mdef))
+        if (artifact_hit(h.magr, h.mdef, weapon, &h.tmp, mhitm_dieroll) && monster_gone(h.mdef))
             return death_result(h);
         if (h.tmp <= 0)
             return mm_miss;
@@ -435,7 +434,7 @@ int item_theft(landed &h)
         pline(h.msgc(cr_hit), "%s steals %s from %s!", Monnam(magr), name, mon_nam(mdef));
     possibly_unwield(mdef, false);
     mselftouch(mdef, nullptr, false);
-    if (is_dead(mdef))
+    if (monster_gone(mdef))
         return death_result(h);
     if (magr->data->mlet == McNymph && !tele_restrict(magr)) {
         rloc(magr, false);
@@ -502,7 +501,7 @@ int digestion(landed &h)
             pline(tame ? msgc_petwarning : msgc_monneutral, "%s %s!", Monnam(magr),
                   rider_death(mdef));
         mondied(magr);
-        if (!is_dead(magr))
+        if (!monster_gone(magr))
             return mm_miss;
         if (tame && !vis)
             pline(msgc_petfatal, "You have a %s feeling for a moment, then it passes.", "queasy");
@@ -593,7 +592,7 @@ int death_touch(landed &h)
     }
     if (r >= 17 && !resist(mdef, 0, 0, 0)) {
         monkilled(h.magr, mdef, "", AdDeath);
-        return is_dead(mdef) ? mm_def_died : mm_miss;
+        return monster_gone(mdef) ? mm_def_died : mm_miss;
     }
     if (vis)
         pline(h.msgc(cr_hit), "%s looks weaker!", Monnam(mdef));

@@ -331,7 +331,9 @@ int attack_slots(monst *mtmp, int tmp, bool ranged)
         if (sum[i] == 1 && u_helpless(hm_asleep) &&
             turnstate.helpless_timers[hr_asleep] < moves && !rn2(10))
             cancel_helplessness(hm_asleep, "The combat suddenly awakens you.");
-        if (sum[i] == slot_died)
+        // A slot may also end the attacker's record without killing it: the hero, moved by
+        // the hit, lands on a magic trap that tames it.
+        if (sum[i] == slot_died || monster_gone(mtmp))
             return 1;
         if (sum[i] == slot_stops)
             return 0;
@@ -384,7 +386,7 @@ int mattacku(monst *mtmp)
     }
     if (musable m; find_offensive(mtmp, m)) {
         if (const int used = use_offensive(mtmp, m))
-            return used == 1 ? 1 : 0;
+            return used == 1 || monster_gone(mtmp) ? 1 : 0;
     }
     if (tmp < 1)
         tmp = 1;

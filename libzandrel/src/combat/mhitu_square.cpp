@@ -17,6 +17,7 @@
 #include "messages.h"
 #include "mhitm.h"
 #include "minion.h"
+#include "mon.h"
 #include "mon_death.h"
 #include "mon_names.h"
 #include "mondata.h"
@@ -174,8 +175,6 @@ void phantom_slot(monst *mtmp, const attack *mattk, int x, int y)
     }
 }
 
-bool is_dead(const monst *mtmp) { return mtmp->deadmonster || mtmp->mhp <= 0; }
-
 // A lycanthrope calls its kind; step 4 of mpreattack past the change of form.
 void were_call(monst *mtmp)
 {
@@ -231,7 +230,7 @@ int mattackq(monst *mtmp, int x, int y)
     mpreattack(mtmp, distmin(mtmp->mx, mtmp->my, x, y) > 1);
     int sum[max_attacks] = {};
     attack alt_attk{};
-    for (int i = 0; i < max_attacks && !is_dead(mtmp); i++) {
+    for (int i = 0; i < max_attacks && !monster_gone(mtmp); i++) {
         sum[i] = 0;
         phantom_slot(mtmp, getmattk(mtmp->data, i, sum, &alt_attk), x, y);
     }
@@ -242,13 +241,13 @@ int mattackq(monst *mtmp, int x, int y)
     const int goal_x = (mtmp->mstrategy >> 16) & 0xff, goal_y = (mtmp->mstrategy >> 8) & 0xff;
     if ((mtmp->mstrategy & strat_goal_mask) == strat_player && goal_x == x && goal_y == y)
         mtmp->mstrategy = 0;
-    return is_dead(mtmp) ? 1 : 0;
+    return monster_gone(mtmp) ? 1 : 0;
 }
 
 bool mpreattack(monst *mtmp, bool range2)
 {
     const permonst *ptr = mtmp->data;
-    if (is_dead(mtmp))
+    if (monster_gone(mtmp))
         return false;
     if (u.uinwater && !(ptr->mflags1 & FlSwim))
         return false;

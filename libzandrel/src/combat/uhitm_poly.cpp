@@ -2,6 +2,7 @@
 // weapon-like slots through the ordinary hit, natural attacks, hugs, engulfing and
 // exploding, each slot answered by the target's passive defence; and the miss.
 
+#include "mon.h"
 #include "uhitm_poly.h"
 
 #include <algorithm>
@@ -47,8 +48,6 @@
 namespace {
 
 bool polymorphed() { return u.umonnum != u.umonster; }
-
-bool is_dead(const monst *mon) { return mon->deadmonster || mon->mhp <= 0; }
 
 bool is_pm(const permonst *ptr, int pm) { return ptr == &mons[pm]; }
 
@@ -184,7 +183,7 @@ int digest(monst *mdef, int *result)
     const char *name = mon_nam(mdef);
     const bool corpse = corpse_chance(mdef, &youmonst, true) && !(ptr->geno & G_NOCORPSE);
     xkilled(mdef, 2);
-    if (is_dead(mdef)) {
+    if (monster_gone(mdef)) {
         if (corpse) {
             u.uhunger += (ptr->cnutrit + 1) / 2;
             pline(msgc_statusbad, "You pause to digest %s.", name);
@@ -452,7 +451,7 @@ bool hmonas(monst *mon, int tmp, schar dx, schar dy)
         if (left || !polymorphed() || u_helpless(hm_all))
             break;
     }
-    return !is_dead(mon);
+    return !monster_gone(mon);
 }
 
 void missum(monst *mdef, const attack *mattk)

@@ -2,6 +2,7 @@
 // target's magic cancellation; the theft of a nymph or foocubus form; and the common tail
 // that takes the damage and tells the kill.
 
+#include "mon.h"
 #include "uhitm_poly.h"
 
 #include <algorithm>
@@ -58,8 +59,6 @@ struct um_hit {
     bool negated;
     bool protectminvent;
 };
-
-bool is_dead(const monst *mon) { return mon->deadmonster || mon->mhp <= 0; }
 
 bool hero_sees(const monst *mon) { return (msensem(&youmonst, mon) & seen_senses) != 0; }
 
@@ -301,7 +300,7 @@ void steal_it(monst *mdef, const attack *mattk)
         }
         if (gloves) {
             mselftouch(mdef, nullptr, true);
-            if (is_dead(mdef))
+            if (monster_gone(mdef))
                 return;
         }
         if (!suit)
@@ -596,7 +595,7 @@ bool is_foocubus_or_balrog(const permonst *ptr)
 int common_tail(um_hit &h)
 {
     monst *mdef = h.mdef;
-    if (is_dead(mdef))
+    if (monster_gone(mdef))
         return 2;
     mdef->mstrategy &= ~0x20000000;
     mdef->mhp -= h.tmp;

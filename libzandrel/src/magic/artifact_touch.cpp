@@ -282,12 +282,9 @@ int retouch_object(obj **objp, bool loseit)
         return 1;
     if (allowed)
         pline(msgc_consequence, "You can't handle %s anymore!", the(xname(otmp)));
-    if (otmp->owornmask) {
-        remove_worn_item(otmp, false);
-        if (otmp->where != OBJ_INVENT) {
-            *objp = nullptr;
-            return 0;
-        }
+    if (otmp->owornmask && !remove_worn_item(otmp, false)) {
+        *objp = nullptr;
+        return 0;
     }
     if (!loseit)
         return 0;

@@ -153,14 +153,17 @@ bool same_wearing(const obj *old, const obj *made)
            (body_layer(old) && body_layer(made));
 }
 
-// The new object takes the old one's place in the hero's pack; false when wearing it failed
-// and the old object is gone with nothing in its place.
+// The new object takes the old one's place in the hero's pack; false when the old object is
+// gone with nothing in its place: it burnt up or was dropped in the water as its levitation
+// ended, or wearing the new one failed.
 bool replace_in_pack(obj *old, obj *made)
 {
     const int32_t worn = old->owornmask & equipment_mask;
     const bool wielded = worn & slot_bit(os_wep), swapped = worn & slot_bit(os_swapwep);
-    if (worn)
-        remove_worn_item(old, true);
+    if (worn && !remove_worn_item(old, true)) {
+        delobj(made);
+        return false;
+    }
     replace_object(old, made);
     swapinv(old, made);
     if (std::popcount(uint32_t(worn)) > 1) {

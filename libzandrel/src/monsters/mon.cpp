@@ -179,6 +179,8 @@ monst *newmonst(int extyp, int namelen)
 
 void dealloc_monst(monst *mon) { std::free(mon); }
 
+bool monster_gone(const monst *mon) { return mon->deadmonster || mon->mhp <= 0; }
+
 int mcalcmove(monst *mon)
 {
     if (mon == &youmonst)

@@ -247,6 +247,8 @@ void relmon(monst *mon)
         link = &(*link)->nmon;
     if (!*link)
         panic("relmon: mon not in list.");
+    if (nmtmp == mon)
+        nmtmp = mon->nmon;
     *link = mon->nmon;
 }
 
@@ -255,8 +257,17 @@ void replmon(monst *mtmp, monst *mtmp2)
     for (obj *o = mtmp2->minvent; o; o = o->nobj)
         o->ocarry = mtmp2;
     mtmp->minvent = nullptr;
-    relmon(mtmp);
     struct level *lev = mtmp2->dlevel;
+    if (on_map(mtmp) && lev->monsters[mtmp->mx][mtmp->my] == mtmp)
+        lev->monsters[mtmp->mx][mtmp->my] = nullptr;
+    // The old record stays in the list, just before the new one, as a dead one does: whoever
+    // still holds it (its own turn, an attack on it) finds it gone, and the purge of the dead
+    // frees it once the monsters have moved.
+    mtmp2->nmon = mtmp->nmon;
+    mtmp->nmon = mtmp2;
+    mtmp->deadmonster = 1;
+    mtmp->mhp = 0;
+    lev->flags.purge_monsters++;
     if (mtmp != u.usteed && on_map(mtmp2))
         place_monster(mtmp2, mtmp2->mx, mtmp2->my);
     if (mtmp2->wormno)
@@ -265,17 +276,12 @@ void replmon(monst *mtmp, monst *mtmp2)
         del_light_source(lev, LS_MONSTER, mtmp);
         new_light_source(lev, mtmp2->mx, mtmp2->my, radius, LS_MONSTER, mtmp2);
     }
-    mtmp2->nmon = lev->monlist;
-    lev->monlist = mtmp2;
     if (u.ustuck == mtmp)
         u.ustuck = mtmp2;
     if (u.usteed == mtmp)
         u.usteed = mtmp2;
-    if (nmtmp == mtmp)
-        nmtmp = mtmp2;
     if (mtmp->isshk)
         replshk(mtmp, mtmp2);
-    dealloc_monst(mtmp);
 }
 
 void unstuck(monst *mtmp)

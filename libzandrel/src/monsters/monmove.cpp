@@ -300,7 +300,7 @@ bool melee(monst *mon, const turn_flags &t, int tmp)
         return false;
     const int tx = engulfs_hero(mon) ? u.ux : mon->mux;
     const int ty = engulfs_hero(mon) ? u.uy : mon->muy;
-    if (isok_position(tx, ty) && attacker_died(mattackq(mon, tx, ty)))
+    if (isok_position(tx, ty) && (attacker_died(mattackq(mon, tx, ty)) || monster_gone(mon)))
         return true;
     return mon->data == &mons[PM_LONG_WORM] && wormhitu(mon) != 0;
 }
@@ -394,13 +394,9 @@ void after_fighting(monst *mon, const turn_flags &t)
         cuss(mon);
 }
 
-}  // namespace
-
-int dochug(monst *mon)
+// The phases in order; 1 when the monster died.
+int take_turn(monst *mon)
 {
-    // A record parked off the map has no square to act from.
-    if (!isok_position(mon->mx, mon->my))
-        return 0;
     int result;
     turn_flags t{};
     if (before_goals(mon, &result) || before_moving(mon, t, &result))
@@ -414,6 +410,18 @@ int dochug(monst *mon)
         return 1;
     after_fighting(mon, t);
     return 0;
+}
+
+}  // namespace
+
+int dochug(monst *mon)
+{
+    // A record parked off the map has no square to act from.
+    if (!isok_position(mon->mx, mon->my))
+        return 0;
+    // A phase that ended the record without its death (the hero, moved by its attack or its
+    // wand, tames it on a magic trap) ends the turn as a death does.
+    return take_turn(mon) || monster_gone(mon) ? 1 : 0;
 }
 
 int dochugw(monst *mon)

@@ -4,6 +4,8 @@
 
 #include "steal.h"
 
+#include <optional>
+
 #include "body_part.h"
 #include "combat_msg.h"
 #include "display.h"
@@ -17,6 +19,7 @@
 #include "messagechannel.h"
 #include "messages.h"
 #include "mkobj.h"
+#include "mon.h"
 #include "mon_names.h"
 #include "mondata.h"
 #include "monmove.h"
@@ -139,9 +142,21 @@ int give_up(monst *thief, obj *otmp)
     return rn2(count / 5 + 2) == 0 ? 1 : 0;
 }
 
-// A seducer talks the hero out of the armour. False when the hero cannot respond; *slow
-// tells whether the hero is left disrobing.
-bool seduce_off(monst *thief, obj *armour, bool *slow)
+// What is left of the theft once the object is off: nothing to say when it goes on, else
+// steal's result. The fall that taking off levitation starts may burn the object up or leave
+// it in the water, and may land the hero on a magic trap that tames the thief.
+std::optional<int> after_removal(const monst *thief, bool still_carried)
+{
+    if (monster_gone(thief))
+        return -1;
+    if (!still_carried)
+        return 0;
+    return std::nullopt;
+}
+
+// A seducer talks the hero out of the armour: nothing to say when it comes off, else steal's
+// result (0 when the hero cannot respond). *slow tells whether the hero is left disrobing.
+std::optional<int> seduce_off(monst *thief, obj *armour, bool *slow)
 {
     const bool was_cursed = armour->cursed;
     armour->cursed = 0;
@@ -155,7 +170,7 @@ bool seduce_off(monst *thief, obj *armour, bool *slow)
               "%s tries to %s you, but is dismayed by your lack of response.",
               unseen ? "She" : Monnam(thief), u.ufemale ? "charm" : "seduce");
         armour->cursed = was_cursed;
-        return false;
+        return 0;
     }
     if (u.ufemale)
         pline(msgc_itemloss, "%s charms you.  You gladly %s your %s.",
@@ -173,34 +188,32 @@ bool seduce_off(monst *thief, obj *armour, bool *slow)
               equipname(armour));
     if (delay > 0)
         helpless(delay, hr_busy, "taking off clothes", "You finish disrobing.");
-    remove_worn_item(armour, true);
-    armour->cursed = was_cursed;
-    return true;
+    const bool still_carried = remove_worn_item(armour, true);
+    if (still_carried)
+        armour->cursed = was_cursed;
+    return after_removal(thief, still_carried);
 }
 
-// Takes a worn or wielded object off the hero before the theft. -1 the thief stays with
-// result 0 or 1 (give_up's), else 0.
-int take_off(monst *thief, obj *otmp, bool *seduced, bool *slow)
+// Takes a worn or wielded object off the hero before the theft: nothing to say when the
+// theft goes on, else steal's result.
+std::optional<int> take_off(monst *thief, obj *otmp, bool *seduced, bool *slow)
 {
     if (otmp->oclass == OCLASS_ARMOR && worn_object(otmp)) {
         if (is_animal(thief)) {
             if (objects[otmp->otyp].oc_delay > 0 && rn2(4) != 0)
                 return give_up(thief, otmp);
-            remove_worn_item(otmp, true);
-            return -1;
+            return after_removal(thief, remove_worn_item(otmp, true));
         }
-        if (!seduce_off(thief, otmp, slow))
-            return 0;
-        *seduced = true;
-        return -1;
+        const std::optional<int> ended = seduce_off(thief, otmp, slow);
+        *seduced = !ended;
+        return ended;
     }
     if (worn_object(otmp) && otmp->oclass != OCLASS_RING && otmp->oclass != OCLASS_AMULET &&
         otmp->oclass != OCLASS_TOOL && otmp->oclass != OCLASS_FOOD) {
         impossible("Tried to steal a strange worn thing. [%d]", otmp->oclass);
-        return -1;
+        return std::nullopt;
     }
-    remove_worn_item(otmp, true);
-    return -1;
+    return after_removal(thief, remove_worn_item(otmp, true));
 }
 
 }  // namespace
@@ -286,8 +299,8 @@ int steal(monst *thief, const char **objnambuf)
     action_interrupted();
     bool seduced = false, slow = false;
     if (worn_or_chained(otmp)) {
-        if (const int stays = take_off(thief, otmp, &seduced, &slow); stays >= 0)
-            return stays;
+        if (const std::optional<int> ended = take_off(thief, otmp, &seduced, &slow))
+            return *ended;
     }
     if (objnambuf)
         *objnambuf = yname(otmp);

@@ -13,8 +13,9 @@ int32_t somegold(int32_t amount);
 obj *findgold(obj *chain);
 // The thief takes gold from the hero's square or purse, then teleports and flees.
 void stealgold(monst *thief);
-// The thief takes one item; *objnambuf (when given) receives its name. -1 the thief died,
-// 1 it may leave now, 0 it stays.
+// The thief takes one item; *objnambuf (when given) receives its name. -1 the thief died
+// or its record ended (tamed as the hero fell onto a magic trap), 1 it may leave now, 0 it
+// stays.
 int steal(monst *thief, const char **objnambuf);
 // The thief takes the Amulet, the quest artifact or an invocation item, when carried.
 void stealamulet(monst *thief);

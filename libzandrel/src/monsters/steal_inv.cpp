@@ -135,21 +135,22 @@ bool worn_or_chained(const obj *otmp)
     return otmp->owornmask || is_ball_or_chain(otmp);
 }
 
-void remove_worn_item(obj *otmp, bool unchain_ball)
+bool remove_worn_item(obj *otmp, bool unchain_ball)
 {
     if (!worn_or_chained(otmp))
-        return;
+        return true;
     unwield_silently(otmp);
     if (otmp->owornmask & worn_item_mask) {
         if (otmp == uskin())
             impossible("Removing embedded scales?");
         if (setunequip(otmp))
-            return;
+            return false;
     }
     if (is_ball_or_chain(otmp) && unchain_ball)
         unpunish();
     if (otmp->owornmask)
         setnotworn(otmp);
+    return true;
 }
 
 const char *equipname(const obj *otmp)

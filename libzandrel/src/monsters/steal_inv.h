@@ -15,9 +15,10 @@ void relobj(monst *mtmp, bool show, bool is_pet);
 void mdrop_special_objs(monst *mon);
 // Whether the hero's object is worn, wielded or the iron ball or chain.
 bool worn_or_chained(const obj *otmp);
-// Takes one of the hero's objects off (its iron ball too with unchain_ball). Boots or a
-// ring of levitation may burn up as the hero lands in lava.
-void remove_worn_item(obj *otmp, bool unchain_ball);
+// Takes one of the hero's objects off (its iron ball too with unchain_ball); whether the
+// hero still carries it. Boots or a ring of levitation taken off over lava burn up with the
+// gear, and over water may be dropped as the hero crawls out: the caller no longer has them.
+bool remove_worn_item(obj *otmp, bool unchain_ball);
 // The plain word for a worn piece of armour: "shirt", "boots", "helmet", ...
 const char *equipname(const obj *otmp);
 // A living monster takes the worn or wielded object off (it stays in the inventory).

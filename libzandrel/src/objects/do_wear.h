@@ -59,10 +59,10 @@ int doequip(const zd_cmd_arg *arg);
 
 // ---- Slot changes and their effects (do_wear_effects.cpp)
 // Puts otmp into slot (null or &zeroobj: empties it) with its effects; true when the
-// object was destroyed in the process.
+// object left the hero's pack in the process (used up, burnt up in lava, or dropped as the
+// hero crawled out of water), so that the caller must not touch it again.
 bool setequip(objslot slot, obj *otmp, equipmsg msgtype);
-// Empties the worn slot (0..10) the object fills, silently; true when the object was
-// destroyed in the process.
+// Empties the worn slot (0..10) the object fills, silently; true as for setequip.
 bool setunequip(obj *otmp);
 // The slot whose single bit equals the mask's slot bits; panics otherwise.
 objslot objslot_from_mask(int32_t wearmask);

@@ -58,7 +58,7 @@ struct effect {
     bool redundant;   // something else grants the property as well
     bool quiet;       // a silent change prints none of the type's texts
     bool was_blind;
-    bool destroyed = false;
+    bool left_pack = false;  // used up, burnt or dropped: the caller no longer has it
 
     bool on() const { return sign > 0; }
 
@@ -301,10 +301,11 @@ void levitation(effect &e)
         spoteffects(true);
         return;
     }
-    // Landing in lava burns the gear, the boots or ring coming off among it.
+    // Landing in lava burns the gear, the boots or ring coming off among it; crawling out of
+    // water may leave them in the pool.
     const uint32_t id = e.item->o_id;
     float_down(0);
-    e.destroyed = !carried_object(id);
+    e.left_pack = !carried_object(id);
 }
 
 int attribute_of(int otyp)
@@ -432,7 +433,7 @@ void amulet_of_change(effect &e)
     e.say(msgc_consequence, "The amulet disintegrates!");
     e.identify();
     useup(e.item);
-    e.destroyed = true;
+    e.left_pack = true;
 }
 
 void amulet_of_unchanging(effect &e)
@@ -671,12 +672,12 @@ bool change_slot(objslot slot, obj *otmp, equipmsg msgtype)
     if (slot <= os_last_armor)
         item->known = 1;
     apply_type_effect(e);
-    if (!e.destroyed) {
+    if (!e.left_pack) {
         bare_handed_corpse(os_wep, true);
         if (u.twoweap)
             bare_handed_corpse(os_swapwep, false);
     }
-    return e.destroyed;
+    return e.left_pack;
 }
 
 }  // namespace

@@ -242,10 +242,16 @@ TEST_F(MonDeath, ReplacingARecordMovesEverythingToTheNewOne)
     copy->nmon = nullptr;
     replmon(old, copy);
     EXPECT_EQ(level->monsters[17][7], copy);
-    EXPECT_EQ(level->monlist, copy);
     EXPECT_EQ(u.ustuck, copy);
     ASSERT_NE(copy->minvent, nullptr);
     EXPECT_EQ(copy->minvent->ocarry, copy);
+    // The old record waits in the new one's place, gone to whoever still holds it, for the
+    // purge of the dead.
+    EXPECT_EQ(level->monlist, old);
+    EXPECT_EQ(old->nmon, copy);
+    EXPECT_TRUE(monster_gone(old));
+    dmonsfree(level);
+    EXPECT_EQ(level->monlist, copy);
     u.ustuck = nullptr;
 }
 
