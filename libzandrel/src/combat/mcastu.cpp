@@ -309,8 +309,10 @@ int castmu(monst *mtmp, const attack *mattk, int allow_directed)
             return 0;
         }
     }
-    const bool directed = !undirected_spell(mattk->adtyp, spellnum);
-    // Casting while not attacking aims at nobody: a drained caster's only spell is directed.
+    // A caster drained to level 0 draws no spell: what it tries aims at nobody.
+    const bool drained = spellcasting && level == 0;
+    const bool directed = !drained && !undirected_spell(mattk->adtyp, spellnum);
+    // Casting while not attacking aims at nobody.
     if (allow_directed == 0 && directed)
         return 0;
     monst *target = directed ? &youmonst : nullptr;

@@ -133,13 +133,11 @@ void feel_location(int x, int y)
             display_warning(mon);
         return;
     }
-    const bool warned = mworn_warntype(&youmonst) & mon->data->mflags2;
-    // X-ray vision reaches a blind hero: what it shows is drawn as a redraw draws it.
+    // Drawn as a redraw draws the square: a monster known by any sense but sight (telepathy
+    // and a worn item's warning among them) carries the detected mark; x-ray vision reaching
+    // a blind hero shows it plainly.
     const bool nonvisual = sense & ordinary_senses & ~visual_senses;
-    const int sightflags = (nonvisual && (sense & SENSE_TELEPATHY)) || warned ? 1
-                           : nonvisual                                        ? 2
-                                                                              : 0;
-    display_monster(x, y, mon, sightflags, true, mon->mx != x || mon->my != y);
+    display_monster(x, y, mon, nonvisual ? 2 : 0, true, mon->mx != x || mon->my != y);
 }
 
 // The sweeps show nothing while the hero is made, before the first level exists.

@@ -23,6 +23,23 @@
 
 namespace {
 
+// The invocation level has one vibrating square, the one its remembered position names: a
+// wished one takes that place, and the square it replaces goes.
+void move_vibrating_square_here()
+{
+    if (!Invocation_lev(&u.uz))
+        return;
+    const coord old = gamestate.inv_pos;
+    gamestate.inv_pos = {u.ux, u.uy};
+    if (old.x == u.ux && old.y == u.uy)
+        return;
+    trap *t = t_at(level, old.x, old.y);
+    if (t && t->ttyp == VIBRATING_SQUARE) {
+        deltrap(level, t);
+        newsym(old.x, old.y);
+    }
+}
+
 bool make_wished_trap(const std::string &text)
 {
     for (int ttyp = 1; ttyp <= max_trap_kind; ttyp++) {
@@ -34,6 +51,8 @@ bool make_wished_trap(const std::string &text)
             kind = FALLING_ROCK_TRAP;
         if (trap *t = maketrap(level, u.ux, u.uy, kind, rng_main)) {
             t->tseen = 1;
+            if (t->ttyp == VIBRATING_SQUARE)
+                move_vibrating_square_here();
             pline(msgc_debug, "%s.", An(trapexplain[size_t(t->ttyp - 1)]));
         }
         newsym(u.ux, u.uy);

@@ -135,16 +135,27 @@ TEST_F(Spellcasting, ALevelOneMageNeverCastsUndirected)
     EXPECT_EQ(mage->mspec_used, 0) << "psi bolt is directed: nothing was cast";
 }
 
-// A caster drained to level 0 has only the directed spell left; out of its attack it aims
-// at nobody, even where it has lost track of the hero.
-TEST_F(Spellcasting, ADrainedCasterCastsNothingWhileNotAttacking)
+// A caster drained to level 0 draws no spell and aims at nobody: in its attack or out of it,
+// and whether or not it knows where the hero is, it points all around and curses.
+TEST_F(Spellcasting, ADrainedCasterCursesAtNobody)
 {
     const attack spell{AtCast, AdSpell, 0, 0};
-    monst *mage = caster(PM_JACKAL, 0);
-    mage->mux = mu_unknown_x;
-    mage->muy = mu_unknown_y;
-    EXPECT_EQ(castmu(mage, &spell, 0), 0);
-    EXPECT_THAT(client.messages(), testing::IsEmpty());
+    for (const bool attacking : {false, true})
+        for (const bool knows_where : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "attacking " << attacking << ", knows where "
+                                            << knows_where);
+            client.forget_calls();
+            monst *mage = caster(PM_JACKAL, 0);
+            if (!knows_where) {
+                mage->mux = mu_unknown_x;
+                mage->muy = mu_unknown_y;
+            }
+            EXPECT_EQ(castmu(mage, &spell, attacking ? 1 : 0), 0);
+            EXPECT_THAT(client.messages(),
+                        testing::ElementsAre("The jackal points all around, then curses."));
+            EXPECT_EQ(u.uhp, 200);
+            mongone(mage);
+        }
     EXPECT_EQ(trouble_log(), "");
 }
 

@@ -102,6 +102,24 @@ TEST_F(DisplayMonsters, ABlindWarnedHeroFeelingAMonstersSquareKeepsTheWarning)
     EXPECT_EQ(square_unlike_redraw(), "");
 }
 
+// Telepathy is a sense other than sight: the ogre a blind telepath feels carries the detected
+// mark, as a redraw draws it.
+TEST_F(DisplayMonsters, ABlindTelepathFeelingAMonstersSquareShowsItDetected)
+{
+    hero_at(15, 7);
+    u.uintrinsic[BLINDED] = 50;
+    u.uintrinsic[TELEPAT] |= reason_bit(os_outside);
+    vision_recalc(0);
+    monst *ogre = add_monster(PM_OGRE, 16, 8);
+    newsym(ogre->mx, ogre->my);
+    ASSERT_EQ(shown(16, 8).monflags, MON_DETECTED);
+
+    feel_location(16, 8);
+    EXPECT_EQ(shown(16, 8).mon, PM_OGRE + 1);
+    EXPECT_EQ(shown(16, 8).monflags, MON_DETECTED);
+    EXPECT_EQ(square_unlike_redraw(), "");
+}
+
 // A blind hero's scent reaches the squares it could see; a teleport draws the monsters before
 // sight from the new square is known.
 TEST_F(DisplayMonsters, ABlindScentTrackerTeleportedBesideAMonsterSmellsItAtOnce)
