@@ -1,6 +1,6 @@
 // The bill's bookkeeping: the full bill, stacks used up in part, goods taken without
-// consent, gold picked up, usage fees, freeing billed objects, unpaid eggs that hatch and the
-// used-up count.
+// consent, gold picked up, usage fees (none for the hero's own things), freeing billed
+// objects, unpaid eggs that hatch and the used-up count.
 
 #include "shk_fixture.h"
 
@@ -9,6 +9,7 @@
 #include "pickup.h"
 #include "shk_internal.h"
 #include "timer.h"
+#include "zap.h"
 
 namespace {
 
@@ -150,6 +151,22 @@ TEST_F(shk_bill, UsageFeesFollowTheFeeTable)
         check_unpaid(o);
         EXPECT_EQ(bill().debit, c.fee);
     }
+}
+
+// Only the shop's goods carry a fee: the hero's own wand zapped in the shop costs nothing.
+TEST_F(shk_bill, ZappingTheHerosOwnWandCostsNothing)
+{
+    obj *wand = carry(priced(WAN_LIGHT, 100), 'w');
+    wand->spe = 5;
+    zd_cmd_arg arg{};
+    arg.argtype = ARG_OBJ;
+    arg.invlet = 'w';
+    EXPECT_EQ(dozap(&arg), 1);
+    EXPECT_EQ(wand->spe, 4);
+    EXPECT_EQ(bill().debit, 0);
+    step_to(door_x, door_y);
+    step_to(door_x - 1, door_y);
+    EXPECT_TRUE(shk->mpeaceful) << "the hero owes nothing";
 }
 
 TEST_F(shk_bill, FreeingABilledObjectKeepsItOnTheBill)
