@@ -355,11 +355,8 @@ void shkgone(monst *shk)
             std::memmove(at, at + 1, std::strlen(at));
         }
     }
-    // A bill its keeper takes away names nothing any more: nobody could be paid for it.
-    if (e.billct) {
-        clear_bill_marks(shk);
-        e.billct = 0;
-    }
+    if (e.billct)
+        forget_bill(shk);
 }
 
 void home_shk(monst *shk, bool killkops)
