@@ -347,6 +347,8 @@ void shkgone(monst *shk)
                 for (obj *o = lev->objects[x][y]; o; o = o->nexthere)
                     o->no_charge = 0;
     }
+    if (e.billct)
+        forget_bill(shk);
     if (shk->dlevel && on_level(&e.shoplevel, &shk->dlevel->z)) {
         char *at = std::strchr(u.ushops, e.shoproom);
         if (at) {
@@ -355,8 +357,6 @@ void shkgone(monst *shk)
             std::memmove(at, at + 1, std::strlen(at));
         }
     }
-    if (e.billct)
-        forget_bill(shk);
 }
 
 void home_shk(monst *shk, bool killkops)

@@ -222,6 +222,20 @@ TEST_F(a_keeper_who_dies_away, OnItsLevelWhileTheHeroIsOutsideLeavesNothingOfIts
     kill_the_keeper(2);
 }
 
+// The hero takes the arrows down and comes back to pay once the keeper is home again.
+TEST_F(a_keeper_who_dies_away, InItsShopLeavesNothingOfItsBillOnTheLevelBelow)
+{
+    dropx(dagger);
+    go_to(2, hero_x, hero_y);
+    dropx(arrows);
+    go_to(1, door_x - 1, door_y);
+    rloc_to(shk, post_x, post_y, level);
+    enter_shop();
+    ASSERT_TRUE(inhishop(shk));
+    ASSERT_FALSE(bill().bill_inactive);
+    kill_the_keeper(2);
+}
+
 TEST_F(shk_bill, UsageFeesFollowTheFeeTable)
 {
     for (const fee_case &c : fee_cases) {
