@@ -141,7 +141,8 @@ bool tooth_and_knife(obj *wep, obj *source, int amount)
         return true;
     }
     if (wep->otyp == CRYSKNIFE && amount < 0) {
-        costly_damage_obj(wep);
+        if (wep->unpaid)
+            costly_damage_obj(wep);
         wep->otyp = WORM_TOOTH;
         wep->oerodeproof = 0;
         pline(msgc_itemloss, "Your weapon seems duller now.");

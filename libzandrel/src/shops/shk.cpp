@@ -347,6 +347,8 @@ void shkgone(monst *shk)
                 for (obj *o = lev->objects[x][y]; o; o = o->nexthere)
                     o->no_charge = 0;
     }
+    if (e.billct)
+        forget_bill(shk);
     if (shk->dlevel && on_level(&e.shoplevel, &shk->dlevel->z)) {
         char *at = std::strchr(u.ushops, e.shoproom);
         if (at) {
@@ -354,11 +356,6 @@ void shkgone(monst *shk)
             e.bill_inactive = 1;
             std::memmove(at, at + 1, std::strlen(at));
         }
-    }
-    // A bill its keeper takes away names nothing any more: nobody could be paid for it.
-    if (e.billct) {
-        clear_bill_marks(shk);
-        e.billct = 0;
     }
 }
 

@@ -21,6 +21,7 @@
 #include "objnam.h"
 #include "permonst.h"
 #include "rng.h"
+#include "save.h"
 #include "shk_internal.h"
 #include "steal.h"
 #include "steal_inv.h"
@@ -66,6 +67,53 @@ void clear_no_charge(obj *chain)
         o->no_charge = 0;
         clear_no_charge(o->cobj);
     }
+}
+
+bool bill_names(const eshk &e, const obj *o)
+{
+    for (int i = 0; i < e.billct; i++)
+        if (e.bill[i].bo_id == o->o_id)
+            return true;
+    return false;
+}
+
+// Clears the marks of what the bill names in a chain and the contents of its objects;
+// whether it cleared any.
+bool forget_marks(const eshk &e, obj *chain)
+{
+    bool cleared = false;
+    for (obj *o = chain; o; o = o->nobj) {
+        if (o->unpaid && bill_names(e, o)) {
+            o->unpaid = 0;
+            cleared = true;
+        }
+        cleared |= forget_marks(e, o->cobj);
+    }
+    return cleared;
+}
+
+bool forget_carried_marks(const eshk &e, monst *chain)
+{
+    bool cleared = false;
+    for (monst *m = chain; m; m = m->nmon)
+        cleared |= forget_marks(e, m->minvent);
+    return cleared;
+}
+
+// Frees the used-up objects the bill names from a level's bill-object list, which also holds
+// those of the level's other keepers; whether it freed any.
+bool free_used_up(const eshk &e, struct level *lev)
+{
+    bool freed = false;
+    for (obj *o = lev->billobjs, *next; o; o = next) {
+        next = o->nobj;
+        if (bill_names(e, o)) {
+            extract_nobj(o, &lev->billobjs, &turnstate.floating_objects, OBJ_FREE);
+            dealloc_obj(o);
+            freed = true;
+        }
+    }
+    return freed;
 }
 
 const char *honorific(const monst *shk)
@@ -309,7 +357,28 @@ void clear_unpaid(monst *shk, obj *chain)
     }
 }
 
-void clear_bill_marks(monst *shk)
+void forget_bill(monst *shk)
+{
+    eshk &e = shk_ext(shk);
+    for (int ledger = 1; ledger < max_ledgers; ledger++) {
+        struct level *lev = levels[ledger];
+        if (!lev)
+            continue;
+        bool changed = free_used_up(e, lev);
+        changed |= forget_marks(e, lev->objlist);
+        changed |= forget_marks(e, lev->buriedobjlist);
+        changed |= forget_carried_marks(e, lev->monlist);
+        if (changed)
+            mark_level_changed(ledger);
+    }
+    for (obj *chain : {invent, u.magicchestobjs, turnstate.floating_objects})
+        forget_marks(e, chain);
+    forget_carried_marks(e, migrating_mons);
+    forget_carried_marks(e, turnstate.migrating_pets);
+    e.billct = 0;
+}
+
+void setpaid(monst *shk)
 {
     clear_unpaid(shk, invent);
     clear_unpaid(shk, level->objlist);
@@ -318,11 +387,6 @@ void clear_bill_marks(monst *shk)
         clear_unpaid(shk, m->minvent);
     for (monst *m = migrating_mons; m; m = m->nmon)
         clear_unpaid(shk, m->minvent);
-}
-
-void setpaid(monst *shk)
-{
-    clear_bill_marks(shk);
     while (obj *o = level->billobjs) {
         obj_extract_self(o);
         dealloc_obj(o);

@@ -337,7 +337,7 @@ void costly_damage_obj(obj *otmp)
 
 void check_unpaid_usage(obj *otmp, bool altusage)
 {
-    if (!u.ushops[0] || (objects[otmp->otyp].oc_charged && otmp->spe <= 0))
+    if (!otmp->unpaid || !u.ushops[0] || (objects[otmp->otyp].oc_charged && otmp->spe <= 0))
         return;
     monst *shk = current_shk();
     if (!shk || !inhishop(shk))

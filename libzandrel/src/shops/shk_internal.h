@@ -67,8 +67,10 @@ bill_x *onbill(const obj *otmp, monst *shk, bool silent);
 void add_one_tobill(obj *otmp, bool dummy, monst *shk);
 void sub_one_frombill(obj *otmp, monst *shk);
 void clear_unpaid(monst *shk, obj *chain);
-// Clears the unpaid marks of what the keeper bills, wherever on the level it lies.
-void clear_bill_marks(monst *shk);
+// The bill of a keeper leaving the game names nothing any more, since nobody could be paid
+// for it: what it names, on any level, loses its unpaid mark, and its used-up objects are
+// freed.
+void forget_bill(monst *shk);
 void setpaid(monst *shk);
 int32_t addupbill(monst *shk);
 int32_t shop_debt(monst *shk);

@@ -132,6 +132,17 @@ TEST_F(Read, EnchantWeaponWithoutAWeaponFeelsStrange)
     EXPECT_TRUE(objects[SCR_ENCHANT_WEAPON].oc_name_known);
 }
 
+// The hero's own crysknife is dulled without a word of the shop's bill.
+TEST_F(Read, CursedEnchantWeaponDullsAWieldedCrysknife)
+{
+    obj *knife = wear(CRYSKNIFE, 'a', os_wep);
+    carry_known(SCR_ENCHANT_WEAPON, 'b', -1);
+    EXPECT_EQ(read_letter('b'), 1);
+    EXPECT_EQ(knife->otyp, WORM_TOOTH);
+    EXPECT_TRUE(said("Your weapon seems duller now."));
+    EXPECT_THAT(client.messages_on(msgc_impossible), ::testing::IsEmpty());
+}
+
 TEST_F(Read, EnchantArmorWithoutArmourFeelsStrangeEvenCursed)
 {
     // the strange feeling uses the scroll up before the exercise reads its curse

@@ -1,14 +1,20 @@
 // The bill's bookkeeping: the full bill, stacks used up in part, goods taken without
-// consent, gold picked up, usage fees, freeing billed objects, unpaid eggs that hatch and the
-// used-up count.
+// consent, gold picked up, usage fees (none for the hero's own things), freeing billed
+// objects, unpaid eggs that hatch, the used-up count, and the bill of a keeper who dies away
+// from the hero.
 
 #include "shk_fixture.h"
 
-#include <cstring>
-
+#include "do_drop.h"
+#include "migrate.h"
+#include "mon_death.h"
+#include "objchain.h"
 #include "pickup.h"
+#include "save_reuse.h"
 #include "shk_internal.h"
+#include "teleport.h"
 #include "timer.h"
+#include "zap.h"
 
 namespace {
 
@@ -127,16 +133,107 @@ constexpr fee_case fee_cases[] = {
 };
 // clang-format on
 
-// The hero got away while the keeper was out of its shop, so the bill stands; the keeper's
-// death leaves no mark that no bill names.
-TEST_F(shk_bill, AKeeperWhoDiesAwayFromTheHeroLeavesNothingUnpaid)
+// The hero walks out while the keeper chases it outside the shop, so the bill stands: a
+// dagger and arrows in the pack, for the test to carry or drop, and an apple eaten in the
+// shop, whose used-up copy lies on the shop level's bill-object list.
+class a_keeper_who_dies_away : public shk_bill {
+protected:
+    void SetUp() override
+    {
+        shk_bill::SetUp();
+        dagger = bought(DAGGER, 4);
+        arrows = bought(ARROW, 2, 5);
+        useup(bought(APPLE, 7));
+        ASSERT_NE(level->billobjs, nullptr);
+        hot_pursuit(shk);
+        rloc_to(shk, 5, door_y, level);
+        step_to(door_x, door_y);
+        step_to(door_x - 1, door_y);
+        ASSERT_EQ(bill().billct, 3) << "the keeper was not there to stop the hero";
+        // A room below the shop level to go down to.
+        struct level *shop_level = level;
+        level = levels[2];
+        carve_room(room_lx, room_ly, room_hx, room_hy);
+        level = shop_level;
+    }
+
+    // The hero moves to (x, y) of another level as a level change does, with the monsters
+    // beside it that follow.
+    static void go_to(int ledger, int x, int y)
+    {
+        keepdogs(false);
+        level = levels[ledger];
+        u.uz = level->z;
+        for (obj *o = invent; o; o = o->nobj)
+            set_obj_level(level, o);
+        hero_to(x, y);
+        losedogs();
+    }
+
+    static bool any_unpaid(const obj *chain)
+    {
+        for (const obj *o = chain; o; o = o->nobj)
+            if (o->unpaid || any_unpaid(o->cobj))
+                return true;
+        return false;
+    }
+
+    // The keeper dies: nothing of its bill is left on any level, and the other level, which
+    // it touched, is saved again at the next turn boundary rather than copied from the last.
+    void kill_the_keeper(int other_ledger)
+    {
+        flags.save_encoding = saveenc_levelrel;
+        start_level_marks();
+        mondead(shk);
+        EXPECT_EQ(bill().billct, 0);
+        EXPECT_FALSE(any_unpaid(invent));
+        for (int ledger = 1; ledger <= 3; ledger++) {
+            SCOPED_TRACE(ledger);
+            const struct level *lev = levels[ledger];
+            EXPECT_FALSE(any_unpaid(lev->objlist));
+            EXPECT_EQ(lev->billobjs, nullptr);
+        }
+        level_spans saved;
+        for (level_span &span : saved)
+            span.begin = 0;
+        EXPECT_FALSE(levels_left_alone(saved)[size_t(other_ledger)]);
+        EXPECT_THAT(client.messages_on(msgc_impossible), ::testing::IsEmpty());
+    }
+
+    obj *dagger = nullptr, *arrows = nullptr;
+};
+
+TEST_F(a_keeper_who_dies_away, FromItsLevelLeavesNothingOfItsBill)
 {
-    obj *dagger = bought(DAGGER, 4);
-    ASSERT_TRUE(dagger && dagger->unpaid);
-    std::memset(u.ushops, 0, sizeof u.ushops);
-    shkgone(shk);
-    EXPECT_FALSE(dagger->unpaid);
-    EXPECT_EQ(bill().billct, 0);
+    dropx(arrows);
+    rloc_to(shk, door_x - 2, door_y, level);
+    go_to(2, hero_x, hero_y);
+    ASSERT_EQ(shk->dlevel, level) << "the keeper follows the hero down";
+    kill_the_keeper(1);
+}
+
+TEST_F(a_keeper_who_dies_away, OnItsLevelWhileTheHeroIsOutsideLeavesNothingOfItsBill)
+{
+    dropx(dagger);
+    go_to(2, hero_x, hero_y);
+    dropx(arrows);
+    go_to(1, door_x - 1, door_y);
+    ASSERT_EQ(shk->dlevel, level) << "the keeper stayed behind";
+    kill_the_keeper(2);
+}
+
+// The hero takes the arrows down and comes back to pay once the keeper is home again.
+TEST_F(a_keeper_who_dies_away, InItsShopLeavesNothingOfItsBillOnTheLevelBelow)
+{
+    dropx(dagger);
+    go_to(2, hero_x, hero_y);
+    dropx(arrows);
+    go_to(1, door_x - 1, door_y);
+    rloc_to(shk, post_x, post_y, level);
+    enter_shop();
+    ASSERT_TRUE(inhishop(shk));
+    ASSERT_FALSE(bill().bill_inactive);
+    kill_the_keeper(2);
 }
 
 TEST_F(shk_bill, UsageFeesFollowTheFeeTable)
@@ -150,6 +247,22 @@ TEST_F(shk_bill, UsageFeesFollowTheFeeTable)
         check_unpaid(o);
         EXPECT_EQ(bill().debit, c.fee);
     }
+}
+
+// Only the shop's goods carry a fee: the hero's own wand zapped in the shop costs nothing.
+TEST_F(shk_bill, ZappingTheHerosOwnWandCostsNothing)
+{
+    obj *wand = carry(priced(WAN_LIGHT, 100), 'w');
+    wand->spe = 5;
+    zd_cmd_arg arg{};
+    arg.argtype = ARG_OBJ;
+    arg.invlet = 'w';
+    EXPECT_EQ(dozap(&arg), 1);
+    EXPECT_EQ(wand->spe, 4);
+    EXPECT_EQ(bill().debit, 0);
+    step_to(door_x, door_y);
+    step_to(door_x - 1, door_y);
+    EXPECT_TRUE(shk->mpeaceful) << "the hero owes nothing";
 }
 
 TEST_F(shk_bill, FreeingABilledObjectKeepsItOnTheBill)
