@@ -133,6 +133,12 @@ void hero_falls_through(const dig_site &s)
         pay_for_damage("dig into", true);
     pline(s.by_hero() ? msgc_actionok : msgc_statusbad, "You fall through...");
     d_level below{u.uz.dnum, xchar(u.uz.dlevel + 1)};
+    // A monster digs in its own turn, while the monsters' walk holds this level's list: the
+    // hero falls once that walk is over.
+    if (s.by_monster()) {
+        schedule_goto(&below, false, true, 0, nullptr, nullptr);
+        return;
+    }
     goto_level(&below, false, true, false);
     spoteffects(false);
 }

@@ -9,12 +9,16 @@
 #include <cstdlib>
 #include <string>
 
+#include "beside_hero.h"
 #include "dungeon.h"
 #include "gamestate.h"
+#include "hole.h"
 #include "invent.h"
 #include "level.h"
+#include "makemon.h"
 #include "mkobj.h"
 #include "objclass.h"
+#include "permonst.h"
 #include "role.h"
 #include "script_client.h"
 #include "terrain.h"
@@ -134,6 +138,31 @@ TEST_F(DiggingGame, AWandOfDiggingZappedDownOpensAHoleUnderTheHero)
     ASSERT_EQ(wand, 'z');
     EXPECT_EQ(landed_on, 2);
     EXPECT_THAT(client.messages(), Contains("You dig a hole through the floor."));
+    EXPECT_THAT(client.messages(), Contains("You fall through..."));
+}
+
+// A monster digs in its own turn, while the monsters' walk holds the level's list: the hero
+// it opens a hole under falls once the walk is over, not in the middle of it.
+TEST_F(DiggingGame, AHoleAMonsterOpensUnderTheHeroTakesHerDownAfterTheMonstersTurns)
+{
+    start("Valkyrie", "human", "neutral", "female");
+    int during_dig = 0, after_turn = 0;
+    bool fall_waiting = false;
+    client.on_command_request([&] {
+        ASSERT_TRUE(step_aside());
+        int x = 0, y = 0;
+        ASSERT_TRUE(free_floor_beside_hero(x, y));
+        monst *dwarf = makemon(&mons[PM_DWARF], level, x, y, MKMON_EMPTY_HANDED);
+        ASSERT_NE(dwarf, nullptr);
+        digactualhole(u.ux, u.uy, dwarf, HOLE);
+        during_dig = u.uz.dlevel;
+        fall_waiting = turnstate.goto_info.flags != 0;
+        client.command("search").on_command_request([&] { after_turn = u.uz.dlevel; });
+    });
+    EXPECT_EQ(zd_play_game(file.fd(), FM_PLAY), GAME_DETACHED);
+    EXPECT_EQ(during_dig, 1);
+    EXPECT_TRUE(fall_waiting);
+    EXPECT_EQ(after_turn, 2);
     EXPECT_THAT(client.messages(), Contains("You fall through..."));
 }
 
