@@ -12,8 +12,11 @@
 
 #include "drawing.h"
 #include "golevel.h"
+#include "invent.h"
 #include "level.h"
+#include "mkobj.h"
 #include "monst_types.h"
+#include "obj_types.h"
 #include "objclass.h"
 #include "permonst.h"
 #include "rng.h"
@@ -89,6 +92,31 @@ protected:
                 if (monst *mon = level->monsters[x][y]; mon && mon != u.usteed)
                     rloc(mon, true);
             }
+    }
+
+    // The argument naming a pack object, and that object aimed in a direction.
+    static zd_cmd_arg object_arg(char invlet)
+    {
+        zd_cmd_arg arg{};
+        arg.argtype = ARG_OBJ;
+        arg.invlet = invlet;
+        return arg;
+    }
+    static zd_cmd_arg object_toward(char invlet, zd_direction dir)
+    {
+        zd_cmd_arg arg = object_arg(invlet);
+        arg.argtype |= ARG_DIR;
+        arg.dir = dir;
+        return arg;
+    }
+
+    // A new object of the hero's pack; bless 1 blessed, -1 cursed.
+    static obj *give(int otyp, int bless = 0)
+    {
+        obj *o = mksobj(level, otyp, true, false, rng_main);
+        o->blessed = bless > 0;
+        o->cursed = bless < 0;
+        return addinv(o);
     }
 
     // Holds the hero in the given way, with what holds it on its square as play has it: a

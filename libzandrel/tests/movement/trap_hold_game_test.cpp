@@ -1,7 +1,8 @@
 // A trap taken away from under a held hero lets her go, whatever takes it: a boulder that
-// falls into the pit dug under it, a dug hole that floods, a flood from a scroll, and a
-// keeper who repairs the shop floor under a hero passing through walls. Each game plays on
-// through the turn boundary's reload, which refuses a hero held by nothing on her square.
+// falls into the pit dug under it, a dug hole that floods, a flood from a scroll, a keeper
+// who repairs the shop floor under a hero passing through walls, a block of ice filling a
+// steed's pit and a drawbridge destroyed under her. Each game plays on through the turn
+// boundary's reload, which refuses a hero held by nothing on her square.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@
 #include "permonst.h"
 #include "polyself.h"
 #include "prop.h"
-#include "read.h"
+#include "terrain_query.h"
 #include "uhitm_poly.h"
 #include "worn.h"
 
@@ -31,39 +32,14 @@ constexpr const char *seed = "TrapHoldSeedTTTT";
 constexpr const char *falls_in = "KADOOM! The boulder falls in!";
 constexpr const char *settles = "The boulder settles into the pit.";
 
-zd_cmd_arg object_arg(char invlet)
-{
-    zd_cmd_arg arg{};
-    arg.argtype = ARG_OBJ;
-    arg.invlet = invlet;
-    return arg;
-}
-
-zd_cmd_arg object_toward(char invlet, zd_direction dir)
-{
-    zd_cmd_arg arg = object_arg(invlet);
-    arg.argtype |= ARG_DIR;
-    arg.dir = dir;
-    return arg;
-}
-
-// A new object of the hero's pack; bless 1 blessed, -1 cursed.
-obj *give(int otyp, int bless = 0)
-{
-    obj *o = mksobj(level, otyp, true, false, rng_main);
-    o->blessed = bless > 0;
-    o->cursed = bless < 0;
-    return addinv(o);
-}
-
-// Water walking boots on the hero's feet, so that a flooded square does not drown her.
-void wear_water_walking_boots()
-{
-    setworn(give(WATER_WALKING_BOOTS), slot_bit(os_armf));
-}
-
 class TrapHoldGame : public game_stages {
 protected:
+    // Water walking boots on the hero's feet, so that a flooded square does not drown her.
+    static void wear_water_walking_boots()
+    {
+        setworn(give(WATER_WALKING_BOOTS), slot_bit(os_armf));
+    }
+
     // The hero on cleared floor away from the stairs, with hit points to spare and nothing
     // lying around her.
     static void stand_clear()
@@ -243,6 +219,34 @@ TEST_F(TrapHoldGame, AnIceBlockFillingTheSteedsPitFreesItsRider)
     stage([] {
         expect_let_go();
         EXPECT_EQ(level->locations[u.ux][u.uy].typ, ICE);
+    });
+    play();
+}
+
+// The hero, caught in a bear trap set on a lowered drawbridge over floor, digs down: the
+// drawbridge goes, and the trap with it. Its debris kills her; her amulet saves her life.
+TEST_F(TrapHoldGame, ADrawbridgeDestroyedUnderTheHeroFreesHer)
+{
+    start("Valkyrie", "human", "female", "neutral", seed);
+    auto mark = std::make_shared<size_t>(0);
+    stage([this, mark] {
+        stand_clear();
+        level->locations[u.ux - 1][u.uy].typ = VWALL;
+        level->locations[u.ux][u.uy].typ = MOAT;
+        ASSERT_TRUE(create_drawbridge(level, u.ux, u.uy, DB_WEST, true));
+        rm &span = level->locations[u.ux][u.uy];
+        span.flags = (span.flags & ~unsigned(DB_UNDER)) | unsigned(DB_FLOOR);
+        hold_hero(UTT_BEAR_TRAP, 10);
+        setworn(give(AMULET_OF_LIFE_SAVING), slot_bit(os_amul));
+        obj *wand = give(WAN_DIGGING);
+        wand->spe = 5;
+        *mark = client.calls().size();
+        client.command("zap", object_toward(wand->invlet, DIR_DOWN));
+    });
+    stage([this, mark] {
+        ASSERT_THAT(said_since(mark), Contains("The drawbridge disintegrates!"));
+        EXPECT_EQ(level->locations[u.ux][u.uy].typ, ROOM);
+        expect_let_go();
     });
     play();
 }
