@@ -1,8 +1,8 @@
 // A trap taken away from under a held hero lets her go, whatever takes it: a boulder that
 // falls into the pit dug under it, a dug hole that floods, a flood from a scroll, a keeper
 // who repairs the shop floor under a hero passing through walls, a block of ice filling a
-// steed's pit and a drawbridge destroyed under her. Each game plays on through the turn
-// boundary's reload, which refuses a hero held by nothing on her square.
+// steed's pit and a drawbridge destroyed under her; lava cooling under her. Each game plays on
+// through the turn boundary's reload, which refuses a hero held by nothing on her square.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -247,6 +247,30 @@ TEST_F(TrapHoldGame, ADrawbridgeDestroyedUnderTheHeroFreesHer)
         ASSERT_THAT(said_since(mark), Contains("The drawbridge disintegrates!"));
         EXPECT_EQ(level->locations[u.ux][u.uy].typ, ROOM);
         expect_let_go();
+    });
+    play();
+}
+
+// Lava that cools under a hero sinking in it holds her no more once the turn is over: a xorn
+// passes through the new rock.
+TEST_F(TrapHoldGame, LavaCooledUnderAHeroPassingWallsLetsHerGo)
+{
+    start("Valkyrie", "human", "female", "neutral", seed);
+    auto mark = std::make_shared<size_t>(0);
+    stage([this, mark] {
+        stand_clear();
+        u.uintrinsic[FIRE_RES] |= 1;
+        ASSERT_TRUE(polymon(PM_XORN, false));
+        hold_hero(UTT_LAVA, 10 + 256 * 14);  // the depth is kept in the upper bits
+        obj *wand = give(WAN_COLD);
+        wand->spe = 5;
+        *mark = client.calls().size();
+        client.command("zap", object_toward(wand->invlet, DIR_DOWN));
+    });
+    stage([this, mark] {
+        ASSERT_THAT(said_since(mark), Contains("You pass through the now-solid rock."));
+        EXPECT_EQ(level->locations[u.ux][u.uy].typ, ROOM);
+        EXPECT_EQ(u.utrap, 0u);
     });
     play();
 }

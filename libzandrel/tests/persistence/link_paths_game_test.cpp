@@ -17,9 +17,11 @@
 #include "mon_death.h"
 #include "mhitu.h"
 #include "polyself.h"
+#include "potion.h"
 #include "read.h"
 #include "teleport_pos.h"
 #include "vision.h"
+#include "wield.h"
 #include "worm.h"
 #include "worn.h"
 
@@ -245,6 +247,32 @@ TEST_F(LinkPathsGame, ArmourANewFormShedsIsWornNoMore)
     stage([worn_on_floor] {
         EXPECT_NE(sobj_at(ELVEN_LEATHER_HELM, level, u.ux, u.uy), nullptr);
         EXPECT_EQ(worn_on_floor(), 0);
+    });
+    play();
+}
+
+// Slippery fingers let a ring, the wielded and the off-hand weapons fall to the floor.
+TEST_F(LinkPathsGame, WhatSlipsFromSlipperyFingersIsWornNoMore)
+{
+    start("Valkyrie", "human", "female", "neutral", seed);
+    stage([this] {
+        stand_alone();
+        setworn(give(RIN_ADORNMENT), slot_bit(os_ringl));
+        obj *offhand = give(DAGGER);
+        setuswapwep(offhand);
+        u.twoweap = 1;
+        incr_itimeout(&u.uintrinsic[GLIB], 5);
+        for (int turn = 0; turn < 4; turn++)
+            client.command("search");
+    });
+    stage([] {
+        int worn_on_floor = 0, fallen = 0;
+        for (const obj *o = level->objlist; o; o = o->nobj) {
+            worn_on_floor += o->owornmask != 0;
+            fallen++;
+        }
+        EXPECT_GT(fallen, 0);
+        EXPECT_EQ(worn_on_floor, 0);
     });
     play();
 }
