@@ -65,6 +65,10 @@ trap *maketrap(struct level *lev, int x, int y, int typ, enum rng stream);
 trap *t_at(struct level *lev, int x, int y);
 // Unlinks and frees a trap of lev's list.
 void deltrap(struct level *lev, trap *ttmp);
+// Deletes a trap that may lie under the hero: a hero standing on it is let go, since
+// whatever held her there goes with it. Every removal that can reach the hero's square
+// takes this way, so that no hold outlives its trap.
+void deltrap_freeing_hero(struct level *lev, trap *ttmp);
 // Removes a trap that lies in the floor, freeing whoever it held; false when none or the
 // kind does not lie in the floor.
 bool delfloortrap(struct level *lev, trap *ttmp);

@@ -87,7 +87,7 @@ int ice_on_trap(monst *mdef, trap *t, bool seen)
             pline(msgc_levelsound, "The %s below %s is filled in with ice.",
                   t->ttyp == HOLE ? "hole" : t->ttyp == TRAPDOOR ? "trap door" : "pit",
                   mon_nam(mdef));
-        deltrap(level, t);
+        deltrap_freeing_hero(level, t);  // the rider of a steed held there goes free
         return -1;
     }
     case VIBRATING_SQUARE: case TELEPORTATION_TRAP: case LEVEL_TELEPORTER: case MAGIC_PORTAL:

@@ -126,7 +126,7 @@ bool clear_fcorr_as(monst *guard, bool forceshow, bool semi_dead)
         loc.typ = f.ftyp;
         if (was_open && f.ftyp <= IRONBARS) {
             if (trap *t = t_at(level, f.fx, f.fy))
-                deltrap(level, t);
+                deltrap_freeing_hero(level, t);
             // Shown as it now is, so not as the lit square it was seen as either.
             loc.lit = loc.waslit = 0;
             block_point(f.fx, f.fy);

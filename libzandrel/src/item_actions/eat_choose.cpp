@@ -117,8 +117,7 @@ obj *offer_bear_trap(trap *t)
         return nullptr;
     if (c != 'y')
         return &zeroobj;
-    u.utrap = 0;
-    deltrap(level, t);
+    deltrap_freeing_hero(level, t);
     return mksobj(level, BEARTRAP, true, false, rng_main);
 }
 

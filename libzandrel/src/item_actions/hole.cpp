@@ -53,8 +53,7 @@ bool boulder_falls_in(trap *t)
         t->ttyp = PIT;
     } else {
         pline(msgc_consequence, "KADOOM! The boulder falls in!");
-        if (t)
-            deltrap(level, t);
+        delfloortrap(level, t);
     }
     delobj(boulder);
     newsym(u.ux, u.uy);
@@ -111,8 +110,7 @@ bool rob_grave()
 bool flood_hole(int liquid)
 {
     const int x = u.ux, y = u.uy;
-    if (trap *t = t_at(level, x, y))
-        deltrap(level, t);
+    delfloortrap(level, t_at(level, x, y));
     unearth_objs(level, x, y);
     newsym(x, y);
     pline(msgc_badidea, "As you dig, the hole fills with %s!",

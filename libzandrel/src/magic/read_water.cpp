@@ -169,7 +169,7 @@ void flood_trap(const flood &f, trap *t)
             pline(msgc_yafm, "That's just about the nicest outhouse you've seen!");
         else if (sees)
             pline(msgc_yafm, "The %s fills the pit.", f.liquid());
-        deltrap(level, t);
+        deltrap_freeing_hero(level, t);
         set_terrain(f, f.newterrain);
         return;
     case VIBRATING_SQUARE:
@@ -185,7 +185,7 @@ void flood_trap(const flood &f, trap *t)
         else if (sees)
             pline(msgc_consequence, "The %s changes into %s!", f.liquid(),
                   f.lava ? "water" : "lava");
-        deltrap(level, t);
+        deltrap_freeing_hero(level, t);
         set_terrain(f, f.lava ? POOL : LAVAPOOL);
         return;
     case HOLE:
@@ -202,7 +202,7 @@ void flood_trap(const flood &f, trap *t)
         if (sees)
             pline(msgc_consequence, "The %s %s away %s.", f.liquid(),
                   f.lava ? "burns" : "washes", trap_words(t));
-        deltrap(level, t);
+        deltrap_freeing_hero(level, t);
         return;
     }
 }

@@ -53,7 +53,7 @@ bool is_span(int x, int y, int typ) { return isok_position(x, y) && level->locat
 void clear_traps_and_engravings(int x, int y)
 {
     if (trap *t = t_at(level, x, y))
-        deltrap(level, t);
+        deltrap_freeing_hero(level, t);
     del_engr_at(level, x, y);
 }
 

@@ -156,6 +156,11 @@ hold_rule keep_or_free_held_hero(const trap *ttmp, int typ)
     return hold_rule::full_setup;
 }
 
+bool hero_stands_on(const struct level *lev, const trap *ttmp)
+{
+    return lev == level && u.ux == ttmp->tx && u.uy == ttmp->ty;
+}
+
 }  // namespace
 
 const char *trap_name(int ttyp)
@@ -222,6 +227,15 @@ trap *maketrap(struct level *lev, int x, int y, int typ, enum rng stream)
     return ttmp;
 }
 
+void deltrap_freeing_hero(struct level *lev, trap *ttmp)
+{
+    if (hero_stands_on(lev, ttmp)) {
+        u.utrap = 0;
+        u.utraptype = 0;
+    }
+    deltrap(lev, ttmp);
+}
+
 bool delfloortrap(struct level *lev, trap *ttmp)
 {
     if (!ttmp)
@@ -232,13 +246,10 @@ bool delfloortrap(struct level *lev, trap *ttmp)
     case WEB: case MAGIC_TRAP: case ANTI_MAGIC_FIELD: break;
     default: return false;
     }
-    if (lev == level && u.ux == ttmp->tx && u.uy == ttmp->ty) {
-        u.utrap = 0;
-        u.utraptype = 0;
-    } else if (monst *mon = lev->monsters[ttmp->tx][ttmp->ty]; mon && !mon->mburied) {
+    if (monst *mon = lev->monsters[ttmp->tx][ttmp->ty];
+        mon && !mon->mburied && !hero_stands_on(lev, ttmp))
         mon->mtrapped = 0;
-    }
-    deltrap(lev, ttmp);
+    deltrap_freeing_hero(lev, ttmp);
     return true;
 }
 

@@ -151,7 +151,7 @@ int repair_trap(struct level *lev, monst *shk, const damage &dam, trap *t)
         o->quan = 1;
         mpickobj(shk, o);
     }
-    deltrap(lev, t);
+    deltrap_freeing_hero(lev, t);
     rm &loc = lev->locations[c.x][c.y];
     if (dam.typ == DOOR) {
         loc.typ = DOOR;

@@ -2,6 +2,8 @@
 // their objects by the dead game's identities, and the dead hero's unpaid marks may name a
 // keeper of the dead game's other levels.
 
+#include <cstring>
+#include <string_view>
 #include <unordered_set>
 
 #include "level.h"
@@ -56,7 +58,9 @@ void bind_bones_bills(struct level *lev)
 
 void check_hero_shops(const struct level *lev)
 {
-    for (const char room : u.ushops)
-        if (room && !room_is_shop(lev, room))
+    // The list ends at its first zero: leaving a level clears only the first room, and what
+    // lies beyond names rooms of the level left.
+    for (const char room : std::string_view(u.ushops, strnlen(u.ushops, sizeof u.ushops)))
+        if (!room_is_shop(lev, room))
             damaged_record("hero's shop that is no shop", room);
 }

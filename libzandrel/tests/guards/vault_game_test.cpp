@@ -19,6 +19,7 @@
 #include "invent.h"
 #include "level.h"
 #include "mkroom.h"
+#include "mon_death.h"
 #include "move.h"
 #include "objchain.h"
 #include "role.h"
@@ -26,7 +27,9 @@
 #include "steal.h"
 #include "teleport.h"
 #include "terrain.h"
+#include "trap.h"
 #include "vault.h"
+#include "you.h"
 #include "zandrel.h"
 
 namespace {
@@ -220,4 +223,43 @@ TEST_F(VaultGame, TheHeroFollowsTheGuardOutAndTheCorridorCloses)
         EXPECT_EQ(now[i], dug[i].ftyp) << "square " << int(dug[i].fx) << "," << int(dug[i].fy);
 }
 
+// The guard dies while the hero lies in a pit dug in its corridor: the corridor closes on
+// her at its guard's next turn, and the pit goes with the floor.
+TEST_F(VaultGame, ACorridorClosingOnAHeroInItsPitLetsHerGo)
+{
+    start();
+    int waits = 0;
+    // A free square of the guard's corridor takes the hero into a pit; the guard then dies.
+    std::function<void()> into_pit = [&] {
+        monst *guard = findgd();
+        if (!guard || waits++ > 30)
+            return;
+        const egd &e = *EGD(guard);
+        for (int i = e.fcbeg; i < e.fcend && !u.utrap; i++) {
+            const fakecorridor &f = e.fakecorr[i];
+            if (level->monsters[f.fx][f.fy] || level->locations[f.fx][f.fy].typ <= IRONBARS)
+                continue;
+            u_on_newpos(f.fx, f.fy);
+            maketrap(level, u.ux, u.uy, PIT, rng_main);
+            u.utrap = 10;
+            u.utraptype = UTT_PIT;
+        }
+        if (!u.utrap) {
+            client.command("search");  // the guard digs on
+            client.on_command_request(into_pit);
+            return;
+        }
+        mondead(guard);
+        for (int turn = 0; turn < 3; turn++)
+            client.command("search");
+        client.on_command_request([] {
+            EXPECT_EQ(u.utrap, 0u);
+            EXPECT_EQ(t_at(level, u.ux, u.uy), nullptr);
+        });
+    };
+    enter_vault_and_wait("Tester", into_pit);
+    EXPECT_EQ(zd_play_game(file.fd(), FM_PLAY), GAME_DETACHED);
+    ASSERT_TRUE(found_vault);
+    EXPECT_THAT(client.messages(), Contains("You are encased in rock."));
+}
 }  // namespace

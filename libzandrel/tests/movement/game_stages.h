@@ -6,16 +6,27 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "drawing.h"
+#include "golevel.h"
+#include "invent.h"
 #include "level.h"
+#include "mkobj.h"
+#include "monst_types.h"
+#include "obj_types.h"
 #include "objclass.h"
+#include "permonst.h"
+#include "rng.h"
 #include "role.h"
 #include "teleport.h"
+#include "teleport_pos.h"
 #include "script_client.h"
 #include "terrain.h"
+#include "trap.h"
+#include "you.h"
 #include "zandrel.h"
 
 class game_stages : public ::testing::Test {
@@ -81,6 +92,70 @@ protected:
                 if (monst *mon = level->monsters[x][y]; mon && mon != u.usteed)
                     rloc(mon, true);
             }
+    }
+
+    // The argument naming a pack object, and that object aimed in a direction.
+    static zd_cmd_arg object_arg(char invlet)
+    {
+        zd_cmd_arg arg{};
+        arg.argtype = ARG_OBJ;
+        arg.invlet = invlet;
+        return arg;
+    }
+    static zd_cmd_arg object_toward(char invlet, zd_direction dir)
+    {
+        zd_cmd_arg arg = object_arg(invlet);
+        arg.argtype |= ARG_DIR;
+        arg.dir = dir;
+        return arg;
+    }
+
+    // A new object of the hero's pack; bless 1 blessed, -1 cursed.
+    static obj *give(int otyp, int bless = 0)
+    {
+        obj *o = mksobj(level, otyp, true, false, rng_main);
+        o->blessed = bless > 0;
+        o->cursed = bless < 0;
+        return addinv(o);
+    }
+
+    // Holds the hero in the given way, with what holds it on its square as play has it: a
+    // trap of the kind, or lava.
+    static void hold_hero(uint32_t kind, int turns)
+    {
+        const int trap_kinds[] = {BEAR_TRAP, PIT, WEB};
+        if (kind == UTT_LAVA)
+            level->locations[u.ux][u.uy].typ = LAVAPOOL;
+        else if (kind < std::size(trap_kinds))
+            maketrap(level, u.ux, u.uy, trap_kinds[kind], rng_main);
+        u.utrap = uint32_t(turns);
+        u.utraptype = kind;
+    }
+
+    // Takes the hero down the main dungeon to the first level with a kept shop; that shop,
+    // or null when the first levels have none.
+    static const mkroom *visit_kept_shop()
+    {
+        for (xchar dlevel = 2; dlevel <= 12; dlevel++) {
+            d_level dest{0, dlevel};
+            goto_level(&dest, false, false, false);
+            for (int i = 0; i < level->nroom; i++)
+                if (level->rooms[i].rtype >= RTYPE_SHOP && level->rooms[i].resident)
+                    return &level->rooms[i];
+        }
+        return nullptr;
+    }
+
+    // Brings the Knight's pony to the square east of the hero; false when there is none.
+    static bool pony_to_the_east()
+    {
+        for (monst *m = level->monlist; m; m = m->nmon)
+            if (m->mtame && m->data == &mons[PM_PONY]) {
+                level->monsters[m->mx][m->my] = nullptr;
+                place_monster(m, u.ux + 1, u.uy);
+                return true;
+            }
+        return false;
     }
 
     script_client client;

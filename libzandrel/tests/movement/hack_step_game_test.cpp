@@ -47,19 +47,6 @@ using ::testing::Not;
 
 constexpr const char *seed = "StepGameSeedSSSS";
 
-// Holds the hero in the given way, with what holds it on its square as play has it: a trap
-// of the kind, or lava.
-void hold_hero(uint32_t kind, int turns)
-{
-    const int trap_kinds[] = {BEAR_TRAP, PIT, WEB};
-    if (kind == UTT_LAVA)
-        level->locations[u.ux][u.uy].typ = LAVAPOOL;
-    else if (kind < std::size(trap_kinds))
-        maketrap(level, u.ux, u.uy, trap_kinds[kind], rng_main);
-    u.utrap = uint32_t(turns);
-    u.utraptype = kind;
-}
-
 // Frees the hero and takes away what held it.
 void free_hero()
 {
@@ -422,13 +409,7 @@ TEST_F(StepGame, TheSteedWalksWithItsRiderUnlessItSleeps)
     step_east(
         "ride",
         [] {
-            monst *pony = nullptr;
-            for (monst *m = level->monlist; m && !pony; m = m->nmon)
-                if (m->mtame && m->data == &mons[PM_PONY])
-                    pony = m;
-            ASSERT_NE(pony, nullptr) << "a Knight starts with his pony";
-            level->monsters[pony->mx][pony->my] = nullptr;
-            place_monster(pony, u.ux + 1, u.uy);
+            ASSERT_TRUE(pony_to_the_east()) << "a Knight starts with his pony";
         },
         [rode](const std::vector<std::string> &said) {
             ASSERT_NE(u.usteed, nullptr) << testing::PrintToString(said);
@@ -668,14 +649,7 @@ TEST_F(StepGame, APetInAKeptShopIsNotDisplaced)
     auto from = std::make_shared<coord>();
     auto mark = std::make_shared<size_t>(0);
     stage([this, from, mark] {
-        const mkroom *shop = nullptr;
-        for (xchar dlevel = 2; dlevel <= 12 && !shop; dlevel++) {
-            d_level dest{0, dlevel};
-            goto_level(&dest, false, false, false);
-            for (int i = 0; i < level->nroom && !shop; i++)
-                if (level->rooms[i].rtype >= RTYPE_SHOP && level->rooms[i].resident)
-                    shop = &level->rooms[i];
-        }
+        const mkroom *shop = visit_kept_shop();
         ASSERT_NE(shop, nullptr) << "no kept shop on the first levels";
         const xchar x = xchar(shop->lx + 1), y = xchar(shop->ly + 1);
         for (int dx = 0; dx <= 1; dx++)

@@ -917,6 +917,15 @@ TEST_F(SaveRoundTrip, LinksTheRecordsDoNotBearOutAreDamage)
         {"a hero in a shop that is an ordinary room",
          [](monst *, obj *) { u.ushops[0] = char(one_room(RTYPE_ORDINARY)); },
          "Damaged game record: hero's shop that is no shop (3)"},
+        {"a hero out of shops, who stood in two on the level she left",
+         [](monst *, obj *) { u.ushops[1] = char(one_room(RTYPE_ORDINARY)); },
+         nullptr},
+        {"a hero in two shops, the second an ordinary room",
+         [](monst *, obj *) {
+             u.ushops[0] = char(one_room(RTYPE_SHOP));
+             u.ushops[1] = char(4);
+         },
+         "Damaged game record: hero's shop that is no shop (4)"},
     };
     // clang-format on
     for (const link_case &c : cases) {
