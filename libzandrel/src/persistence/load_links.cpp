@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "dungeon.h"
 #include "gamestate.h"
 #include "level.h"
 #include "light.h"
@@ -40,6 +41,8 @@ public:
     // How many timers of the list name o.
     int take(const obj *o)
     {
+        if (left_.empty())
+            return 0;  // the usual case, without hashing every object
         const auto found = left_.find(o);
         if (found == left_.end())
             return 0;
@@ -213,7 +216,7 @@ void check_bones_links(struct level *lev)
 
 void check_restored_links(const level_set &kept)
 {
-    for (int ledger = 1; ledger < max_ledgers; ledger++) {
+    for (int ledger = 1, last = maxledgerno(); ledger <= last; ledger++) {
         struct level *lev = levels[ledger];
         if (!lev || lev == level || kept[size_t(ledger)])
             continue;
