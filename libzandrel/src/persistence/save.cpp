@@ -439,7 +439,7 @@ void link_sections(const restore_links &links)
     if (u.uswallow && !u.ustuck)
         damaged_record("engulfed hero without its engulfer", 0);
     link_tracked_objects(links);
-    check_restored_links();
+    check_restored_links(links.keep ? links.keep->kept : level_set{});
     max_rank_sz();
     put_worn_items_on();
     load_qtlist();

@@ -673,7 +673,8 @@ TEST_F(Bones, ARoleBitWithoutItsRecordIsDamage)
 
 // Links between records that the file does not bear out are damage, found before the level
 // is used: moving or merging an object checks its timer count against the timers that name
-// it, and the dead hero's leashes were let go before the level was saved.
+// it, a billed object burns nowhere, and the dead hero's leashes were let go before the level
+// was saved.
 TEST_F(Bones, LinksTheFileDoesNotBearOutAreDamage)
 {
     struct link_case {
@@ -683,6 +684,12 @@ TEST_F(Bones, LinksTheFileDoesNotBearOutAreDamage)
     const link_case cases[] = {
         {"a timer count without timers", [](obj *sword, obj *) { sword->timed = 1; }},
         {"a leash still tied", [](obj *, obj *leash) { leash->leashmon = 4321; }},
+        {"a lit object on a bill",
+         [](obj *sword, obj *) {
+             obj_extract_self(sword);
+             extract_nobj(sword, &turnstate.floating_objects, &level->billobjs, OBJ_ONBILL);
+             sword->lamplit = 1;
+         }},
     };
     for (const link_case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -693,6 +700,7 @@ TEST_F(Bones, LinksTheFileDoesNotBearOutAreDamage)
         place_object(leash, level, u.ux, u.uy);
         c.damage(sword, leash);
         savebones(nullptr, false);
+        sword->lamplit = 0;  // the dying game's sword, freed with no light to look for
         start_later_game();
 
         struct level *lev = make_bones_level();

@@ -300,4 +300,21 @@ TEST(KeptLevels, AChangeWithoutItsMarkStopsTheGameInTheTestBuild)
     EXPECT_THAT(played.panics, testing::HasSubstr("no longer saves to its record"));
 }
 
+// A level the boundary reads again has its links checked as a load from the file would check
+// them: a fault play left on a level the hero is not on stops the game at that boundary.
+TEST(KeptLevels, ALinkFaultOnAChangedLevelStopsTheBoundaryThatReadsItAgain)
+{
+    const played_game played = play([] {
+        make_visited_levels();
+        const int two = ledger_of_main_level(2);
+        mark_level_changed(two);
+        obj *sword = mksobj(levels[two], LONG_SWORD, false, false, rng_main);
+        place_object(sword, levels[two], 5, 5);
+        sword->timed = 1;  // no timer names it
+        neutral_turnstate_tasks();
+    });
+    EXPECT_NE(played.outcome, GAME_DETACHED);
+    EXPECT_THAT(played.panics, testing::HasSubstr("Damaged game record: object's timer count"));
+}
+
 }  // namespace

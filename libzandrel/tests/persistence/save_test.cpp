@@ -137,6 +137,15 @@ protected:
         return o;
     }
 
+    // A used-up object waiting on the level's bill for payment.
+    static obj *on_bill(int otyp)
+    {
+        obj *o = new_object(otyp);
+        o->olev = level;
+        extract_nobj(o, &turnstate.floating_objects, &level->billobjs, OBJ_ONBILL);
+        return o;
+    }
+
     // A monster of no level, whose identity only the hero record names.
     static monst *away_monster()
     {
@@ -889,6 +898,20 @@ TEST_F(SaveRoundTrip, LinksTheRecordsDoNotBearOutAreDamage)
         {"worn bits on the floor",
          [](monst *, obj *) { put(LONG_SWORD, 6, 6)->owornmask = slot_bit(os_wep); },
          "Damaged game record: worn bits of an object nobody carries"},
+        {"a lit object on a bill", [](monst *, obj *) { on_bill(OIL_LAMP)->lamplit = 1; },
+         "Damaged game record: billed object lit or timed"},
+        {"a timer count on a bill", [](monst *, obj *) { on_bill(EGG)->timed = 1; },
+         "Damaged game record: billed object lit or timed"},
+        // The second level has no object of its own, so its timer is relinked to the first
+        // level's egg. The egg names the timer's level as its own, so that freeing the state
+        // built here finds the timer.
+        {"a timer of one level naming an object of another",
+         [](monst *, obj *) {
+             obj *egg = put(EGG, 6, 6);
+             egg->olev = levels[2];
+             start_timer(levels[2], 50, TIMER_OBJECT, HATCH_EGG, egg);
+         },
+         "Damaged game record: timer of an object off its level"},
         {"an engulfed hero that nothing holds",
          [](monst *, obj *) { u.uswallow = 1; },
          "Damaged game record: engulfed hero without its engulfer (0)"},
@@ -930,7 +953,7 @@ TEST_F(SaveRoundTrip, LinksTheRecordsDoNotBearOutAreDamage)
     // clang-format on
     for (const link_case &c : cases) {
         SCOPED_TRACE(c.name);
-        save_roundtrip::start_game();
+        save_roundtrip::start_game(2);
         monst *pet = monster_on_level(PM_JACKAL);
         c.make(pet, carry(LEASH, 'a'));
         const auto bytes = save_roundtrip::save_bytes();
