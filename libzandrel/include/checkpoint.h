@@ -3,6 +3,7 @@
 // and the fatal-error path. Only the outermost call that takes part catches the unwind.
 
 #include <string>
+#include <vector>
 
 #include "zandrel_types.h"
 
@@ -42,8 +43,8 @@ struct unreadable_input {
 };
 
 // For reading a file from outside whose damage the game survives by not using it (a bones
-// file): while one lives, a panic, an impossible() or a record magic that does not match
-// throws unreadable_input for the reader to catch.
+// file): while one lives, a panic, an impossible() (unless a trial holds it, below) or a
+// record magic that does not match throws unreadable_input for the reader to catch.
 class survivable_read_scope {
 public:
     survivable_read_scope();
@@ -54,6 +55,35 @@ public:
 
 // Whether a survivable_read_scope lives: a fault found now is damage of what is being read.
 bool in_survivable_read();
+
+// An impossible() held back while a file is read on trial: where it was called, and what it
+// said.
+struct held_report {
+    const char *file;
+    int line;
+    std::string message;
+};
+
+// For reading a file in a layout it may not be in. As in a survivable read, a panic or a
+// record magic that does not match throws unreadable_input, which ends the trial; an
+// impossible(), which an ordinary load reports and goes on from, is held in `reports`
+// instead, for the reader to make once the trial has read the file whole.
+class layout_trial_scope {
+public:
+    explicit layout_trial_scope(std::vector<held_report> &reports);
+    ~layout_trial_scope();
+    layout_trial_scope(const layout_trial_scope &) = delete;
+    layout_trial_scope &operator=(const layout_trial_scope &) = delete;
+
+private:
+    survivable_read_scope survivable_;
+    std::vector<held_report> *outer_;  // the reports of an enclosing trial, if any
+};
+
+// Where an impossible() is held now, or null outside a trial.
+std::vector<held_report> *held_reports();
+// Makes each report as impossible() would have when it was held.
+void make_held_reports(const std::vector<held_report> &reports);
 
 // Counts the nesting of checkpointed calls for as long as it lives.
 class checkpoint_scope {

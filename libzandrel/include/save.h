@@ -37,6 +37,10 @@ void freelev(int levnum);
 // Frees a level refused while it was read or checked, without looking in any list for the
 // lights and timers its objects' marks name: those marks mean nothing until it is accepted.
 void free_refused_level(int levnum);
+// Clears those marks on every object of a game whose snapshot's read did not finish, so that
+// freeing it looks for none of the lights and timers: some were never linked, and those of
+// the hero's pack lie on a level freed before it.
+void drop_unfinished_game_links();
 // Marks a level that the game may have changed since its last snapshot. The turn boundary
 // copies the record of every other level the hero is not on from that snapshot instead of
 // saving it again, so each path that can change a level the hero is not on marks it first.

@@ -8,12 +8,14 @@
 #include <cstdlib>
 #include <exception>
 #include <new>
+#include <utility>
 
 #include "dlb.h"
 #include "files.h"
 #include "game_free.h"
 #include "gamestate.h"
 #include "log.h"
+#include "messages.h"
 #include "save.h"
 
 namespace {
@@ -22,6 +24,7 @@ struct checkpoint_state {
     int depth = 0;             // checkpointed calls now running
     int survivable_reads = 0;  // survivable_read_scope objects alive
     bool releasing = false;    // release_game_data is freeing the game
+    std::vector<held_report> *trial_reports = nullptr;  // those of the innermost trial
 };
 checkpoint_state checkpoint;
 
@@ -36,6 +39,21 @@ survivable_read_scope::survivable_read_scope() { ++checkpoint.survivable_reads; 
 survivable_read_scope::~survivable_read_scope() { --checkpoint.survivable_reads; }
 
 bool in_survivable_read() { return checkpoint.survivable_reads > 0; }
+
+layout_trial_scope::layout_trial_scope(std::vector<held_report> &reports)
+    : outer_(std::exchange(checkpoint.trial_reports, &reports))
+{
+}
+
+layout_trial_scope::~layout_trial_scope() { checkpoint.trial_reports = outer_; }
+
+std::vector<held_report> *held_reports() { return checkpoint.trial_reports; }
+
+void make_held_reports(const std::vector<held_report> &reports)
+{
+    for (const held_report &report : reports)
+        impossible_core(report.file, report.line, "%s", report.message.c_str());
+}
 
 void release_game_data()
 {

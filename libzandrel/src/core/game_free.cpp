@@ -19,6 +19,10 @@
 
 void freedynamicdata()
 {
+    // A snapshot's read that ends here, refused or on trial in another layout, has not linked
+    // all of its objects to their lights and timers.
+    if (program_state.restoring_binary_save)
+        drop_unfinished_game_links();
     abort_turnstate();
     unload_qtlist();
     clear_delayed_killers();

@@ -213,8 +213,20 @@ void raw_printf(const char *line, ...)
 
 void impossible_core(const char *file, int line, const char *fmt, ...)
 {
-    if (in_survivable_read())
-        throw unreadable_input{fmt};
+    // A trial holds the report for when it has read its file whole; another read that
+    // survives damage stops at it.
+    std::vector<held_report> *held = held_reports();
+    if (held || in_survivable_read()) {
+        char said[512];
+        va_list args;
+        va_start(args, fmt);
+        std::vsnprintf(said, sizeof said, fmt, args);
+        va_end(args);
+        if (!held)
+            throw unreadable_input{said};
+        held->push_back({file, line, said});
+        return;
+    }
     nonfatal_dump_core();
     if (program_state.in_impossible)
         panic("impossible called impossible");

@@ -161,6 +161,7 @@ bones_outcome load_bones_level(memfile *mf, const char *id, const d_level *lev,
 {
     const int ledger = ledger_no(lev);
     char stored[bones_id_size] = {};
+    const bones_read_start start;
     try {
         survivable_read_scope survivable;
         const version_info stamp = read_stamp(mf);
@@ -176,13 +177,12 @@ bones_outcome load_bones_level(memfile *mf, const char *id, const d_level *lev,
         if (!read_stored_id(mf, stored))
             return bones_outcome::unusable;
         if (std::strcmp(stored, id) == 0) {
-            sanitise_loaded_level(get_bones_level(mf, ledger, layouts));
+            sanitise_loaded_level(get_bones_level(mf, ledger, layouts, start));
             clear_id_mapping();
             return bones_outcome::loaded;
         }
     } catch (const unreadable_input &) {
-        clear_id_mapping();
-        free_refused_level(ledger);
+        start.give_back(ledger);
         return bones_outcome::unusable;
     }
     *mismatch = msgprintf("This is bones level '%s', not '%s'!", stored, id);

@@ -5,8 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "dungeon.h"
+#include "gamestate.h"
 #include "version_info.h"
 
 struct level;
@@ -39,9 +41,28 @@ void resetobjs(obj *chain, bool restore);
 // 1 when a bones level for lev was loaded into its ledger slot, 0 otherwise.
 int getbones(const d_level *lev);
 
+// What reading a bones level moves on in the game it joins: the identifier counter, the born
+// counts, the fruit chain and the random streams. Noted before the read; when the read does
+// not finish, in a layout on trial or at all, give_back frees what it read and puts back what
+// was noted, so that the game goes on as if the read had not been.
+class bones_read_start {
+public:
+    bones_read_start();
+    // Frees levels[ledger] as far as it was read, looking up no link the read had not made
+    // yet, and forgets the identifier mapping.
+    void give_back(int ledger) const;
+
+private:
+    uint32_t ident_;
+    std::vector<mvitals_entry> vitals_;
+    size_t fruits_;  // fruits are only ever added at the chain's end
+    std::vector<unsigned char> streams_;
+};
+
 // Reads the level of a bones file, at mf's position, into the empty slot levels[ledger] in the
-// first of layouts that reads it whole, and returns it.
-struct level *get_bones_level(memfile *mf, int ledger, std::span<const record_layout> layouts);
+// first of layouts that reads it whole, and returns it; a failed trial gives back to start.
+struct level *get_bones_level(memfile *mf, int ledger, std::span<const record_layout> layouts,
+                              const bones_read_start &start);
 
 // The fruit chain of a bones file while its level is read; its slime molds take this game's
 // identifier for the fruit of the same name.

@@ -1,7 +1,8 @@
-// Reading a bones level in the record layouts its file's stamp names.
+// Reading a bones level in the record layouts its file's stamp names, and giving back what a
+// read that does not finish took.
 
 #include <algorithm>
-#include <array>
+#include <cstdlib>
 #include <iterator>
 
 #include "bones.h"
@@ -10,30 +11,60 @@
 #include "memfile.h"
 #include "save.h"
 
-struct level *get_bones_level(memfile *mf, int ledger, std::span<const record_layout> layouts)
+namespace {
+
+size_t fruit_count()
 {
-    const int32_t start = mf->pos;
-    // A trial renumbers what it reads and counts its monsters among those born: a failed one
-    // gives both back.
-    const uint32_t ident = flags.ident;
-    std::array<mvitals_entry, num_species> vitals;
-    std::copy(std::begin(mvitals), std::end(mvitals), vitals.begin());
-    return read_in_layouts(
+    size_t count = 0;
+    for (const fruit *f = gamestate.fruits.chain; f; f = f->nextf)
+        count++;
+    return count;
+}
+
+void cut_fruit_chain(size_t kept)
+{
+    fruit **link = &gamestate.fruits.chain;
+    for (size_t i = 0; i < kept && *link; i++)
+        link = &(*link)->nextf;
+    while (fruit *f = *link) {
+        *link = f->nextf;
+        std::free(f);
+    }
+}
+
+}  // namespace
+
+bones_read_start::bones_read_start()
+    : ident_(flags.ident), vitals_(std::begin(mvitals), std::end(mvitals)),
+      fruits_(fruit_count()), streams_(std::begin(flags.rngstate), std::end(flags.rngstate))
+{
+}
+
+void bones_read_start::give_back(int ledger) const
+{
+    free_refused_level(ledger);
+    clear_id_mapping();
+    flags.ident = ident_;
+    std::copy(vitals_.begin(), vitals_.end(), std::begin(mvitals));
+    cut_fruit_chain(fruits_);
+    std::copy(streams_.begin(), streams_.end(), std::begin(flags.rngstate));
+}
+
+struct level *get_bones_level(memfile *mf, int ledger, std::span<const record_layout> layouts,
+                              const bones_read_start &start)
+{
+    const int32_t begin = mf->pos;
+    struct level *lev = nullptr;
+    read_in_layouts(
         layouts,
         [&](record_layout layout) {
-            mf->pos = start;
-            struct level *lev = getlev(mf, ledger, true, 0, layout);
+            mf->pos = begin;
+            lev = getlev(mf, ledger, true, 0, layout);
             // The level ends the file: a layout that leaves bytes unread, or lacks some, is
             // the wrong one.
             if (mf->pos != mf->data_end)
                 damaged_record("bones file's end", mf->data_end - mf->pos);
-            return lev;
         },
-        [&] {
-            clear_id_mapping();
-            if (levels[ledger])
-                freelev(ledger);
-            flags.ident = ident;
-            std::copy(vitals.begin(), vitals.end(), std::begin(mvitals));
-        });
+        [&] { start.give_back(ledger); });
+    return lev;
 }

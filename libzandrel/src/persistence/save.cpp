@@ -448,13 +448,6 @@ void link_sections(const restore_links &links)
 // Reads the sections after the stamp, at mf's position, in one layout.
 void restore_sections(memfile *mf, const kept_levels *keep, record_layout layout)
 {
-    // Cleared however the restore ends: a damaged record's recovery asks whether it was here.
-    struct restoring_scope {
-        restoring_scope() { program_state.restoring_binary_save = true; }
-        ~restoring_scope() { program_state.restoring_binary_save = false; }
-        restoring_scope(const restoring_scope &) = delete;
-        restoring_scope &operator=(const restoring_scope &) = delete;
-    } restoring;
     level = nullptr;
     restore_links links;
     links.keep = keep;
@@ -479,6 +472,15 @@ bool recover(memfile *mf, const kept_levels *keep)
         return false;
     }
     const int32_t sections = mf->pos;
+    // Set while anything of the snapshot is in memory unlinked, and cleared however the
+    // restore ends: a damaged record's recovery asks whether it was here, and freeing the game
+    // then, or after a trial, looks up no link the read had not made.
+    struct restoring_scope {
+        restoring_scope() { program_state.restoring_binary_save = true; }
+        ~restoring_scope() { program_state.restoring_binary_save = false; }
+        restoring_scope(const restoring_scope &) = delete;
+        restoring_scope &operator=(const restoring_scope &) = delete;
+    } restoring;
     read_in_layouts(
         layouts,
         [&](record_layout layout) {

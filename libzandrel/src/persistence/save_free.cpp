@@ -1,5 +1,6 @@
-// Freeing one level with everything on it, an accepted one or one refused while read; and the two ways a saved state is cut short:
-// objects left in use, and a bones level that does not match.
+// Freeing one level with everything on it, an accepted one or one refused while read; the
+// marks a read that did not finish leaves on its objects; and the two ways a saved state is
+// cut short: objects left in use, and a bones level that does not match.
 
 #include "end.h"
 #include "gamestate.h"
@@ -34,6 +35,20 @@ void drop_link_marks(obj *chain)
     }
 }
 
+void drop_link_marks(struct monst *chain)
+{
+    for (const struct monst *m = chain; m; m = m->nmon)
+        drop_link_marks(m->minvent);
+}
+
+void drop_level_link_marks(const struct level *lev)
+{
+    drop_link_marks(lev->monlist);
+    drop_link_marks(lev->objlist);
+    drop_link_marks(lev->buriedobjlist);
+    drop_link_marks(lev->billobjs);
+}
+
 }  // namespace
 
 void freelev(int levnum)
@@ -63,15 +78,20 @@ void freelev(int levnum)
 
 void free_refused_level(int levnum)
 {
-    const struct level *lev = levels[levnum];
-    if (!lev)
+    if (!levels[levnum])
         return;
-    for (const struct monst *m = lev->monlist; m; m = m->nmon)
-        drop_link_marks(m->minvent);
-    drop_link_marks(lev->objlist);
-    drop_link_marks(lev->buriedobjlist);
-    drop_link_marks(lev->billobjs);
+    drop_level_link_marks(levels[levnum]);
     freelev(levnum);
+}
+
+void drop_unfinished_game_links()
+{
+    for (const struct level *lev : levels)
+        if (lev)
+            drop_level_link_marks(lev);
+    drop_link_marks(invent);
+    drop_link_marks(u.magicchestobjs);
+    drop_link_marks(migrating_mons);
 }
 
 void inven_inuse(bool quietly)

@@ -11,6 +11,8 @@
 //
 // Each copy runs in a child process, so that a crash is counted as harm and the run goes on.
 // CTest runs samples; the settings that make the long runs are in tests/soak/README.md.
+//
+// The same later game takes a bones file kept from an earlier build, undamaged.
 
 #include <algorithm>
 #include <cerrno>
@@ -676,6 +678,20 @@ std::vector<damage> disk_damage(const swept_file &file, int count)
         }
     }
     return copies;
+}
+
+// An Archeologist of the build before the floor piles were saved died on level 4 holding a lit
+// oil lamp. Its file is first read on trial in the later layout, which fails on the level
+// before the lamp is linked to its light; the right layout then reads it whole.
+TEST(BonesSweep, AnEarlierBuildsFileLoadsWithItsGhostAndItsLampAlight)
+{
+    const dead_heros_level dead{
+        "bonD0.4.W0", file_text(ZANDREL_SAVES_DIR "/layout0_lit_lamp_bones.bin"), 4, ""};
+    ASSERT_FALSE(dead.bytes.empty());
+    const copy_result later = load_in_a_later_game(dead, dead.bytes);
+    EXPECT_EQ(later.harm, "");
+    EXPECT_TRUE(later.outcome == copy_outcome::loaded);
+    EXPECT_NE(later.seen.find('L'), std::string::npos) << later.seen;
 }
 
 // ZANDREL_BONES_DAMAGE=N damages each scenario's file N times.

@@ -47,6 +47,27 @@ using ::testing::Not;
 constexpr int bones_level = 5;
 constexpr const char *bones_name = "bonD0.5.N3";
 
+// What loading a bones file may move on in the later game, and what it may leave behind.
+struct game_traces {
+    uint32_t ident;
+    std::vector<int> born;
+    std::vector<std::string> fruits;
+    std::vector<unsigned char> streams;
+    bool level_in_slot, floating_objects;
+
+    static game_traces now(int ledger)
+    {
+        game_traces t{flags.ident, {}, {}, {std::begin(flags.rngstate), std::end(flags.rngstate)},
+                      levels[ledger] != nullptr, turnstate.floating_objects != nullptr};
+        for (const mvitals_entry &v : mvitals)
+            t.born.push_back(v.born);
+        for (const fruit *f = gamestate.fruits.chain; f; f = f->nextf)
+            t.fruits.push_back(f->fname);
+        return t;
+    }
+    bool operator==(const game_traces &) const = default;
+};
+
 class Bones : public mklev_fixture {
 protected:
     void SetUp() override
@@ -291,6 +312,39 @@ protected:
         const size_t at = bytes.find(before);
         ASSERT_NE(at, std::string::npos);
         write_bones_file(bytes.replace(at, before.size(), record_after_magic(m)));
+    }
+
+    // Cut at places past its identifier, the bones file `whole` of level z is refused in every
+    // copy, and the later game goes on as if there had been no file at all: no identifier, born
+    // monster, fruit name or draw taken, no object left on a list, no link looked up.
+    void expect_every_cut_refused_without_trace(const std::string &whole, const d_level &z)
+    {
+        char id[bones_id_size];
+        make_bones_id(id, &z);
+        const std::string file = folder_ + "bon" + id;
+        std::filesystem::remove(file);
+        const int ledger = ledger_no(&z);
+        const uint32_t ident = flags.ident;
+        const std::vector<mvitals_entry> vitals(std::begin(mvitals), std::end(mvitals));
+        auto load_from_the_same_start = [&] {
+            flags.ident = ident;
+            std::copy(vitals.begin(), vitals.end(), std::begin(mvitals));
+            seed_for_bones(z);
+            EXPECT_EQ(getbones(&z), 0);
+            return game_traces::now(ledger);
+        };
+        const game_traces no_file = load_from_the_same_start();
+        ASSERT_FALSE(no_file.level_in_slot);
+        const size_t first = bones_stamp_bytes() + 1 + std::strlen(id) + 1;
+        for (size_t end = first; end < whole.size(); end += whole.size() / 200) {
+            SCOPED_TRACE("cut at " + std::to_string(end) + " of " + std::to_string(whole.size()));
+            std::ofstream(file, std::ios::binary | std::ios::trunc) << whole.substr(0, end);
+            if (flags.debug)
+                client.yes_no('y').yes_no('y');  // "Get bones?", "Unlink bones?"
+            EXPECT_TRUE(load_from_the_same_start() == no_file);
+            ASSERT_THAT(client.messages_on(msgc_impossible), ::testing::IsEmpty());
+            ASSERT_FALSE(std::filesystem::exists(file));
+        }
     }
 
     std::string folder_;
@@ -828,6 +882,103 @@ TEST_F(Bones, ARefusedLevelFreesItsLitObjectWithoutLookingForItsLight)
     EXPECT_THAT(folder_entries(), Not(Contains(::testing::HasSubstr("bon"))));
     EXPECT_EQ(turnstate.floating_objects, nullptr);
     flags.debug = false;
+}
+
+
+// A dead hero's level with what a read links by identity: a lit lamp and a rotting corpse on
+// the floor beside the hero's slime mold of "kumquat", a gnome carrying a lit candle, a long
+// worm.
+TEST_F(Bones, ARefusedFileLeavesTheLaterGameAsNoFileWould)
+{
+    visit(bones_level);
+    const xchar x = xchar(u.ux), y = xchar(u.uy);
+    obj *lamp = mksobj(level, OIL_LAMP, true, false, rng_main);
+    place_object(lamp, level, x, y);
+    begin_burn(lamp, false);
+    mkcorpstat(CORPSE, nullptr, &mons[PM_JACKAL], level, x, y, true, rng_main);
+    obj *mold = mksobj(level, SLIME_MOLD, false, false, rng_main);
+    char fruit[] = "kumquat";
+    mold->spe = fruitadd(fruit);
+    carry(mold);
+    if (struct monst *gnome = makemon(&mons[PM_GNOME], level, map_cols, map_rows, 0)) {
+        obj *candle = mksobj(level, WAX_CANDLE, true, false, rng_main);
+        add_to_minv(gnome, candle);
+        begin_burn(candle, false);
+    }
+    makemon(&mons[PM_LONG_WORM], level, map_cols, map_rows, 0);
+    savebones(nullptr, false);
+    const std::string whole = read_bones_file();
+    ASSERT_FALSE(whole.empty());
+    start_later_game();
+    expect_every_cut_refused_without_trace(whole, {0, bones_level});
+}
+
+// Files of the build before the floor piles were saved: each cut copy is first read on trial
+// in the later layout, which fails past the level's floor objects (the Archeologist's lamp
+// not yet linked to its light, the Valkyrie's "kumquat" already in the fruit chain), and is
+// then refused in its own.
+TEST_F(Bones, ARefusedFileOfAnEarlierBuildLeavesNoTraceOfItsTrial)
+{
+    struct kept_file {
+        const char *path;
+        int dlevel;
+        bool debug;
+        int64_t birthday;
+    };
+    // clang-format off
+    const kept_file kept[] = {
+    //   file                                          level  debug  birthday
+        {ZANDREL_SAVES_DIR "/layout0_lit_lamp_bones.bin", 4,  true,  0x50},
+        {ZANDREL_SAVES_DIR "/layout0_bones.bin",          5,  false, 0x53},
+    };
+    // clang-format on
+    for (const kept_file &k : kept) {
+        SCOPED_TRACE(k.path);
+        flags.debug = k.debug;
+        u.ubirthday = k.birthday;
+        std::ifstream in(k.path, std::ios::binary);
+        const std::string whole{std::istreambuf_iterator<char>(in), {}};
+        ASSERT_FALSE(whole.empty());
+        start_later_game();
+        u.uz = {0, xchar(k.dlevel)};
+        expect_every_cut_refused_without_trace(whole, u.uz);
+    }
+    flags.debug = false;
+}
+
+// A file of the build before the floor piles were saved is first read on trial as one of the
+// build after, which fails past the level's floor objects; the level then read, and the game
+// around it, are as a read in the file's own layout alone leaves them.
+TEST_F(Bones, TheLayoutAfterAFailedTrialReadsAsIfNoTrialHadBeen)
+{
+    std::ifstream in(ZANDREL_SAVES_DIR "/layout0_bones.bin", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_FALSE(bytes.empty());
+    const d_level z{0, bones_level};
+    const int ledger = ledger_no(&z);
+    const std::vector<mvitals_entry> vitals(std::begin(mvitals), std::end(mvitals));
+    auto read_in = [&](std::span<const record_layout> layouts) {
+        start_later_game();
+        flags.ident = 1000;
+        std::copy(vitals.begin(), vitals.end(), std::begin(mvitals));
+        seed(7);
+        memfile mf;
+        mnew(&mf, nullptr);
+        mwrite(&mf, bytes.data(), bytes.size());
+        mf.pos = int32_t(bones_stamp_bytes() + 1 + std::strlen("D0.5.N3") + 1);
+        const bones_read_start start;
+        get_bones_level(&mf, ledger, layouts, start);
+        mfree(&mf);
+        clear_id_mapping();
+        return std::make_pair(game_traces::now(ledger), level_bytes(ledger));
+    };
+    const record_layout on_trial_first[] = {record_layout::piles_and_doors,
+                                            record_layout::first};
+    const record_layout own_alone[] = {record_layout::first};
+    const auto after_trial = read_in(on_trial_first);
+    const auto alone = read_in(own_alone);
+    EXPECT_TRUE(after_trial.first == alone.first);
+    EXPECT_EQ(after_trial.second, alone.second);
 }
 
 // Damage at random places: each file is loaded or refused, leaves nothing behind, and the

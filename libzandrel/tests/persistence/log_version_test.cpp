@@ -15,7 +15,10 @@
 #include <gtest/gtest.h>
 
 #include "gamestate.h"
+#include "level_types.h"
 #include "log_internal.h"
+#include "monst_types.h"
+#include "obj_types.h"
 #include "script_client.h"
 #include "version_info.h"
 #include "zandrel.h"
@@ -28,15 +31,42 @@ using ::testing::IsEmpty;
 struct kept_log {
     const char *path;
     uint8_t layout;  // the stamp's save layout
+    int lit = 0;     // the objects burning in the saved game
 };
 
 const kept_log kept_logs[] = {
     // Before the floor objects' places and the warned doors were saved.
     {ZANDREL_SAVES_DIR "/layout0_archeologist.dirura", 0},
+    // The same build's Archeologist left a lit oil lamp on level 1 and saved on level 2: the
+    // trial of the later layout fails on a level whose lamp is not yet linked to its light.
+    {ZANDREL_SAVES_DIR "/layout0_lit_lamp_archeologist.dirura", 0, 1},
     // With those two, still under the stamp of layout 0.
     {ZANDREL_SAVES_DIR "/layout0_piles_valkyrie.dirura", 0},
     {ZANDREL_SAVES_DIR "/layout1_barbarian.dirura", 1},
 };
+
+int count_lit(const obj *chain)
+{
+    int lit = 0;
+    for (const obj *o = chain; o; o = o->nobj)
+        lit += o->lamplit + count_lit(o->cobj);
+    return lit;
+}
+
+// The burning objects of the game, each with its light: a lit object without one would be
+// refused by the next load.
+int lit_objects()
+{
+    int lit = count_lit(invent);
+    for (const struct level *lev : levels) {
+        if (!lev)
+            continue;
+        lit += count_lit(lev->objlist);
+        for (const struct monst *m = lev->monlist; m; m = m->nmon)
+            lit += count_lit(m->minvent);
+    }
+    return lit;
+}
 
 std::string read_file(const char *path)
 {
@@ -102,10 +132,13 @@ TEST_P(KeptGameLog, LoadsPlaysOnAndLoadsAndReplaysAgain)
     EXPECT_EQ(zd_get_savegame_status(file.fd(), nullptr), LS_SAVED);
 
     uint32_t played_to = 0;
+    int lit_when_loaded = -1;
+    client.on_command_request([&] { lit_when_loaded = lit_objects(); });
     client.command("search").command("search").on_command_request([&] { played_to = moves; });
     EXPECT_EQ(zd_play_game(file.fd(), FM_PLAY), GAME_DETACHED);
     EXPECT_THAT(faults(), IsEmpty());
     EXPECT_THAT(client.texts_of(slot::raw_print), IsEmpty());
+    EXPECT_EQ(lit_when_loaded, kept.lit);
     // What the old build wrote is kept, but for line 4's pointer to the newest backup; the
     // game goes on in this build's layout.
     const std::string log = file.contents();
@@ -120,10 +153,14 @@ TEST_P(KeptGameLog, LoadsPlaysOnAndLoadsAndReplaysAgain)
 
     uint32_t loaded_at = 0;
     client.forget_calls();
-    client.on_command_request([&] { loaded_at = moves; });
+    client.on_command_request([&] {
+        loaded_at = moves;
+        lit_when_loaded = lit_objects();
+    });
     EXPECT_EQ(zd_play_game(file.fd(), FM_PLAY), GAME_DETACHED);
     EXPECT_THAT(faults(), IsEmpty());
     EXPECT_EQ(loaded_at, played_to);
+    EXPECT_EQ(lit_when_loaded, kept.lit);
 
     // The replay goes through every layout's snapshots to the end.
     client.forget_calls();

@@ -1,10 +1,14 @@
 // Restoring records that point at other records: timers, light sources and attachments whose
 // owners lie in another chain or on a level that is not the current one. Each case saves a
 // game, restores it and checks that the second snapshot equals the first and that every
-// pointer found its record again.
+// pointer found its record again; a snapshot cut short is freed without looking up a link its
+// read had not made.
 
 #include <cstring>
+#include <string>
+#include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "gamestate.h"
@@ -23,6 +27,10 @@
 #include "worn.h"
 
 namespace {
+
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
 
 class RestoreRelink : public object_fixture {
 protected:
@@ -99,6 +107,31 @@ protected:
         new_light_source(lev, xchar(x), xchar(y), 2, LS_OBJECT, lamp);
         start_timer(lev, 100, TIMER_OBJECT, BURN_OBJECT, lamp);
         return lamp;
+    }
+
+    // Worm 1 on lev, its four segments from (x0, y) eastwards, tail first; the head segment
+    // lies under the worm itself.
+    static void long_worm(struct level *lev, int x0, int y)
+    {
+        monst *worm = creature(PM_LONG_WORM, lev, x0 + 3, y);
+        worm->wormno = 1;
+        for (int x = x0; x < x0 + 4; x++) {
+            auto *seg = new wseg{nullptr, xchar(x), xchar(y)};
+            if (lev->wheads[1])
+                lev->wheads[1]->nseg = seg;
+            else
+                lev->wtails[1] = seg;
+            lev->wheads[1] = seg;
+            lev->monsters[x][y] = worm;
+        }
+    }
+
+    // Rocks after a linked object, so that more cuts of the file fall between that object and
+    // the end of its level's record, where its links are made.
+    static void rocks(struct level *lev, int x, int y)
+    {
+        for (int i = 0; i < 8; i++)
+            place_object(save_roundtrip::new_object(ROCK), lev, x, y);
     }
 
     // The one timer on lev; null when it has none or more.
@@ -348,18 +381,7 @@ TEST_F(RestoreRelink, ASteedRecordOnAnotherCreaturesSquareLeavesItThere)
 TEST_F(RestoreRelink, WormSegmentsAndCloudOccupantsOfAnotherLevelAreFoundAgain)
 {
     struct level *away = levels[2];
-    monst *worm = creature(PM_LONG_WORM, away, 20, 10);
-    worm->wormno = 1;
-    // Tail first; the head segment lies under the worm itself.
-    for (int x : {17, 18, 19, 20}) {
-        auto *seg = new wseg{nullptr, xchar(x), 10};
-        if (away->wheads[1])
-            away->wheads[1]->nseg = seg;
-        else
-            away->wtails[1] = seg;
-        away->wheads[1] = seg;
-        away->monsters[x][10] = worm;
-    }
+    long_worm(away, 17, 10);
     monst *coughing = creature(PM_GNOME, away, 30, 5);
     add_mon_to_reg(create_gas_cloud(away, 30, 5, 2, 4), coughing);
     const uint32_t coughing_id = coughing->m_id;
@@ -375,6 +397,58 @@ TEST_F(RestoreRelink, WormSegmentsAndCloudOccupantsOfAnotherLevelAreFoundAgain)
     ASSERT_EQ(cloud->n_monst, 1);
     EXPECT_EQ(cloud->monsters[0], coughing_id);
     EXPECT_EQ(find_mid(away, cloud->monsters[0], 0x1), away->monsters[30][5]);
+}
+
+// A game with every link a level or the hero record names by identity, in the file's order:
+// lights and timers of the floor, of a creature's pack, of the hero's pack and of a creature
+// between levels; a long worm, a gas cloud's occupant, a leashed pet, a steed and a monster
+// holding the hero. Cut at every few bytes, the snapshot's read stops in each of them with
+// the rest unlinked: the game is freed as the damaged snapshot's recovery ends the call, and
+// no link is looked up.
+TEST_F(RestoreRelink, ACutSnapshotIsFreedWithoutLookingUpALinkItHadNotMade)
+{
+    struct level *away = levels[2];
+    obj *lamp = save_roundtrip::new_object(OIL_LAMP);
+    place_object(lamp, away, 4, 4);
+    lit(lamp, away, 4, 4);
+    rocks(away, 4, 4);
+    obj *egg = save_roundtrip::new_object(EGG);
+    place_object(egg, away, 5, 5);
+    start_timer(away, 25, TIMER_OBJECT, HATCH_EGG, egg);
+    monst *gnome = creature(PM_GNOME, away, 9, 9);
+    lit(carried_by(gnome, save_roundtrip::new_object(WAX_CANDLE)), away, 9, 9);
+    carried_by(gnome, save_roundtrip::new_object(ROCK, 20));
+    long_worm(away, 17, 10);
+    monst *coughing = creature(PM_GNOME, away, 30, 5);
+    add_mon_to_reg(create_gas_cloud(away, 30, 5, 2, 4), coughing);
+
+    lit(held(save_roundtrip::new_object(BRASS_LANTERN)), level, u.ux, u.uy);
+    obj *corpse = held(save_roundtrip::new_object(CORPSE));
+    start_timer(level, 30, TIMER_OBJECT, ROT_CORPSE, corpse);
+    obj *leash = held(save_roundtrip::new_object(LEASH));
+    monst *dog = creature(PM_DOG, level, u.ux + 1, u.uy);
+    dog->mleashed = 1;
+    leash->leashmon = int32_t(dog->m_id);
+    monst *steed = creature(PM_PONY, level, u.ux, u.uy);
+    level->monsters[u.ux][u.uy] = nullptr;
+    u.usteed = steed;
+    u.ustuck = creature(PM_OWLBEAR, level, u.ux, u.uy + 1);
+    monst *traveller = creature(PM_JACKAL, level, 12, 12);
+    lit(carried_by(traveller, save_roundtrip::new_object(TALLOW_CANDLE)), level, 12, 12);
+    migrate_to_level(traveller, 3, 0, nullptr);
+
+    const std::vector<uint8_t> whole = save_roundtrip::save_bytes();
+    for (size_t end = 1; end < whole.size(); end += whole.size() / 1500 + 1) {
+        SCOPED_TRACE("cut at " + std::to_string(end) + " of " + std::to_string(whole.size()));
+        const std::vector<uint8_t> cut(whole.begin(), whole.begin() + long(end));
+        const size_t logged = trouble_log().size();
+        ASSERT_TRUE(panics([&] { save_roundtrip::restore_bytes(cut); }));
+        ASSERT_THAT(trouble_log().substr(logged), Not(HasSubstr("impossible")));
+        ASSERT_THAT(client.messages_on(msgc_impossible), IsEmpty());
+    }
+    // The whole file still reads.
+    EXPECT_TRUE(save_roundtrip::restore_bytes(whole));
+    EXPECT_EQ(save_roundtrip::save_bytes(), whole);
 }
 
 }  // namespace
