@@ -100,11 +100,16 @@ int distance_to(const coord &at, int x, int y)
 
 bool beside_the_hero(const monst *m) { return distance_to(hero_square(), m->mx, m->my) <= 1; }
 
+// A room's floor without a trap.
+bool plain_floor(int x, int y)
+{
+    return isok_position(x, y) && level->locations[x][y].typ == ROOM && !t_at(level, x, y);
+}
+
 // Floor the hero can step or teleport onto.
 bool open_floor(int x, int y)
 {
-    return isok_position(x, y) && level->locations[x][y].typ == ROOM && !level->monsters[x][y] &&
-           !t_at(level, x, y) && !(x == u.ux && y == u.uy);
+    return plain_floor(x, y) && !level->monsters[x][y] && !(x == u.ux && y == u.uy);
 }
 
 bool free_floor(int x, int y) { return open_floor(x, y) && !level->objects[x][y]; }
@@ -484,18 +489,18 @@ void add_the_shop(std::vector<scene_step> &steps, places &at)
     steps.push_back({"a long worm with a body", [] { return long_worm_with_a_body(level); },
                      [](script_client &c) { genesis(c, "long worm"); }, 8});
     // The cloud lasts a few turns, so it comes last; a cursed scroll's is five squares, put
-    // where it touches neither the hero nor a creature the scene needs.
-    add_read_scroll(
-        steps, "cursed scroll of stinking cloud", SCR_STINKING_CLOUD,
-        [] { return level->n_regions > 0; },
-        [] {
-            return floor_square(
-                [](int x, int y) {
-                    const int d = distance_to(hero_square(), x, y);
-                    return d >= 2 && d <= 5 && cansee(x, y) && !needed_within(1, x, y);
-                },
-                open_floor);
-        });
+    // where it touches neither the hero nor a creature the scene needs: on open floor, or
+    // where a creature the scene can spare stands when there is none.
+    add_read_scroll(steps, "cursed scroll of stinking cloud", SCR_STINKING_CLOUD,
+                    [] { return level->n_regions > 0; },
+                    [] {
+                        const auto harmless = [](int x, int y) {
+                            const int d = distance_to(hero_square(), x, y);
+                            return d >= 2 && d <= 5 && cansee(x, y) && !needed_within(1, x, y);
+                        };
+                        const coord open = floor_square(harmless, open_floor);
+                        return open.x ? open : floor_square(harmless, plain_floor);
+                    });
 }
 
 // Takes the steps in turn, each once its predecessor is made.
