@@ -42,6 +42,8 @@ constexpr int most_fights = 300;
 constexpr int lichen_waits = 400;
 // The searches the hero waits for a wandering jackal to walk into the web.
 constexpr int jackal_waits = 200;
+// The rounds that make again what play undid before the save.
+constexpr int most_rounds = 4;
 // The troll corpses wished for until one will rise; the turns the scene may take after.
 constexpr uint32_t turns_left_after_the_troll = 30;
 constexpr int troll_corpses = 12;
@@ -53,6 +55,9 @@ struct scene_step {
     std::function<bool()> made;
     std::function<void(script_client &)> try_once;
     int tries = 1;
+    // Whether what it made stays made, or play may undo it before the save: then it is made
+    // again (scene_script::next).
+    bool lasts = true;
 };
 
 // ---- What the game holds, looked at without changing it
@@ -452,7 +457,8 @@ void add_the_shop(std::vector<scene_step> &steps, places &at)
                      },
                      3});
     // What is left is made in the turns before the save, so that no timer falls due and no
-    // cloud is gone before it.
+    // cloud is gone before it; play may still undo it, as a pony that kicks the lichen dead.
+    const size_t undone_by_play_from = steps.size();
     steps.push_back({"the hero held by a lichen", [] { return u.ustuck && !u.uswallow; },
                      [](script_client &c) {
                          if (!creature_where([](const monst *m) {
@@ -501,6 +507,8 @@ void add_the_shop(std::vector<scene_step> &steps, places &at)
                         const coord open = floor_square(harmless, open_floor);
                         return open.x ? open : floor_square(harmless, plain_floor);
                     });
+    for (size_t i = undone_by_play_from; i < steps.size(); i++)
+        steps[i].lasts = false;
 }
 
 // Takes the steps in turn, each once its predecessor is made.
@@ -516,12 +524,21 @@ public:
 
     void next()
     {
-        while (at_ < steps_.size() && steps_[at_].made()) {
-            at_++;
-            tries_ = 0;
+        for (;;) {
+            while (at_ < steps_.size() && steps_[at_].made()) {
+                at_++;
+                tries_ = 0;
+            }
+            if (at_ < steps_.size())
+                break;
+            // All is made: what play has undone since is made again, a few rounds at most.
+            const auto undone = std::find_if(steps_.begin(), steps_.end(), [](const scene_step &s) {
+                return !s.lasts && !s.made();
+            });
+            if (undone == steps_.end() || rounds_++ == most_rounds)
+                return;
+            at_ = size_t(undone - steps_.begin());
         }
-        if (at_ == steps_.size())
-            return;
         const scene_step &step = steps_[at_];
         const monst *foe = creature_where(foe_beside_the_hero);
         if (foe && fights_++ < most_fights) {
@@ -546,6 +563,7 @@ private:
     size_t at_ = 0;
     int tries_ = 0;
     int fights_ = 0;
+    int rounds_ = 0;
     std::string trouble_;
 };
 
