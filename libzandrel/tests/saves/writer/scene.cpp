@@ -190,12 +190,17 @@ bool needed_within(int reach, int x, int y)
            });
 }
 
+bool worm_with_a_body(const monst *m)
+{
+    return m->wormno && m->dlevel->wtails[m->wormno] != m->dlevel->wheads[m->wormno];
+}
+
 // A creature the hero fights off before each step: any hostile one beside it but the lichens,
-// one of which is to hold it, and the long worms, which are part of the scene.
+// one of which is to hold it, and the long worms with a body, which are part of the scene.
 bool foe_beside_the_hero(const monst *m)
 {
-    return !m->mtame && !m->mpeaceful && m->data != &mons[PM_LICHEN] &&
-           m->data != &mons[PM_LONG_WORM] && beside_the_hero(m);
+    return !m->mtame && !m->mpeaceful && m->data != &mons[PM_LICHEN] && !worm_with_a_body(m) &&
+           beside_the_hero(m);
 }
 
 // A troll corpse will rise, but not before the scene's last turns have passed.
