@@ -46,7 +46,7 @@ constexpr int jackal_waits = 200;
 constexpr int most_rounds = 4;
 // The troll corpses wished for until one will rise; the turns the scene may take after.
 constexpr uint32_t turns_left_after_the_troll = 30;
-constexpr int troll_corpses = 12;
+constexpr int troll_corpses = 30;
 
 // One step of the scene: what it makes, whether play has made it, and the commands that try
 // once more.
