@@ -28,7 +28,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/random.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -57,17 +56,6 @@
 #include "trap.h"
 #include "vault.h"
 #include "zandrel.h"
-
-// Every game of this program starts from the same seed: the dead hero's game and the later
-// games share one dungeon, so the later game finds the file under the level's own name. A
-// definition in the program comes first in the dynamic lookup, ahead of the C library's.
-extern "C" ssize_t getrandom(void *buf, size_t len, unsigned int)
-{
-    auto *bytes = static_cast<unsigned char *>(buf);
-    for (size_t i = 0; i < len; i++)
-        bytes[i] = static_cast<unsigned char>(i * 37 + 2);
-    return static_cast<ssize_t>(len);
-}
 
 namespace {
 

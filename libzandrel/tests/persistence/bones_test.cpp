@@ -21,6 +21,7 @@
 #include "bones_layout.h"
 #include "end_bones.h"
 #include "invent.h"
+#include "light.h"
 #include "makemon.h"
 #include "memfile.h"
 #include "mklev.h"
@@ -481,33 +482,85 @@ TEST_F(Bones, LaterGameLoadsTheLevelRenumbered)
     EXPECT_EQ(fruitadd(kumquat), 3);
 }
 
-// The watch warned the dead hero about a door, never the hero who finds the bones.
-// Bones files kept from each landed build (a Valkyrie dead on level 5 with her long sword and
-// a slime mold of "kumquat") load into a later game: the ghost stands on her things.
+// Bones files kept from each landed build load into a later game with their ghost, reporting
+// nothing, and leave the folder. The Valkyrie died on level 5 with her long sword and a slime
+// mold of "kumquat"; the debug Knight of saves/writer died there too, in a shop, beside lamps,
+// candles and oil alight, timed eggs and corpses, worms, a web, a buried lance, an engraving
+// and a gas cloud. The knights' files are written by the writer at the commit each names; at
+// a83fc15 it names the gender and alignment by their table rows, which had no lookup by name
+// yet. Its games' frozen clock gives their names the birthday digit 0.
 TEST_F(Bones, KeptFilesOfEveryLandedLayoutLoad)
 {
-    for (const char *kept : {ZANDREL_SAVES_DIR "/layout0_bones.bin",
-                             ZANDREL_SAVES_DIR "/layout0_piles_bones.bin",
-                             ZANDREL_SAVES_DIR "/layout1_bones.bin"}) {
-        SCOPED_TRACE(kept);
-        std::ifstream in(kept, std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-        ASSERT_FALSE(bytes.empty());
-        start_later_game();
-        write_bones_file(bytes);
-
-        struct level *lev = make_bones_level();
-        ASSERT_NE(lev, nullptr);
-        EXPECT_FALSE(std::filesystem::exists(folder_ + bones_name));
-        const struct monst *ghost = find_ghost(lev);
-        ASSERT_NE(ghost, nullptr);
+    // The ghost stands on her things, and the mold is of the later game's third fruit.
+    const auto her_things_lie_under_the_ghost = [](struct level *lev, const monst *ghost) {
         EXPECT_NE(object_of_type(lev, ghost->mx, ghost->my, LONG_SWORD), nullptr);
         const obj *mold = object_of_type(lev, ghost->mx, ghost->my, SLIME_MOLD);
         ASSERT_NE(mold, nullptr);
         EXPECT_EQ(mold->spe, 3);
+    };
+    // Every lit object on the level burns with its light source.
+    const auto the_lights_burn = [](struct level *lev, const monst *) {
+        int lit = 0;
+        for (const obj *o = lev->objlist; o; o = o->nobj) {
+            if (!o->lamplit)
+                continue;
+            lit++;
+            bool has_light = false;
+            for (const light_source *ls = lev->lev_lights; ls; ls = ls->next)
+                has_light |= ls->type == LS_OBJECT && ls->id == o;
+            EXPECT_TRUE(has_light) << "object " << o->o_id << " is lit without a light";
+        }
+        EXPECT_GE(lit, 3) << "the lamp, the candle and the oil";
+    };
+    struct kept_bones {
+        const char *path;
+        bool debug_game;  // which names its files for a debug game and asks before loading them
+        int birthday;     // whose last hex digit the file's name carries
+        void (*holds)(struct level *lev, const monst *ghost);
+    };
+    const kept_bones kept_files[] = {
+        {ZANDREL_SAVES_DIR "/layout0_bones.bin", false, 0x53, her_things_lie_under_the_ghost},
+        {ZANDREL_SAVES_DIR "/layout0_piles_bones.bin", false, 0x53,
+         her_things_lie_under_the_ghost},
+        {ZANDREL_SAVES_DIR "/layout1_bones.bin", false, 0x53, her_things_lie_under_the_ghost},
+        {ZANDREL_SAVES_DIR "/layout0_a83fc15_knight_bones.bin", true, 0x50, the_lights_burn},
+        {ZANDREL_SAVES_DIR "/layout0_piles_cd6185f_knight_bones.bin", true, 0x50,
+         the_lights_burn},
+        {ZANDREL_SAVES_DIR "/layout1_3408f4d_knight_bones.bin", true, 0x50, the_lights_burn},
+        {ZANDREL_SAVES_DIR "/layout1_53f3bcd_knight_bones.bin", true, 0x50, the_lights_burn},
+    };
+    // A file's failed assertion ends its own check only.
+    const auto load = [this](const kept_bones &kept) {
+        std::ifstream in(kept.path, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        ASSERT_FALSE(bytes.empty());
+        start_later_game();
+        flags.debug = kept.debug_game;
+        u.ubirthday = kept.birthday;
+        const d_level z{0, bones_level};
+        char id[bones_id_size];
+        const std::string name = folder_ + "bon" + make_bones_id(id, &z);
+        std::ofstream(name, std::ios::binary | std::ios::trunc) << bytes;
+        if (kept.debug_game)
+            client.yes_no('y').yes_no('y');  // "Get bones?", "Unlink bones?"
+        client.forget_calls();
+
+        struct level *lev = make_bones_level();
+        ASSERT_NE(lev, nullptr);
+        EXPECT_FALSE(std::filesystem::exists(name));
+        EXPECT_THAT(client.messages_on(msgc_impossible), ::testing::IsEmpty());
+        const monst *ghost = find_ghost(lev);
+        ASSERT_NE(ghost, nullptr);
+        kept.holds(lev, ghost);
+    };
+    for (const kept_bones &kept : kept_files) {
+        SCOPED_TRACE(kept.path);
+        load(kept);
     }
+    flags.debug = false;
 }
 
+// The watch warned the dead hero about a door, never the hero who finds the bones.
 TEST_F(Bones, ALaterHeroIsNotWarnedAboutTheDeadHerosDoors)
 {
     visit(bones_level);

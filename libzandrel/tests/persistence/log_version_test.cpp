@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <ostream>
 #include <string>
@@ -34,16 +35,27 @@ struct kept_log {
     int lit = 0;     // the objects burning in the saved game
 };
 
+// The knights' logs are written by saves/writer at the commit each names (the lit lights,
+// timers, steed, leash, worms, bill, trap, burial, engraving, cloud and hold of saves/README.md);
+// at a83fc15 the writer names the gender and alignment by their table rows, which had no
+// lookup by name yet.
 const kept_log kept_logs[] = {
     // Before the floor objects' places and the warned doors were saved.
     {ZANDREL_SAVES_DIR "/layout0_archeologist.dirura", 0},
     // The same build's Archeologist left a lit oil lamp on level 1 and saved on level 2: the
     // trial of the later layout fails on a level whose lamp is not yet linked to its light.
     {ZANDREL_SAVES_DIR "/layout0_lit_lamp_archeologist.dirura", 0, 1},
+    {ZANDREL_SAVES_DIR "/layout0_a83fc15_knight.dirura", 0, 9},
     // With those two, still under the stamp of layout 0.
     {ZANDREL_SAVES_DIR "/layout0_piles_valkyrie.dirura", 0},
+    {ZANDREL_SAVES_DIR "/layout0_piles_cd6185f_knight.dirura", 0, 9},
     {ZANDREL_SAVES_DIR "/layout1_barbarian.dirura", 1},
+    {ZANDREL_SAVES_DIR "/layout1_3408f4d_knight.dirura", 1, 9},
+    {ZANDREL_SAVES_DIR "/layout1_53f3bcd_knight.dirura", 1, 9},
 };
+
+// The turns each kept log is played on.
+constexpr uint32_t turns_played_on = 50;
 
 int count_lit(const obj *chain)
 {
@@ -96,14 +108,21 @@ protected:
     void SetUp() override { zd_lib_init(&script_client::procs(), client.paths()); }
     void TearDown() override { zd_lib_exit(); }
 
-    // What the engine showed that only a fault shows: error menus and internal errors.
+    // What the engine showed that only a fault shows: internal errors, and error menus with
+    // the error they name.
     std::vector<std::string> faults() const
     {
         std::vector<std::string> shown = client.messages_on(msgc_impossible);
-        for (const std::string &title : client.texts_of(slot::display_menu))
-            if (title == "The following error has occurred:" ||
-                title == "Viewing interrupted...")
-                shown.push_back(title);
+        for (const callback_record *menu : client.calls_to(slot::display_menu)) {
+            if (menu->text != "The following error has occurred:" &&
+                menu->text != "Viewing interrupted...")
+                continue;
+            std::string fault = menu->text;
+            for (const std::string &item : menu->items)
+                if (item.starts_with("Error: "))
+                    fault += " " + item;
+            shown.push_back(fault);
+        }
         return shown;
     }
 
@@ -131,10 +150,23 @@ TEST_P(KeptGameLog, LoadsPlaysOnAndLoadsAndReplaysAgain)
     replace_contents(file.fd(), old_log);
     EXPECT_EQ(zd_get_savegame_status(file.fd(), nullptr), LS_SAVED);
 
-    uint32_t played_to = 0;
-    int lit_when_loaded = -1;
-    client.on_command_request([&] { lit_when_loaded = lit_objects(); });
-    client.command("search").command("search").on_command_request([&] { played_to = moves; });
+    // Searches until the turns are played: a hero on a fast steed searches more than once a
+    // turn.
+    uint32_t played_to = 0, until = 0;
+    int lit_when_loaded = -1, lit_when_saved = -1;
+    std::function<void()> search_on = [&] {
+        if (moves < until) {
+            client.command("search").on_command_request(search_on);
+        } else {
+            played_to = moves;
+            lit_when_saved = lit_objects();
+        }
+    };
+    client.on_command_request([&] {
+        lit_when_loaded = lit_objects();
+        until = moves + turns_played_on;
+        search_on();
+    });
     EXPECT_EQ(zd_play_game(file.fd(), FM_PLAY), GAME_DETACHED);
     EXPECT_THAT(faults(), IsEmpty());
     EXPECT_THAT(client.texts_of(slot::raw_print), IsEmpty());
@@ -160,12 +192,14 @@ TEST_P(KeptGameLog, LoadsPlaysOnAndLoadsAndReplaysAgain)
     EXPECT_EQ(zd_play_game(file.fd(), FM_PLAY), GAME_DETACHED);
     EXPECT_THAT(faults(), IsEmpty());
     EXPECT_EQ(loaded_at, played_to);
-    EXPECT_EQ(lit_when_loaded, kept.lit);
+    EXPECT_EQ(lit_when_loaded, lit_when_saved);
 
-    // The replay goes through every layout's snapshots to the end.
+    // The replay goes through every layout's snapshots to the end, a recorded command, which
+    // takes a line of the log at least, at each step.
     client.forget_calls();
     client.command_dir("move", DIR_NW);
-    for (int i = 0; i < 100; i++)
+    const std::string replayed = file.contents();
+    for (auto lines = std::count(replayed.begin(), replayed.end(), '\n'); lines >= 0; lines--)
         client.command_dir("move", DIR_E);
     EXPECT_EQ(zd_play_game(file.fd(), FM_REPLAY), REPLAY_FINISHED);
     EXPECT_THAT(faults(), IsEmpty());
