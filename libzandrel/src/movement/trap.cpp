@@ -132,9 +132,14 @@ void set_up_statue_trap(struct level *lev, const trap *ttmp, enum rng stream)
 // Converting a trap that holds the hero: whether the kind's set-up still runs.
 enum class hold_rule { full_setup, skip_setup, terrain_only };
 
-hold_rule keep_or_free_held_hero(const trap *ttmp, int typ)
+bool hero_stands_on(const struct level *lev, const trap *ttmp)
 {
-    if (!u.utrap || u.ux != ttmp->tx || u.uy != ttmp->ty)
+    return lev == level && u.ux == ttmp->tx && u.uy == ttmp->ty;
+}
+
+hold_rule keep_or_free_held_hero(const struct level *lev, const trap *ttmp, int typ)
+{
+    if (!u.utrap || !hero_stands_on(lev, ttmp))
         return hold_rule::full_setup;
     switch (u.utraptype) {
     case UTT_BEAR_TRAP:
@@ -154,11 +159,6 @@ hold_rule keep_or_free_held_hero(const trap *ttmp, int typ)
     }
     u.utrap = 0;
     return hold_rule::full_setup;
-}
-
-bool hero_stands_on(const struct level *lev, const trap *ttmp)
-{
-    return lev == level && u.ux == ttmp->tx && u.uy == ttmp->ty;
 }
 
 }  // namespace
@@ -195,7 +195,7 @@ trap *maketrap(struct level *lev, int x, int y, int typ, enum rng stream)
     if (ttmp) {
         if (ttmp->ttyp == VIBRATING_SQUARE || ttmp->ttyp == MAGIC_PORTAL)
             return nullptr;
-        rule = keep_or_free_held_hero(ttmp, typ);
+        rule = keep_or_free_held_hero(lev, ttmp, typ);
     } else {
         ttmp = new trap{};
         ttmp->tx = xchar(x);

@@ -67,6 +67,23 @@ TEST_F(TrapRecord, ConvertingAHoldingTrapFreesTheHeroUnlessTheKindStays)
     EXPECT_EQ(u.utrap, 3u);
 }
 
+// A trap changed on another level, at the square whose coordinates the hero's has, holds
+// nobody: the hero held on her own level stays held.
+TEST_F(TrapRecord, ConvertingATrapOnAnotherLevelLeavesTheHeroHeld)
+{
+    maketrap(lev_, u.ux, u.uy, BEAR_TRAP, rng_main);
+    u.utrap = 5;
+    u.utraptype = UTT_BEAR_TRAP;
+    d_level below = lev_->z;
+    below.dlevel++;
+    struct level *other = alloc_level(&below);
+    maketrap(other, u.ux, u.uy, BEAR_TRAP, rng_main);
+    maketrap(other, u.ux, u.uy, PIT, rng_main);
+    EXPECT_EQ(u.utrap, 5u);
+    deltrap(other, other->lev_traps);
+    delete other;
+}
+
 TEST_F(TrapRecord, PitsDigTheFloorAccordingToTheTerrain)
 {
     struct dig_case {
