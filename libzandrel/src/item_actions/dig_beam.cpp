@@ -170,7 +170,7 @@ void zap_dig_sideways(const obj *otmp, int dx, int dy)
     while (range > 0) {
         x += dx;
         y += dy;
-        if (!isok_position(x, y))
+        if (!in_playing_area(x, y))
             break;
         tmpsym_at(beam, x, y);
         windowprocs.win_delay();

@@ -336,7 +336,7 @@ int dig()
     obj *wielded = hero_weapon();
     obj *tool = is_pick(wielded) || is_axe(wielded) ? wielded : nullptr;
     const bool natural = hero_digs_naturally();
-    if (u.uswallow || (!tool && !natural) || !isok_position(x, y) ||
+    if (u.uswallow || (!tool && !natural) || !in_playing_area(x, y) ||
         dist2(x, y, u.ux, u.uy) > 2)
         return 0;
     if (down ? !dig_check(&youmonst, msgc_cancelled1, x, y) : !sideways_diggable(tool, x, y))

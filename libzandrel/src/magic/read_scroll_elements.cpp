@@ -145,7 +145,7 @@ void earth_missile_lands(obj *missile, int x, int y)
 
 bool earth_can_fall_at(int x, int y)
 {
-    if (!isok_position(x, y) || (x == u.ux && y == u.uy))
+    if (!in_playing_area(x, y) || (x == u.ux && y == u.uy))
         return false;
     const rm &loc = level->locations[x][y];
     return !(loc.typ == DOOR && (loc.flags & (D_CLOSED | D_LOCKED))) && loc.typ > SCORR &&
