@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <string>
 
 #include "door_fixture.h"
 #include "dokick.h"
@@ -96,7 +97,7 @@ TEST_F(TerrainChange, APitDugIntoAPuddleInTheDarkComesIntoViewAtOnce)
 
 // A closed door in the room's east wall onto a corridor, under a gas cloud from the corridor
 // that spares the hero beside the door: each way of opening the door leaves the square blocking
-// sight until the cloud is gone.
+// sight until the cloud is gone, and in clear air lets sight through at once.
 TEST_F(TerrainChange, ADoorOpenedAnyWayUnderAGasCloudBlocksSightUntilTheCloudIsGone)
 {
     set_attributes(18);
@@ -128,30 +129,35 @@ TEST_F(TerrainChange, ADoorOpenedAnyWayUnderAGasCloudBlocksSightUntilTheCloudIsG
              still_chewing(door_x, door_y);
          })},
     };
-    for (const opening &o : openings) {
-        SCOPED_TRACE(o.what);
-        hero_at(door_x - 1, door_y);
-        put(door_x, door_y, DOOR);
-        lev_->locations[door_x][door_y].flags = D_CLOSED;
-        region *cloud = create_gas_cloud(lev_, door_x + 2, door_y, 3, 1);
-        ASSERT_TRUE(inside_region(cloud, door_x, door_y));
-        ASSERT_FALSE(inside_region(cloud, door_x - 1, door_y));
-        vision_recalc(0);
-        EXPECT_TRUE(returns(o.act));
-        ASSERT_FALSE(lev_->locations[door_x][door_y].flags & D_CLOSED);
-        EXPECT_FALSE(vision_state.clear[door_y][door_x]);
-        expect_row_as_rebuilt(door_y);
-        cloud->ttl = 0;
-        run_regions(lev_);
-        ASSERT_EQ(lev_->n_regions, 0);
-        EXPECT_TRUE(vision_state.clear[door_y][door_x]) << "the cloud gone, sight passes";
-        if (monst *tunneller = lev_->monsters[door_x][door_y]) {
-            tunneller->deadmonster = 1;  // the fixture frees it
-            lev_->monsters[door_x][door_y] = nullptr;
+    for (const opening &o : openings)
+        for (const bool clouded : {true, false}) {
+            SCOPED_TRACE(std::string(o.what) + (clouded ? " under a cloud" : " in clear air"));
+            put(door_x, door_y, DOOR);
+            lev_->locations[door_x][door_y].flags = D_CLOSED;
+            hero_at(door_x - 1, door_y);
+            region *cloud = clouded ? create_gas_cloud(lev_, door_x + 2, door_y, 3, 1) : nullptr;
+            if (cloud) {
+                ASSERT_TRUE(inside_region(cloud, door_x, door_y));
+                ASSERT_FALSE(inside_region(cloud, door_x - 1, door_y));
+            }
+            ASSERT_FALSE(vision_state.clear[door_y][door_x]);
+            EXPECT_TRUE(returns(o.act));
+            ASSERT_FALSE(lev_->locations[door_x][door_y].flags & D_CLOSED);
+            EXPECT_EQ(vision_state.clear[door_y][door_x], !clouded);
+            expect_row_as_rebuilt(door_y);
+            if (cloud) {
+                cloud->ttl = 0;
+                run_regions(lev_);
+                ASSERT_EQ(lev_->n_regions, 0);
+                EXPECT_TRUE(vision_state.clear[door_y][door_x]) << "the cloud gone, sight passes";
+            }
+            if (monst *tunneller = lev_->monsters[door_x][door_y]) {
+                tunneller->deadmonster = 1;  // the fixture frees it
+                lev_->monsters[door_x][door_y] = nullptr;
+            }
+            u.umonnum = u.umonster;
+            youmonst.data = &mons[u.umonster];
         }
-        u.umonnum = u.umonster;
-        youmonst.data = &mons[u.umonster];
-    }
 }
 
 }  // namespace
