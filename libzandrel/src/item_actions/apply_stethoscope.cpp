@@ -25,7 +25,6 @@
 #include "trap.h"
 #include "display.h"
 #include "detect_internal.h"
-#include "vision.h"
 
 namespace {
 

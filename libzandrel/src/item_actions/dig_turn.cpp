@@ -43,7 +43,6 @@
 #include "trap.h"
 #include "turnloop.h"
 #include "u_init_kits.h"
-#include "vision.h"
 #include "weapon.h"
 #include "wield.h"
 #include "you.h"

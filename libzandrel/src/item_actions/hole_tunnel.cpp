@@ -20,7 +20,6 @@
 #include "terrain.h"
 #include "terrain_change.h"
 #include "terrain_query.h"
-#include "vision.h"
 #include "dig_internal.h"
 
 namespace {

@@ -32,7 +32,6 @@
 #include "terrain_query.h"
 #include "trap.h"
 #include "uhitm.h"
-#include "vision.h"
 #include "you.h"
 #include "zandrel_types.h"
 

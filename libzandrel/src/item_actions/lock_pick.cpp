@@ -40,7 +40,6 @@
 #include "trap_disarm.h"
 #include "turnloop.h"
 #include "uhitm.h"
-#include "vision.h"
 #include "you.h"
 #include "zandrel_types.h"
 

@@ -29,7 +29,6 @@
 #include "terrain_change.h"
 #include "terrain_query.h"
 #include "trap.h"
-#include "vision.h"
 
 #include <cstdio>
 #include <cstdlib>

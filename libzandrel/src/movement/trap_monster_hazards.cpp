@@ -38,7 +38,6 @@
 #include "trap_internal.h"
 #include "trap_monster_internal.h"
 #include "turnloop.h"
-#include "vision.h"
 #include "worn.h"
 #include "zap.h"
 
