@@ -82,8 +82,8 @@ TEST_F(ColumnZero, ACreatureTeleportedFromItLeavesNoRecordThere)
     EXPECT_EQ(lev_->monsters[5][7], mon);
 }
 
-// Boulders and digging from the hero beside column 0: each leaves its square as it was, with
-// nothing landing there.
+// Boulders, digging and caves made from the hero beside column 0: each leaves its squares as
+// they were, with nothing landing there.
 TEST_F(ColumnZero, NeitherABoulderNorDiggingReachesIt)
 {
     const auto carried = [this](int otyp) {
@@ -117,13 +117,16 @@ TEST_F(ColumnZero, NeitherABoulderNorDiggingReachesIt)
                                                  u.utracked_location[tl_dig] = {0, 7};
                                                  u.uoccupation_progress[tos_dig] = 250;
                                                  dig(); }},
+        {"a cave made around",      STONE, [&] { hero_at(1, 7); mkcavearea(false); }},
+        {"a cave-in around",        ICE,   [&] { hero_at(1, 7); mkcavearea(true); }},
     };
     // clang-format on
     for (const path &p : paths) {
         SCOPED_TRACE(p.what);
         put(0, 7, p.there);
         EXPECT_TRUE(returns(p.act));
-        EXPECT_EQ(lev_->locations[0][7].typ, p.there);
+        for (int y = 6; y <= 8; y++)
+            EXPECT_EQ(lev_->locations[0][y].typ, y == 7 ? p.there : schar(ICE)) << "(0," << y << ")";
         for (int y = 0; y < map_rows; y++)
             EXPECT_EQ(lev_->objects[0][y], nullptr) << "an object at (0," << y << ")";
         setuwep(nullptr);
