@@ -35,8 +35,8 @@ void seen_door_message(int x, int y, const char *text)
 // The door's new state; its trap stays.
 void set_door_state(int x, int y, unsigned state)
 {
-    const unsigned trap = level->locations[x][y].flags & ~D_STATE_MASK;
-    change_terrain(level, x, y, DOOR, trap | state);
+    const unsigned trapped = level->locations[x][y].flags & ~D_STATE_MASK;
+    change_terrain(level, x, y, DOOR, trapped | state);
 }
 
 // Opening or striking magic finds a secret door: 1 or 0 when that settles the beam, -1 when
