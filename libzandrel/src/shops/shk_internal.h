@@ -57,6 +57,8 @@ const char *mhim(const monst *mon);
 // ---- Residency and temper not exported
 
 bool rob_shop(monst *shk);
+// What the hero owes the keeper, less credit, becomes its grudge, and the bill is paid off.
+void take_bill_as_robbery(monst *shk);
 void set_repo_loc(monst *shk);
 void call_kops(monst *shk, bool nearshop);
 void kops_gone(bool silent);

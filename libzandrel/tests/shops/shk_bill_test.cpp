@@ -338,6 +338,19 @@ TEST_F(goods_carried_off_unpaid, DroppedAndPickedUpInAnotherShopStayOnTheirBill)
     kill_the_keeper(2);
 }
 
+// The angry keeper who meets the hero outside takes the bill as stolen and is compensated.
+TEST_F(goods_carried_off_unpaid, PaidForOutsideTheShopAsARobbery)
+{
+    carry_gold(500);
+    rloc_to(shk, door_x - 2, door_y, level);
+    const int32_t owed = shop_debt(shk);
+    EXPECT_EQ(dopay(nullptr), 1);
+    EXPECT_EQ(money_cnt(invent), 500 - owed);
+    EXPECT_TRUE(shk->mpeaceful);
+    EXPECT_EQ(bill().robbed, 0);
+    expect_nothing_of_the_bill_left();
+}
+
 TEST_F(goods_carried_off_unpaid, SplitOnAnotherLevelAreBilledInBothParts)
 {
     go_to(2, hero_x, hero_y);
