@@ -1,8 +1,15 @@
 # Run at install time: hands the installed state folder to the players' group. Expects
-# ZANDREL_STATEDIR (absolute, or relative to the install prefix) and ZANDREL_GAMES_GROUP.
+# ZANDREL_STATEDIR (absolute, or relative to the install prefix; empty for none) and
+# ZANDREL_GAMES_GROUP. An install without a state folder says so: its players' scores go to
+# the data folder, which is seldom theirs to write.
 # Both folders pass their group on to every file made in them (set-group-ID), and the game
 # creates the shared files writable for the group; in lock/ each file belongs to its player,
 # so only its owner may remove it (sticky).
+if(NOT ZANDREL_STATEDIR)
+  message(STATUS "No state folder is installed (ZANDREL_STATEDIR is empty): scores, bones "
+    "and the trouble log go to the data folder, which the players must be able to write")
+  return()
+endif()
 cmake_path(ABSOLUTE_PATH ZANDREL_STATEDIR BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}"
   OUTPUT_VARIABLE state)
 set(state "$ENV{DESTDIR}${state}")

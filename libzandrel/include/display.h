@@ -17,6 +17,8 @@ void dbuf_set(int x, int y, int bg, int trap, int obj, int obj_mn, bool invis, i
 // Writes the cell from the hero's memory of the square in lev.
 void dbuf_set_memory(struct level *lev, int x, int y);
 void dbuf_set_effect(int x, int y, int effect);
+// Sets only the unseen-monster marker, over what the cell shows.
+void dbuf_set_marker(int x, int y);
 // Sets only the object (a type + 1, stored as its appearance) and its species.
 void dbuf_set_object(int x, int y, int oid, int omn);
 int16_t dbuf_branding(struct level *lev, int x, int y);

@@ -32,6 +32,9 @@ void new_light_source(struct level *lev, xchar x, xchar y, int range, int type, 
 // Removes the first source of that type for the object or creature (or its saved identity).
 void del_light_source(struct level *lev, int type, void *id);
 bool any_light_source();
+// Whether a source of the current level is the monster itself or an object in its inventory:
+// where the monster goes, that light goes.
+bool monster_sheds_light(const monst *mon);
 
 // The radius an object gives, 1..15; whether it burns with light now.
 int obj_light_range(const obj *otmp);

@@ -85,3 +85,5 @@ std::optional<std::string> level_grid_fault()
         }
     return column_zero_fault(lev);
 }
+
+bool level_keeps_memory() { return !level || level->flags.hero_memory; }

@@ -76,7 +76,10 @@ void soak_client::note_trouble(failure_kind kind, const std::string &line)
     trouble_ = line;
 }
 
-checkpoint soak_client::here() const { return checkpoint_of(status_, map_, hero_x_, hero_y_); }
+checkpoint soak_client::here() const
+{
+    return checkpoint_of(status_, map_, hero_x_, hero_y_, level_keeps_memory());
+}
 
 void soak_client::leave(bool between_actions)
 {

@@ -44,6 +44,16 @@ bool same_field(const cell_field &field, const zd_dbuf_entry &a, const zd_dbuf_e
     return field.value(a) == field.value(b);
 }
 
+// The cell found as it is compared with the one expected: a marker of the moment the expected
+// screen showed is not asked of it.
+zd_dbuf_entry as_compared(const checkpoint &expected, const zd_dbuf_entry &was,
+                          zd_dbuf_entry is)
+{
+    if (expected.markers_of_the_moment && was.invis)
+        is.invis = was.invis;
+    return is;
+}
+
 // The fields of found that differ from expected, as "bg 3 (was 4)"; empty when none does.
 std::string cell_difference(const zd_dbuf_entry &expected, const zd_dbuf_entry &found,
                             bool hallucinating)
@@ -84,11 +94,12 @@ bool shows_hallucination(const zd_player_info &pi)
 }  // namespace
 
 checkpoint checkpoint_of(const zd_player_info &status, const map_buffer &map, int hero_x,
-                         int hero_y)
+                         int hero_y, bool level_keeps_memory)
 {
     checkpoint point;
     point.status = status_text(status);
     point.hallucinating = shows_hallucination(status);
+    point.markers_of_the_moment = !level_keeps_memory;
     for (int y = 0; y < map_rows; y++)
         point.map.insert(point.map.end(), map[y], map[y] + map_cols);
     point.hero_x = hero_x;
@@ -104,7 +115,8 @@ std::string describe_difference(const checkpoint &expected, const checkpoint &fo
         return "hero at " + std::to_string(found.hero_x) + "," + std::to_string(found.hero_y) +
                ", was " + std::to_string(expected.hero_x) + "," + std::to_string(expected.hero_y);
     for (size_t i = 0; i < expected.map.size() && i < found.map.size(); i++) {
-        std::string cell = cell_difference(expected.map[i], found.map[i],
+        std::string cell = cell_difference(expected.map[i],
+                                           as_compared(expected, expected.map[i], found.map[i]),
                                            expected.hallucinating && found.hallucinating);
         if (!cell.empty())
             return "map at " + std::to_string(i % map_cols) + "," + std::to_string(i / map_cols) +
@@ -119,10 +131,14 @@ bool checkpoint::operator==(const checkpoint &other) const
         map.size() != other.map.size())
         return false;
     const bool both_hallucinating = hallucinating && other.hallucinating;
-    for (size_t i = 0; i < map.size(); i++)
+    for (size_t i = 0; i < map.size(); i++) {
+        // Equal both ways: a marker of the moment either shows is not asked of the other.
+        const zd_dbuf_entry mine = as_compared(other, other.map[i], map[i]);
+        const zd_dbuf_entry theirs = as_compared(*this, map[i], other.map[i]);
         for (const cell_field &field : cell_fields)
-            if (!same_field(field, map[i], other.map[i], both_hallucinating))
+            if (!same_field(field, mine, theirs, both_hallucinating))
                 return false;
+    }
     return true;
 }
 

@@ -20,12 +20,15 @@ struct checkpoint {
     int hero_x = 0;
     int hero_y = 0;
     bool hallucinating = false;              // the status shows hallucination
+    // The hero's level keeps no memory, so an unseen-monster marker on it is of the moment:
+    // a redraw, and so a load or a replay, draws none.
+    bool markers_of_the_moment = false;
 
     bool operator==(const checkpoint &other) const;
 };
 
 checkpoint checkpoint_of(const zd_player_info &status, const map_buffer &map, int hero_x,
-                         int hero_y);
+                         int hero_y, bool level_keeps_memory = true);
 
 // Where a replay's trace first differs from play's, described.
 struct trace_difference {

@@ -153,6 +153,38 @@ TEST(SoakTrace, WhileHallucinatingOnlyWhatIsThereCounts)
     }
 }
 
+// On a level that keeps no memory an unseen-monster marker is of the moment: a load or a replay
+// need not show one that play showed, but shows none of its own; two stops that differ only by
+// such a marker are one. Elsewhere every marker counts.
+TEST(SoakTrace, AMarkerOfTheMomentNeedNotComeBack)
+{
+    struct marker_case {
+        const char *what;
+        bool keeps_memory, played_marker, replayed_marker, other_difference;
+        bool told, one_stop;
+    };
+    const marker_case cases[] = {
+        {"a marker play showed on a level without memory", false, true, false, false, false, true},
+        {"a marker only the replay shows", false, false, true, false, true, true},
+        {"a marker and a monster", false, true, false, true, true, false},
+        {"a marker play showed on a level with memory", true, true, false, false, true, false},
+    };
+    for (const marker_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        zd_player_info status{};
+        status.moves = 9;
+        map_buffer played{}, replayed{};
+        played[3][4].invis = c.played_marker;
+        replayed[3][4].invis = c.replayed_marker;
+        replayed[3][4].mon = c.other_difference ? 44 : 0;
+        const checkpoint a = checkpoint_of(status, played, 5, 5, c.keeps_memory);
+        const checkpoint b = checkpoint_of(status, replayed, 5, 5, c.keeps_memory);
+        EXPECT_EQ(!describe_difference(a, b).empty(), c.told);
+        EXPECT_EQ(a == b, c.one_stop);
+        EXPECT_EQ(b == a, c.one_stop);
+    }
+}
+
 // Play walked, left and loaded the game again; a line the load held back from the player, or
 // showed again, differs where play loaded, any other where it lies.
 TEST(SoakTrace, AMessageDifferenceIsToldAsALoadsWhereThePlayLoaded)

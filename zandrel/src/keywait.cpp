@@ -13,6 +13,7 @@
 #include "hints.h"
 #include "keymap.h"
 #include "layout.h"
+#include "menu.h"
 #include "options.h"
 #include "screen.h"
 #include "zandrel.h"
@@ -158,12 +159,16 @@ int next_key(WINDOW *win)
 }
 
 // Lays the screen out again. A popup may replace its windows when it is laid out, so the
-// wait goes on reading from the replacement of the window it was reading from.
+// wait goes on reading from the replacement of the window it was reading from. A menu needs
+// the room it was opened with: while the screen is smaller, the screen says so instead, and
+// nullptr means the player gave up waiting for it to grow.
 WINDOW *resize_screen(WINDOW *win, keyreq_context context)
 {
     const gamewin *owner = find_gamewin(win);
     const bool inner = owner && owner->win2 == win;
     handle_resize();
+    if ((context == krc_menu || context == krc_objmenu) && !wait_for_menu_room())
+        return nullptr;
     draw_extrawin(context);
     return owner ? (inner ? owner->win2 : owner->win) : win;
 }
@@ -217,8 +222,10 @@ int zd_wgetch(WINDOW *win, keyreq_context context)
             ungetch(key & ~KEY_ALT);
             key = KEY_ESCAPE;
         }
-        if (key == KEY_RESIZE)
-            win = resize_screen(win, context);
+        if (key == KEY_RESIZE && !(win = resize_screen(win, context))) {
+            clear_extrawin();
+            return KEY_ESCAPE; // the menu is cancelled as if the player had left it
+        }
         const key_fate fate = judge_key(key, context);
         if (fate == key_fate::returned) {
             clear_extrawin();

@@ -106,13 +106,16 @@ void redraw_title(gamewin *gw)
     draw_title_screen(lines.banner, lines.versions, lines.count);
 }
 
+// The answer of a player who gave up waiting at the size message of a screen too small for
+// the menu: q quits, as the message says; a hang-up leaves the menu.
+int given_up() { return ui_flags.done_hup ? MENU_CANCELLED : EXITGAME; }
+
 int choose(const title_texts &texts)
 {
     const char *const version = texts.version;
     const title_backdrop title(texts.banner, &version, 1);
-    // On a screen too small for the menu, q quits as the size message says.
     if (!wait_for_menu_room())
-        return ui_flags.done_hup ? MENU_CANCELLED : EXITGAME;
+        return given_up();
     zd_menulist menu;
     const bool noclient = cmdline.hackdir != nullptr;
     menu.items = const_cast<zd_menuitem *>(noclient ? mainmenu_items_noclient.data() : mainmenu_items);
@@ -122,6 +125,9 @@ int choose(const title_texts &texts)
     const int top = title_picture_rows() - 1;
     curses_display_menu_core(&menu, nullptr, PICK_ONE, &chosen, curses_menu_callback, 0, top,
                              COLS, LINES - 3, false, nullptr, false);
+    // Left at the size message of a screen that shrank under it: q quits there too.
+    if (chosen == MENU_CANCELLED && !screen_has_menu_room())
+        return given_up();
     return chosen;
 }
 

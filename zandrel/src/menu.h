@@ -80,6 +80,8 @@ void scroll_onscreen(win_scrollable *s, int row);
 void draw_scrollbar(WINDOW *win, const win_scrollable *s);
 // Waits while the screen is smaller than menus need (wait_for_screen_room).
 bool wait_for_menu_room();
+// The screen is at least as large as menus need.
+bool screen_has_menu_room();
 // A menu or prompt cannot be shown: the screen is closed, or too small and the player gave up
 // waiting for it to grow.
 bool no_room_for_menu();

@@ -37,6 +37,8 @@ int place_start(int from, int to, int size, int screen)
 
 bool wait_for_menu_room() { return wait_for_screen_room(min_menu_cols, min_menu_rows); }
 
+bool screen_has_menu_room() { return COLS >= min_menu_cols && LINES >= min_menu_rows; }
+
 bool no_room_for_menu() { return !stdscr || isendwin() || !wait_for_menu_room(); }
 
 void layout_scrollable(win_scrollable *s)

@@ -32,6 +32,7 @@
 #include "rng.h"
 #include "role.h"
 #include "terrain.h"
+#include "terrain_change.h"
 #include "trap.h"
 #include "vision.h"
 #include "zap.h"
@@ -80,9 +81,7 @@ int ice_on_trap(monst *mdef, trap *t, bool seen)
         }
         return 0;
     case PIT: case SPIKED_PIT: case HOLE: case TRAPDOOR: {
-        rm &loc = level->locations[mdef->mx][mdef->my];
-        loc.typ = ICE;
-        loc.flags = 8;
+        change_terrain(level, mdef->mx, mdef->my, ICE, 8);
         if (seen)
             pline(msgc_levelsound, "The %s below %s is filled in with ice.",
                   t->ttyp == HOLE ? "hole" : t->ttyp == TRAPDOOR ? "trap door" : "pit",

@@ -33,10 +33,10 @@
 #include "strutil.h"
 #include "teleport.h"
 #include "terrain.h"
+#include "terrain_change.h"
 #include "terrain_query.h"
 #include "turnloop.h"
 #include "vault_internal.h"
-#include "vision.h"
 #include "weapon_mon.h"
 #include "wield.h"
 
@@ -219,10 +219,7 @@ void open_wall(monst *guard, xchar gx, xchar gy)
     e->fcbeg = 0;
     e->fcend = 0;
     add_fake_corridor(*e, x, y, former_wall(x, y, level->rooms[e->vroom]));
-    rm &loc = level->locations[x][y];
-    loc.typ = DOOR;
-    loc.flags = D_NODOOR;
-    unblock_point(x, y);
+    change_terrain(level, x, y, DOOR, D_NODOOR);
     e->warncnt = 1;
     e->gdx = gx;
     e->gdy = gy;

@@ -19,6 +19,7 @@
 #include "rng.h"
 #include "teleport.h"
 #include "terrain.h"
+#include "terrain_change.h"
 #include "trap.h"
 #include "vault_internal.h"
 #include "vision.h"
@@ -122,17 +123,16 @@ bool clear_fcorr_as(monst *guard, bool forceshow, bool semi_dead)
                 shove_away(mon);
         }
         rm &loc = level->locations[f.fx][f.fy];
-        const bool was_open = loc.typ > IRONBARS;
-        loc.typ = f.ftyp;
-        if (was_open && f.ftyp <= IRONBARS) {
+        const bool closes = loc.typ > IRONBARS && f.ftyp <= IRONBARS;
+        if (closes) {
             if (trap *t = t_at(level, f.fx, f.fy))
                 deltrap_freeing_hero(level, t);
             // Shown as it now is, so not as the lit square it was seen as either.
             loc.lit = loc.waslit = 0;
-            block_point(f.fx, f.fy);
-            if (couldsee(f.fx, f.fy))
-                saw_change = true;
         }
+        change_terrain(level, f.fx, f.fy, f.ftyp);
+        if (closes && couldsee(f.fx, f.fy))
+            saw_change = true;
         map_location(f.fx, f.fy, true, false);
         e->fcbeg++;
     }
@@ -185,10 +185,8 @@ void wallify_vault(monst *guard)
             }
             if (trap *t = t_at(level, x, y))
                 deltrap(level, t);
-            loc.flags = 0;
-            loc.typ = outline_wall(vault, x, y);
+            change_terrain(level, x, y, outline_wall(vault, x, y), 0);
             map_location(x, y, true, false);
-            block_point(x, y);
             fixed = true;
         }
     if (!fixed && !moved_gold)

@@ -22,6 +22,7 @@
 #include "teleport.h"
 #include "teleport_pos.h"
 #include "terrain.h"
+#include "terrain_change.h"
 #include "terrain_query.h"
 #include "vault_internal.h"
 #include "vision.h"
@@ -89,9 +90,7 @@ void close_entrance(monst *guard, int x, int y)
 {
     if (guard->mx == x && guard->my == y)
         return;
-    level->locations[x][y].typ = EGD(guard)->fakecorr[0].ftyp;
-    block_point(x, y);
-    newsym(x, y);
+    change_terrain(level, x, y, EGD(guard)->fakecorr[0].ftyp);
 }
 
 int hostile_turn(monst *guard, const guard_facts &f)
@@ -237,20 +236,17 @@ int way_out(monst *guard, const guard_facts &f)
         const int x = guard->mx + d[0], y = guard->my + d[1];
         if (!isok_position(x, y))
             continue;
-        rm &loc = level->locations[x][y];
+        const rm &loc = level->locations[x][y];
         if (loc.typ <= DBWALL || is_pool_terrain(loc.typ) || in_fcorridor(guard, x, y) ||
             *in_rooms(level, xchar(x), xchar(y), RTYPE_VAULT))
             continue;
         e->gddone = 1;
         if (loc.typ > IRONBARS || !add_fake_corridor(*e, x, y, loc.typ))
             return clean_up(guard, f, false);
-        if (loc.typ == SCORR) {
-            loc.typ = CORR;
-        } else {
-            loc.typ = DOOR;
-            loc.flags = D_NODOOR;
-        }
-        unblock_point(x, y);
+        if (loc.typ == SCORR)
+            change_terrain(level, x, y, CORR);
+        else
+            change_terrain(level, x, y, DOOR, D_NODOOR);
         redraw_if_seen(x, y);
         return clean_up(guard, f, false);
     }
@@ -313,15 +309,11 @@ int dig_on(monst *guard, const guard_facts &f)
     const monst *there = level->monsters[c.x][c.y];
     if ((c.x == u.ux && c.y == u.uy) || (there && !there->mburied))
         return gd_stayed;
-    rm &loc = level->locations[c.x][c.y];
-    const schar former = loc.typ;
-    if (c.doorway) {
-        loc.typ = DOOR;
-        loc.flags = D_NODOOR;
-    } else {
-        loc.typ = CORR;
-    }
-    unblock_point(c.x, c.y);
+    const schar former = level->locations[c.x][c.y].typ;
+    if (c.doorway)
+        change_terrain(level, c.x, c.y, DOOR, D_NODOOR);
+    else
+        change_terrain(level, c.x, c.y, CORR);
     redraw_if_seen(c.x, c.y);
     add_fake_corridor(*e, c.x, c.y, former);
     e->ogx = xchar(x);

@@ -23,6 +23,7 @@
 #include "permonst.h"
 #include "rng.h"
 #include "terrain.h"
+#include "terrain_change.h"
 #include "terrain_query.h"
 #include "trap.h"
 #include "turnloop.h"
@@ -57,12 +58,8 @@ void map_block(int lx, int ly, int hx, int hy, bool showtraps)
     }
 }
 
-// A secret corridor becomes an ordinary one that no longer blocks sight.
-void open_secret_corridor(rm &loc, int x, int y)
-{
-    loc.typ = CORR;
-    unblock_point(x, y);
-}
+// A secret corridor becomes an ordinary one.
+void open_secret_corridor(int x, int y) { change_terrain(level, x, y, CORR); }
 
 // ---- Finding
 
@@ -93,7 +90,7 @@ void findone(int x, int y, void *arg)
         if (loc.typ == SDOOR)
             cvt_sdoor_to_door(level, x, y);
         else
-            open_secret_corridor(loc, x, y);
+            open_secret_corridor(x, y);
         magic_map_background(x, y, false);
         newsym(x, y);
         ++*count;
@@ -140,14 +137,14 @@ bool open_door(rm &loc, int x, int y)
     const bool shut = loc.flags & (D_CLOSED | D_LOCKED);
     if (!shut && !secret)
         return false;
+    unsigned state = loc.flags;
     if (shut && (loc.flags & D_TRAPPED)) {
         explode_door(x, y);
-        loc.flags = D_NODOOR;
+        state = D_NODOOR;
     } else if (shut) {
-        loc.flags = D_ISOPEN;
+        state = D_ISOPEN;
     }
-    unblock_point(x, y);
-    newsym(x, y);
+    change_terrain(level, x, y, DOOR, state);
     return true;
 }
 
@@ -164,7 +161,7 @@ void openone(int x, int y, void *arg)
     if (loc.typ == SDOOR || loc.typ == DOOR) {
         *count += open_door(loc, x, y);
     } else if (loc.typ == SCORR) {
-        open_secret_corridor(loc, x, y);
+        open_secret_corridor(x, y);
         newsym(x, y);
         ++*count;
     } else if (trap *t = t_at(level, x, y)) {
@@ -197,7 +194,7 @@ void show_map_spot(int x, int y, bool showtraps)
         return;
     loc.seenv = 0xff;
     if (loc.typ == SCORR)
-        open_secret_corridor(loc, x, y);
+        open_secret_corridor(x, y);
     if (level->flags.hero_memory) {
         magic_map_background(x, y, false);
         newsym(x, y);
@@ -248,10 +245,7 @@ void cvt_sdoor_to_door(struct level *lev, int x, int y)
         if (!(state & D_LOCKED))
             state |= D_CLOSED;
     }
-    loc.typ = DOOR;
-    loc.flags = state;
-    if (lev == level)
-        recheck_sight_block(x, y);
+    change_terrain(lev, x, y, DOOR, state);
 }
 
 int findit(int radius)

@@ -14,6 +14,7 @@
 #include "objclass.h"
 #include "objnam.h"
 #include "rng.h"
+#include "terrain_change.h"
 #include "trap.h"
 #include "turnloop.h"
 #include "vision.h"
@@ -97,12 +98,10 @@ int dosearch0(int aflag)
             if (loc.typ == SDOOR || loc.typ == SCORR) {
                 if (rnl(7 - fund))
                     continue;
-                if (loc.typ == SDOOR) {
+                if (loc.typ == SDOOR)
                     cvt_sdoor_to_door(level, x, y);
-                } else {
-                    loc.typ = CORR;
-                    unblock_point(x, y);
-                }
+                else
+                    change_terrain(level, x, y, CORR);
                 action_completed();
                 redraw_found(x, y, by_touch);
             } else if (search_square(x, y, automatic, &marker_left) == search_result::stop) {

@@ -149,6 +149,12 @@ void dbuf_set_effect(int x, int y, int effect)
         display.dbuf[y][x].effect = effect;
 }
 
+void dbuf_set_marker(int x, int y)
+{
+    if (isok_position(x, y))
+        display.dbuf[y][x].invis = true;
+}
+
 void dbuf_set_object(int x, int y, int oid, int omn)
 {
     if (!isok_position(x, y))

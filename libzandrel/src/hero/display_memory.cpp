@@ -330,13 +330,16 @@ void map_invisible(int x, int y)
 {
     if (x == u.ux && y == u.uy)
         return;
-    // Only a level with memory keeps the marker: without one, a marker drawn alone would be
-    // gone at the next redraw, and a load or a replay would never show it.
-    if (level->flags.hero_memory)
+    const bool remembered = level->flags.hero_memory;
+    if (remembered)
         memory_at(x, y).mem_invis = 1;
     // Drawn by the square's own rules, as every redraw draws it: a monster sensed there
     // shows as what is sensed, a warning for one, and the marker waits in memory.
     newsym(x, y);
+    // A level without memory keeps no marker, yet the moment shows it over what the square
+    // shows now, until the square is drawn again.
+    if (!remembered && !hidden_by_view(x, y) && !dbuf_get_mon(x, y))
+        dbuf_set_marker(x, y);
 }
 
 void map_location(int x, int y, bool show, bool reroll)

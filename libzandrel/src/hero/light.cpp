@@ -162,6 +162,19 @@ void del_light_source(struct level *lev, int type, void *id)
 
 bool any_light_source() { return level && level->lev_lights; }
 
+bool monster_sheds_light(const monst *mon)
+{
+    for (const light_source *ls = level->lev_lights; ls; ls = ls->next) {
+        if (ls->flags & LSF_NEEDS_FIXUP)
+            continue;
+        if (ls->type == LS_MONSTER ? ls->id == mon
+                                   : static_cast<const obj *>(ls->id)->where == OBJ_MINVENT &&
+                                         static_cast<const obj *>(ls->id)->ocarry == mon)
+            return true;
+    }
+    return false;
+}
+
 // Candles past 224 in one stack would give a radius beyond the circle table; 15 is the most.
 int obj_light_range(const obj *otmp)
 {

@@ -21,10 +21,10 @@
 #include "rng.h"
 #include "role.h"
 #include "terrain.h"
+#include "terrain_change.h"
 #include "trap.h"
 #include "display.h"
 #include "detect_internal.h"
-#include "vision.h"
 
 namespace {
 
@@ -87,12 +87,10 @@ int listen_at(int x, int y, int used)
         const bool door = loc.typ == SDOOR;
         You_hear(msgc_youdiscover, "a hollow sound.  This must be a secret %s!",
                  door ? "door" : "passage");
-        if (door) {
+        if (door)
             cvt_sdoor_to_door(level, x, y);
-        } else {
-            loc.typ = CORR;
-            unblock_point(x, y);
-        }
+        else
+            change_terrain(level, x, y, CORR);
         show_square(x, y);
         return used;
     }

@@ -121,7 +121,7 @@ int dig_sideways(const digger &d, schar dx, schar dy)
     const msg_channel refusal = impaired ? msgc_failrandom : msgc_cancelled1;
     const msg_channel mishap = impaired ? msgc_substitute : msgc_badidea;
     const int x = u.ux + dx, y = u.uy + dy;
-    if (!isok_position(x, y)) {
+    if (!in_playing_area(x, y)) {
         pline(refusal, "Clash!");
         return 1;
     }

@@ -30,6 +30,7 @@
 #include "role.h"
 #include "shk.h"
 #include "terrain.h"
+#include "terrain_change.h"
 #include "terrain_query.h"
 #include "vision.h"
 #include "worn.h"
@@ -106,7 +107,7 @@ void zap_dig_vertical(int dz)
 // One square of the sideways beam; the range it costs, or -1 when the beam stops there.
 int beam_square(int x, int y, beam_bill &bill)
 {
-    rm &loc = level->locations[x][y];
+    const rm &loc = level->locations[x][y];
     const bool shop = *in_rooms(level, xchar(x), xchar(y), RTYPE_SHOP) != 0;
     const bool closed = loc.typ == DOOR && (loc.flags & (D_CLOSED | D_LOCKED));
     if (closed || loc.typ == SDOOR) {
@@ -119,13 +120,10 @@ int beam_square(int x, int y, beam_bill &bill)
             add_damage(xchar(x), xchar(y), 400);
             bill.door = true;
         }
-        if (loc.typ == SDOOR)
-            loc.typ = DOOR;
-        else if (cansee(x, y))
+        if (loc.typ != SDOOR && cansee(x, y))
             pline(msgc_actionok, "The door is razed!");
         watch_warn(nullptr, x, y, true);
-        loc.flags = D_NODOOR;
-        recheck_sight_block(x, y);
+        change_terrain(level, x, y, DOOR, D_NODOOR);
         return 3;
     }
     if (loc.typ >= POOL)
@@ -139,21 +137,18 @@ int beam_square(int x, int y, beam_bill &bill)
             bill.wall = true;
         }
         watch_warn(nullptr, x, y, true);
-        if (level->flags.is_cavernous_lev && !in_town(x, y)) {
-            loc.typ = CORR;
-        } else {
-            loc.typ = DOOR;
-            loc.flags = D_NODOOR;
-        }
+        if (level->flags.is_cavernous_lev && !in_town(x, y))
+            change_terrain(level, x, y, CORR);
+        else
+            change_terrain(level, x, y, DOOR, D_NODOOR);
         cost = 3;
     } else if (loc.typ == TREE || (loc.typ == STONE && level->flags.arboreal)) {
-        loc.typ = ROOM;
+        change_terrain(level, x, y, ROOM);
         cost = 3;
     } else {
-        loc.typ = CORR;
+        change_terrain(level, x, y, CORR);
         cost = 2;
     }
-    recheck_sight_block(x, y);
     return cost;
 }
 
@@ -170,7 +165,7 @@ void zap_dig_sideways(const obj *otmp, int dx, int dy)
     while (range > 0) {
         x += dx;
         y += dy;
-        if (!isok_position(x, y))
+        if (!in_playing_area(x, y))
             break;
         tmpsym_at(beam, x, y);
         windowprocs.win_delay();

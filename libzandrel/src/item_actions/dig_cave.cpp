@@ -10,6 +10,7 @@
 #include "prop.h"
 #include "teleport.h"
 #include "terrain.h"
+#include "terrain_change.h"
 #include "trap.h"
 #include "vision.h"
 
@@ -40,23 +41,14 @@ void mkcavepos(int x, int y, bool waslit, bool rockit)
         return;
     }
     loc.seenv = 0;
-    loc.flags = 0;
     loc.lit = !rockit;
     if (waslit)
         loc.waslit = !rockit;
     loc.horizontal = 0;
     viz_array[y][x] |= IN_SIGHT;
-    loc.typ = rockit ? STONE : ROOM;
-    // New stone blocks the view at once; an opened square no longer does, unless a cloud or
-    // a boulder still fills it.
-    if (rockit)
-        block_point(x, y);
-    else
-        recheck_sight_block(x, y);
+    change_terrain(level, x, y, rockit ? STONE : ROOM, 0);
     if (hero_has(BLINDED))
         feel_location(x, y);
-    else
-        newsym(x, y);
 }
 
 void cave_ring(int ring, bool waslit, bool rockit)
@@ -67,7 +59,7 @@ void cave_ring(int ring, bool waslit, bool rockit)
             if ((ring == 1 && !dx && !dy) || (ring == 2 && dx != -2 && dx != 2))
                 continue;
             const int x = u.ux + dx, y = u.uy + dy;
-            if (isok_position(x, y))
+            if (in_playing_area(x, y))
                 mkcavepos(x, y, waslit, rockit);
         }
     flush_screen();
@@ -89,10 +81,9 @@ void mkcavearea(bool rockit)
     cave_ring(1, waslit, rockit);
     cave_ring(2, waslit, rockit);
     if (!rockit && here.typ == CORR) {
-        here.typ = ROOM;
         if (waslit)
             here.waslit = 1;
-        newsym(u.ux, u.uy);
+        change_terrain(level, u.ux, u.uy, ROOM);
     }
     turnstate.vision_full_recalc = true;
 }

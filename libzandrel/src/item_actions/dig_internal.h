@@ -9,7 +9,7 @@ inline int32_t &dig_effort() { return u.uoccupation_progress[tos_dig]; }
 
 // A wall dug through: floor in a maze, corridor in a cave outside its town, else a doorway
 // with no door.
-void open_dug_wall(rm &loc, int x, int y);
+void open_dug_wall(int x, int y);
 
 // "rock", "statue", ...: the target's word, and the gerund of digging at it.
 const char *dig_target_word(int target);

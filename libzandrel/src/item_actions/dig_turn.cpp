@@ -38,11 +38,11 @@
 #include "role.h"
 #include "shk.h"
 #include "terrain.h"
+#include "terrain_change.h"
 #include "terrain_query.h"
 #include "trap.h"
 #include "turnloop.h"
 #include "u_init_kits.h"
-#include "vision.h"
 #include "weapon.h"
 #include "wield.h"
 #include "you.h"
@@ -172,7 +172,7 @@ struct dug_through {
 };
 
 // Solid rock or a tree; false when the Plane of Earth caved in instead.
-bool cut_rock(obj *tool, rm &loc, int x, int y, dug_through &out)
+bool cut_rock(obj *tool, const rm &loc, int x, int y, dug_through &out)
 {
     if (on_earth_level()) {
         const bool blessed = tool && tool->blessed, cursed = tool && tool->cursed;
@@ -187,32 +187,32 @@ bool cut_rock(obj *tool, rm &loc, int x, int y, dug_through &out)
         }
     }
     if (tree_like(loc)) {
-        loc.typ = ROOM;
+        change_terrain(level, x, y, ROOM);
         out.message = "You cut down the tree.";
         out.cut_tree = true;
         if (!rn2_on_rng(5, rng_main))
             rnd_treefruit_at(x, y);
     } else {
-        loc.typ = CORR;
+        change_terrain(level, x, y, CORR);
         out.message = "You succeed in cutting away some rock.";
     }
     return true;
 }
 
-void open_wall(rm &loc, int x, int y, dug_through &out)
+void open_wall(int x, int y, dug_through &out)
 {
     if (*in_rooms(level, xchar(x), xchar(y), RTYPE_SHOP)) {
         add_damage(xchar(x), xchar(y), 10 * acurrstr());
         out.shop_word = "damage";
     }
-    open_dug_wall(loc, x, y);
+    open_dug_wall(x, y);
     out.message = "You make an opening in the wall.";
 }
 
 // The square gives way; false when there was nothing left to dig (or the plane caved in).
 bool break_through(obj *tool, int x, int y, dug_through &out)
 {
-    rm &loc = level->locations[x][y];
+    const rm &loc = level->locations[x][y];
     if (obj *statue = sobj_at(STATUE, level, x, y); statue && is_pick(tool)) {
         if (break_statue(statue))
             out.message = "The statue shatters.";
@@ -230,13 +230,13 @@ bool break_through(obj *tool, int x, int y, dug_through &out)
     if (loc.typ == STONE || loc.typ == TREE || loc.typ == SCORR)
         return cut_rock(tool, loc, x, y, out);
     if (is_wall_terrain(loc.typ)) {
-        open_wall(loc, x, y, out);
+        open_wall(x, y, out);
         return true;
     }
     if (loc.typ == SDOOR) {
         cvt_sdoor_to_door(level, x, y);
         if (!(loc.flags & D_TRAPPED))
-            loc.flags = D_BROKEN;
+            change_terrain(level, x, y, DOOR, D_BROKEN);
         out.message = "You break through a secret door!";
         return true;
     }
@@ -246,7 +246,7 @@ bool break_through(obj *tool, int x, int y, dug_through &out)
             out.shop_word = "break";
         }
         if (!(loc.flags & D_TRAPPED))
-            loc.flags = D_BROKEN;
+            change_terrain(level, x, y, DOOR, D_BROKEN);
         out.message = "You break through the door.";
         return true;
     }
@@ -284,8 +284,6 @@ int dig_beside(obj *tool, int x, int y, bool first_swing)
         dig_effort() = 0;
         return 0;
     }
-    if (!does_block(level, x, y))
-        unblock_point(x, y);
     if (hero_has(BLINDED))
         feel_location(x, y);
     else
@@ -301,11 +299,10 @@ int dig_beside(obj *tool, int x, int y, bool first_swing)
     if (out.shop_word)
         pay_for_damage(out.shop_word, false);
     debris_comes_alive(x, y);
-    rm &after = level->locations[x][y];
+    const rm &after = level->locations[x][y];
     if (after.typ == DOOR && (after.flags & D_TRAPPED)) {
-        after.flags = D_NODOOR;
+        change_terrain(level, x, y, DOOR, D_NODOOR);
         b_trapped("door", 0);
-        newsym(x, y);
     }
     dig_effort() = 0;
     return 0;
@@ -313,16 +310,14 @@ int dig_beside(obj *tool, int x, int y, bool first_swing)
 
 }  // namespace
 
-void open_dug_wall(rm &loc, int x, int y)
+void open_dug_wall(int x, int y)
 {
-    if (level->flags.is_maze_lev) {
-        loc.typ = ROOM;
-    } else if (level->flags.is_cavernous_lev && !in_town(x, y)) {
-        loc.typ = CORR;
-    } else {
-        loc.typ = DOOR;
-        loc.flags = D_NODOOR;
-    }
+    if (level->flags.is_maze_lev)
+        change_terrain(level, x, y, ROOM);
+    else if (level->flags.is_cavernous_lev && !in_town(x, y))
+        change_terrain(level, x, y, CORR);
+    else
+        change_terrain(level, x, y, DOOR, D_NODOOR);
 }
 
 const char *dig_target_word(int target) { return dig_texts[target].target_word; }
@@ -336,7 +331,7 @@ int dig()
     obj *wielded = hero_weapon();
     obj *tool = is_pick(wielded) || is_axe(wielded) ? wielded : nullptr;
     const bool natural = hero_digs_naturally();
-    if (u.uswallow || (!tool && !natural) || !isok_position(x, y) ||
+    if (u.uswallow || (!tool && !natural) || !in_playing_area(x, y) ||
         dist2(x, y, u.ux, u.uy) > 2)
         return 0;
     if (down ? !dig_check(&youmonst, msgc_cancelled1, x, y) : !sideways_diggable(tool, x, y))

@@ -42,6 +42,7 @@
 #include "shk.h"
 #include "teleport_pos.h"
 #include "terrain.h"
+#include "terrain_change.h"
 #include "terrain_query.h"
 #include "trap.h"
 #include "turnloop.h"
@@ -112,14 +113,11 @@ int kick_secret_door(int x, int y)
     exercise(A_DEX, true);
     if (trapped) {
         b_trapped("door", PART_FOOT);
-        loc.flags = D_NODOOR;
+        change_terrain(level, x, y, DOOR, D_NODOOR);
     } else if (state == D_CLOSED) {
-        loc.flags = D_ISOPEN;
+        change_terrain(level, x, y, DOOR, D_ISOPEN);
     }
     redraw(x, y);
-    const unsigned now = loc.flags & D_STATE_MASK;
-    if (now == D_NODOOR || now == D_BROKEN || now == D_ISOPEN)
-        unblock_point(x, y);
     return 1;
 }
 
@@ -129,9 +127,8 @@ int kick_secret_corridor(int x, int y)
         return kick_hollow_wall();
     pline(msgc_youdiscover, "Crash!  You kick open a secret passage!");
     exercise(A_DEX, true);
-    level->locations[x][y].typ = CORR;
+    change_terrain(level, x, y, CORR);
     redraw(x, y);
-    unblock_point(x, y);
     return 1;
 }
 
@@ -145,8 +142,7 @@ int kick_throne(int x, int y, int dx, int dy)
     const int luck = u.uluck + u.moreluck;
     const bool looted = loc.flags & throne_looted;
     if ((luck < 0 || looted) && t == 0) {
-        loc.typ = ROOM;
-        loc.flags = 0;
+        change_terrain(level, x, y, ROOM, 0);
         mkgold(g, level, x, y, rng_main);
         pline(msgc_substitute, "CRASH!  You destroy %s.", kick_hero_blind() ? "it" : "the throne");
         exercise(A_DEX, true);
@@ -345,19 +341,18 @@ void door_gives_way(int x, int y)
         pline(msgc_actionboring, "You kick the door.");
         exercise(A_STR, false);
         b_trapped("door", PART_FOOT);
-        loc.flags = D_NODOOR;
+        change_terrain(level, x, y, DOOR, D_NODOOR);
     } else {
         if (acurr(A_STR) >= 19 && !rn2(5) && !shop_door) {
             pline(msgc_actionok, "As you kick the door, it shatters to pieces!");
-            loc.flags = D_NODOOR;
+            change_terrain(level, x, y, DOOR, D_NODOOR);
         } else {
             pline(msgc_actionok, "As you kick the door, it crashes open!");
-            loc.flags = D_BROKEN;
+            change_terrain(level, x, y, DOOR, D_BROKEN);
         }
         exercise(A_STR, true);
     }
     redraw(x, y);
-    unblock_point(x, y);
     if (shop_door) {
         add_damage(xchar(x), xchar(y), 400);
         pay_for_damage("break", false);

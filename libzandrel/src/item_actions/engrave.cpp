@@ -18,6 +18,7 @@
 #include "strutil.h"
 #include "teleport_pos.h"
 #include "terrain.h"
+#include "terrain_change.h"
 #include "terrain_query.h"
 #include "trap.h"
 #include "turnloop.h"
@@ -202,10 +203,10 @@ void read_engr_at(int x, int y)
 
 void make_grave(struct level *lev, int x, int y, const char *str)
 {
-    rm &loc = lev->locations[x][y];
+    const rm &loc = lev->locations[x][y];
     if ((loc.typ != CORR && loc.typ != ROOM && loc.typ != GRAVE) || t_at(lev, x, y))
         return;
-    loc.typ = GRAVE;
+    change_terrain(lev, x, y, GRAVE);
     const char *text = str ? str : random_epitaph(lev);
     del_engr_at(lev, x, y);
     make_engr_at(lev, x, y, text, 0, engr_headstone);

@@ -34,6 +34,7 @@
 #include "prompts.h"
 #include "rng.h"
 #include "terrain.h"
+#include "terrain_change.h"
 #include "trap.h"
 #include "vision.h"
 #include "zap.h"
@@ -88,8 +89,7 @@ void gush(int x, int y, void *poolcnt)
         return;
     if (++count == 1)
         pline(msgc_consequence, "Water gushes forth from the overflowing fountain!");
-    loc.typ = PUDDLE;
-    dampness_changed(x, y);
+    change_terrain(level, x, y, PUDDLE);
     del_engr_at(level, x, y);
     water_damage_chain(level->objects[x][y], true);
     monst *mon = level->monsters[x][y];
@@ -259,12 +259,10 @@ void dryup(int x, int y, bool isyou)
         if (flags.debug && yn_function("Dry up fountain?", ynchars, 'n') == 'n')
             return;
     }
-    loc.flags = 0;
     loc.horizontal = 0;
-    loc.typ = ROOM;
+    change_terrain(level, x, y, ROOM, 0);
     if (cansee(x, y))
         pline(msgc_consequence, "The fountain dries up!");
-    newsym(x, y);
     if (isyou && in_town(x, y))
         angry_guards(false);
 }

@@ -38,6 +38,7 @@
 #include "role.h"
 #include "steal.h"
 #include "terrain.h"
+#include "terrain_change.h"
 #include "turnloop.h"
 #include "you.h"
 #include "zandrel_types.h"
@@ -185,9 +186,7 @@ void take_excalibur(obj *sword)
         exercise(A_WIS, false);
     }
     update_inventory();
-    hero_square().typ = ROOM;
-    hero_square().flags = 0;
-    newsym(u.ux, u.uy);
+    change_terrain(level, u.ux, u.uy, ROOM, 0);
     if (in_town(u.ux, u.uy))
         angry_guards(false);
 }

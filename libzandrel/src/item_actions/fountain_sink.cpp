@@ -28,6 +28,7 @@
 #include "rng.h"
 #include "shk.h"
 #include "terrain.h"
+#include "terrain_change.h"
 #include "turnloop.h"
 #include "vision.h"
 #include "you.h"
@@ -170,8 +171,5 @@ void breaksink(int x, int y)
     break_conduct(conduct_sinks);
     if (cansee(x, y) || (x == u.ux && y == u.uy))
         pline(msgc_consequence, "The pipes break!  Water spurts out!");
-    rm &loc = level->locations[x][y];
-    loc.flags = 0;
-    loc.typ = FOUNTAIN;
-    newsym(x, y);
+    change_terrain(level, x, y, FOUNTAIN, 0);
 }

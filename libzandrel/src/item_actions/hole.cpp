@@ -25,6 +25,7 @@
 #include "rng.h"
 #include "role.h"
 #include "terrain.h"
+#include "terrain_change.h"
 #include "terrain_query.h"
 #include "trap.h"
 
@@ -100,7 +101,7 @@ bool rob_grave()
     case 3: grave_riser(McMummy, "You've disturbed a tomb!", "I want my mummy!"); break;
     default: pline(msgc_noconsequence, "The grave seems unused.  Strange...."); break;
     }
-    level->locations[x][y].typ = ROOM;
+    change_terrain(level, x, y, ROOM);
     del_engr_at(level, x, y);
     newsym(x, y);
     return true;
@@ -155,7 +156,7 @@ bool dighole(bool pit_only, bool instant)
     const msg_channel msgc = instant ? msgc_yafm : msgc_failcurse;
     const int x = u.ux, y = u.uy;
     trap *t = t_at(level, x, y);
-    rm &loc = level->locations[x][y];
+    const rm &loc = level->locations[x][y];
     if (undiggable_here(t)) {
         pline(t && instant ? msgc_yafm : msgc_failcurse, too_hard, surface(x, y));
         return false;
@@ -184,7 +185,8 @@ bool dighole(bool pit_only, bool instant)
             pline(msgc_failcurse, too_hard, surface(x, y));
             return false;
         }
-        loc.flags = (loc.flags & ~DB_UNDER) | (liquid == LAVAPOOL ? DB_LAVA : DB_MOAT);
+        change_terrain(level, x, y, DRAWBRIDGE_UP,
+                       (loc.flags & ~DB_UNDER) | (liquid == LAVAPOOL ? DB_LAVA : DB_MOAT));
         return flood_hole(liquid);
     }
     if (loc.typ == THRONE || loc.typ == ALTAR) {
@@ -197,6 +199,6 @@ bool dighole(bool pit_only, bool instant)
         digactualhole(x, y, &youmonst, !pit_only && can_dig_down(level) ? HOLE : PIT);
         return true;
     }
-    loc.typ = schar(liquid);
+    change_terrain(level, x, y, liquid);
     return flood_hole(liquid);
 }

@@ -18,8 +18,8 @@
 #include "rng.h"
 #include "shk.h"
 #include "terrain.h"
+#include "terrain_change.h"
 #include "terrain_query.h"
-#include "vision.h"
 #include "dig_internal.h"
 
 namespace {
@@ -31,42 +31,40 @@ bool break_door(monst *mtmp, rm &loc, int x, int y)
 {
     if (in_shop(x, y))
         add_damage(xchar(x), xchar(y), 0);
-    unblock_point(x, y);
     if (!(loc.flags & D_TRAPPED)) {
-        loc.flags = D_BROKEN;
+        change_terrain(level, x, y, DOOR, D_BROKEN);
         if (!rn2_on_rng(3, rng_main) && flags.verbose)
             pline(msgc_levelsound, "You feel an unexpected draft.");
-        newsym(x, y);
         return false;
     }
-    loc.flags = D_NODOOR;
+    change_terrain(level, x, y, DOOR, D_NODOOR);
     if (mb_trapped(mtmp))
         return true;
     newsym(x, y);
     return false;
 }
 
-void tunnel_rock(rm &loc, int x, int y, int r)
+void tunnel_rock(const rm &loc, int x, int y, int r)
 {
     if (loc.typ == TREE || (loc.typ == STONE && level->flags.arboreal)) {
-        loc.typ = ROOM;
+        change_terrain(level, x, y, ROOM);
         if (r < 4)
             rnd_treefruit_at(x, y);
         return;
     }
-    loc.typ = CORR;
+    change_terrain(level, x, y, CORR);
     if (r < 4)
         mksobj_at(r == 0 ? BOULDER : ROCK, level, x, y, true, false, rng_main);
 }
 
-void tunnel_wall(rm &loc, int x, int y)
+void tunnel_wall(int x, int y)
 {
     if (flags.verbose && !rn2_on_rng(5, rng_main))
         You_hear(msgc_levelsound, "%s",
                  hero_has(HALLUC) ? "someone playing Asteroids!" : "crashing rock.");
     if (in_shop(x, y))
         add_damage(xchar(x), xchar(y), 0);
-    open_dug_wall(loc, x, y);
+    open_dug_wall(x, y);
 }
 
 }  // namespace
@@ -93,8 +91,7 @@ bool mdig_tunnel(monst *mtmp)
     if (loc.typ == STONE || loc.typ == TREE || loc.typ == SCORR)
         tunnel_rock(loc, x, y, r);
     else
-        tunnel_wall(loc, x, y);
+        tunnel_wall(x, y);
     newsym(x, y);
-    recheck_sight_block(x, y);
     return false;
 }

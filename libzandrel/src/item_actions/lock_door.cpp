@@ -28,10 +28,10 @@
 #include "rng.h"
 #include "shk.h"
 #include "terrain.h"
+#include "terrain_change.h"
 #include "terrain_query.h"
 #include "trap.h"
 #include "uhitm.h"
-#include "vision.h"
 #include "you.h"
 #include "zandrel_types.h"
 
@@ -50,9 +50,8 @@ void show_door(int x, int y)
 // The door trap goes off in the hero's hands and leaves an empty doorway.
 void explode_door(int x, int y)
 {
-    rm &door = level->locations[x][y];
     b_trapped("door", PART_FINGER);
-    door.flags = D_NODOOR;
+    change_terrain(level, x, y, DOOR, D_NODOOR);
     if (*in_rooms(level, xchar(x), xchar(y), RTYPE_SHOP))
         add_damage(xchar(x), xchar(y), 0);
 }
@@ -113,9 +112,8 @@ int open_closed_door(int x, int y)
         if (door.flags & D_TRAPPED)
             explode_door(x, y);
         else
-            door.flags = D_ISOPEN;
+            change_terrain(level, x, y, DOOR, D_ISOPEN);
         show_door(x, y);
-        unblock_point(x, y);
     } else {
         exercise(A_STR, true);
         remember_door_lock(x, y);
@@ -279,9 +277,8 @@ int doclose(const zd_cmd_arg *arg)
         return 1;
     }
     pline(msgc_actionok, "The door closes.");
-    door.flags = (door.flags & ~D_STATE_MASK) | D_CLOSED;
+    change_terrain(level, x, y, DOOR, (door.flags & ~D_STATE_MASK) | D_CLOSED);
     remember_door_lock(x, y);
     show_door(x, y);
-    block_point(x, y);
     return 1;
 }

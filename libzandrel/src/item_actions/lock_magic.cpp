@@ -15,6 +15,7 @@
 #include "objclass.h"
 #include "shk.h"
 #include "terrain.h"
+#include "terrain_change.h"
 #include "terrain_query.h"
 #include "trap.h"
 #include "vision.h"
@@ -31,17 +32,21 @@ void seen_door_message(int x, int y, const char *text)
     remember_door_lock(x, y);
 }
 
-void set_door_state(rm &door, unsigned state) { door.flags = (door.flags & ~D_STATE_MASK) | state; }
+// The door's new state; its trap stays.
+void set_door_state(int x, int y, unsigned state)
+{
+    const unsigned trapped = level->locations[x][y].flags & ~D_STATE_MASK;
+    change_terrain(level, x, y, DOOR, trapped | state);
+}
 
 // Opening or striking magic finds a secret door: 1 or 0 when that settles the beam, -1 when
 // striking goes on to break the new door.
 int reveal_secret_door(int otyp, int x, int y)
 {
-    rm &door = level->locations[x][y];
-    door.typ = DOOR;
-    if (!lock_protected_level())
-        set_door_state(door, D_CLOSED);
-    newsym(x, y);
+    if (lock_protected_level())
+        change_terrain(level, x, y, DOOR);
+    else
+        set_door_state(x, y, D_CLOSED);
     if (cansee(x, y))
         pline(msgc_youdiscover, "A door appears in the wall!");
     if (is_opening_magic(otyp))
@@ -61,6 +66,7 @@ bool strike_door(int x, int y)
     if (lock_protected_level() || (state != D_CLOSED && state != D_LOCKED))
         return false;
     int noise = 20;
+    unsigned opened = D_BROKEN;
     if (door.flags & D_TRAPPED) {
         monst *mon = level->monsters[x][y];
         if (mon && !mon->mburied)
@@ -69,17 +75,15 @@ bool strike_door(int x, int y)
             pline(msgc_substitute, "KABOOM!!  You see a door explode.");
         else
             You_hear(msgc_levelsound, "a distant explosion.");
-        door.flags = D_NODOOR;
+        opened = D_NODOOR;
         noise = 40;
     } else {
-        door.flags = D_BROKEN;
         if (cansee(x, y))
             pline(msgc_actionok, "The door crashes open!");
         else
             You_hear(msgc_levelsound, "a crashing sound.");
     }
-    unblock_point(x, y);
-    newsym(x, y);
+    change_terrain(level, x, y, DOOR, opened);
     if (turnstate.vision_full_recalc)
         vision_recalc(0);
     wake_nearto(x, y, noise);
@@ -97,8 +101,7 @@ bool open_door_by_magic(int x, int y)
     }
     if ((door.flags & D_STATE_MASK) != D_LOCKED)
         return false;
-    set_door_state(door, D_CLOSED);
-    newsym(x, y);
+    set_door_state(x, y, D_CLOSED);
     seen_door_message(x, y, "The door unlocks!");
     return true;
 }
@@ -106,9 +109,7 @@ bool open_door_by_magic(int x, int y)
 // The doorway vanishes into the wall.
 void hide_doorway(int x, int y)
 {
-    block_point(x, y);
-    level->locations[x][y].typ = SDOOR;
-    newsym(x, y);
+    change_terrain(level, x, y, SDOOR);
 }
 
 bool lock_rogue_doorway(int x, int y)
@@ -159,9 +160,7 @@ bool lock_door_by_magic(const obj *otmp, int x, int y)
     case D_CLOSED: text = timeless ? "The door closes!" : "The door locks!"; break;
     default: break;
     }
-    block_point(x, y);
-    set_door_state(door, timeless ? D_CLOSED : D_LOCKED);
-    newsym(x, y);
+    set_door_state(x, y, timeless ? D_CLOSED : D_LOCKED);
     if (!text)
         return false;  // it was locked already
     seen_door_message(x, y, text);

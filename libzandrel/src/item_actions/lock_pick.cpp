@@ -34,12 +34,12 @@
 #include "role.h"
 #include "shk.h"
 #include "terrain.h"
+#include "terrain_change.h"
 #include "terrain_query.h"
 #include "trap.h"
 #include "trap_disarm.h"
 #include "turnloop.h"
 #include "uhitm.h"
-#include "vision.h"
 #include "you.h"
 #include "zandrel_types.h"
 
@@ -252,8 +252,7 @@ void finish_door()
     rm &door = tracked_door();
     if (door.flags & D_TRAPPED) {
         b_trapped("door", PART_FINGER);
-        door.flags = D_NODOOR;
-        unblock_point(at.x, at.y);
+        change_terrain(level, at.x, at.y, DOOR, D_NODOOR);
         if (*in_rooms(level, at.x, at.y, RTYPE_SHOP))
             add_damage(at.x, at.y, 0);
     } else {

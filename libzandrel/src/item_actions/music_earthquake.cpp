@@ -23,6 +23,7 @@
 #include "rng.h"
 #include "shk.h"
 #include "terrain.h"
+#include "terrain_change.h"
 #include "terrain_query.h"
 #include "trap.h"
 #include "vision.h"
@@ -98,13 +99,10 @@ bool floor_takes_pit(int x, int y)
 
 void collapse_door(int x, int y)
 {
-    rm &loc = level->locations[x][y];
     say_if_seen(x, y, "The door collapses.");
     if (*in_rooms(level, xchar(x), xchar(y), RTYPE_SHOP))
         add_damage(xchar(x), xchar(y), 0);
-    loc.flags = D_NODOOR;
-    unblock_point(x, y);
-    newsym(x, y);
+    change_terrain(level, x, y, DOOR, D_NODOOR);
 }
 
 void break_square(int x, int y)

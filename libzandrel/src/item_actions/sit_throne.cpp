@@ -29,6 +29,7 @@
 #include "sit.h"
 #include "teleport.h"
 #include "terrain.h"
+#include "terrain_change.h"
 #include "you.h"
 #include "zap.h"
 
@@ -213,11 +214,9 @@ int sit_on_throne()
         vanish_odds = throne_outcome(rn2_on_rng(throne_outcomes, rng_throne_result));
     }
     const bool vanishes = !rn2_on_rng(vanish_odds, rng_throne_result) || flags.challenge;
-    rm &loc = level->locations[u.ux][u.uy];
-    if (vanishes && loc.typ == THRONE) {
-        loc.typ = ROOM;
+    if (vanishes && level->locations[u.ux][u.uy].typ == THRONE) {
+        change_terrain(level, u.ux, u.uy, ROOM);
         pline(msgc_consequence, "The throne vanishes in a puff of logic.");
-        newsym(u.ux, u.uy);
     }
     return 1;
 }

@@ -19,6 +19,7 @@
 #include "prop.h"
 #include "rng.h"
 #include "terrain.h"
+#include "terrain_change.h"
 #include "terrain_query.h"
 #include "trap.h"
 #include "vision.h"
@@ -47,7 +48,6 @@ void clear_boulders(int x, int y, int dist)
 void reveal_square(int x, int y, int dist)
 {
     rm &sq = level->locations[x][y];
-    unblock_point(x, y);
     sq.seenv = 0;
     sq.flags = 0;
     sq.horizontal = 0;
@@ -60,21 +60,20 @@ void reveal_square(int x, int y, int dist)
 
 void set_ring_terrain(int x, int y, int dist)
 {
-    rm &sq = level->locations[x][y];
     switch (dist) {
     case 0:
     case 2:
     case 3:
-    case 6: sq.typ = ROOM; break;
+    case 6: change_terrain(level, x, y, ROOM); break;
     case 4:
     case 5:
-        sq.typ = MOAT;
+        change_terrain(level, x, y, MOAT);
         if (monst *mon = level->monsters[x][y]; mon && !mon->mburied)
             minliquid(mon);
         break;
     case 1:
         if (!is_pool(level, x, y)) {
-            sq.typ = ROOM;
+            change_terrain(level, x, y, ROOM);
             if (trap *fire = maketrap(level, x, y, FIRE_TRAP, rng_main))
                 fire->tseen = 1;
         }

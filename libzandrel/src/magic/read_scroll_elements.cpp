@@ -38,6 +38,7 @@
 #include "rng.h"
 #include "role.h"
 #include "terrain.h"
+#include "terrain_change.h"
 #include "terrain_query.h"
 #include "timeout_effects.h"
 #include "trap.h"
@@ -145,7 +146,7 @@ void earth_missile_lands(obj *missile, int x, int y)
 
 bool earth_can_fall_at(int x, int y)
 {
-    if (!isok_position(x, y) || (x == u.ux && y == u.uy))
+    if (!in_playing_area(x, y) || (x == u.ux && y == u.uy))
         return false;
     const rm &loc = level->locations[x][y];
     return !(loc.typ == DOOR && (loc.flags & (D_CLOSED | D_LOCKED))) && loc.typ > SCORR &&
@@ -242,7 +243,7 @@ int scroll_consecration(obj *sobj, bool *known)
         god = u.ualignbase[1];
     else
         god = u.ualign.type == A_NEUTRAL ? A_LAWFUL : A_NEUTRAL;
-    rm &loc = level->locations[u.ux][u.uy];
+    const rm &loc = level->locations[u.ux][u.uy];
     if (In_endgame(&u.uz) || (loc.typ != CORR && loc.typ != ROOM) || t_at(level, u.ux, u.uy)) {
         pline(msgc_yafm, "Nothing happens.");
         return 0;
@@ -252,20 +253,19 @@ int scroll_consecration(obj *sobj, bool *known)
     if (confused) {
         if (!unseen)
             pline(msgc_actionok, "A great chest rises from the %s.", surface(u.ux, u.uy));
-        loc.typ = MAGIC_CHEST;
+        change_terrain(level, u.ux, u.uy, MAGIC_CHEST);
     } else {
         constexpr unsigned unaligned = 0, chaotic = 1, neutral = 2, lawful = 4;
         if (!unseen)
             pline(msgc_actionok, "The %s beneath your %s rises.", surface(u.ux, u.uy),
                   makeplural(body_part(PART_FOOT)));
         pline(msgc_actionok, "You feel a surge of the power of %s.", align_gname(god));
-        loc.typ = ALTAR;
-        loc.flags = god == A_NONE      ? unaligned
-                    : god == A_CHAOTIC ? chaotic
-                    : god == A_NEUTRAL ? neutral
-                                       : lawful;
+        change_terrain(level, u.ux, u.uy, ALTAR,
+                       god == A_NONE      ? unaligned
+                       : god == A_CHAOTIC ? chaotic
+                       : god == A_NEUTRAL ? neutral
+                                          : lawful);
     }
-    newsym(u.ux, u.uy);
     return 0;
 }
 

@@ -26,9 +26,9 @@
 #include "prop.h"
 #include "rng.h"
 #include "terrain.h"
+#include "terrain_change.h"
 #include "terrain_query.h"
 #include "trap.h"
-#include "vision.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -150,12 +150,7 @@ const char *trap_words(const trap *t)
     return buf;
 }
 
-// A flooded secret door or passage, or a washed-away door, stops blocking sight at once.
-void set_terrain(const flood &f, int typ)
-{
-    level->locations[f.x][f.y].typ = schar(typ);
-    recheck_sight_block(f.x, f.y);
-}
+void set_terrain(const flood &f, int typ) { change_terrain(level, f.x, f.y, typ); }
 
 // A trap on the flooded square; always handled (the terrain stays as it is otherwise).
 void flood_trap(const flood &f, trap *t)

@@ -42,6 +42,7 @@
 #include "rng.h"
 #include "role.h"
 #include "terrain.h"
+#include "terrain_change.h"
 #include "turnloop.h"
 #include "worn.h"
 #include "you.h"
@@ -88,9 +89,7 @@ void blood_calls_a_demon(aligntyp altaralign, bool high)
     if (altaralign == A_CHAOTIC && u.ualign.type != A_CHAOTIC && !high) {
         pline(msgc_badidea, "The blood floods the altar, which vanishes in %s cloud!",
               an(hcolor("black")));
-        loc.flags &= ~altar_kind_bits;
-        loc.typ = ROOM;
-        newsym(u.ux, u.uy);
+        change_terrain(level, u.ux, u.uy, ROOM, loc.flags & ~altar_kind_bits);
         angry_priest();
         closing = "cloud dissipates";
     } else {

@@ -12,7 +12,6 @@
 #include "engrave.h"
 #include "enlighten.h"
 #include "gamestate.h"
-#include "hiding_cover.h"
 #include "invent.h"
 #include "level_types.h"
 #include "makemon.h"
@@ -35,6 +34,7 @@
 #include "rng.h"
 #include "teleport.h"
 #include "terrain.h"
+#include "terrain_change.h"
 #include "terrain_query.h"
 #include "timer.h"
 #include "worn.h"
@@ -154,28 +154,24 @@ obj *light_oil(obj *o)
 
 void terrain_under_shocked_wand(const obj *wand)
 {
-    rm &loc = level->locations[u.ux][u.uy];
+    const rm &loc = level->locations[u.ux][u.uy];
     if (wand->otyp == WAN_FIRE && loc.typ == ICE) {
         zap_discover(WAN_FIRE);
         pline(msgc_consequence, "The ice melts.");
-        loc.typ = loc.flags == 4 || loc.flags == 8 ? PUDDLE : MOAT;
-        loc.flags = 0;
+        change_terrain(level, u.ux, u.uy, loc.flags == 4 || loc.flags == 8 ? PUDDLE : MOAT, 0);
         spoteffects(false);
         return;
     }
     if (wand->otyp != WAN_COLD)
         return;
-    if (loc.typ == POOL || loc.typ == MOAT || loc.typ == PUDDLE) {
-        loc.flags = loc.typ == POOL ? 8 : loc.typ == PUDDLE ? 4 : 0;
-        loc.typ = ICE;
-    } else if (loc.typ == LAVAPOOL) {
-        loc.typ = ROOM;
-        loc.flags = 0;
-    } else
+    if (loc.typ == POOL || loc.typ == MOAT || loc.typ == PUDDLE)
+        change_terrain(level, u.ux, u.uy, ICE, loc.typ == POOL ? 8 : loc.typ == PUDDLE ? 4 : 0);
+    else if (loc.typ == LAVAPOOL)
+        change_terrain(level, u.ux, u.uy, ROOM, 0);
+    else
         return;
     zap_discover(WAN_COLD);
     pline(msgc_consequence, "The %s freezes.", surface(u.ux, u.uy));
-    uncover_hider_at(level, u.ux, u.uy);
     spoteffects(false);
 }
 

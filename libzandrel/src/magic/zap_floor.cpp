@@ -9,7 +9,6 @@
 #include "dungeon.h"
 #include "fountain.h"
 #include "god_anger.h"
-#include "hiding_cover.h"
 #include "invent.h"
 #include "level.h"
 #include "level_types.h"
@@ -27,6 +26,7 @@
 #include "rng.h"
 #include "shk.h"
 #include "terrain.h"
+#include "terrain_change.h"
 #include "terrain_query.h"
 #include "trap.h"
 #include "vision.h"
@@ -48,7 +48,7 @@ void tell(bool in_view, const char *seen, const char *heard)
 
 int fire_over_floor(int x, int y, bool in_view)
 {
-    rm &loc = level->locations[x][y];
+    const rm &loc = level->locations[x][y];
     trap *t = t_at(level, x, y);
     if (t && t->ttyp == WEB) {
         if (in_view)
@@ -63,15 +63,12 @@ int fire_over_floor(int x, int y, bool in_view)
     }
     if (loc.typ == POOL || loc.typ == PUDDLE) {
         const bool was_pool = loc.typ == POOL;
-        loc.typ = ROOM;
-        loc.flags = 0;
+        change_terrain(level, x, y, ROOM, 0);
         if (was_pool) {
             if (trap *pit = maketrap(level, x, y, PIT, rng_main))
                 pit->tseen = 1;
         }
         tell(in_view, "The water evaporates.", "hissing gas.");
-        dampness_changed(x, y);
-        uncover_hider_at(level, x, y);
         newsym(x, y);
         return -3;
     }
@@ -108,7 +105,7 @@ void hero_on_frozen_square(bool was_lava)
 
 int cold_over_floor(int x, int y, bool in_view)
 {
-    rm &loc = level->locations[x][y];
+    const rm &loc = level->locations[x][y];
     if (!is_damp_terrain(level, x, y) && loc.typ != LAVAPOOL)
         return 0;
     if (on_level(&u.uz, &gamestate.topology.d_water_level)) {
@@ -120,15 +117,13 @@ int cold_over_floor(int x, int y, bool in_view)
     }
     const int was = loc.typ;
     const bool moat = was == MOAT;
-    if (was == DRAWBRIDGE_UP) {
-        loc.flags = (loc.flags & ~DB_UNDER) | ((loc.flags & DB_LAVA) ? DB_FLOOR : DB_ICE);
-    } else if (was == LAVAPOOL) {
-        loc.typ = ROOM;
-        loc.flags = 0;
-    } else {
-        loc.typ = ICE;
-        loc.flags = was == POOL ? 8 : was == PUDDLE ? 4 : 0;
-    }
+    if (was == DRAWBRIDGE_UP)
+        change_terrain(level, x, y, was,
+                       (loc.flags & ~DB_UNDER) | ((loc.flags & DB_LAVA) ? DB_FLOOR : DB_ICE));
+    else if (was == LAVAPOOL)
+        change_terrain(level, x, y, ROOM, 0);
+    else
+        change_terrain(level, x, y, ICE, was == POOL ? 8 : was == PUDDLE ? 4 : 0);
     if (was != PUDDLE && was != LAVAPOOL)
         bury_objs(level, x, y);
     if (in_view)
@@ -140,16 +135,12 @@ int cold_over_floor(int x, int y, bool in_view)
     if (x == u.ux && y == u.uy)
         hero_on_frozen_square(was == LAVAPOOL);
     obj_ice_effects(level, x, y, true);
-    if (was != LAVAPOOL)
-        dampness_changed(x, y);
-    uncover_hider_at(level, x, y);
     newsym(x, y);
     return -3;
 }
 
 int ray_at_door(int x, int y, int type, bool *shopdamage)
 {
-    rm &loc = level->locations[x][y];
     const bool in_view = cansee(x, y);
     const int kind = std::abs(type) % 10;
     const char *seen = nullptr, *heard = nullptr;
@@ -186,14 +177,12 @@ int ray_at_door(int x, int y, int type, bool *shopdamage)
         pline(msgc_levelsound, "%s", heard);
     else
         You_hear(msgc_levelsound, "%s", heard);
-    loc.flags = new_state;
+    change_terrain(level, x, y, DOOR, new_state);
     if (*in_rooms(level, xchar(x), xchar(y), 16)) {
         add_damage(xchar(x), xchar(y), type >= 0 ? 400 : 0);
         if (type >= 0)
             *shopdamage = true;
     }
-    unblock_point(x, y);
-    newsym(x, y);
     return range_stops;
 }
 

@@ -21,6 +21,7 @@
 #include "rng.h"
 #include "role.h"
 #include "terrain.h"
+#include "terrain_change.h"
 #include "terrain_query.h"
 #include "trap.h"
 #include "vision.h"
@@ -120,9 +121,8 @@ void poly_iceblock(int x, int y)
     // Every outcome clears the block: a monster walled in stone is no longer held by ice.
     free_from_block(mon);
     if (roll == 0 || roll == 4) {
-        level->locations[x][y].typ = STONE;
+        change_terrain(level, x, y, STONE);
         pline(msgc, "The ice around %s turns to stone.", mon_nam(mon));
-        newsym(x, y);
         return;
     }
     if (roll == 1) {
@@ -141,15 +141,14 @@ void melt_ice(struct level *lev, int x, int y)
 {
     const bool here = lev == level;
     const bool in_view = here && cansee(x, y);
-    rm &loc = lev->locations[x][y];
+    const rm &loc = lev->locations[x][y];
     bool puddle = false;
     if (loc.typ == DRAWBRIDGE_UP) {
-        loc.flags &= ~DB_ICE;
+        change_terrain(lev, x, y, DRAWBRIDGE_UP, loc.flags & ~DB_ICE);
     } else {
         const unsigned under = loc.flags;
-        loc.typ = under == under_pool ? POOL : under == under_puddle ? PUDDLE : MOAT;
-        puddle = loc.typ == PUDDLE;
-        loc.flags = 0;
+        puddle = under == under_puddle;
+        change_terrain(lev, x, y, under == under_pool ? POOL : puddle ? PUDDLE : MOAT, 0);
     }
     if (here)
         remove_iceblock(x, y, "melts and falls away.");
@@ -160,7 +159,6 @@ void melt_ice(struct level *lev, int x, int y)
         return;
     if (u.uinwater)
         vision_recalc(1);
-    dampness_changed(x, y);
     newsym(x, y);
     if (in_view)
         pline_once(msgc_levelsound, "The ice crackles and melts.");

@@ -30,6 +30,7 @@
 #include "rng.h"
 #include "steal_inv.h"
 #include "terrain.h"
+#include "terrain_change.h"
 #include "terrain_query.h"
 #include "timer.h"
 #include "vision.h"
@@ -155,9 +156,7 @@ void extra_remains(monst *mtmp, struct level *lev, int x, int y)
             o->blessed = o->cursed = 0;
         }
     } else if (mndx == PM_WATER_ELEMENTAL && lev->locations[x][y].typ == ROOM) {
-        lev->locations[x][y].typ = PUDDLE;
-        if (lev == level)
-            dampness_changed(x, y);
+        change_terrain(lev, x, y, PUDDLE);
         water_damage_chain(lev->objects[x][y], true);
     }
 }

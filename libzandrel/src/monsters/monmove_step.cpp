@@ -40,6 +40,7 @@
 #include "teleport.h"
 #include "teleport_pos.h"
 #include "terrain.h"
+#include "terrain_change.h"
 #include "terrain_query.h"
 #include "trap.h"
 #include "travel.h"
@@ -254,7 +255,7 @@ void door_news(const monst *mon, const char *what)
 // A monster on a door square opens, unlocks or breaks it; mm_died when a trap killed it.
 int pass_door(monst *mon, const move_abilities &a)
 {
-    rm &loc = level->locations[mon->mx][mon->my];
+    const rm &loc = level->locations[mon->mx][mon->my];
     const unsigned state = loc.flags & D_STATE_MASK;
     if (state != D_CLOSED && state != D_LOCKED)
         return mm_moved;
@@ -267,25 +268,21 @@ int pass_door(monst *mon, const move_abilities &a)
         return mm_moved;
     }
     if (loc.flags & D_TRAPPED) {
-        loc.flags = D_NODOOR;
-        unblock_point(mon->mx, mon->my);
-        newsym(mon->mx, mon->my);
+        change_terrain(level, mon->mx, mon->my, DOOR, D_NODOOR);
         return mb_trapped(mon) ? mm_died : mm_moved;
     }
+    unsigned opened = D_ISOPEN;
     if (state == D_LOCKED && a.unlock_doors) {
         door_news(mon, "unlock and open");
-        loc.flags = D_ISOPEN;
     } else if (state == D_CLOSED && a.open_doors) {
         door_news(mon, "open");
-        loc.flags = D_ISOPEN;
     } else {
         door_news(mon, "crash open");
-        loc.flags = state == D_LOCKED && rn2(2) == 0 ? D_NODOOR : D_BROKEN;
+        opened = state == D_LOCKED && rn2(2) == 0 ? D_NODOOR : D_BROKEN;
         if (in_any_shop(mon->mx, mon->my))
             add_damage(mon->mx, mon->my, 0);
     }
-    unblock_point(mon->mx, mon->my);
-    newsym(mon->mx, mon->my);
+    change_terrain(level, mon->mx, mon->my, DOOR, opened);
     return mm_moved;
 }
 

@@ -36,6 +36,7 @@
 #include "teleport.h"
 #include "teleport_pos.h"
 #include "terrain.h"
+#include "terrain_change.h"
 #include "terrain_query.h"
 #include "trap.h"
 #include "vision.h"
@@ -417,7 +418,7 @@ int use_trap(monst *mon, const musable &m)
         else
             pline(msgc_monneutral, "%s %s onto a teleport trap!", Monnam(mon), jumps);
         if (level->locations[m.trapx][m.trapy].typ == SCORR)
-            level->locations[m.trapx][m.trapy].typ = CORR;
+            change_terrain(level, m.trapx, m.trapy, CORR);
         seetrap(t);
     }
     step_onto(mon, m.trapx, m.trapy);

@@ -26,6 +26,7 @@
 #include "prop.h"
 #include "rng.h"
 #include "terrain.h"
+#include "terrain_change.h"
 #include "terrain_query.h"
 #include "trap.h"
 #include "turnloop.h"
@@ -76,8 +77,7 @@ void move_occupants(int x, int y, int wx, int wy)
 
 void fall_into_moat_or_lava(int x, int y, int wx, int wy, bool lava)
 {
-    rm &span = level->locations[x][y];
-    const bool raised = span.typ == DRAWBRIDGE_UP;
+    const bool raised = level->locations[x][y].typ == DRAWBRIDGE_UP;
     const int nx = raised ? wx : x, ny = raised ? wy : y;
     const char *body = lava ? "lava" : waterbody_name(xchar(nx), xchar(ny));
     if (cansee(nx, ny))
@@ -86,8 +86,7 @@ void fall_into_moat_or_lava(int x, int y, int wx, int wy, bool lava)
               body);
     else
         You_hear(msgc_levelsound, "a loud *SPLASH*!");
-    span.typ = lava ? LAVAPOOL : MOAT;
-    span.flags = 0;
+    change_terrain(level, x, y, lava ? LAVAPOOL : MOAT, 0);
     if (obj *boulder = sobj_at(BOULDER, level, x, y)) {
         obj_extract_self(boulder);
         if (!flooreffects(boulder, x, y, "fall"))
@@ -149,13 +148,10 @@ void close_drawbridge(int x, int y)
     get_wall_for_db(&wx, &wy);
     const bool in_line = (u.ux == x || u.uy == y) && !u.uinwater;
     announce_move(x, y, wx, wy, "up", in_line || hero_nearer_to(wx, wy, x, y));
-    rm &span = level->locations[x][y];
-    rm &wall = level->locations[wx][wy];
-    span.typ = DRAWBRIDGE_UP;
-    wall.typ = DBWALL;
-    wall.flags = wall_nondiggable;
-    const int dir = int(span.flags & DB_DIR);
-    wall.horizontal = dir == DB_NORTH || dir == DB_SOUTH;
+    const int dir = int(level->locations[x][y].flags & DB_DIR);
+    level->locations[wx][wy].horizontal = dir == DB_NORTH || dir == DB_SOUTH;
+    change_terrain(level, x, y, DRAWBRIDGE_UP);
+    change_terrain(level, wx, wy, DBWALL, wall_nondiggable);
     move_occupants(x, y, wx, wy);
     if (level->objects[x][y])
         You_hear(msgc_levelsound, "smashing and crushing.");
@@ -165,7 +161,6 @@ void close_drawbridge(int x, int y)
         clear_traps_and_engravings(c.x, c.y);
         newsym(c.x, c.y);
     }
-    block_point(wx, wy);
 }
 
 void open_drawbridge(int x, int y)
@@ -175,10 +170,8 @@ void open_drawbridge(int x, int y)
     int wx = x, wy = y;
     get_wall_for_db(&wx, &wy);
     announce_move(x, y, wx, wy, "down", !hero_nearer_to(wx, wy, x, y));
-    level->locations[x][y].typ = DRAWBRIDGE_DOWN;
-    rm &wall = level->locations[wx][wy];
-    wall.typ = DOOR;
-    wall.flags = D_NODOOR;
+    change_terrain(level, x, y, DRAWBRIDGE_DOWN);
+    change_terrain(level, wx, wy, DOOR, D_NODOOR);
     move_occupants(x, y, wx, wy);
     revive_nasty(x, y, nullptr);
     delallobj(x, y);
@@ -186,7 +179,6 @@ void open_drawbridge(int x, int y)
         clear_traps_and_engravings(c.x, c.y);
         newsym(c.x, c.y);
     }
-    unblock_point(wx, wy);
     note_castle_bridge();
 }
 
@@ -196,30 +188,25 @@ void destroy_drawbridge(int x, int y)
         return;
     int wx = x, wy = y;
     get_wall_for_db(&wx, &wy);
-    rm &span = level->locations[x][y];
-    const int under = int(span.flags & DB_UNDER);
+    const int under = int(level->locations[x][y].flags & DB_UNDER);
     if (under == DB_ICE || under == DB_FLOOR) {
         if (cansee(x, y))
             pline(msgc_consequence, "The drawbridge disintegrates!");
         else
             You_hear(msgc_levelsound, "a loud *CRASH*!");
-        span.typ = under == DB_ICE ? ICE : ROOM;
-        span.flags = under == DB_ICE ? ice_over_moat : 0;
+        change_terrain(level, x, y, under == DB_ICE ? ICE : ROOM,
+                       under == DB_ICE ? ice_over_moat : 0);
     } else {
         fall_into_moat_or_lava(x, y, wx, wy, under == DB_LAVA);
     }
     wake_nearto(x, y, debris_wake_distance);
-    rm &wall = level->locations[wx][wy];
-    wall.typ = DOOR;
-    wall.flags = D_NODOOR;
+    change_terrain(level, wx, wy, DOOR, D_NODOOR);
     clear_traps_and_engravings(x, y);
     clear_traps_and_engravings(wx, wy);
     bridge_occupants occ = read_occupants(x, y, wx, wy);
     scatter_chains(x, y, wx, wy);
     newsym(x, y);
     newsym(wx, wy);
-    if (!does_block(level, wx, wy))
-        unblock_point(wx, wy);
     note_castle_bridge();
     debris_hits(occ);
 }

@@ -68,10 +68,10 @@ bool has_door(const rm &loc)
            (loc.flags & D_STATE_MASK) != D_BROKEN;
 }
 
-// Rock, bars, a doorway entered diagonally or another boulder beyond: no roll.
+// Rock, bars, a doorway entered diagonally, another boulder or the map's edge beyond: no roll.
 bool blocked_beyond(const push &p)
 {
-    if (!isok_position(p.rx, p.ry))
+    if (!in_playing_area(p.rx, p.ry))
         return true;
     const rm &loc = level->locations[p.rx][p.ry];
     if (loc.typ <= SCORR || loc.typ == IRONBARS)

@@ -19,6 +19,7 @@
 #include "rng.h"
 #include "shk.h"
 #include "terrain.h"
+#include "terrain_change.h"
 #include "terrain_query.h"
 #include "trap.h"
 #include "turnloop.h"
@@ -86,7 +87,7 @@ int eat_boulder(obj *boulder, xchar x, xchar y)
     const bool closed_door = loc.typ == DOOR && (loc.flags & (D_CLOSED | D_LOCKED));
     if (is_rock(loc.typ) || closed_door || sobj_at(BOULDER, level, x, y))
         return 1;
-    unblock_point(x, y);
+    recheck_sight_block(x, y);
     newsym(x, y);
     return 0;
 }
@@ -97,14 +98,13 @@ struct eaten_through {
 };
 
 // Turns a trapped door or secret door into an empty doorway, setting its trap off.
-void spring_door_trap(rm &loc, const char *what)
+void spring_door_trap(xchar x, xchar y, const char *what)
 {
-    loc.typ = DOOR;
-    loc.flags = D_NODOOR;
+    change_terrain(level, x, y, DOOR, D_NODOOR);
     b_trapped(what, 0);
 }
 
-eaten_through chew_terrain(rm &loc, xchar x, xchar y)
+eaten_through chew_terrain(const rm &loc, xchar x, xchar y)
 {
     const bool in_shop = *in_rooms(level, x, y, RTYPE_SHOP) != 0;
     if (is_solid_terrain(loc.typ) && !is_treelike(loc)) {
@@ -113,27 +113,24 @@ eaten_through chew_terrain(rm &loc, xchar x, xchar y)
             add_damage(x, y, 10 * int32_t(acurrstr()));
             bill = "damage";
         }
-        if (level->flags.is_maze_lev) {
-            loc.typ = ROOM;
-        } else if (!level->flags.is_cavernous_lev || in_town(x, y)) {
-            loc.typ = DOOR;
-            loc.flags = D_NODOOR;
-        } else {
-            loc.typ = CORR;
-        }
+        if (level->flags.is_maze_lev)
+            change_terrain(level, x, y, ROOM);
+        else if (!level->flags.is_cavernous_lev || in_town(x, y))
+            change_terrain(level, x, y, DOOR, D_NODOOR);
+        else
+            change_terrain(level, x, y, CORR);
         return {"You chew a hole in the wall.", bill};
     }
     if (is_treelike(loc)) {
-        loc.typ = ROOM;
+        change_terrain(level, x, y, ROOM);
         return {"You chew through the tree.", nullptr};
     }
     if (loc.typ == SDOOR) {
         if (loc.flags & D_TRAPPED) {
-            spring_door_trap(loc, "secret door");
+            spring_door_trap(x, y, "secret door");
             return {nullptr, nullptr};
         }
-        loc.typ = DOOR;
-        loc.flags = D_BROKEN;
+        change_terrain(level, x, y, DOOR, D_BROKEN);
         return {"You chew through the secret door.", nullptr};
     }
     if (loc.typ == DOOR) {
@@ -143,13 +140,13 @@ eaten_through chew_terrain(rm &loc, xchar x, xchar y)
             bill = "break";
         }
         if (loc.flags & D_TRAPPED) {
-            spring_door_trap(loc, "door");
+            spring_door_trap(x, y, "door");
             return {nullptr, bill};
         }
-        loc.flags = D_BROKEN;
+        change_terrain(level, x, y, DOOR, D_BROKEN);
         return {"You chew through the door.", bill};
     }
-    loc.typ = CORR;
+    change_terrain(level, x, y, CORR);
     return {"You chew a passage through the rock.", nullptr};
 }
 
@@ -161,8 +158,6 @@ int finish_chewing(xchar x, xchar y, obj *boulder)
     if (boulder)
         return eat_boulder(boulder, x, y);
     const eaten_through result = chew_terrain(level->locations[x][y], x, y);
-    unblock_point(x, y);
-    newsym(x, y);
     if (result.message)
         pline(msgc_actionok, "%s", result.message);
     if (result.shop_bill)

@@ -160,17 +160,21 @@ bool watch_creature(const watch &w, int x, int y)
 }
 
 // A threat in view within 13 squares interrupts travel with the travel-interrupt option.
+// The stop names the nearest one, the one the player sees coming; of equals, the first.
 const monst *threat_in_view()
 {
+    const monst *nearest = nullptr;
+    int nearest_distance = threat_range + 1;
     for (monst *mon = level->monlist; mon; mon = mon->nmon) {
         if (mon->deadmonster || !isok_position(mon->mx, mon->my))
             continue;
-        if (std::max(std::abs(mon->mx - u.ux), std::abs(mon->my - u.uy)) > threat_range)
-            continue;
-        if (couldsee(mon->mx, mon->my) && check_interrupt(mon))
-            return mon;
+        const int distance = std::max(std::abs(mon->mx - u.ux), std::abs(mon->my - u.uy));
+        if (distance < nearest_distance && couldsee(mon->mx, mon->my) && check_interrupt(mon)) {
+            nearest = mon;
+            nearest_distance = distance;
+        }
     }
-    return nullptr;
+    return nearest;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "leash.h"
 #include "level.h"
 #include "level_types.h"
+#include "light.h"
 #include "messagechannel.h"
 #include "messages.h"
 #include "mkroom.h"
@@ -325,6 +326,10 @@ void rloc_to(monst *mtmp, int x, int y, struct level *lev)
     carry_holder(mtmp, x, y);
     if (lev != level)
         return;
+    // The light a monster sheds goes with it. The monsters' walk asks for new sight after its
+    // steps; a move off them (beside the hero it expels, a teleport) must ask for itself.
+    if (monster_sheds_light(mtmp))
+        turnstate.vision_full_recalc = true;
     newsym(x, y);
     set_apparxy(mtmp);
     if (mtmp->mux == x && mtmp->muy == y) {

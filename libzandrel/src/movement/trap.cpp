@@ -25,9 +25,9 @@
 #include "rng.h"
 #include "shk.h"
 #include "terrain.h"
+#include "terrain_change.h"
 #include "terrain_query.h"
 #include "trap_internal.h"
-#include "vision.h"
 
 namespace {
 
@@ -90,18 +90,16 @@ void dig_trap_floor(struct level *lev, trap *ttmp)
     if (lev == level && *in_rooms(lev, x, y, RTYPE_SHOP) &&
         (ttmp->ttyp != SPIKED_PIT || door_or_wall))
         add_damage(x, y, door_or_wall && !flags.mon_moving ? shop_repair_cost : 0);
-    loc.flags = 0;
+    int floor = loc.typ;
     if (loc.typ >= ROOM)
-        loc.typ = ROOM;
+        floor = ROOM;
     else if (loc.typ == STONE || loc.typ == SCORR)
-        loc.typ = CORR;
+        floor = CORR;
     else if (is_wall_terrain(loc.typ) || loc.typ == SDOOR)
-        loc.typ = lev->flags.is_maze_lev       ? ROOM
-                  : lev->flags.is_cavernous_lev ? CORR
-                                                : DOOR;
-    // Rock, a wall or a closed door dug open no longer hides what lies beyond.
-    if (lev == level)
-        recheck_sight_block(x, y);
+        floor = lev->flags.is_maze_lev       ? ROOM
+                : lev->flags.is_cavernous_lev ? CORR
+                                              : DOOR;
+    change_terrain(lev, x, y, floor, 0);
     unearth_objs(lev, x, y);
 }
 

@@ -20,12 +20,12 @@
 #include "role.h"
 #include "shk.h"
 #include "terrain.h"
+#include "terrain_change.h"
 #include "terrain_query.h"
 #include "trap.h"
 #include "trap_disarm.h"
 #include "trap_disarm_internal.h"
 #include "trap_internal.h"
-#include "vision.h"
 #include "you.h"
 
 namespace {
@@ -48,9 +48,7 @@ void door_goes_off(int x, int y)
 {
     pline(msgc_substitute, "You set it off!");
     b_trapped("door", PART_FINGER);
-    level->locations[x][y].flags = D_NODOOR;
-    unblock_point(x, y);
-    newsym(x, y);
+    change_terrain(level, x, y, DOOR, D_NODOOR);
     if (*in_rooms(level, xchar(x), xchar(y), RTYPE_SHOP))
         add_damage(xchar(x), xchar(y), 0);
 }

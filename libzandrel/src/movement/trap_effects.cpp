@@ -43,6 +43,7 @@
 #include "sp_lev_format.h"
 #include "steal_inv.h"
 #include "terrain.h"
+#include "terrain_change.h"
 #include "terrain_query.h"
 #include "trap_hero_internal.h"
 #include "trap_internal.h"
@@ -179,9 +180,9 @@ void blow_up_landmine(trap *ttmp)
     scatter(x, y, 4, 0x1 | 0x2 | 0x4, nullptr);
     del_engr_at(level, x, y);
     wake_nearto(x, y, 400);
-    rm &loc = level->locations[x][y];
+    const rm &loc = level->locations[x][y];
     if (loc.typ == DOOR && !artifact_door(level, x, y))
-        loc.flags = D_BROKEN;
+        change_terrain(level, x, y, DOOR, D_BROKEN);
     const bool bridge = loc.typ == DRAWBRIDGE_DOWN || drawbridge_wall_direction(x, y) >= 0 ||
                         loc.typ == DRAWBRIDGE_UP;
     if (bridge || on_water_level() || on_air_level()) {

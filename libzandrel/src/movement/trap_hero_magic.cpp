@@ -36,6 +36,7 @@
 #include "region.h"
 #include "rng.h"
 #include "terrain.h"
+#include "terrain_change.h"
 #include "timeout_effects.h"
 #include "trap_hero_internal.h"
 #include "trap_internal.h"
@@ -80,7 +81,7 @@ bool fire_meets_water(obj *box)
     }
     if (is_puddle(level, u.ux, u.uy) && !rn2(2)) {
         pline_implied(msgc_consequence, "The water evaporates!");
-        level->locations[u.ux][u.uy].typ = ROOM;
+        change_terrain(level, u.ux, u.uy, ROOM);
     }
     return true;
 }

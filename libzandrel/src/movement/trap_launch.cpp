@@ -33,6 +33,7 @@
 #include "steal_inv.h"
 #include "teleport.h"
 #include "terrain.h"
+#include "terrain_change.h"
 #include "terrain_query.h"
 #include "trap_hero_internal.h"
 #include "trap_internal.h"
@@ -163,14 +164,12 @@ run_end meet_square(boulder_run &run)
         return run_end::gone;
     if (obj *other = sobj_at(BOULDER, level, run.x, run.y))
         hand_over_to(run, other);
-    rm &loc = level->locations[run.x][run.y];
     if (closed_door_at(level, run.x, run.y)) {
         if (in_view(run.x, run.y))
             pline(msgc_consequence, "The boulder crashes through a door.");
-        loc.flags = D_BROKEN;
+        change_terrain(level, run.x, run.y, DOOR, D_BROKEN);
         if (run.dist == 0)
             return run_end::stopped;
-        unblock_point(run.x, run.y);
     }
     const int nx = run.x + run.dx, ny = run.y + run.dy;
     if (run.dist > 0 && nx >= 0 && nx < map_cols && ny >= 0 && ny < map_rows &&

@@ -12,7 +12,6 @@
 #include "engrave.h"
 #include "erosion.h"
 #include "gamestate.h"
-#include "hiding_cover.h"
 #include "invent.h"
 #include "level_tele.h"
 #include "level_types.h"
@@ -33,12 +32,12 @@
 #include "prop.h"
 #include "rng.h"
 #include "terrain.h"
+#include "terrain_change.h"
 #include "terrain_query.h"
 #include "trap_hero_internal.h"
 #include "trap_internal.h"
 #include "trap_monster_internal.h"
 #include "turnloop.h"
-#include "vision.h"
 #include "worn.h"
 #include "zap.h"
 
@@ -105,8 +104,7 @@ int steam_on_monster(mon_trap_ctx &c)
     if (!rn2(2)) {
         if (c.sensed)
             pline(msgc_levelsound, "The water evaporates!");
-        c.lev->locations[mon->mx][mon->my].typ = ROOM;
-        uncover_hider_at(c.lev, mon->mx, mon->my);
+        change_terrain(c.lev, mon->mx, mon->my, ROOM);
     }
     if (mon->mintrinsics & MR_FIRE) {
         if (c.sensed) {

@@ -37,6 +37,7 @@
 #include "rng.h"
 #include "shk.h"
 #include "terrain.h"
+#include "terrain_change.h"
 #include "terrain_query.h"
 #include "timeout_effects.h"
 #include "trap.h"
@@ -130,15 +131,11 @@ bool is_pit_or_hole(int ttyp)
 
 void fill_with_boulder(int rx, int ry)
 {
-    rm &loc = level->locations[rx][ry];
+    const rm &loc = level->locations[rx][ry];
     if (loc.typ == DRAWBRIDGE_UP)
-        loc.flags = (loc.flags & ~DB_UNDER) | DB_FLOOR;
+        change_terrain(level, rx, ry, DRAWBRIDGE_UP, (loc.flags & ~DB_UNDER) | DB_FLOOR);
     else
-        loc.typ = ROOM;
-    // A moat seen from below blocks sight; the floor that replaces it does not. Dry, it is also
-    // seen in the dark by a hero who sees there.
-    recheck_sight_block(rx, ry);
-    dampness_changed(rx, ry);
+        change_terrain(level, rx, ry, ROOM);
     if (trap *t = t_at(level, rx, ry))
         deltrap(level, t);
     bury_objs(level, rx, ry);

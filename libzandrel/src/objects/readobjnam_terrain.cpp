@@ -9,7 +9,6 @@
 #include "engrave.h"
 #include "erosion.h"
 #include "gamestate.h"
-#include "hiding_cover.h"
 #include "messagechannel.h"
 #include "messages.h"
 #include "objnam.h"
@@ -17,8 +16,8 @@
 #include "readobjnam_internal.h"
 #include "rng.h"
 #include "terrain.h"
+#include "terrain_change.h"
 #include "trap.h"
-#include "vision.h"
 #include "you.h"
 
 namespace {
@@ -76,7 +75,7 @@ constexpr altar_word altar_words[] = {
 // clang-format on
 static_assert(std::size(altar_words) == 4);
 
-void make_altar(const std::string &text, rm &loc)
+void make_altar(const std::string &text)
 {
     aligntyp a = A_NONE;
     bool named = false;
@@ -87,14 +86,14 @@ void make_altar(const std::string &text, rm &loc)
         }
     if (!named)
         a = rn2(6) ? aligntyp(rn2(3) - 1) : A_NONE;
-    loc.typ = ALTAR;
-    loc.flags = a == A_CHAOTIC ? 1 : a == A_NEUTRAL ? 2 : a == A_LAWFUL ? 4 : 0;
+    change_terrain(level, u.ux, u.uy, ALTAR,
+                   a == A_CHAOTIC ? 1 : a == A_NEUTRAL ? 2 : a == A_LAWFUL ? 4 : 0);
     pline(msgc_debug, "%s altar.", An(a == A_NONE ? "unaligned" : align_str(a)));
 }
 
-void make_water(rm &loc, int typ, const char *message)
+void make_water(int typ, const char *message)
 {
-    loc.typ = schar(typ);
+    change_terrain(level, u.ux, u.uy, typ);
     del_engr_at(level, u.ux, u.uy);
     water_damage_chain(level->objects[u.ux][u.uy], true);
     pline(msgc_debug, "%s", message);
@@ -127,34 +126,32 @@ const plain_feature *plain_feature_of(const std::string &text)
 }
 
 // Terrain by the text's ending; false when it names none.
-bool make_feature(const std::string &text, rm &loc)
+bool make_feature(const std::string &text, const rm &loc)
 {
     if (ends_with_nocase(text, "fountain")) {
         const bool magic = starts_with_nocase(text, "magic ") || (loc.typ == FOUNTAIN && loc.flags);
-        loc.typ = FOUNTAIN;
-        loc.flags = magic;
+        change_terrain(level, u.ux, u.uy, FOUNTAIN, magic);
         pline(msgc_debug, "A %sfountain.", magic ? "magic " : "");
     } else if (const plain_feature *f = plain_feature_of(text)) {
-        loc.typ = f->typ;
+        change_terrain(level, u.ux, u.uy, f->typ);
         pline(msgc_debug, "%s", f->message);
     } else if (ends_with_nocase(text, "pool")) {
-        make_water(loc, POOL, "A pool.");
+        make_water(POOL, "A pool.");
     } else if (ends_with_nocase(text, "shallow water") || ends_with_nocase(text, "puddle")) {
-        make_water(loc, PUDDLE, "Shallow water.");
+        make_water(PUDDLE, "Shallow water.");
     } else if (ends_with_nocase(text, "lava")) {
-        loc.typ = LAVAPOOL;
+        change_terrain(level, u.ux, u.uy, LAVAPOOL);
         del_engr_at(level, u.ux, u.uy);
         pline(msgc_debug, "A pool of molten lava.");
         if (!hero_levitating() && !hero_flying())
             lava_effects();
     } else if (ends_with_nocase(text, "altar")) {
-        make_altar(text, loc);
+        make_altar(text);
     } else if (ends_with_nocase(text, "grave") || ends_with_nocase(text, "headstone")) {
         make_grave(level, u.ux, u.uy, nullptr);
         pline(msgc_debug, "A grave.");
     } else if (ends_with_nocase(text, "tree")) {
-        loc.typ = TREE;
-        block_point(u.ux, u.uy);
+        change_terrain(level, u.ux, u.uy, TREE);
         pline(msgc_debug, "A tree.");
     } else {
         return false;
@@ -168,10 +165,8 @@ bool make_wished_terrain(const std::string &text)
 {
     if (make_wished_trap(text))
         return true;
-    rm &loc = level->locations[u.ux][u.uy];
-    if (!make_feature(text, loc))
+    if (!make_feature(text, level->locations[u.ux][u.uy]))
         return false;
-    uncover_hider_at(level, u.ux, u.uy);
     newsym(u.ux, u.uy);
     return true;
 }

@@ -423,14 +423,19 @@ void hot_pursuit(monst *shk)
     e.following = 1;
 }
 
-void make_angry_shk(monst *shk, xchar ox, xchar oy)
+void take_bill_as_robbery(monst *shk)
 {
     eshk &e = shk_ext(shk);
-    if (e.billct || e.debit || e.loan || e.credit) {
-        const int32_t owed = addupbill(shk) + e.debit + e.loan + e.robbed - e.credit;
-        e.robbed = owed > 0 ? owed : 0;
-        setpaid(shk);
-    }
+    if (!e.billct && !e.debit && !e.loan && !e.credit)
+        return;
+    const int32_t owed = addupbill(shk) + e.debit + e.loan + e.robbed - e.credit;
+    e.robbed = owed > 0 ? owed : 0;
+    setpaid(shk);
+}
+
+void make_angry_shk(monst *shk, xchar ox, xchar oy)
+{
+    take_bill_as_robbery(shk);
     // The keeper is shown where it stood when its own square is out of view.
     const bool show_old = isok_position(ox, oy) && cansee(ox, oy) &&
                           !(isok_position(shk->mx, shk->my) && cansee(shk->mx, shk->my));

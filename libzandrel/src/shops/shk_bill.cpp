@@ -28,19 +28,28 @@
 #include "timer.h"
 #include "worn.h"
 
-namespace {
-
-// The first keeper on the level whose bill has the object.
-monst *billing_keeper(const obj *otmp, bill_x **entry)
+bill_x *bill_entry(eshk &e, const obj *o)
 {
-    for (monst *shk = next_shkp(level->monlist, true); shk; shk = next_shkp(shk->nmon, true))
-        if (bill_x *bp = onbill(otmp, shk, true)) {
-            *entry = bp;
-            return shk;
-        }
-    *entry = nullptr;
+    for (int i = 0; i < e.billct; i++)
+        if (e.bill[i].bo_id == o->o_id)
+            return &e.bill[i];
     return nullptr;
 }
+
+namespace {
+
+// The first keeper of a monster chain whose bill, active or not, has the object.
+monst *billing_keeper_in(monst *chain, const obj *otmp, bill_x **entry)
+{
+    for (monst *m = chain; m; m = m->nmon)
+        if (!m->deadmonster && m->isshk && ESHK(m) && (*entry = bill_entry(shk_ext(m), otmp)))
+            return m;
+    return nullptr;
+}
+
+// An unpaid object is on a bill already, maybe that of another keeper whose shop it was
+// carried off from.
+bool billed(const obj *otmp, monst *shk) { return otmp->unpaid || onbill(otmp, shk, true); }
 
 void add_to_billobjs(obj *otmp)
 {
@@ -69,21 +78,13 @@ void clear_no_charge(obj *chain)
     }
 }
 
-bool bill_names(const eshk &e, const obj *o)
-{
-    for (int i = 0; i < e.billct; i++)
-        if (e.bill[i].bo_id == o->o_id)
-            return true;
-    return false;
-}
-
 // Clears the marks of what the bill names in a chain and the contents of its objects;
 // whether it cleared any.
-bool forget_marks(const eshk &e, obj *chain)
+bool forget_marks(eshk &e, obj *chain)
 {
     bool cleared = false;
     for (obj *o = chain; o; o = o->nobj) {
-        if (o->unpaid && bill_names(e, o)) {
+        if (o->unpaid && bill_entry(e, o)) {
             o->unpaid = 0;
             cleared = true;
         }
@@ -92,7 +93,7 @@ bool forget_marks(const eshk &e, obj *chain)
     return cleared;
 }
 
-bool forget_carried_marks(const eshk &e, monst *chain)
+bool forget_carried_marks(eshk &e, monst *chain)
 {
     bool cleared = false;
     for (monst *m = chain; m; m = m->nmon)
@@ -102,12 +103,12 @@ bool forget_carried_marks(const eshk &e, monst *chain)
 
 // Frees the used-up objects the bill names from a level's bill-object list, which also holds
 // those of the level's other keepers; whether it freed any.
-bool free_used_up(const eshk &e, struct level *lev)
+bool free_used_up(eshk &e, struct level *lev)
 {
     bool freed = false;
     for (obj *o = lev->billobjs, *next; o; o = next) {
         next = o->nobj;
-        if (bill_names(e, o)) {
+        if (bill_entry(e, o)) {
             extract_nobj(o, &lev->billobjs, &turnstate.floating_objects, OBJ_FREE);
             dealloc_obj(o);
             freed = true;
@@ -156,6 +157,24 @@ void bill_message(const obj *otmp, monst *shk, int32_t ltmp, bool ininv)
 
 }  // namespace
 
+monst *billing_keeper(const obj *otmp, bill_x **entry)
+{
+    *entry = nullptr;
+    if (level) {
+        settle_keepers_tempers(level);  // keepers elsewhere are only read
+        if (monst *shk = billing_keeper_in(level->monlist, otmp, entry))
+            return shk;
+    }
+    for (monst *chain : {migrating_mons, turnstate.migrating_pets})
+        if (monst *shk = billing_keeper_in(chain, otmp, entry))
+            return shk;
+    for (struct level *lev : levels)
+        if (lev && lev != level)
+            if (monst *shk = billing_keeper_in(lev->monlist, otmp, entry))
+                return shk;
+    return nullptr;
+}
+
 bill_x *onbill(const obj *otmp, monst *shk, bool silent)
 {
     if (shk) {
@@ -185,7 +204,7 @@ void remove_bill_entry(monst *shk, bill_x *bp)
 
 void add_one_tobill(obj *otmp, bool dummy, monst *shk)
 {
-    if (!shk || !inhishop(shk) || onbill(otmp, shk, true) || partly_eaten_food(otmp))
+    if (!shk || !inhishop(shk) || billed(otmp, shk) || partly_eaten_food(otmp))
         return;
     eshk &e = shk_ext(shk);
     if (e.billct == max_bill_entries) {
@@ -206,7 +225,7 @@ void add_one_tobill(obj *otmp, bool dummy, monst *shk)
 void addtobill(obj *otmp, bool ininv, bool dummy, bool silent)
 {
     monst *shk = current_shk();
-    if (!shk || !inhishop(shk) || onbill(otmp, shk, true) || partly_eaten_food(otmp))
+    if (!shk || !inhishop(shk) || billed(otmp, shk) || partly_eaten_food(otmp))
         return;
     eshk &e = shk_ext(shk);
     if (e.billct == max_bill_entries) {
@@ -247,14 +266,16 @@ void addtobill(obj *otmp, bool ininv, bool dummy, bool silent)
 
 void sub_one_frombill(obj *otmp, monst *shk)
 {
-    const bool was_unpaid = otmp->unpaid;
     bill_x *bp = onbill(otmp, shk, true);
-    otmp->unpaid = 0;
     if (!bp) {
-        if (was_unpaid)
+        bill_x *theirs;
+        if (otmp->unpaid && !billing_keeper(otmp, &theirs)) {
+            otmp->unpaid = 0;
             impossible("sub_one_frombill: unpaid object not on bill");
-        return;
+        }
+        return;  // goods of another keeper stay on its bill
     }
+    otmp->unpaid = 0;
     if (otmp->quan < bp->bquan) {
         // Part of the billed stack was used up: that part stays billed as a used-up copy.
         obj *copy = newobj(0, otmp);
@@ -289,13 +310,9 @@ void subfrombill(obj *otmp, monst *shk)
 
 void splitbill(obj *stack, obj *otmp)
 {
-    monst *shk = current_shk();
-    if (!shk || !inhishop(shk)) {
-        impossible("splitbill: no resident shopkeeper??");
-        return;
-    }
-    bill_x *bp = onbill(stack, shk, false);
-    if (!bp) {
+    bill_x *bp;
+    monst *shk = billing_keeper(stack, &bp);
+    if (!shk) {
         impossible("splitbill: not on bill?");
         return;
     }
@@ -348,15 +365,6 @@ void adjust_bill_val(obj *otmp)
     bp->price = get_cost(otmp, shk);
 }
 
-void clear_unpaid(monst *shk, obj *chain)
-{
-    for (obj *o = chain; o; o = o->nobj) {
-        if (o->unpaid && onbill(o, shk, true))
-            o->unpaid = 0;
-        clear_unpaid(shk, o->cobj);
-    }
-}
-
 void forget_bill(monst *shk)
 {
     eshk &e = shk_ext(shk);
@@ -380,20 +388,9 @@ void forget_bill(monst *shk)
 
 void setpaid(monst *shk)
 {
-    clear_unpaid(shk, invent);
-    clear_unpaid(shk, level->objlist);
-    clear_unpaid(shk, level->buriedobjlist);
-    for (monst *m = level->monlist; m; m = m->nmon)
-        clear_unpaid(shk, m->minvent);
-    for (monst *m = migrating_mons; m; m = m->nmon)
-        clear_unpaid(shk, m->minvent);
-    while (obj *o = level->billobjs) {
-        obj_extract_self(o);
-        dealloc_obj(o);
-    }
+    forget_bill(shk);
     eshk &e = shk_ext(shk);
     e.credit = e.debit = e.loan = 0;
-    e.billct = 0;
 }
 
 int32_t addupbill(monst *shk)

@@ -161,16 +161,8 @@ void report_keeper(monst *shk, bool current)
 
 bool is_container_obj(const obj *otmp) { return is_container_type(otmp->otyp); }
 
-obj *bill_object(const bill_x &entry)
-{
-    if (entry.useup) {
-        for (obj *o = level->billobjs; o; o = o->nobj)
-            if (o->o_id == entry.bo_id)
-                return o;
-        return nullptr;
-    }
-    return find_oid(entry.bo_id);
-}
+// find_oid also searches the bill-object list of every level, where used-up objects lie.
+obj *bill_object(const bill_x &entry) { return find_oid(entry.bo_id); }
 
 int32_t contained_cost(const obj *container, monst *shk, int32_t price, bool usell,
                        bool unpaid_only)
@@ -382,11 +374,7 @@ void obfree(obj *otmp, obj *merge)
             tracked = nullptr;
     delete_contents(otmp);
     bill_x *bp = nullptr;
-    monst *shk = nullptr;
-    if (level && otmp->unpaid)
-        for (monst *s = next_shkp(level->monlist, true); s && !shk; s = next_shkp(s->nmon, true))
-            if ((bp = onbill(otmp, s, true)))
-                shk = s;
+    monst *shk = level && otmp->unpaid ? billing_keeper(otmp, &bp) : nullptr;
     if (level && !shk && (shk = current_shk()) && !shk_ext(shk).bill_inactive)
         bp = onbill(otmp, shk, true);
     if (bp) {
@@ -398,7 +386,7 @@ void obfree(obj *otmp, obj *merge)
             obj_stop_timers(otmp);
             return;
         }
-        bill_x *bpm = onbill(merge, shk, false);
+        bill_x *bpm = bill_entry(shk_ext(shk), merge);
         if (!bpm) {
             impossible("obfree: not on bill??");
             return;

@@ -36,6 +36,7 @@
 #include "shk_internal.h"
 #include "steal_inv.h"
 #include "terrain.h"
+#include "terrain_change.h"
 #include "terrain_query.h"
 #include "trap.h"
 #include "turnloop.h"
@@ -133,10 +134,8 @@ void clear_repaired_square(struct level *lev, monst *shk, coord c)
 // magic) leaves its state behind: in a wall those bits are its mode and its hardness.
 void close_up_wall(struct level *lev, coord c, schar typ)
 {
-    rm &loc = lev->locations[c.x][c.y];
-    if (loc.typ == DOOR || loc.typ == SDOOR)
-        loc.flags = 0;
-    loc.typ = typ;
+    const rm &loc = lev->locations[c.x][c.y];
+    change_terrain(lev, c.x, c.y, typ, loc.typ == DOOR || loc.typ == SDOOR ? 0 : loc.flags);
     set_wall_state_at(lev, c.x, c.y);
 }
 
@@ -152,15 +151,10 @@ int repair_trap(struct level *lev, monst *shk, const damage &dam, trap *t)
         mpickobj(shk, o);
     }
     deltrap_freeing_hero(lev, t);
-    rm &loc = lev->locations[c.x][c.y];
-    if (dam.typ == DOOR) {
-        loc.typ = DOOR;
-        loc.flags = D_CLOSED;
-    } else if (is_wall_terrain(dam.typ)) {
+    if (dam.typ == DOOR)
+        change_terrain(lev, c.x, c.y, DOOR, D_CLOSED);
+    else if (is_wall_terrain(dam.typ))
         close_up_wall(lev, c, dam.typ);
-    }
-    if ((dam.typ == DOOR || is_wall_terrain(dam.typ)) && lev == level)
-        block_point(c.x, c.y);
     if (lev == level)
         newsym(c.x, c.y);
     return kind == PIT || kind == SPIKED_PIT || kind == HOLE ? 2 : 3;
@@ -188,15 +182,14 @@ int repair_damage(struct level *lev, monst *shk, damage &dam, bool catchup)
     if (is_wall_terrain(dam.typ))
         close_up_wall(lev, c, dam.typ);
     else
-        loc.typ = dam.typ;
+        change_terrain(lev, c.x, c.y, dam.typ);
     if (lev->objects[c.x][c.y])
         clear_repaired_square(lev, shk, c);
     if (catchup)
         return 1;
     if (lev == level) {
-        block_point(c.x, c.y);
         if (dam.typ == DOOR)
-            loc.flags = D_CLOSED;
+            change_terrain(lev, c.x, c.y, DOOR, D_CLOSED);
         newsym(c.x, c.y);
     }
     return 2;

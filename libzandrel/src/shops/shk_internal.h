@@ -57,6 +57,8 @@ const char *mhim(const monst *mon);
 // ---- Residency and temper not exported
 
 bool rob_shop(monst *shk);
+// What the hero owes the keeper, less credit, becomes its grudge, and the bill is paid off.
+void take_bill_as_robbery(monst *shk);
 void set_repo_loc(monst *shk);
 void call_kops(monst *shk, bool nearshop);
 void kops_gone(bool silent);
@@ -64,13 +66,19 @@ void kops_gone(bool silent);
 // ---- Bills
 
 bill_x *onbill(const obj *otmp, monst *shk, bool silent);
+// The entry of an object on a bill, active or not.
+bill_x *bill_entry(eshk &e, const obj *o);
+// The keeper whose bill has the object, wherever it is, and the entry: goods carried out
+// while their keeper was away stay on its bill, which may then stand on another level or be
+// inactive. Null for an object on no bill.
+monst *billing_keeper(const obj *otmp, bill_x **entry);
 void add_one_tobill(obj *otmp, bool dummy, monst *shk);
 void sub_one_frombill(obj *otmp, monst *shk);
-void clear_unpaid(monst *shk, obj *chain);
-// The bill of a keeper leaving the game names nothing any more, since nobody could be paid
-// for it: what it names, on any level, loses its unpaid mark, and its used-up objects are
-// freed.
+// Empties a bill: what it names, on any level, loses its unpaid mark, and its used-up
+// objects are freed. A keeper leaving the game takes its bill along so, since nobody could
+// be paid for it.
 void forget_bill(monst *shk);
+// The bill paid off: forgotten as above, and credit, debit and loan cleared.
 void setpaid(monst *shk);
 int32_t addupbill(monst *shk);
 int32_t shop_debt(monst *shk);
@@ -80,7 +88,7 @@ int32_t money2mon(monst *mon, int32_t amount);
 void money2u(monst *mon, int32_t amount);
 void dropped_container(obj *container, monst *shk, bool sale);
 void shk_names_obj(monst *shk, obj *otmp, const char *fmt, int32_t amt, const char *arg);
-// The object of a bill entry: on the used-up list, or anywhere in the game; null if lost.
+// The object of a bill entry, on any level (used-up ones on a bill-object list); null if lost.
 obj *bill_object(const bill_x &entry);
 // Removes one bill entry; the last entry moves into its place.
 void remove_bill_entry(monst *shk, bill_x *bp);

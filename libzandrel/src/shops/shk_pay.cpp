@@ -458,12 +458,9 @@ int dopay(const zd_cmd_arg *arg)
     if (!resident) {
         if (shk->mpeaceful)
             return pay_robbery_elsewhere(p);
-        if (e.billct || e.debit) {
-            impossible("dopay: not to shopkeeper?");
-            if (monst *res = current_shk())
-                setpaid(res);
-            return 0;
-        }
+        // An angry keeper away from its shop takes goods carried off unpaid as stolen.
+        if (e.billct || e.debit)
+            take_bill_as_robbery(shk);
         return pay_grudge_or_appease(p);
     }
     if (!e.billct && !e.debit)

@@ -8,6 +8,8 @@
 #include "detect_fixture.h"
 #include "display_effects.h"
 #include "end.h"
+#include "light.h"
+#include "mon_death.h"
 #include "polyself.h"
 #include "prop_internal.h"
 #include "teleport.h"
@@ -256,6 +258,35 @@ TEST_F(DisplayMonsters, AWarnedHeroSeesTheFloorUnderAnInvisibleWormsBody)
     EXPECT_EQ(square_unlike_redraw(), "");
     wormgone(worm);
     free_worm(lev_);
+}
+
+// A monster's light goes with it when it is put elsewhere off its own step (beside the hero it
+// expels, by a teleport): before the hero acts again the squares it lit are dark, as a load or
+// a replay, which work sight out afresh, find them.
+TEST_F(DisplayMonsters, ALightMovedWithItsMonsterIsSeenWhereItShinesNow)
+{
+    for (bool carried_lamp : {false, true}) {
+        SCOPED_TRACE(carried_lamp ? "a gnome with a lit lamp" : "a fire elemental");
+        hero_at(15, 7);
+        monst *mon = add_monster(carried_lamp ? PM_GNOME : PM_FIRE_ELEMENTAL, 16, 7);
+        void *source = mon;
+        if (carried_lamp) {
+            obj *lamp = carried_by(mon, OIL_LAMP);
+            lamp->lamplit = 1;
+            source = lamp;
+        }
+        new_light_source(lev_, mon->mx, mon->my, 2, carried_lamp ? LS_OBJECT : LS_MONSTER,
+                         source);
+        vision_recalc(0);
+        ASSERT_TRUE(bits(17, 9) & IN_SIGHT);
+
+        rloc_to(mon, 28, 9, lev_);
+        pre_move_tasks(false, false, false);
+        EXPECT_FALSE(bits(17, 9) & IN_SIGHT);
+        EXPECT_TRUE(bits(27, 9) & IN_SIGHT);
+        mongone(mon);
+        EXPECT_EQ(lev_->lev_lights, nullptr);
+    }
 }
 
 }  // namespace

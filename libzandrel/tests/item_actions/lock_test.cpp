@@ -244,6 +244,25 @@ TEST_F(Locks, LearningALockRedrawsTheDoorwayWithWhatStandsInIt)
     EXPECT_TRUE(dbuf_branding(lev_, door_x, door_y) & BRANDING_LOCKED);
 }
 
+// A blind telepath trying a doorway feels the couatl standing in it, and the square shows it
+// as a redraw draws it: known by telepathy, so marked as detected.
+TEST_F(Locks, ABlindTelepathTryingADoorwayShowsTheMonsterInItDetected)
+{
+    door(D_NODOOR);
+    u.uintrinsic[BLINDED] = 50;
+    u.uintrinsic[TELEPAT] |= reason_bit(os_outside);
+    vision_recalc(0);
+    spawn(PM_COUATL, door_x, door_y);
+    doredraw();
+    const zd_cmd_arg east = toward(DIR_E);
+    for (int (*command)(const zd_cmd_arg *) : {doopen, doclose}) {
+        EXPECT_EQ(command(&east), 0);
+        EXPECT_EQ(dbuf_get_mon(door_x, door_y), PM_COUATL + 1);
+        EXPECT_EQ(square_unlike_redraw(), "");
+    }
+    u.uintrinsic[BLINDED] = 0;
+}
+
 TEST_F(Locks, ASkeletonKeyUnlocksADoorOverSeveralTurnsAndResumes)
 {
     set_attributes(3);  // 70 + 3: most turns succeed, but not all

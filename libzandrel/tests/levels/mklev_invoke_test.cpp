@@ -15,6 +15,7 @@
 #include "mkobj.h"
 #include "save.h"
 #include "trap.h"
+#include "vision_internal.h"
 
 namespace {
 
@@ -110,10 +111,15 @@ TEST_F(Invoke, BouldersLeaveRocksOnlyWhereFloorIsMadeAndTrapsGo)
     EXPECT_EQ(t_at(lev_, cx + 3, cy), nullptr);
 }
 
+// Unseen, the rings still open the rock they cross: sight passes there as a rebuild finds.
 TEST_F(Invoke, ABlindHeroFeelsItWithoutTheSquaresBeingLit)
 {
+    put(cx + 3, cy + 1, STONE);
     u.uintrinsic[BLINDED] = 5;
+    hero_at(cx, cy);
+    ASSERT_FALSE(vision_state.clear[cy + 1][cx + 3]);
     ASSERT_EQ(invoke(), 0);
+    EXPECT_TRUE(vision_state.clear[cy + 1][cx + 3]);
     const auto said = client.messages();
     EXPECT_NE(std::find(said.begin(), said.end(), "The entire dungeon seems to be tearing apart!"),
               said.end());

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "display.h"
@@ -17,6 +18,7 @@
 #include "map_fixture.h"
 #include "memfile.h"
 #include "memfile_fixture.h"
+#include "mhitu.h"
 #include "mkobj.h"
 #include "objchain.h"
 #include "objclass.h"
@@ -265,27 +267,50 @@ TEST_F(Water, ASquareLeftBehindOutOfSightIsRedrawnAsWater)
     EXPECT_EQ(square_unlike_redraw(), "");
 }
 
-// The water level keeps no memory, so an unseen monster's marker there would be gone at the
-// next redraw: a square marked in the hero's bubble and one out of sight show what a redraw
-// shows.
-TEST_F(Water, AnUnseenMonsterMarkerShowsAsARedrawShowsIt)
+// The water level keeps no memory: an unseen monster's marker shows for the moment over what
+// its square shows, in the hero's bubble or out of sight, and a redraw, as a load or a replay
+// draws the level, shows none.
+TEST_F(Water, AnUnseenMonsterMarkerShowsForTheMomentOnly)
 {
     level->flags.hero_memory = 0;
     restore({{30, 8, 1, 0, 6}});
     movebubbles();
     const bubble_record bubble = bubbles().at(0);
     u.ux = xchar(bubble.x + 3), u.uy = xchar(bubble.y + 1);
+    u.uhp = u.uhpmax = 100;
+    const int beside_x = u.ux + 1, beside_y = u.uy;
+    ASSERT_EQ(level->locations[beside_x][beside_y].typ, AIR);
+    // Whether the screen before the redraw (flush 0) or after it (flush 1) shows the marker.
+    const auto marker = [](int flush, int x, int y) {
+        return bool(recorded_flushes().at(size_t(flush)).cells[y][x].invis);
+    };
+
     vision_recalc(0);
     doredraw();
-    const int in_air_x = u.ux + 1, in_air_y = u.uy;
-    ASSERT_EQ(level->locations[in_air_x][in_air_y].typ, AIR);
-    ASSERT_TRUE(cansee(in_air_x, in_air_y));
+    ASSERT_TRUE(cansee(beside_x, beside_y));
     ASSERT_FALSE(cansee(60, 18));
-
-    map_invisible(in_air_x, in_air_y);
+    map_invisible(beside_x, beside_y);
     map_invisible(60, 18);
-    EXPECT_FALSE(level->locations[in_air_x][in_air_y].mem_invis);
+    EXPECT_FALSE(level->locations[beside_x][beside_y].mem_invis);
     EXPECT_EQ(square_unlike_redraw(), "");
+    for (const auto &[x, y] : {std::pair{beside_x, beside_y}, std::pair{60, 18}}) {
+        EXPECT_TRUE(marker(0, x, y)) << x << "," << y;
+        EXPECT_FALSE(marker(1, x, y)) << x << "," << y;
+    }
+
+    // A blind hero bitten by a monster it cannot sense.
+    u.uintrinsic[BLINDED] = 50;
+    vision_recalc(0);
+    doredraw();
+    monst *jackal = makemon(&mons[PM_JACKAL], level, beside_x, beside_y,
+                            MKMON_EMPTY_HANDED | MKMON_UNCOUNTED);
+    ASSERT_NE(jackal, nullptr);
+    const attack bite{AtBite, AdPhys, 1, 1};
+    EXPECT_EQ(hitmu(jackal, &bite), 1);
+    EXPECT_EQ(square_unlike_redraw(), "");
+    EXPECT_TRUE(marker(0, beside_x, beside_y));
+    EXPECT_FALSE(marker(1, beside_x, beside_y));
+    u.uintrinsic[BLINDED] = 0;
 }
 
 TEST_F(Water, TheSaveRecordSurvivesARoundTrip)

@@ -1,5 +1,6 @@
 // Ice blocks and ice terrain: freeing a frozen monster or hero, a polymorphed block that
-// frees its monster or walls it in stone, and ice melting back into what lay beneath.
+// frees its monster or walls it in stone that blocks sight, and ice melting back into what lay
+// beneath.
 
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "terrain.h"
 #include "turnloop.h"
 #include "vision.h"
+#include "vision_internal.h"
 #include "zap.h"
 #include "zap_fixture.h"
 
@@ -57,9 +59,10 @@ TEST_F(IceBlock, APolymorphedBlockNeverLeavesTheMonsterFrozen)
         poly_iceblock(12, 10);
         EXPECT_FALSE(mon->miceblk);
         EXPECT_FALSE(mon->mtrapped);
-        if (level->locations[12][10].typ == STONE)
+        if (level->locations[12][10].typ == STONE) {
             walled = true;
-        else
+            EXPECT_FALSE(vision_state.clear[10][12]) << "the stone blocks sight, as a rebuild finds";
+        } else
             freed = true;
     }
     EXPECT_TRUE(walled);

@@ -259,6 +259,25 @@ TEST_F(MonsterItemUse, AMonsterFleesByAWandOfTeleportation)
     EXPECT_TRUE(said("self with"));
 }
 
+// The trap's square was a secret corridor: found as the monster jumps, it no longer blocks sight.
+TEST_F(MonsterItemUse, AMonsterJumpingOntoATeleportTrapInASecretCorridorOpensIt)
+{
+    const int x = u.ux + 1, y = u.uy;
+    level->locations[x][y].typ = SCORR;
+    recheck_sight_block(x, y);
+    ASSERT_NE(maketrap(level, x, y, TELEPORTATION_TRAP, rng_main), nullptr);
+    vision_recalc(0);
+    ASSERT_TRUE(cansee(x, y));
+    monst *orc = user_at(PM_HILL_ORC, x + 1, y, 40);
+    musable m;
+    m.has_defense = MUSE_TELEPORT_TRAP;
+    m.trapx = xchar(x);
+    m.trapy = xchar(y);
+    use_defensive(orc, m);
+    ASSERT_EQ(level->locations[x][y].typ, CORR);
+    EXPECT_TRUE(vision_state.clear[y][x]);
+}
+
 TEST_F(MonsterItemUse, AMonsterFleesDownTheStairs)
 {
     monst *orc = user_at(PM_HILL_ORC, u.ux + 3, u.uy, 40);

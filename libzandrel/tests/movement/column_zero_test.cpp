@@ -3,19 +3,28 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
+#include "dig.h"
+#include "door_fixture.h"
 #include "dothrow.h"
-#include "monmove_fixture.h"
+#include "hole.h"
+#include "invent.h"
+#include "mkobj.h"
 #include "move.h"
+#include "objchain.h"
+#include "read_internal.h"
 #include "teleport.h"
+#include "wield.h"
 #include "zap.h"
 
 namespace {
 
-class ColumnZero : public monmove_fixture {
+class ColumnZero : public door_fixture {
 protected:
     void SetUp() override
     {
-        monmove_fixture::SetUp();
+        door_fixture::SetUp();
         for (int y = 0; y < map_rows; y++)
             put(0, y, ICE);
         for (int x = 1; x <= 9; x++)
@@ -71,6 +80,65 @@ TEST_F(ColumnZero, ACreatureTeleportedFromItLeavesNoRecordThere)
     rloc_to(mon, 5, 7, lev_);
     EXPECT_EQ(lev_->monsters[0][7], nullptr);
     EXPECT_EQ(lev_->monsters[5][7], mon);
+}
+
+// Boulders, digging and caves made from the hero beside column 0: each leaves its squares as
+// they were, with nothing landing there.
+TEST_F(ColumnZero, NeitherABoulderNorDiggingReachesIt)
+{
+    const auto carried = [this](int otyp) {
+        obj *o = addinv(mksobj(lev_, otyp, false, false, rng_main));
+        o->cursed = o->blessed = 0;
+        return o;
+    };
+    const auto wielded_pick = [&] {
+        obj *pick = carried(PICK_AXE);
+        setuwep(pick);
+        return pick;
+    };
+    struct path {
+        const char *what;
+        schar there;  // the terrain of (0,7)
+        std::function<void()> act;
+    };
+    // clang-format off
+    const path paths[] = {
+        {"a boulder pushed west",   ICE,   [&] { hero_at(2, 7); object_at(BOULDER, 1, 7); moverock(-1, 0); }},
+        {"a blessed scroll of earth", ICE, [&] { hero_at(1, 7); obj *scroll = carried(SCR_EARTH);
+                                                 scroll->blessed = 1;
+                                                 bool known = false;
+                                                 scroll_earth(scroll, &known); }},
+        {"a digging beam west",     STONE, [&] { hero_at(1, 7); zap_dig(&youmonst, carried(WAN_DIGGING), -1, 0, 0); }},
+        {"a pick-axe applied west", STONE, [&] { hero_at(1, 7); obj *pick = wielded_pick();
+                                                 const zd_cmd_arg west = toward(DIR_W);
+                                                 for (int turn = 0; turn < 30; turn++)
+                                                     use_pick_axe(pick, &west); }},
+        {"a dig under way there",   STONE, [&] { hero_at(1, 7); wielded_pick();
+                                                 u.utracked_location[tl_dig] = {0, 7};
+                                                 u.uoccupation_progress[tos_dig] = 250;
+                                                 dig(); }},
+        {"a cave made around",      STONE, [&] { hero_at(1, 7); mkcavearea(false); }},
+        {"a cave-in around",        ICE,   [&] { hero_at(1, 7); mkcavearea(true); }},
+    };
+    // clang-format on
+    for (const path &p : paths) {
+        SCOPED_TRACE(p.what);
+        put(0, 7, p.there);
+        EXPECT_TRUE(returns(p.act));
+        for (int y = 6; y <= 8; y++)
+            EXPECT_EQ(lev_->locations[0][y].typ, y == 7 ? p.there : schar(ICE)) << "(0," << y << ")";
+        for (int y = 0; y < map_rows; y++)
+            EXPECT_EQ(lev_->objects[0][y], nullptr) << "an object at (0," << y << ")";
+        setuwep(nullptr);
+        free_objchn(invent);
+        invent = nullptr;
+        for (int x = 0; x <= 2; x++)
+            for (int y = 6; y <= 8; y++)
+                while (obj *o = lev_->objects[x][y]) {
+                    obj_extract_self(o);
+                    dealloc_obj(o);
+                }
+    }
 }
 
 }  // namespace

@@ -55,10 +55,10 @@ protected:
             }
     }
 
-    monst *hostile_at(int x, int y)
+    monst *hostile_at(int x, int y, int species = PM_JACKAL)
     {
         monst *mon = newmonst(MX_NONE, 0);
-        mon->data = &mons[PM_JACKAL];
+        mon->data = &mons[species];
         mon->m_id = 900 + unsigned(made_.size());
         mon->mhp = mon->mhpmax = 3;
         mon->mcanmove = 1;
@@ -191,6 +191,28 @@ TEST_F(LookAround, TravelStopsForAThreatInViewAndSaysWhich)
                   in_range ? std::vector<std::string>{"You stop exploring; a jackal is in view."}
                            : std::vector<std::string>{});
     }
+}
+
+// Of several threats in view the stop names the nearest, whatever the level's list holds
+// first; of threats as near as each other, the one first in the list.
+TEST_F(LookAround, TravelStopNamesTheNearestThreat)
+{
+    flags.travel_interrupt = true;
+    room(10, 5, 40, 10, true);
+    hostile_at(15, 7, PM_GIANT_RAT);  // at the door, behind the newt in the list
+    hostile_at(24, 7, PM_NEWT);
+    running(16, 7, 1, 0, occ_travel);
+    action_incomplete("travelling", occ_travel);
+    lookaround(uim_nointeraction);
+    EXPECT_EQ(client.messages(),
+              std::vector<std::string>{"You stop travelling; a giant rat is in view."});
+
+    client.forget_calls();
+    hostile_at(17, 7, PM_NEWT);  // as near as the rat, and now first in the list
+    running(16, 7, 1, 0, occ_travel);
+    action_incomplete("travelling", occ_travel);
+    lookaround(uim_nointeraction);
+    EXPECT_EQ(client.messages(), std::vector<std::string>{"You stop travelling; a newt is in view."});
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The bill's bookkeeping: the full bill, stacks used up in part, goods taken without
 // consent, gold picked up, usage fees (none for the hero's own things), freeing billed
-// objects, unpaid eggs that hatch, the used-up count, and the bill of a keeper who dies away
-// from the hero.
+// objects, unpaid eggs that hatch, the used-up count, the bill of a keeper who dies away
+// from the hero, and goods carried off while their keeper is away.
 
 #include "shk_fixture.h"
 
@@ -178,13 +178,8 @@ protected:
         return false;
     }
 
-    // The keeper dies: nothing of its bill is left on any level, and the other level, which
-    // it touched, is saved again at the next turn boundary rather than copied from the last.
-    void kill_the_keeper(int other_ledger)
+    void expect_nothing_of_the_bill_left()
     {
-        flags.save_encoding = saveenc_levelrel;
-        start_level_marks();
-        mondead(shk);
         EXPECT_EQ(bill().billct, 0);
         EXPECT_FALSE(any_unpaid(invent));
         for (int ledger = 1; ledger <= 3; ledger++) {
@@ -193,6 +188,16 @@ protected:
             EXPECT_FALSE(any_unpaid(lev->objlist));
             EXPECT_EQ(lev->billobjs, nullptr);
         }
+    }
+
+    // The keeper dies: nothing of its bill is left on any level, and the other level, which
+    // it touched, is saved again at the next turn boundary rather than copied from the last.
+    void kill_the_keeper(int other_ledger)
+    {
+        flags.save_encoding = saveenc_levelrel;
+        start_level_marks();
+        mondead(shk);
+        expect_nothing_of_the_bill_left();
         level_spans saved;
         for (level_span &span : saved)
             span.begin = 0;
@@ -233,6 +238,129 @@ TEST_F(a_keeper_who_dies_away, InItsShopLeavesNothingOfItsBillOnTheLevelBelow)
     enter_shop();
     ASSERT_TRUE(inhishop(shk));
     ASSERT_FALSE(bill().bill_inactive);
+    kill_the_keeper(2);
+}
+
+// The keeper stays behind, chasing the hero outside its shop: the goods the hero carries off
+// are still on its bill, which every lookup finds wherever the keeper and the goods are.
+class goods_carried_off_unpaid : public a_keeper_who_dies_away {
+protected:
+    // The inventory shown, each unpaid line with its price.
+    void look_at_the_goods()
+    {
+        display_inventory(nullptr, false);
+        EXPECT_EQ(unpaid_cost(dagger), bill().bill[0].price);
+        EXPECT_THAT(doname(arrows), ::testing::HasSubstr("(unpaid, "));
+    }
+
+    // The keeper comes home and calms down, and the hero, back in the shop, pays for
+    // everything at once.
+    void pay_at_home()
+    {
+        carry_gold(500);
+        rloc_to(shk, post_x, post_y, level);
+        after_shk_move(shk);
+        make_happy_shk(shk, true);
+        if (!inside_shop(level, u.ux, u.uy))
+            enter_shop();
+        ASSERT_TRUE(hero_in_shop_of(shk));
+        ASSERT_FALSE(bill().bill_inactive);
+        client.yes_no('n');
+        EXPECT_EQ(dopay(nullptr), 1);
+        EXPECT_EQ(bill().billct, 0);
+        EXPECT_EQ(money_cnt(invent), 500 - 21);
+        expect_nothing_of_the_bill_left();
+    }
+
+    void TearDown() override
+    {
+        EXPECT_THAT(client.messages_on(msgc_impossible), ::testing::IsEmpty());
+        a_keeper_who_dies_away::TearDown();
+    }
+};
+
+// Used up on the other level, the dagger stays on the bill as a used-up object.
+TEST_F(goods_carried_off_unpaid, OnAnotherLevelKeepTheirPriceUntilPaidFor)
+{
+    go_to(2, hero_x, hero_y);
+    ASSERT_NE(shk->dlevel, level) << "the keeper stayed behind";
+    look_at_the_goods();
+    useup(dagger);
+    dagger = nullptr;
+    ASSERT_EQ(bill().billct, 3);
+    go_to(1, door_x - 1, door_y);
+    pay_at_home();
+}
+
+TEST_F(goods_carried_off_unpaid, BackInTheShopWhileTheKeeperIsAwayKeepTheirPrice)
+{
+    enter_shop();
+    ASSERT_TRUE(bill().bill_inactive) << "the keeper is still away";
+    look_at_the_goods();
+    pay_at_home();
+}
+
+// Angered, the keeper takes the whole bill as stolen: the goods left on the other level and
+// the dagger used up there are no longer on it.
+TEST_F(goods_carried_off_unpaid, AreAllStolenWhenTheKeeperGetsAngry)
+{
+    go_to(2, hero_x, hero_y);
+    useup(dagger);
+    dropx(arrows);
+    go_to(1, door_x - 1, door_y);
+    const int32_t owed = shop_debt(shk);
+    make_angry_shk(shk, 0, 0);
+    EXPECT_EQ(bill().robbed, owed);
+    expect_nothing_of_the_bill_left();
+}
+
+// Another keeper neither takes them off their bill nor bills them again.
+TEST_F(goods_carried_off_unpaid, DroppedAndPickedUpInAnotherShopStayOnTheirBill)
+{
+    struct level *shop_level = level;
+    level = levels[2];
+    carve_shop(0);
+    monst *other = level->rooms[0].resident;
+    ASSERT_NE(other, nullptr);
+    level = shop_level;
+    go_to(2, door_x - 1, door_y);
+    enter_shop();
+    ASSERT_TRUE(hero_in_shop_of(other));
+    dropx(arrows);
+    EXPECT_TRUE(arrows->unpaid);
+    ASSERT_EQ(pickup_object(arrows, arrows->quan, false), 1);
+    EXPECT_TRUE(arrows->unpaid);
+    EXPECT_EQ(shk_ext(other).billct, 0);
+    EXPECT_EQ(bill().billct, 3);
+    look_at_the_goods();
+    dropx(arrows);
+    go_to(1, door_x - 1, door_y);
+    kill_the_keeper(2);
+}
+
+// The angry keeper who meets the hero outside takes the bill as stolen and is compensated.
+TEST_F(goods_carried_off_unpaid, PaidForOutsideTheShopAsARobbery)
+{
+    carry_gold(500);
+    rloc_to(shk, door_x - 2, door_y, level);
+    const int32_t owed = shop_debt(shk);
+    EXPECT_EQ(dopay(nullptr), 1);
+    EXPECT_EQ(money_cnt(invent), 500 - owed);
+    EXPECT_TRUE(shk->mpeaceful);
+    EXPECT_EQ(bill().robbed, 0);
+    expect_nothing_of_the_bill_left();
+}
+
+TEST_F(goods_carried_off_unpaid, SplitOnAnotherLevelAreBilledInBothParts)
+{
+    go_to(2, hero_x, hero_y);
+    obj *part = splitobj(arrows, 2);
+    EXPECT_EQ(bill().billct, 4);
+    EXPECT_TRUE(part->unpaid);
+    EXPECT_EQ(unpaid_cost(arrows) + unpaid_cost(part), 5 * bill().bill[1].price);
+    look_at_the_goods();
+    dropx(part);
+    go_to(1, door_x - 1, door_y);
     kill_the_keeper(2);
 }
 

@@ -257,13 +257,13 @@ TEST_F(MapScreen, MessageHistoryPopupIsAsWideAsTheMessageWindowAndWrapsAgainWhen
     EXPECT_EQ(row.rfind('|') - row.find('|'), 79u + 3) << t.screen();
 
     // Narrowed, the screen has no room for that frame: the rows are wrapped again.
-    t.resize(30, 70);
+    t.resize(30, 80);
     ASSERT_TRUE(t.wait_for("Previous messages")) << t.screen();
     t.settle();
     const int kept = row_of(t, "| The history keeps this line");
     ASSERT_GE(kept, 0) << t.screen();
-    EXPECT_NE(t.row(kept).find("window allows, "), std::string::npos) << t.screen();
-    EXPECT_EQ(t.row(kept + 1).find("| up to its "), 0u) << "broken between words\n" << t.screen();
+    EXPECT_NE(t.row(kept).find("allows, up to its "), std::string::npos) << t.screen();
+    EXPECT_EQ(t.row(kept + 1).find("| rim. "), 0u) << "broken between words\n" << t.screen();
     t.type("\033");
     EXPECT_EQ(t.wait_exit(), 0);
 }

@@ -362,9 +362,10 @@ TEST_F(LocalGame, AHangUpInAGameSavesItAndEndsTheClientWithStatus1)
 }
 
 // The options menu stays open in a game after an interface option changed, and a resize lays
-// it out again from what it shows now: the new value stays, and a description too long for
-// the narrower screen goes on in the row below, broken between words.
-TEST_F(LocalGame, AnOpenOptionsMenuKeepsAChangedValueAndWrapsAgainAfterAResize)
+// it out again from what it shows now: the new value stays, a description too long for the
+// narrower screen goes on in the row below, broken between words, and a screen too small for
+// any menu shows the size message until it grows back.
+TEST_F(LocalGame, AnOpenOptionsMenuKeepsAChangedValueThroughResizes)
 {
     terminal_session t = start_seeded_barbarian(24, 100);
     new_game(t, game_mode::seeded);
@@ -395,12 +396,17 @@ TEST_F(LocalGame, AnOpenOptionsMenuKeepsAChangedValueAndWrapsAgainAfterAResize)
     const std::string description = "no game effect, used to prove your ID in tournaments";
     ASSERT_GE(row_with(description), 0) << "whole at 100 columns\n" << t.screen();
 
-    t.resize(24, 80);
-    ASSERT_TRUE(t.wait_for("Set what options?")) << t.screen();
-    t.settle();
-    const int after = row_with(" - invweight");
-    ASSERT_GE(after, 0) << t.screen();
-    EXPECT_NE(t.row(after).find("[false]"), std::string::npos) << t.screen();
+    // Laid out again for a width, the menu shows the option's row with the changed value.
+    const auto option_row_at = [&t, &row_with](int cols) {
+        t.resize(24, cols);
+        EXPECT_TRUE(t.wait_for("Set what options?")) << t.screen();
+        t.settle();
+        const int row = row_with(" - invweight");
+        EXPECT_NE(row < 0 ? std::string::npos : t.row(row).find("[false]"), std::string::npos)
+            << t.screen();
+        return row;
+    };
+    ASSERT_GE(option_row_at(80), 0) << t.screen();
     const int comment = row_with("no game effect");
     ASSERT_GE(comment, 0) << t.screen();
     EXPECT_EQ(t.row(comment).find("tournaments"), std::string::npos) << t.screen();
@@ -410,6 +416,14 @@ TEST_F(LocalGame, AnOpenOptionsMenuKeepsAChangedValueAndWrapsAgainAfterAResize)
         EXPECT_TRUE(t.row(comment).find(" " + word) != std::string::npos ||
                     t.row(comment + 1).find(" " + word) != std::string::npos)
             << word << "\n" << t.screen();
+
+    // Below the room a menu needs the screen says so, and grown back it shows the menu again.
+    t.resize(24, 60);
+    ASSERT_TRUE(t.wait_for("Current size: (60, 24)")) << t.screen();
+    EXPECT_NE(t.screen().find("Minimum size: (79, 21)"), std::string::npos) << t.screen();
+    EXPECT_EQ(row_with(" - invweight"), -1) << t.screen();
+    ASSERT_GE(option_row_at(100), 0) << t.screen();
+    EXPECT_GE(row_with(description), 0) << "whole again at 100 columns\n" << t.screen();
     t.type("\x1b");
     t.settle();
     save_and_leave(t);

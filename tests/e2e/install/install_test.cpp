@@ -1,6 +1,7 @@
 // The install under a scratch prefix: what it holds, a C program built against it through
 // pkg-config and through the CMake package, and the installed client started from it to its
-// main menu with nothing in its environment pointing back at the build.
+// main menu with nothing in its environment pointing back at the build. Then the README's
+// install beside `./setup play` in one checkout, and an install without a state folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -301,6 +302,82 @@ TEST_F(Install, InstalledClientStartsToItsMainMenu)
     ASSERT_TRUE(t.wait_for("show score list")) << t.screen();
     t.type("q");
     EXPECT_EQ(t.wait_exit(), 0);
+}
+
+// A scratch folder, removed with what it holds.
+class ScratchFolder : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        char tmpl[] = "/tmp/zandrel_scratch_XXXXXX";
+        folder_ = mkdtemp(tmpl);
+    }
+    void TearDown() override
+    {
+        const std::string cmd = "rm -rf '" + folder_ + "'";
+        EXPECT_EQ(system(cmd.c_str()), 0);
+    }
+    std::string folder_;
+};
+
+// The value of a variable in a build folder's CMake cache, or "(unset)".
+std::string cached(const std::string &build, const std::string &variable)
+{
+    std::ifstream cache(build + "/CMakeCache.txt");
+    for (std::string line; std::getline(cache, line);)
+        if (line.rfind(variable + ":", 0) == 0)
+            return line.substr(line.find('=') + 1);
+    return "(unset)";
+}
+
+// `./setup play` and then the README's install in the same checkout: the install's build
+// folder is configured afresh, with the default state folder, whatever setup configured for
+// playing from the build tree. The checkout is a scratch one whose entries link to this one's
+// (build folders left out), and setup runs with stand-ins for the package check and for the
+// build, so that only its configuration happens.
+using InstallAfterPlay = ScratchFolder;
+TEST_F(InstallAfterPlay, TheReadmesInstallFolderGetsTheStateFolder)
+{
+    const std::string checkout = folder_ + "/checkout", bin = folder_ + "/bin";
+    const std::string calls = folder_ + "/cmake-calls";
+    ASSERT_EQ(run_command("mkdir '" + checkout + "' '" + bin + "' && for entry in '" SOURCE_FOLDER
+                          "'/*; do [ -e \"$entry/CMakeCache.txt\" ] || ln -s \"$entry\" '" +
+                          checkout + "'; done").second, 0);
+    std::ofstream(bin + "/dpkg") << "#!/bin/sh\n";
+    // Each call's arguments, one a line, under a line of its own.
+    std::ofstream(bin + "/cmake") << "#!/bin/sh\nprintf '%s\\n' -- \"$@\" >> '" << calls
+                                  << "'\n[ \"$1\" = --build ] && exit 0\nexec '" CMAKE_PROGRAM
+                                     "' \"$@\"\n";
+    ASSERT_EQ(chmod((bin + "/dpkg").c_str(), 0755), 0);
+    ASSERT_EQ(chmod((bin + "/cmake").c_str(), 0755), 0);
+    const auto [played, status] =
+        run_command("PATH='" + bin + "':\"$PATH\" '" + checkout + "/setup' play </dev/null");
+    const std::string setup_calls = run_command("cat '" + calls + "'").first;
+    ASSERT_NE(setup_calls.find("\n-DZANDREL_STATEDIR=\n"), std::string::npos)
+        << "setup configures its play folder without a state folder\n" << setup_calls << played;
+
+    const auto [configured, made] = run_command(
+        "cd '" + checkout + "' && '" CMAKE_PROGRAM "' -S . -B build -G Ninja "
+        "-DCMAKE_BUILD_TYPE=RelWithDebInfo");
+    ASSERT_EQ(made, 0) << configured;
+    EXPECT_EQ(cached(checkout + "/build", "ZANDREL_STATEDIR"), "var/games/zandrel")
+        << setup_calls;
+}
+
+// An install configured without a state folder says so at install time, once, naming the
+// option that sets one, and installs no state folder.
+using InstallWithoutStateFolder = ScratchFolder;
+TEST_F(InstallWithoutStateFolder, SaysSoInOneLineNamingTheOption)
+{
+    const auto [output, status] =
+        run_command("'" CMAKE_PROGRAM "' -DCMAKE_INSTALL_PREFIX='" + folder_ +
+                    "' -DZANDREL_STATEDIR= -DZANDREL_GAMES_GROUP=" GAMES_GROUP
+                    " -P '" STATE_FOLDER_SCRIPT "'");
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+    EXPECT_EQ(output.rfind("-- No state folder is installed (ZANDREL_STATEDIR is empty)", 0), 0u)
+        << output;
+    EXPECT_EQ(run_command("ls -A '" + folder_ + "'").first, "");
 }
 
 } // namespace

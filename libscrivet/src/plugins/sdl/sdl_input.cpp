@@ -113,7 +113,9 @@ struct key_wait {
     Uint64 start = 0;
     int timeout_ms = -1;
     int kc = KEY_BIAS + KEY_INVALID;   // the key pressed, until its text arrives
-    std::optional<Uint64> key_deadline;
+    // When a pressed key stops waiting for its text; 0 while no key waits. A plain number,
+    // since GCC's release builds take an optional's value here for uninitialised.
+    Uint64 key_deadline = 0;
     std::optional<Uint64> last_textedit;
     bool exposed = false;
 
@@ -121,7 +123,7 @@ struct key_wait {
     int wait_ms(Uint64 now) const
     {
         if (key_deadline)
-            return *key_deadline > now ? static_cast<int>(*key_deadline - now) : 0;
+            return key_deadline > now ? static_cast<int>(key_deadline - now) : 0;
         const int remaining = timeout_ms < 0 ? -1 : time_left(now);
         if (input.resized_recently)
             return remaining >= 0 && remaining < static_cast<int>(resize_settle_ms)
@@ -189,7 +191,7 @@ struct key_wait {
             return key_down(event.key);
         case SDL_TEXTEDITING:
             last_textedit = SDL_GetTicks64();
-            key_deadline.reset();
+            key_deadline = 0;
             return std::nullopt;
         case SDL_TEXTINPUT:
             return text_input(event.text.text);
