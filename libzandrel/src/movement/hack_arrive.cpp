@@ -142,6 +142,7 @@ void check_special_room(bool newlev)
         u.urooms[0] = u.ushops[0] = u.uentered[0] = u.ushops_entered[0] = 0;
         if (*u.ushops0)
             u_left_shop(u.ushops_left, true);
+        u_left_deserted_shops(u.ushops);
         return;
     }
     std::strcpy(u.urooms, in_rooms(level, u.ux, u.uy, 0));
@@ -153,6 +154,7 @@ void check_special_room(bool newlev)
     *shop = 0;
     list_difference(u.ushops_entered, u.ushops, u.ushops0);
     list_difference(u.ushops_left, u.ushops0, u.ushops);
+    u_left_deserted_shops(u.ushops);
     if (*u.ushops0)
         u_left_shop(u.ushops_left, false);
     if (*u.ushops_entered)

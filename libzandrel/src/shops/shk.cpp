@@ -577,6 +577,18 @@ void u_left_shop(char *leavestring, bool newlev)
         call_kops(shk, !newlev && level->locations[u.ux0][u.uy0].edge);
 }
 
+// A bill is held inactive only while the hero stands in the shop with its keeper away; the
+// hero counts as in no shop there, so walking out raises no leaving event and is found here.
+void u_left_deserted_shops(const char *shops_now)
+{
+    for (const char *room = u.empty_shops; *room; room++) {
+        if (std::strchr(shops_now, *room))
+            continue;
+        if (monst *shk = shop_keeper(level, *room))
+            shk_ext(shk).bill_inactive = 0;
+    }
+}
+
 void remote_burglary(xchar x, xchar y)
 {
     const char *rooms = in_rooms(level, x, y, RTYPE_SHOP);

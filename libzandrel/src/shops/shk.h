@@ -81,6 +81,7 @@ void make_angry_shk(monst *shk, xchar ox, xchar oy);
 void make_happy_shk(monst *shk, bool silentkops);
 void u_entered_shop(char *enterstring);
 void u_left_shop(char *leavestring, bool newlev);
+void u_left_deserted_shops(const char *shops_now);
 void remote_burglary(xchar x, xchar y);
 bool block_door(xchar x, xchar y);
 bool block_entry(xchar x, xchar y);

@@ -1,12 +1,14 @@
 // The bill's bookkeeping: the full bill, stacks used up in part, goods taken without
 // consent, gold picked up, usage fees (none for the hero's own things), freeing billed
 // objects, unpaid eggs that hatch, the used-up count, the bill of a keeper who dies away
-// from the hero, and goods carried off while their keeper is away.
+// from the hero, goods carried off while their keeper is away, and a deserted shop walked
+// out of.
 
 #include "shk_fixture.h"
 
 #include "do_drop.h"
 #include "migrate.h"
+#include "mon_names.h"
 #include "mon_death.h"
 #include "objchain.h"
 #include "pickup.h"
@@ -272,6 +274,19 @@ protected:
         expect_nothing_of_the_bill_left();
     }
 
+    // The angry keeper who meets the hero outside takes the bill as stolen and is compensated.
+    void pay_outside_as_robbery()
+    {
+        carry_gold(500);
+        rloc_to(shk, door_x - 2, door_y, level);
+        const int32_t owed = shop_debt(shk);
+        EXPECT_EQ(dopay(nullptr), 1);
+        EXPECT_EQ(money_cnt(invent), 500 - owed);
+        EXPECT_TRUE(shk->mpeaceful);
+        EXPECT_EQ(bill().robbed, 0);
+        expect_nothing_of_the_bill_left();
+    }
+
     void TearDown() override
     {
         EXPECT_THAT(client.messages_on(msgc_impossible), ::testing::IsEmpty());
@@ -338,17 +353,63 @@ TEST_F(goods_carried_off_unpaid, DroppedAndPickedUpInAnotherShopStayOnTheirBill)
     kill_the_keeper(2);
 }
 
-// The angry keeper who meets the hero outside takes the bill as stolen and is compensated.
-TEST_F(goods_carried_off_unpaid, PaidForOutsideTheShopAsARobbery)
+TEST_F(goods_carried_off_unpaid, PaidForOutsideTheShopAsARobbery) { pay_outside_as_robbery(); }
+
+// The hero looks into the shop while the keeper is still away and walks out again: out of
+// the shop, the bill is the keeper's to deal with again wherever they meet.
+class a_deserted_shop_walked_out_of : public goods_carried_off_unpaid {
+protected:
+    void walk_in_and_out()
+    {
+        enter_shop();
+        ASSERT_TRUE(bill().bill_inactive) << "the keeper is still away";
+        step_to(door_x, door_y);
+        step_to(door_x - 1, door_y);
+        ASSERT_FALSE(bill().bill_inactive);
+        ASSERT_EQ(bill().billct, 3);
+    }
+};
+
+// Leaving the level from inside the shop, through a hole or by teleport, is leaving it too.
+TEST_F(a_deserted_shop_walked_out_of, IsLeftAlsoByLeavingTheLevel)
 {
-    carry_gold(500);
+    enter_shop();
+    ASSERT_TRUE(bill().bill_inactive);
+    check_special_room(true);
+    EXPECT_FALSE(bill().bill_inactive);
+}
+
+TEST_F(a_deserted_shop_walked_out_of, LeavesTheKeeperToBePaidOutside)
+{
+    walk_in_and_out();
+    pay_outside_as_robbery();
+}
+
+// A peaceful keeper following the hero reminds it to pay until it loses patience.
+TEST_F(a_deserted_shop_walked_out_of, LeavesTheKeeperToGetAngryAtTheHero)
+{
+    pacify_shk(shk);
+    walk_in_and_out();
     rloc_to(shk, door_x - 2, door_y, level);
-    const int32_t owed = shop_debt(shk);
-    EXPECT_EQ(dopay(nullptr), 1);
-    EXPECT_EQ(money_cnt(invent), 500 - owed);
+    const int32_t first_price = bill().bill[0].price;
+    for (int reminder = 0; reminder < 50 && shk->mpeaceful; reminder++) {
+        moves += 5;
+        shk_move(shk);
+    }
+    EXPECT_TRUE(said(std::string(Monnam(shk)) + " doesn't like customers who don't pay."));
+    EXPECT_FALSE(shk->mpeaceful);
+    EXPECT_EQ(bill().bill[0].price, first_price + (first_price + 2) / 3) << "the surcharge";
+}
+
+TEST_F(a_deserted_shop_walked_out_of, LeavesTheKeeperToBeSatisfied)
+{
+    walk_in_and_out();
+    make_happy_shk(shk, true);
     EXPECT_TRUE(shk->mpeaceful);
-    EXPECT_EQ(bill().robbed, 0);
-    expect_nothing_of_the_bill_left();
+    EXPECT_FALSE(bill().following);
+    EXPECT_FALSE(bill().surcharge);
+    EXPECT_TRUE(inhishop(shk)) << "the keeper went home";
+    EXPECT_EQ(bill().billct, 3) << "the goods are still to be paid for";
 }
 
 TEST_F(goods_carried_off_unpaid, SplitOnAnotherLevelAreBilledInBothParts)
