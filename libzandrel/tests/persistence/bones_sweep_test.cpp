@@ -582,7 +582,9 @@ dead_heros_level kept_bones(const std::string &path)
         kept.name = "bon" + id;
         std::sscanf(id.c_str(), "D%d.%d", &dungeon, &kept.depth);
     }
-    if (dungeon != 0 || kept.depth <= 0)
+    if (kept.bytes.empty())
+        kept.trouble = "no bones file at " + path;
+    else if (dungeon != 0 || kept.depth <= 0)
         kept.trouble = path + " holds no bones of the main dungeon";
     return kept;
 }
