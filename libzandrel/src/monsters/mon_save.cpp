@@ -402,6 +402,10 @@ monst_marks read_fields(memfile *mf, monst *mon, const struct level *lev)
     if (!disguise_fits(*mon))
         damaged_record("monster disguise", mon->mappearance);
     unpack_flags(*mon, uint32_t(mread32(mf)));
+    // Play buries no monster; one marked buried would stand unseen on a square that the hero
+    // and the other monsters take for empty, and share it with them.
+    if (mon->mburied)
+        damaged_record("buried monster", 1);
     if (!role_fits_extension(*mon))
         damaged_record("monster role without its record", mon->mxtyp);
     if (mon->cham > cham_sandestin)

@@ -383,6 +383,9 @@ TEST_F(MonSave, DamagedRecordsAreRefused)
          "Damaged game record: monster disguise"},
         {"shape-changer kind", MX_NONE, [](monst *m) { m->cham = 4; }, keep,
          "Damaged game record: shape-changer kind"},
+        // Nothing in play buries a monster.
+        {"buried", MX_NONE, [](monst *m) { m->mburied = 1; }, keep,
+         "Damaged game record: buried monster"},
         {"temporary identity", MX_NONE, as_is,
          [](std::vector<uint8_t> &b) { b[16] = 1, b[17] = b[18] = b[19] = 0; },
          "Damaged game record: monster identity"},

@@ -24,6 +24,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -432,14 +433,16 @@ copy_result load_in_a_later_game(const dead_heros_level &dead, const std::string
 
 // ---- The damage, and the copies, each in a child process
 
-// What a copy's bytes suffer: `length` bytes from `at` changed by `mask` (one or two), the
-// file cut at `at`, or the blocks of `length` bytes at `at` and `other` swapped.
+// What a copy's bytes suffer: `length` bytes from `at` changed, the first by `mask` and a
+// second by `next_mask`; the file cut at `at`; or the blocks of `length` bytes at `at` and
+// `other` swapped.
 struct damage {
     enum class kind { changed, cut, swapped } how;
     size_t at;
     size_t length = 1;
     unsigned char mask = 0;
     size_t other = 0;
+    unsigned char next_mask = 0;
 };
 
 std::string damaged(std::string bytes, const damage &d)
@@ -447,7 +450,7 @@ std::string damaged(std::string bytes, const damage &d)
     switch (d.how) {
     case damage::kind::changed:
         for (size_t i = d.at; i < d.at + d.length; i++)
-            bytes[i] = char(bytes[i] ^ d.mask);
+            bytes[i] = char(bytes[i] ^ (i == d.at ? d.mask : d.next_mask));
         break;
     case damage::kind::cut: bytes.resize(d.at); break;
     case damage::kind::swapped:
@@ -465,9 +468,12 @@ std::string describe(const damage &d)
     case damage::kind::changed:
         if (d.length == 1)
             std::snprintf(text, sizeof text, "byte %zu ^ 0x%02x", d.at, d.mask);
-        else
+        else if (d.mask == d.next_mask)
             std::snprintf(text, sizeof text, "bytes %zu to %zu ^ 0x%02x", d.at,
                           d.at + d.length - 1, d.mask);
+        else
+            std::snprintf(text, sizeof text, "bytes %zu to %zu ^ 0x%02x, 0x%02x", d.at,
+                          d.at + d.length - 1, d.mask, d.next_mask);
         break;
     case damage::kind::cut: std::snprintf(text, sizeof text, "cut at byte %zu", d.at); break;
     case damage::kind::swapped:
@@ -528,9 +534,9 @@ struct swept_file {
     size_t first = 0;
 };
 
-swept_file make_and_check(scenario which, const std::string &leaves)
+swept_file checked(dead_heros_level dead, const char *what, const std::string &leaves)
 {
-    swept_file file{die_in(which)};
+    swept_file file{std::move(dead)};
     EXPECT_EQ(file.dead.trouble, "");
     if (!file.dead.trouble.empty())
         return file;
@@ -542,9 +548,48 @@ swept_file make_and_check(scenario which, const std::string &leaves)
     EXPECT_TRUE(undamaged.outcome == copy_outcome::loaded);
     for (char letter : leaves)
         EXPECT_NE(undamaged.seen.find(letter), std::string::npos)
-            << scenario_name(which) << ": the loaded level lacks " << letter << " of "
+            << what << ": the loaded level lacks " << letter << " of "
             << leaves << " (it has " << undamaged.seen << ")";
     return file;
+}
+
+swept_file make_and_check(scenario which, const std::string &leaves)
+{
+    return checked(die_in(which), scenario_name(which), leaves);
+}
+
+// A bones file kept from an earlier run, in place of a scenario's own: its name and depth
+// come from the level identifier it holds ("D0.4.W0": the main dungeon's level 4).
+dead_heros_level kept_bones(const std::string &path)
+{
+    dead_heros_level kept;
+    kept.bytes = file_text(path);
+    const size_t at = bones_stamp_bytes();
+    int dungeon = -1;
+    if (kept.bytes.size() > at + 1) {
+        const auto length = size_t(static_cast<unsigned char>(kept.bytes[at]));
+        const std::string id = kept.bytes.substr(at + 1, length ? length - 1 : 0);
+        kept.name = "bon" + id;
+        std::sscanf(id.c_str(), "D%d.%d", &dungeon, &kept.depth);
+    }
+    if (kept.bytes.empty())
+        kept.trouble = "no bones file at " + path;
+    else if (dungeon != 0 || kept.depth <= 0)
+        kept.trouble = path + " holds no bones of the main dungeon";
+    return kept;
+}
+
+// The masks a setting names, as "0x5a,0xa5": of a pair's first byte and its second; one
+// mask changes both.
+std::pair<unsigned char, unsigned char> pair_masks(const char *name)
+{
+    const char *text = std::getenv(name);
+    if (!text)
+        return {masks[0], masks[0]};
+    char *rest = nullptr;
+    const auto first = (unsigned char)std::strtoul(text, &rest, 0);
+    const auto second = *rest == ',' ? (unsigned char)std::strtoul(rest + 1, nullptr, 0) : first;
+    return {first, second};
 }
 
 struct run_counts {
@@ -628,15 +673,33 @@ TEST(BonesSweep, EveryByteDamagedLoadsOrIsRefusedAndNeverHarmsTheGame)
     run_copies(file.dead, copies, "bones sweep");
 }
 
-// ZANDREL_BONES_PAIR_SWEEP=1 takes every two neighbouring bytes, each changed by 0x11.
+// ZANDREL_BONES_PAIR_SWEEP=1 takes every two neighbouring bytes, each changed by 0x11 unless
+// ZANDREL_BONES_PAIR_MASKS names the masks; ZANDREL_BONES_PAIR_FILE sweeps a kept bones file
+// of a punished hero in place of the one the scenario leaves.
 TEST(BonesSweep, EveryTwoNeighbouringBytesDamagedLoadOrAreRefused)
 {
-    const swept_file file = make_and_check(scenario::punished, "DBW");
+    const char *kept = std::getenv("ZANDREL_BONES_PAIR_FILE");
+    const swept_file file = kept ? checked(kept_bones(kept), kept, "DBW")
+                                 : make_and_check(scenario::punished, "DBW");
     ASSERT_FALSE(HasFailure());
+    const auto [first_mask, second_mask] = pair_masks("ZANDREL_BONES_PAIR_MASKS");
     std::vector<damage> copies;
     for (size_t at : swept_places(file, 2, "ZANDREL_BONES_PAIR_SWEEP", 12))
-        copies.push_back({damage::kind::changed, at, 2, masks[0]});
+        copies.push_back({.how = damage::kind::changed, .at = at, .length = 2,
+                          .mask = first_mask, .next_mask = second_mask});
     run_copies(file.dead, copies, "bones pair sweep");
+}
+
+// The punished hero's kept file with bytes 14120 and 14121 changed by 0x5a and 0xa5: they mark
+// a long worm buried, which play never does. Loaded, the worm would stand unseen where the
+// hero and the other monsters take the square for empty; the level is refused instead.
+TEST(BonesSweep, AKeptFileWhoseWormIsMarkedBuriedIsRefused)
+{
+    const dead_heros_level dead = kept_bones(ZANDREL_SAVES_DIR "/bones_two_bytes_muxy.bin");
+    ASSERT_EQ(dead.trouble, "");
+    const copy_result later = load_in_a_later_game(dead, dead.bytes);
+    EXPECT_EQ(later.harm, "");
+    EXPECT_TRUE(later.outcome == copy_outcome::refused);
 }
 
 // The damage of a disk or a bad copy at places drawn from a fixed seed: a cut, two
@@ -654,9 +717,12 @@ std::vector<damage> disk_damage(const swept_file &file, int count)
         const size_t at = file.first + draw(room - 1);
         switch (i % 3) {
         case 0: copies.push_back({damage::kind::cut, at, 0}); break;
-        case 1:
-            copies.push_back({damage::kind::changed, at, 2, (unsigned char)(1 + draw(255))});
+        case 1: {
+            const auto mask = (unsigned char)(1 + draw(255));
+            copies.push_back({.how = damage::kind::changed, .at = at, .length = 2,
+                              .mask = mask, .next_mask = mask});
             break;
+        }
         default: {
             const size_t length = 8 + draw(120);
             const size_t first = file.first + draw(room - 2 * length);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -330,6 +331,26 @@ TEST_F(GameLogReplay, AnUnknownRecordedCommandIsReportedAsDamage)
     ASSERT_EQ(menus.size(), 1u);
     EXPECT_THAT(menus[0]->items,
                 Contains("Error: Invalid command 'wait+0' replayed from save file"));
+}
+
+// A game kept from a build that took in a bones level whose long worm was marked buried: its
+// snapshots hold the monster, which has come to stand unseen on the hero's square. The load
+// names the damage and offers recovery; it never reaches the save that would meet the
+// monster, and leaving the file for later keeps it as it was.
+TEST_F(GameLogReplay, AKeptGameWithABuriedMonsterIsRefusedAsDamage)
+{
+    std::ifstream in(ZANDREL_SAVES_DIR "/bones_two_bytes_muxy.dirura", std::ios::binary);
+    const std::string kept{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_FALSE(kept.empty());
+    replace_contents(file.fd(), kept);
+    client.forget_calls();
+    client.menu({2});  // leave the save file
+    EXPECT_EQ(zd_play_game(file.fd(), FM_PLAY), ERR_RECOVER_REFUSED);
+    EXPECT_THAT(client.messages_on(msgc_impossible), ::testing::IsEmpty());
+    const std::vector<const callback_record *> menus = client.calls_to(slot::display_menu);
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_THAT(menus[0]->items, Contains("Error: Damaged game record: buried monster (1)."));
+    EXPECT_TRUE(file.contents() == kept);
 }
 
 // Where the log holds an answer of another kind than the prompt asks for, the log is out of
