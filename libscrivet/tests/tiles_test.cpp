@@ -98,7 +98,7 @@ std::string numbers(std::initializer_list<int> values)
 {
     std::string text;
     for (int v : values)
-        text += " " + std::to_string(v);
+        text.append(" ").append(std::to_string(v));
     return text;
 }
 

@@ -218,13 +218,22 @@ TEST_F(DisplayList, OnlyTheFirstCommandOfAnEntryRuns)
     EXPECT_EQ(rec.calls, expected);
 }
 
+// A list of count items, each given by make_item(i).
+std::string list_of(const std::function<std::string(int)> &make_item, int count)
+{
+    std::string text = "[";
+    for (int i = 0; i < count; i++) {
+        if (i)
+            text += ',';
+        text += make_item(i);
+    }
+    return text + "]";
+}
+
 // A change sent for the map: 79 columns, each given by make_column(x).
 std::string map_change(const std::function<std::string(int)> &make_column, int columns = 79)
 {
-    std::string change = "[";
-    for (int x = 0; x < columns; x++)
-        change += (x ? "," : "") + make_column(x);
-    return change + "]";
+    return list_of(make_column, columns);
 }
 
 std::string screen_command(const std::string &dbuf)
@@ -237,10 +246,7 @@ const std::string cell = "[1, 2, 3, 4, 5, 6, 7, 8, 257, 1]";
 // A column of 21 rows, each given by make_row(y).
 std::string column(const std::function<std::string(int)> &make_row, int rows = 21)
 {
-    std::string text = "[";
-    for (int y = 0; y < rows; y++)
-        text += (y ? "," : "") + make_row(y);
-    return text + "]";
+    return list_of(make_row, rows);
 }
 
 std::string all_kept(int) { return "1"; }

@@ -14,7 +14,10 @@
 
 namespace {
 
-std::string square(int x, int y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
+std::string square(int x, int y)
+{
+    return std::string("(").append(std::to_string(x)).append(",").append(std::to_string(y)) + ")";
+}
 
 std::string named(const monst *mon)
 {

@@ -74,13 +74,10 @@ void place_getline(gamewin *gw)
     exit(1);
 }
 
-// The text from the editor: typed, or one of the cancel texts.
-std::string run_editor(line_editor *ed, getlin_hook hook, void *hookarg)
+// The text from the editor's open popup: typed, or one of the cancel texts.
+std::string edited_text(line_editor *ed, gamewin *gw, getlin_hook hook, void *hookarg)
 {
-    gamewin *gw = open_state_popup(ed, draw_getline, place_getline);
-    place_getline(gw);
     bool hook_completed = false;
-    std::string result;
     for (;;) {
         draw_getline(gw);
         wrefresh(gw->win);
@@ -88,18 +85,21 @@ std::string run_editor(line_editor *ed, getlin_hook hook, void *hookarg)
         const int key = zd_wgetch(gw->win, krc_getlin);
         if (key == ERR)
             key_read_failed();
-        if (key == 13 || key == KEY_ENTER) {
-            result = ed->state.buf;
-            break;
-        }
-        if (key == 27 || key == KEY_ESCAPE || key == KEY_SIGNAL) {
-            result = key == KEY_SIGNAL ? getline_server_cancel_text : getline_cancel_text;
-            break;
-        }
+        if (key == 13 || key == KEY_ENTER)
+            return ed->state.buf;
+        if (key == 27 || key == KEY_ESCAPE || key == KEY_SIGNAL)
+            return key == KEY_SIGNAL ? getline_server_cancel_text : getline_cancel_text;
         getline_edit_key(&ed->state, key, ed->echo ? hook : nullptr, hookarg, &hook_completed);
     }
+}
+
+std::string run_editor(line_editor *ed, getlin_hook hook, void *hookarg)
+{
+    gamewin *gw = open_state_popup(ed, draw_getline, place_getline);
+    place_getline(gw);
+    std::string text = edited_text(ed, gw, hook, hookarg);
     close_state_popup(gw);
-    return result;
+    return text;
 }
 
 } // namespace
@@ -157,8 +157,9 @@ void hooked_curses_getlin(const char *query, void *callbackarg, getlin_callback 
         return;
     }
     const bool old_cursor = zd_curs_set(true);
+    std::vector<std::string> query_lines = wrap_text(query_wrap, query ? query : "");
     line_editor ed{.state = {.buf = {}, .query = query, .pos = 0},
-                   .query_lines = wrap_text(query_wrap, query ? query : ""), .echo = echo};
+                   .query_lines = std::move(query_lines), .echo = echo};
     const std::string text = run_editor(&ed, hook, hookarg);
     zd_curs_set(old_cursor);
     callback(text.c_str(), callbackarg);

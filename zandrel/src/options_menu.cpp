@@ -239,7 +239,7 @@ bool query_new_value(win_menu *menu, int index)
 
 std::string option_row(const zd_option_desc *opt, int cols)
 {
-    const std::string value = "[" + value_text(opt) + "]";
+    const std::string value = std::string("[").append(value_text(opt)).append("]");
     switch (settings.optstyle) {
     case OPTSTYLE_NAME:
         return cut(opt->name, cols - 21) + "\t" + value;

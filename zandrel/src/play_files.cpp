@@ -75,7 +75,7 @@ new_game_file create_game_file(const std::string &folder, std::string_view name,
     for (int attempt = 1; attempt <= max_name_attempts; attempt++) {
         std::string path = stem;
         if (attempt > 1)
-            path += "-" + std::to_string(attempt);
+            path.append("-").append(std::to_string(attempt));
         path += game_suffix;
         unique_fd fd(open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
         if (fd)

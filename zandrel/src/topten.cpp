@@ -71,7 +71,7 @@ std::vector<std::string> topten_entry_rows(const zd_topten_entry &entry, int col
     const int c = score_cols(cols);
     const int t = std::max(c - 32, 1);
     const std::string hp = entry.hp > 0 ? std::to_string(entry.hp) : "-";
-    const std::string maxhp = "[" + std::to_string(entry.maxhp) + "]";
+    const std::string maxhp = format("[%d]", entry.maxhp);
     const std::string text(entry.entrytxt, strnlen(entry.entrytxt, sizeof entry.entrytxt));
     if (static_cast<int>(text.size()) <= t)
         return {format("%4d %10d  %-*s %3s %5s ", entry.rank, entry.points, t, text.c_str(),

@@ -138,7 +138,7 @@ std::string entry_text(const toptenentry &e, const dungeon_names &names)
     bool tell_death;
     text += outcome(e, tell_death);
     if (!starts_with(e.death, "ascended"))
-        text += " " + place_text(e, names);
+        text.append(" ").append(place_text(e, names));
     if (e.maxlvl != e.deathlev)
         text += msgprintf(" [max %d]", e.maxlvl);
     if (starts_with(e.death, "quit "))

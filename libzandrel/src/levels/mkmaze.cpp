@@ -100,7 +100,7 @@ std::string variant_suffix(struct level *lev, const s_level *sp)
 {
     if (!sp || !sp->rndlevs)
         return "";
-    return "-" + std::to_string(mklev_rn2(sp->rndlevs, lev) + 1);
+    return std::string("-").append(std::to_string(mklev_rn2(sp->rndlevs, lev) + 1));
 }
 
 std::string level_file_name(struct level *lev, const char *s)

@@ -47,7 +47,7 @@ const char *bracket_by_words(int otyp, const char *actual, const char *dn)
     if (of != std::string_view::npos)
         return msgprintf("%s%s [%s]", dn, objects[otyp].oc_class == OCLASS_AMULET ? " amulet" : "",
                          actual + of + 1);
-    size_t at = a.find(" " + std::string(d));
+    size_t at = a.find(std::string(" ").append(d));
     if (!d.empty() && at != std::string_view::npos)
         return msgprintf("[%s] %s", std::string(a.substr(0, at)).c_str(), dn);
     return msgprintf("[%s]", actual);

@@ -149,7 +149,7 @@ std::optional<std::string> try_encode_payload(const void *data, size_t len)
     size_t packed_len = 0;
     if (len > UINT32_MAX || !deflater.compress(bytes, len, packed, packed_len))
         return std::nullopt;
-    std::string prefix = "$" + std::to_string(len) + "$";
+    std::string prefix = std::string("$").append(std::to_string(len)).append("$");
     std::string out;
     if (prefix.size() + packed_len < len) {
         out = prefix;

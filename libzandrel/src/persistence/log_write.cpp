@@ -57,6 +57,15 @@ void append_record(const std::string &line)
     finish_append(offset, offset + int64_t(line.size()));
 }
 
+// Appends a record of one kind letter and its payload.
+void append_payload_record(char kind, const void *data, size_t len)
+{
+    std::string line(1, kind);
+    line += encode_payload(data, len);
+    line += '\n';
+    append_record(line);
+}
+
 std::string vformat(const char *fmt, va_list args)
 {
     va_list again;
@@ -251,7 +260,7 @@ void log_record_line(const char *text)
 {
     if (!record_wanted())
         return;
-    append_record("L" + encode_payload(text, std::strlen(text) + 1) + "\n");
+    append_payload_record('L', text, std::strlen(text) + 1);
 }
 
 void log_record_menu(bool isobjmenu, const zd_objresult *results, int count)
@@ -266,7 +275,7 @@ void log_record_menu(bool isobjmenu, const zd_objresult *results, int count)
         std::snprintf(entry, sizeof entry, "%s%x", i ? ":" : "", unsigned(results[i].id + 4));
         line += entry;
         if (isobjmenu && results[i].count != -1)
-            line += "," + std::to_string(results[i].count);
+            line.append(",").append(std::to_string(results[i].count));
     }
     append_record(line + "\n");
 }
@@ -278,7 +287,7 @@ void log_record_bones(const memfile *mf)
     if (!mf)
         append_record("B!\n");
     else
-        append_record("B" + encode_payload(mf->buf.get(), size_t(mf->pos)) + "\n");
+        append_payload_record('B', mf->buf.get(), size_t(mf->pos));
 }
 
 void log_time_line()

@@ -58,7 +58,7 @@ TEST(ScriptedWizard, HeTakesTheAmuletLyingBesideTheHero)
     bool placed = false, taken = false;
     client.on_command_request([&] {
         u.uhp = u.uhpmax = 2000;
-        coord wiz_at, amulet_at;
+        coord wiz_at{}, amulet_at{};
         if (!two_free_neighbours(&wiz_at, &amulet_at))
             return;
         if (!makemon(&mons[PM_WIZARD_OF_ZADUZI], level, wiz_at.x, wiz_at.y, MKMON_NO_WAIT))

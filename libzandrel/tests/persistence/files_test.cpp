@@ -44,13 +44,13 @@ TEST_F(Files, FqnameJoinsPrefixAndNameOrKeepsTheBareName)
 TEST_F(Files, OverlongNameNamesNoFileInsteadOfTheBareName)
 {
     const std::string name = "bonD0.5.N3";
-    set_prefix(BONESPREFIX, "/" + std::string(510 - name.size(), 'p') + "/");  // 512 in all
+    set_prefix(BONESPREFIX, std::string("/").append(510 - name.size(), 'p') + "/");  // 512 in all
     EXPECT_STREQ(fqname(name.c_str(), BONESPREFIX, 0), "");
     EXPECT_THAT(paniclog_text(), HasSubstr(": impossible fqname too long: /ppp"));
     EXPECT_EQ(open_datafile(name.c_str(), O_WRONLY | O_CREAT, BONESPREFIX), -1);
     EXPECT_NE(access(name.c_str(), F_OK), 0) << "created in the current folder";
 
-    set_prefix(BONESPREFIX, "/" + std::string(509 - name.size(), 'p') + "/");  // 511 fits
+    set_prefix(BONESPREFIX, std::string("/").append(509 - name.size(), 'p') + "/");  // 511 fits
     EXPECT_EQ(std::string(fqname(name.c_str(), BONESPREFIX, 0)).size(), 511u);
 }
 

@@ -99,13 +99,12 @@ mode_t default_file_mode()
 
 std::vector<uint8_t> encode_dungeon_file(const description &records)
 {
-    std::vector<uint8_t> out;
     record_bytes<dungeon_file::header_size> header;
     header.put32(0, data_file_version.incarnation);
     header.put32(4, data_file_version.feature_set);
     header.put32(8, data_file_version.entity_count);
     header.put_i32(dungeon_file::count_offset, static_cast<int32_t>(records.dungeons.size()));
-    header.append_to(out);
+    std::vector<uint8_t> out(std::begin(header.bytes), std::end(header.bytes));
 
     std::size_t next_level = 0;
     std::size_t next_branch = 0;

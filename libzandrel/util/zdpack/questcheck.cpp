@@ -16,8 +16,11 @@ namespace qf = quest_format;
 std::string listed(const std::vector<int32_t> &numbers)
 {
     std::string text;
-    for (int32_t n : numbers)
-        text += (text.empty() ? "" : " ") + std::to_string(n);
+    for (int32_t n : numbers) {
+        if (!text.empty())
+            text += ' ';
+        text += std::to_string(n);
+    }
     return text;
 }
 

@@ -94,7 +94,7 @@ private:
         if (name == "message" && words.size() == 3)
             return start_message(words[1], words[2]);
         if (name == "class" || name == "message")
-            fail("@" + std::string(name) + " expects " +
+            fail(std::string("@").append(name) + " expects " +
                  (name == "class" ? "a class code" : "a number and lines or window"));
         fail("unknown directive @" + std::string(name));
     }

@@ -29,15 +29,17 @@ void record_ids(const int *ids, int count, void *)
 {
     std::string line = "ids " + std::to_string(count) + ":";
     for (int i = 0; i < count; i++)
-        line += " " + std::to_string(ids[i]);
+        line.append(" ").append(std::to_string(ids[i]));
     record(line);
 }
 
 void record_objects(const zd_objresult *picked, int count, void *)
 {
     std::string line = "objects " + std::to_string(count) + ":";
-    for (int i = 0; i < count; i++)
-        line += " " + std::to_string(picked[i].id) + "x" + std::to_string(picked[i].count);
+    for (int i = 0; i < count; i++) {
+        line += ' ';
+        line += std::to_string(picked[i].id) + "x" + std::to_string(picked[i].count);
+    }
     record(line);
 }
 

@@ -126,7 +126,7 @@ TEST_F(Menus, PagedMenuShowsItsPageAndLinesUpColumns)
     t.type(".\r");
     std::string all = "ids 24:";
     for (int i = 1; i <= 24; i++)
-        all += " " + std::to_string(i);
+        all.append(" ").append(std::to_string(i));
     EXPECT_EQ(last_answer(1), all);
     EXPECT_EQ(t.wait_exit(), 0);
 }

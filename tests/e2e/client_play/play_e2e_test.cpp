@@ -147,8 +147,9 @@ protected:
         }
         path.push_back(*at);
         for (int i = 0; i < steps; i++) {
-            const std::optional<position> from =
-                path.size() > 1 ? std::optional(path[path.size() - 2]) : std::nullopt;
+            std::optional<position> from;
+            if (path.size() > 1)
+                from = path[path.size() - 2];
             const std::optional<step_key> s = next_step(t, *at, from);
             if (!s) {
                 ADD_FAILURE() << "nowhere to walk\n" << t.screen();
