@@ -87,39 +87,33 @@ TEST_F(DisplayMonsters, ABlindHeroWithXrayFeelingASquareKeepsTheMonsterThere)
     EXPECT_EQ(square_unlike_redraw(), "");
 }
 
-// A warning is no sense of touch: a blind warned hero feeling the square of a monster it is
-// warned of still shows the warning there.
-TEST_F(DisplayMonsters, ABlindWarnedHeroFeelingAMonstersSquareKeepsTheWarning)
+// Touch adds nothing to what another sense shows: the square of a monster a blind hero feels
+// keeps what a redraw draws there, a warning as a warning, and a monster known by telepathy
+// with the detected mark.
+TEST_F(DisplayMonsters, ABlindHeroFeelingAMonstersSquareKeepsWhatARedrawShows)
 {
-    hero_at(15, 7);
-    u.uintrinsic[BLINDED] = 50;
-    u.uintrinsic[WARNING] = 1;
-    vision_recalc(0);
-    monst *ogre = add_monster(PM_OGRE, 16, 8);
-    newsym(ogre->mx, ogre->my);
-    ASSERT_EQ(shown(16, 8).monflags, MON_WARNING);
+    struct sense_case {
+        youprop sense;
+        int monflags;
+    };
+    const sense_case cases[] = {{WARNING, MON_WARNING}, {TELEPAT, MON_DETECTED}};
+    for (const sense_case &c : cases) {
+        SCOPED_TRACE(c.sense);
+        hero_at(15, 7);
+        u.uintrinsic[BLINDED] = 50;
+        u.uintrinsic[c.sense] = reason_bit(os_outside);
+        vision_recalc(0);
+        monst *ogre = add_monster(PM_OGRE, 16, 8);
+        newsym(ogre->mx, ogre->my);
+        ASSERT_EQ(shown(16, 8).monflags, c.monflags);
 
-    feel_location(16, 8);
-    EXPECT_EQ(shown(16, 8).monflags, MON_WARNING);
-    EXPECT_EQ(square_unlike_redraw(), "");
-}
-
-// Telepathy is a sense other than sight: the ogre a blind telepath feels carries the detected
-// mark, as a redraw draws it.
-TEST_F(DisplayMonsters, ABlindTelepathFeelingAMonstersSquareShowsItDetected)
-{
-    hero_at(15, 7);
-    u.uintrinsic[BLINDED] = 50;
-    u.uintrinsic[TELEPAT] |= reason_bit(os_outside);
-    vision_recalc(0);
-    monst *ogre = add_monster(PM_OGRE, 16, 8);
-    newsym(ogre->mx, ogre->my);
-    ASSERT_EQ(shown(16, 8).monflags, MON_DETECTED);
-
-    feel_location(16, 8);
-    EXPECT_EQ(shown(16, 8).mon, PM_OGRE + 1);
-    EXPECT_EQ(shown(16, 8).monflags, MON_DETECTED);
-    EXPECT_EQ(square_unlike_redraw(), "");
+        feel_location(16, 8);
+        EXPECT_EQ(shown(16, 8).monflags, c.monflags);
+        EXPECT_EQ(square_unlike_redraw(), "");
+        u.uintrinsic[c.sense] = 0;
+        mongone(ogre);
+        newsym(16, 8);
+    }
 }
 
 // A blind hero's scent reaches the squares it could see; a teleport draws the monsters before
