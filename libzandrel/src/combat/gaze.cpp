@@ -10,6 +10,7 @@
 #include "messages.h"
 #include "mhitm.h"
 #include "mhitu.h"
+#include "mon.h"
 #include "mon_death.h"
 #include "mon_names.h"
 #include "mondata.h"
@@ -147,7 +148,7 @@ int reflected_stoning_gaze(monst *mtmp)
         pline(msgc_kill, "%s is turned to stone!", Monnam(mtmp));
     stoned = true;
     killed(mtmp);
-    return mtmp->deadmonster || mtmp->mhp <= 0 ? 2 : 0;
+    return monster_gone(mtmp) ? 2 : 0;
 }
 
 int stoning_gaze(monst *mtmp)

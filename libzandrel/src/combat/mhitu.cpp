@@ -123,7 +123,7 @@ int ceiling_ambush(monst *mtmp)
                   youmonst.data->mname);
         killed(mtmp);
         newsym(u.ux, u.uy);
-        return mtmp->deadmonster || mtmp->mhp <= 0 ? 1 : 0;
+        return monster_gone(mtmp) ? 1 : 0;
     }
     const int from_x = mtmp->mx, from_y = mtmp->my;
     level->monsters[from_x][from_y] = nullptr;

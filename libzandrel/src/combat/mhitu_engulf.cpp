@@ -18,6 +18,7 @@
 #include "messagechannel.h"
 #include "messages.h"
 #include "mhitu_internal.h"
+#include "mon.h"
 #include "mon_death.h"
 #include "mon_names.h"
 #include "mon_react.h"
@@ -129,7 +130,7 @@ int swallow_hero(monst *mtmp)
         if (punished)
             placebc();
         minstapetrify(mtmp, true);
-        return mtmp->deadmonster || mtmp->mhp <= 0 ? 2 : 0;
+        return monster_gone(mtmp) ? 2 : 0;
     }
     windowprocs.win_pause(P_MESSAGE);
     vision_recalc(2);
@@ -284,7 +285,7 @@ int gulpmu(monst *mtmp, const attack *mattk)
         tmp = half_rounded_up(tmp);
     mdamageu(mtmp, tmp);
     // A hero who refuses to die stops praying, and the answer may kill the engulfer.
-    if (mtmp->deadmonster || mtmp->mhp <= 0)
+    if (monster_gone(mtmp))
         return 2;
     if (tmp)
         action_interrupted();
@@ -392,5 +393,5 @@ int explmu(monst *mtmp, const attack *mattk)
     level->monsters[x][y] = mtmp;
     mondead(mtmp);
     wake_nearto(x, y, 49);
-    return mtmp->deadmonster || mtmp->mhp <= 0 ? 2 : 0;
+    return monster_gone(mtmp) ? 2 : 0;
 }

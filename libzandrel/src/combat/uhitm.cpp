@@ -89,7 +89,7 @@ bool leprechaun_dodges(monst *mtmp, xchar x, xchar y)
         mtmp->msleeping || mtmp->mconf || rn2(7))
         return false;
     m_move(mtmp, 0);
-    return mtmp->deadmonster || mtmp->mhp <= 0 || mtmp->mx != x || mtmp->my != y;
+    return monster_gone(mtmp) || mtmp->mx != x || mtmp->my != y;
 }
 
 // The luck-and-level term: about twice the base-2 logarithm of L, mirrored below 1.

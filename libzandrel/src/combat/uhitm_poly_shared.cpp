@@ -1,6 +1,7 @@
 // Mechanisms the polymorphed hero's attacks share with monsters and tools: spinning a web
 // at a creature, encasing a monster in ice, a demon summoned to help, and a flash of light.
 
+#include "mon.h"
 #include "uhitm_poly.h"
 
 #include <algorithm>
@@ -229,7 +230,7 @@ int flash_hits_mon(monst *mtmp, obj *otmp)
             map_invisible(mtmp->mx, mtmp->my);
         }
     }
-    if (mtmp->deadmonster || mtmp->mhp <= 0)
+    if (monster_gone(mtmp))
         return result;
     if (!flags.mon_moving)
         setmangry(mtmp);

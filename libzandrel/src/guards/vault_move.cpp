@@ -1,6 +1,7 @@
 // The vault guard's turn: waiting at the opened wall, leading the hero out through the corridor
 // it digs square by square, taking dropped gold, and leaving the map once the hero is out.
 
+#include "mon.h"
 #include "vault.h"
 
 #include <cstdlib>
@@ -339,7 +340,7 @@ int gd_move(monst *guard)
                         *in_rooms(level, guard->mx, guard->my, RTYPE_VAULT) != 0,
         .u_carry_gold = money_cnt(invent) + hidden_gold() > 0,
         // A guard whose death waited for its corridor has no hit points left.
-        .semi_dead = guard->deadmonster || guard->mhp <= 0,
+        .semi_dead = monster_gone(guard),
     };
     if (!f.u_in_vault && !f.grd_in_vault)
         wallify_vault(guard);

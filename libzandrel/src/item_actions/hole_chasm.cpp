@@ -14,6 +14,7 @@
 #include "level_tele.h"
 #include "messages.h"
 #include "mkobj.h"
+#include "mon.h"
 #include "mon_death.h"
 #include "mon_names.h"
 #include "move.h"
@@ -244,7 +245,7 @@ void pit_under_monster(monst *mtmp, int typ, bool blameplayer)
         return;
     }
     mselftouch(mtmp, "Falling, ", blameplayer);
-    if (mtmp->deadmonster || mtmp->mhp <= 0)
+    if (monster_gone(mtmp))
         return;
     mtmp->mhp -= rn2_on_rng(6, rng_main) + 1;
     if (mtmp->mhp <= 0)

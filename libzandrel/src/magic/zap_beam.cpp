@@ -2,6 +2,7 @@
 // camera flashes and mirror gazes) square by square, and what a beam does to the creature
 // it meets. The effects on objects are in zap_object.cpp.
 
+#include "mon.h"
 #include "zap.h"
 
 #include "attrib.h"
@@ -643,7 +644,7 @@ void beam_drain_life(beam_use &b)
         return;
     }
     damage += spell_damage_bonus();
-    if (resist(mon, b.otmp->oclass, damage, false) || mon->deadmonster || mon->mhp <= 0)
+    if (resist(mon, b.otmp->oclass, damage, false) || monster_gone(mon))
         return;
     mon->mhpmax -= damage;
     mon->mhp -= damage;

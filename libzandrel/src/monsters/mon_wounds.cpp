@@ -6,6 +6,7 @@
 
 #include "gamestate.h"
 #include "messages.h"
+#include "mon.h"
 #include "mon_names.h"
 #include "permonst.h"
 #include "prop.h"
@@ -69,7 +70,7 @@ bool hero_sees(monst *mon)
 
 const char *mon_wounds(monst *mon)
 {
-    if (urole.malenum != PM_HEALER || mon->deadmonster || mon->mhp <= 0 ||
+    if (urole.malenum != PM_HEALER || monster_gone(mon) ||
         mon->mhp >= mon->mhpmax || !hero_sees(mon))
         return nullptr;
     const permonst *pm = mon->data;

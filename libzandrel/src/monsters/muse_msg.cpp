@@ -2,6 +2,7 @@
 // checks before a use (a ghost or djinni in the bottle, a wand exploding in unskilled hands)
 // and the small questions the choosing code asks of a species.
 
+#include "mon.h"
 #include "muse.h"
 
 #include "combat_msg.h"
@@ -233,7 +234,7 @@ int wand_explodes(monst *mon, obj *wand, musable &m, bool vis)
     // hero's surroundings, and refuses a monster's light.
     dealloc_obj(wand);
     m = musable{};
-    return mon->deadmonster || mon->mhp <= 0 ? 1 : 2;
+    return monster_gone(mon) ? 1 : 2;
 }
 
 }  // namespace

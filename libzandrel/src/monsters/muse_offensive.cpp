@@ -1,6 +1,7 @@
 // A monster attacks with what it carries: ray and beam wands, fire and frost horns, thrown
 // potions and the scroll of earth; the beam's walk; and which attack item a new monster gets.
 
+#include "mon.h"
 #include "muse.h"
 
 #include "checkpoint.h"
@@ -205,7 +206,7 @@ int read_earth(monst *mon, obj *scroll)
     m_useup(mon, scroll);
     if (distmin(u.ux, u.uy, mx, my) == 1 && !cursed)
         stones_hit_hero(mon, confused);
-    return mon->deadmonster || mon->mhp <= 0 ? 1 : 2;
+    return monster_gone(mon) ? 1 : 2;
 }
 
 int ray_type(int otyp) { return -(30 + (otyp - WAN_MAGIC_MISSILE)); }
@@ -271,7 +272,7 @@ int use_offensive(monst *mon, musable &m)
         otmp->spe--;
         seen_use(mon, otmp->otyp);
         buzz(ray_type(otmp->otyp), w == 1 ? 3 : 6, mon->mx, mon->my, dx, dy, w);
-        return mon->deadmonster || mon->mhp <= 0 ? 1 : 2;
+        return monster_gone(mon) ? 1 : 2;
     case MUSE_WAN_STRIKING:
     case MUSE_WAN_UNDEAD_TURNING:
     case MUSE_WAN_SLOW_MONSTER:
@@ -291,7 +292,7 @@ int use_offensive(monst *mon, musable &m)
         }
         otmp->spe--;
         buzz(m.has_offense == MUSE_FROST_HORN ? -32 : -31, rn2(6) + 6, mon->mx, mon->my, dx, dy, 0);
-        return mon->deadmonster || mon->mhp <= 0 ? 1 : 2;
+        return monster_gone(mon) ? 1 : 2;
     case MUSE_POT_PARALYSIS:
     case MUSE_POT_BLINDNESS:
     case MUSE_POT_CONFUSION:
